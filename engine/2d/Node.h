@@ -1,0 +1,230 @@
+#pragma once
+// The scene-graph node: transform, colour, children ordered by z and arrival,
+// actions and scheduled callbacks. Owned (retained) by its parent.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Types.h"
+
+namespace engine {
+
+class Action;
+class Scene;
+class GLProgram;
+class GLProgramState;
+class EventDispatcher;
+class Scheduler;
+class ActionManager;
+
+using SchedulerFunc = std::function<void(float)>;
+
+class Node : public Ref {
+public:
+    static const int INVALID_TAG = -1;
+
+    static Node* create();
+    virtual bool init();
+    ~Node() override;
+
+    // ---- children -------------------------------------------------------
+    virtual void addChild(Node* child);
+    virtual void addChild(Node* child, int localZOrder);
+    virtual void addChild(Node* child, int localZOrder, int tag);
+    virtual void addChild(Node* child, int localZOrder, const std::string& name);
+    virtual Node* getChildByTag(int tag) const;
+    virtual Node* getChildByName(const std::string& name) const;
+    template <class T>
+    T getChildByTag(int tag) const { return dynamic_cast<T>(getChildByTag(tag)); }
+    template <class T>
+    T getChildByName(const std::string& name) const { return dynamic_cast<T>(getChildByName(name)); }
+    // Children in drawing order (z, then order of arrival) once sorted.
+    const std::vector<Node*>& getChildren() const { return _children; }
+    size_t getChildrenCount() const { return _children.size(); }
+    Node* getParent() const { return _parent; }
+    virtual void removeFromParent();
+    virtual void removeFromParentAndCleanup(bool cleanup);
+    virtual void removeChild(Node* child, bool cleanup = true);
+    virtual void removeChildByTag(int tag, bool cleanup = true);
+    virtual void removeChildByName(const std::string& name, bool cleanup = true);
+    virtual void removeAllChildren();
+    virtual void removeAllChildrenWithCleanup(bool cleanup);
+    virtual void reorderChild(Node* child, int localZOrder);
+    virtual void sortAllChildren();
+    // The scene this node is in, or none.
+    Scene* getScene() const;
+
+    // ---- identity ----------------------------------------------------------
+    int getTag() const { return _tag; }
+    virtual void setTag(int tag) { _tag = tag; }
+    const std::string& getName() const { return _name; }
+    virtual void setName(const std::string& name) { _name = name; }
+    virtual void setLocalZOrder(int z);
+    int getLocalZOrder() const { return _localZOrder; }
+    unsigned getOrderOfArrival() const { return _orderOfArrival; }
+    // A retained object owned by the node; released with the node.
+    void setUserObject(Ref* object);
+    Ref* getUserObject() const { return _userObject; }
+    // An unowned pointer for the caller's use.
+    void setUserData(void* data) { _userData = data; }
+    void* getUserData() const { return _userData; }
+
+    // ---- geometry ----------------------------------------------------------
+    virtual void setPosition(const Vec2& position);
+    void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
+    const Vec2& getPosition() const { return _position; }
+    void setPositionX(float x) { setPosition(Vec2(x, _position.y)); }
+    void setPositionY(float y) { setPosition(Vec2(_position.x, y)); }
+    float getPositionX() const { return _position.x; }
+    float getPositionY() const { return _position.y; }
+    // Position as a fraction of the parent's content size.
+    void setNormalizedPosition(const Vec2& position);
+    virtual void setAnchorPoint(const Vec2& anchor);
+    const Vec2& getAnchorPoint() const { return _anchorPoint; }
+    // Anchor in points (anchor × content size).
+    Vec2 getAnchorPointInPoints() const { return _anchorPointInPoints; }
+    virtual void setIgnoreAnchorPointForPosition(bool ignore);
+    bool isIgnoreAnchorPointForPosition() const { return _ignoreAnchorPointForPosition; }
+    virtual void setContentSize(const Size& size);
+    const Size& getContentSize() const { return _contentSize; }
+    virtual void setScale(float scale);
+    void setScale(float sx, float sy);
+    virtual void setScaleX(float sx);
+    virtual void setScaleY(float sy);
+    // Uniform scale; logs and answers scaleX when the two differ.
+    float getScale() const;
+    float getScaleX() const { return _scaleX; }
+    float getScaleY() const { return _scaleY; }
+    // Degrees, clockwise.
+    virtual void setRotation(float degrees);
+    float getRotation() const;
+    virtual void setRotationSkewX(float degrees);
+    virtual void setRotationSkewY(float degrees);
+    float getRotationSkewX() const { return _rotationX; }
+    float getRotationSkewY() const { return _rotationY; }
+    virtual void setSkewX(float degrees);
+    virtual void setSkewY(float degrees);
+    float getSkewX() const { return _skewX; }
+    float getSkewY() const { return _skewY; }
+    virtual void setVisible(bool visible) { _visible = visible; }
+    bool isVisible() const { return _visible; }
+
+    // Rectangle of the content in the parent's space.
+    Rect getBoundingBox() const;
+    virtual const AffineTransform& getNodeToParentTransform() const;
+    AffineTransform getParentToNodeTransform() const;
+    AffineTransform getNodeToWorldTransform() const;
+    AffineTransform getWorldToNodeTransform() const;
+    Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
+    Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
+    // As above, relative to the anchor point.
+    Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
+    Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
+
+    // ---- colour ------------------------------------------------------------
+    virtual void setOpacity(uint8_t opacity);
+    uint8_t getOpacity() const { return _realOpacity; }
+    uint8_t getDisplayedOpacity() const { return _displayedOpacity; }
+    virtual void setColor(const Color3B& color);
+    const Color3B& getColor() const { return _realColor; }
+    const Color3B& getDisplayedColor() const { return _displayedColor; }
+    virtual void setCascadeOpacityEnabled(bool enabled);
+    bool isCascadeOpacityEnabled() const { return _cascadeOpacityEnabled; }
+    virtual void setCascadeColorEnabled(bool enabled);
+    bool isCascadeColorEnabled() const { return _cascadeColorEnabled; }
+    virtual void updateDisplayedOpacity(uint8_t parentOpacity);
+    virtual void updateDisplayedColor(const Color3B& parentColor);
+    // Headless nodes may carry a shader program like drawn nodes do.
+    virtual void setGLProgram(GLProgram* program);
+    GLProgram* getGLProgram() const { return _glProgram; }
+    virtual void setGLProgramState(GLProgramState* state);
+    GLProgramState* getGLProgramState() const { return _glProgramState; }
+
+    // ---- life cycle --------------------------------------------------------
+    virtual void onEnter();
+    virtual void onEnterTransitionDidFinish();
+    virtual void onExitTransitionDidStart();
+    virtual void onExit();
+    // Stops actions and scheduled callbacks, recursively.
+    virtual void cleanup();
+    bool isRunning() const { return _running; }
+    // Walks the tree the way drawing would; counts visited nodes.
+    virtual void visit(const AffineTransform& parentTransform, bool parentVisible);
+    // Drawing hook; headless nodes draw nothing.
+    virtual void draw() {}
+
+    // ---- actions ------------------------------------------------------------
+    Action* runAction(Action* action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    void stopAllActionsByTag(int tag);
+    Action* getActionByTag(int tag) const;
+    std::vector<Action*> getActionsByTag(int tag) const;
+    size_t getNumberOfRunningActions() const;
+
+    // ---- scheduling ----------------------------------------------------------
+    // Per-frame update() calls; lower priority runs first.
+    void scheduleUpdate();
+    void scheduleUpdateWithPriority(int priority);
+    void unscheduleUpdate();
+    virtual void update(float dt) {}
+    void schedule(const SchedulerFunc& callback, const std::string& key);
+    void schedule(const SchedulerFunc& callback, float interval, const std::string& key);
+    // repeat: extra runs after the first (REPEAT_FOREVER for no end).
+    void schedule(const SchedulerFunc& callback, float interval, unsigned repeat, float delay,
+                  const std::string& key);
+    void scheduleOnce(const SchedulerFunc& callback, float delay, const std::string& key);
+    void unschedule(const std::string& key);
+    void unscheduleAllCallbacks();
+    bool isScheduled(const std::string& key) const;
+    // Pauses/resumes this node's actions, timers and event listeners.
+    virtual void pause();
+    virtual void resume();
+
+    Scheduler* getScheduler() const;
+    ActionManager* getActionManager() const;
+    EventDispatcher* getEventDispatcher() const;
+
+    // Number of nodes visited in the last frame (all scenes).
+    static size_t visitedNodeCountLastFrame();
+
+protected:
+    Node();
+    void insertChild(Node* child, int z);
+    void detachChild(Node* child, bool cleanup);
+    void markTransformDirty() { _transformDirty = true; }
+
+    std::vector<Node*> _children;
+    Node* _parent = nullptr;
+    int _tag = INVALID_TAG;
+    std::string _name;
+    int _localZOrder = 0;
+    unsigned _orderOfArrival = 0;
+    bool _reorderChildDirty = false;
+    Ref* _userObject = nullptr;
+    void* _userData = nullptr;
+
+    Vec2 _position;
+    Vec2 _anchorPoint;
+    Vec2 _anchorPointInPoints;
+    bool _ignoreAnchorPointForPosition = false;
+    Size _contentSize;
+    float _scaleX = 1.f, _scaleY = 1.f;
+    float _rotationX = 0.f, _rotationY = 0.f;
+    float _skewX = 0.f, _skewY = 0.f;
+    bool _visible = true;
+    mutable AffineTransform _transform;
+    mutable bool _transformDirty = true;
+
+    uint8_t _realOpacity = 255, _displayedOpacity = 255;
+    Color3B _realColor, _displayedColor;
+    bool _cascadeOpacityEnabled = false, _cascadeColorEnabled = false;
+    GLProgram* _glProgram = nullptr;
+    GLProgramState* _glProgramState = nullptr;
+
+    bool _running = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "engine/base/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+LogCapture* g_capture = nullptr;
+bool g_echo = true;
+
+std::string formatV(const char* format, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    int n = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (n <= 0) return std::string();
+    std::string out(static_cast<size_t>(n), '\0');
+    std::vsnprintf(out.data(), out.size() + 1, format, args);
+    return out;
+}
+}  // namespace
+
+void deliverLogLine(const std::string& line) {
+    if (g_capture) g_capture->_lines.push_back(line);
+    if (g_echo) std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string line = formatV(format, args);
+    va_end(args);
+    deliverLogLine(line);
+}
+
+void logTagged(const char* tag, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string line = formatV(format, args);
+    va_end(args);
+    deliverLogLine(std::string("[") + tag + "] " + line);
+}
+
+LogCapture::LogCapture() : _previous(g_capture) { g_capture = this; }
+
+LogCapture::~LogCapture() {
+    // Forward what we saw to an enclosing capture.
+    g_capture = _previous;
+    if (_previous) _previous->_lines.insert(_previous->_lines.end(), _lines.begin(), _lines.end());
+}
+
+bool LogCapture::contains(const std::string& needle) const {
+    for (const auto& l : _lines)
+        if (l.find(needle) != std::string::npos) return true;
+    return false;
+}
+
+void setLogEcho(bool echo) { g_echo = echo; }
+
+}  // namespace engine

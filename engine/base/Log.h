@@ -1,0 +1,34 @@
+#pragma once
+// The platform log. Every line also goes to an optional capture sink so tests
+// can assert on what was logged.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// printf-style; a newline is added.
+void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Tag-prefixed variant used by subsystems with their own log switch.
+void logTagged(const char* tag, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// Captures log lines while alive (nesting is allowed); used by tests.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    const std::vector<std::string>& lines() const { return _lines; }
+    bool contains(const std::string& needle) const;
+    void clear() { _lines.clear(); }
+
+private:
+    friend void deliverLogLine(const std::string& line);
+    std::vector<std::string> _lines;
+    LogCapture* _previous;
+};
+
+// Silences stderr output of the log (capture still works); the runner keeps it on.
+void setLogEcho(bool echo);
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/base/Ref.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+std::atomic<size_t> g_liveObjects{0};
+}
+
+Ref::Ref() { ++g_liveObjects; }
+
+Ref::~Ref() { --g_liveObjects; }
+
+void Ref::retain() { ++_referenceCount; }
+
+void Ref::release() {
+    if (_referenceCount == 0) {
+        log("Ref::release on an object with no references left");
+        return;
+    }
+    if (--_referenceCount == 0) delete this;
+}
+
+Ref* Ref::autorelease() {
+    AutoreleasePool::getInstance()->addObject(this);
+    return this;
+}
+
+size_t Ref::liveObjectCount() { return g_liveObjects.load(); }
+
+AutoreleasePool* AutoreleasePool::getInstance() {
+    static AutoreleasePool pool;
+    return &pool;
+}
+
+void AutoreleasePool::addObject(Ref* object) { _objects.push_back(object); }
+
+void AutoreleasePool::clear() {
+    if (_clearing) return;
+    _clearing = true;
+    // Objects released here may autorelease others; drain until empty.
+    while (!_objects.empty()) {
+        std::vector<Ref*> batch;
+        batch.swap(_objects);
+        for (Ref* obj : batch) obj->release();
+    }
+    _clearing = false;
+}
+
+bool AutoreleasePool::contains(const Ref* object) const {
+    return std::find(_objects.begin(), _objects.end(), object) != _objects.end();
+}
+
+}  // namespace engine

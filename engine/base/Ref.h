@@ -1,0 +1,55 @@
+#pragma once
+// Reference counting for engine objects: create() hands out an autoreleased
+// object; a parent (or a retain) keeps it alive past the frame.
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+class Ref {
+public:
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+    virtual ~Ref();
+
+    void retain();
+    // Deletes the object when the count drops to zero.
+    void release();
+    // Adds the object to the current autorelease pool; released when the pool drains.
+    Ref* autorelease();
+    unsigned int getReferenceCount() const { return _referenceCount; }
+
+    // Live engine objects in the process; tests use it to find leaks.
+    static size_t liveObjectCount();
+
+protected:
+    Ref();
+
+private:
+    unsigned int _referenceCount = 1;
+};
+
+// The pool drained by the director at the end of every frame.
+class AutoreleasePool {
+public:
+    static AutoreleasePool* getInstance();
+    void addObject(Ref* object);
+    // Releases every object added since the last drain.
+    void clear();
+    bool contains(const Ref* object) const;
+    size_t size() const { return _objects.size(); }
+
+private:
+    std::vector<Ref*> _objects;
+    bool _clearing = false;
+};
+
+template <class T>
+inline void safeRelease(T*& p) {
+    if (p) {
+        p->release();
+        p = nullptr;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// Per-frame updates and keyed timers, driven by the director's frame step.
+// Also the queue through which other threads hand work to the engine thread.
+#include <functional>
+#include <limits>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+using SchedulerFunc = std::function<void(float)>;
+
+class Scheduler : public Ref {
+public:
+    static constexpr unsigned REPEAT_FOREVER = std::numeric_limits<unsigned>::max() - 1;
+    // Priority used by the action manager: it runs before every node update.
+    static constexpr int PRIORITY_SYSTEM = std::numeric_limits<int>::min();
+
+    Scheduler();
+    ~Scheduler() override;
+
+    // Advances every timer and update by dt × time scale.
+    void update(float dt);
+
+    // interval 0 fires every frame; repeat counts extra runs after the first.
+    void schedule(const SchedulerFunc& callback, void* target, float interval, unsigned repeat,
+                  float delay, bool paused, const std::string& key);
+    void schedule(const SchedulerFunc& callback, void* target, float interval, bool paused,
+                  const std::string& key);
+    void unschedule(const std::string& key, void* target);
+    void unscheduleAllForTarget(void* target);
+    void unscheduleAll();
+    bool isScheduled(const std::string& key, const void* target) const;
+
+    // Per-frame update of a target; lower priority first, then order of scheduling.
+    void scheduleUpdate(void* target, int priority, bool paused, const SchedulerFunc& update);
+    void unscheduleUpdate(void* target);
+    bool isUpdateScheduled(const void* target) const;
+
+    void pauseTarget(void* target);
+    void resumeTarget(void* target);
+    bool isTargetPaused(const void* target) const;
+
+    void setTimeScale(float scale) { _timeScale = scale; }
+    float getTimeScale() const { return _timeScale; }
+
+    // Thread-safe: runs fn on the engine thread at the start of the next update.
+    void runOnEngineThread(std::function<void()> fn);
+    size_t pendingEngineThreadCalls() const;
+
+private:
+    struct Timer;
+    struct UpdateEntry;
+    std::vector<Timer*> _timers;
+    std::vector<UpdateEntry*> _updates;
+    std::vector<void*> _pausedTargets;
+    float _timeScale = 1.f;
+    bool _updating = false;
+    unsigned _sequence = 0;
+    mutable std::mutex _queueMutex;
+    std::vector<std::function<void()>> _engineThreadQueue;
+};
+
+}  // namespace engine
