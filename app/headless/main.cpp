@@ -1,15 +1,91 @@
-// Headless runner: drives the engine loop at a fixed 1/60 s step.
+// Headless runner: drives the engine loop at a fixed 1/60 s step and reports
+// what ran.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "engine/2d/Layer.h"
+#include "engine/2d/Scene.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Director.h"
+#include "engine/base/GLView.h"
 #include "engine/base/Log.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+struct RunnerOptions {
     int frames = 120;
+    std::string dataDir;  // accepted; not used yet
+};
+
+struct RunSummary {
+    unsigned frames = 0;
+    double engineTime = 0.0;
+    size_t nodesVisited = 0;
+};
+
+bool parseOptions(int argc, char** argv, RunnerOptions& options) {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::atoi(argv[++i]);
+        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            const long n = std::strtol(argv[++i], &end, 10);
+            if (!end || *end != '\0' || n < 0 || n > 100000000) {
+                engine::log("headless runner: bad frame count '%s'", argv[i]);
+                return false;
+            }
+            options.frames = static_cast<int>(n);
+        } else if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) {
+            options.dataDir = argv[++i];
+        } else {
+            engine::log("headless runner: unknown argument '%s'", argv[i]);
+            return false;
+        }
     }
-    engine::log("headless runner: %d frames", frames);
+    return true;
+}
+
+void setUpView() {
+    engine::Director* director = engine::Director::getInstance();
+    if (!director->getOpenGLView()) director->setOpenGLView(engine::GLView::create("Bubble"));
+    director->getOpenGLView()->setDesignResolutionSize(640.f, 1136.f, engine::ResolutionPolicy::FIXED_WIDTH);
+}
+
+void startEmptyScene() {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::Layer::create());
+    engine::Director::getInstance()->runWithScene(scene);
+}
+
+// Steps the director frames times at 1/60 s; stops early once it has ended.
+RunSummary runFrames(int frames) {
+    engine::Director* director = engine::Director::getInstance();
+    const float step = 1.f / 60.f;
+    director->setAnimationInterval(step);
+    RunSummary summary;
+    size_t visited = 0;
+    for (int i = 0; i < frames && !director->isEnded(); ++i) {
+        director->mainLoop();
+        visited += director->getVisitedNodeCount();
+    }
+    summary.frames = director->getTotalFrames();
+    summary.engineTime = engine::Clock::getInstance().engineTime();
+    summary.nodesVisited = visited;
+    return summary;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    RunnerOptions options;
+    if (!parseOptions(argc, argv, options)) {
+        std::fprintf(stderr, "usage: game_headless [--frames N] [--data DIR]\n");
+        return 2;
+    }
+    setUpView();
+    startEmptyScene();
+    const RunSummary summary = runFrames(options.frames);
+    std::printf("frames: %u\nengine time: %.3f s\nnodes visited: %zu\n", summary.frames, summary.engineTime,
+                summary.nodesVisited);
     return 0;
 }

@@ -62,6 +62,9 @@ public:
     virtual void setName(const std::string& name) { _name = name; }
     virtual void setLocalZOrder(int z);
     int getLocalZOrder() const { return _localZOrder; }
+    // Drawing order across the whole scene; handed to render commands.
+    virtual void setGlobalZOrder(float z) { _globalZOrder = z; }
+    float getGlobalZOrder() const { return _globalZOrder; }
     unsigned getOrderOfArrival() const { return _orderOfArrival; }
     // A retained object owned by the node; released with the node.
     void setUserObject(Ref* object);
@@ -135,7 +138,8 @@ public:
     bool isCascadeColorEnabled() const { return _cascadeColorEnabled; }
     virtual void updateDisplayedOpacity(uint8_t parentOpacity);
     virtual void updateDisplayedColor(const Color3B& parentColor);
-    // Headless nodes may carry a shader program like drawn nodes do.
+    // Headless nodes may carry a shader program like drawn nodes do; the
+    // program cache owns programs, the node does not retain them.
     virtual void setGLProgram(GLProgram* program);
     GLProgram* getGLProgram() const { return _glProgram; }
     virtual void setGLProgramState(GLProgramState* state);
@@ -151,6 +155,8 @@ public:
     bool isRunning() const { return _running; }
     // Walks the tree the way drawing would; counts visited nodes.
     virtual void visit(const AffineTransform& parentTransform, bool parentVisible);
+    // The node's transform to world space as of the last visit.
+    const AffineTransform& getVisitedWorldTransform() const { return _worldTransform; }
     // Drawing hook; headless nodes draw nothing.
     virtual void draw() {}
 
@@ -191,6 +197,11 @@ public:
     static size_t visitedNodeCountLastFrame();
 
 protected:
+    friend class Director;
+    // The director brackets each frame's visit with these.
+    static void beginVisitCount();
+    static void endVisitCount();
+
     Node();
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
@@ -201,6 +212,7 @@ protected:
     int _tag = INVALID_TAG;
     std::string _name;
     int _localZOrder = 0;
+    float _globalZOrder = 0.f;
     unsigned _orderOfArrival = 0;
     bool _reorderChildDirty = false;
     Ref* _userObject = nullptr;
@@ -217,6 +229,7 @@ protected:
     bool _visible = true;
     mutable AffineTransform _transform;
     mutable bool _transformDirty = true;
+    AffineTransform _worldTransform;
 
     uint8_t _realOpacity = 255, _displayedOpacity = 255;
     Color3B _realColor, _displayedColor;

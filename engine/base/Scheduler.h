@@ -1,6 +1,14 @@
 #pragma once
 // Per-frame updates and keyed timers, driven by the director's frame step.
 // Also the queue through which other threads hand work to the engine thread.
+//
+// Timing under stepped frames: a timer accumulates the time of every update
+// after it was scheduled. Once the accumulated time reaches the delay (first
+// run) or the interval (later runs) it fires and the interval is subtracted,
+// so a step longer than the interval fires the timer several times in that
+// update (each call is handed the interval). Interval 0 fires once per update
+// with that update's dt. Timers and updates scheduled from inside a callback
+// start with the next update; ones removed inside a callback never run again.
 #include <functional>
 #include <limits>
 #include <mutex>
@@ -22,10 +30,12 @@ public:
     Scheduler();
     ~Scheduler() override;
 
-    // Advances every timer and update by dt × time scale.
+    // Runs the engine-thread queue, then advances every timer and update by
+    // dt × time scale.
     void update(float dt);
 
     // interval 0 fires every frame; repeat counts extra runs after the first.
+    // Scheduling a key the target already has changes its interval and keeps its count.
     void schedule(const SchedulerFunc& callback, void* target, float interval, unsigned repeat,
                   float delay, bool paused, const std::string& key);
     void schedule(const SchedulerFunc& callback, void* target, float interval, bool paused,
@@ -36,10 +46,12 @@ public:
     bool isScheduled(const std::string& key, const void* target) const;
 
     // Per-frame update of a target; lower priority first, then order of scheduling.
+    // A target has at most one update; scheduling again changes nothing.
     void scheduleUpdate(void* target, int priority, bool paused, const SchedulerFunc& update);
     void unscheduleUpdate(void* target);
     bool isUpdateScheduled(const void* target) const;
 
+    // Pausing holds a target's timers and update, including ones scheduled later.
     void pauseTarget(void* target);
     void resumeTarget(void* target);
     bool isTargetPaused(const void* target) const;
@@ -50,15 +62,24 @@ public:
     // Thread-safe: runs fn on the engine thread at the start of the next update.
     void runOnEngineThread(std::function<void()> fn);
     size_t pendingEngineThreadCalls() const;
+    // Runs the queued calls now (the director does this on paused frames too).
+    void runPendingEngineThreadCalls();
 
 private:
     struct Timer;
     struct UpdateEntry;
+    Timer* findTimer(const std::string& key, const void* target) const;
+    void fireTimer(Timer& timer, double dt);
+    void purgeRemoved();
+    void insertUpdate(UpdateEntry* entry);
+
     std::vector<Timer*> _timers;
     std::vector<UpdateEntry*> _updates;
+    std::vector<UpdateEntry*> _updatesAddedWhileUpdating;
     std::vector<void*> _pausedTargets;
     float _timeScale = 1.f;
     bool _updating = false;
+    bool _needsPurge = false;
     unsigned _sequence = 0;
     mutable std::mutex _queueMutex;
     std::vector<std::function<void()>> _engineThreadQueue;

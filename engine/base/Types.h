@@ -133,7 +133,7 @@ struct BlendFunc {
 struct AffineTransform {
     float a = 1.f, b = 0.f, c = 0.f, d = 1.f, tx = 0.f, ty = 0.f;
     Vec2 apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-    // this applied after other
+    // The transform that applies this first, then t2.
     AffineTransform concat(const AffineTransform& t2) const {
         return {a * t2.a + b * t2.c, a * t2.b + b * t2.d, c * t2.a + d * t2.c,
                 c * t2.b + d * t2.d, tx * t2.a + ty * t2.c + t2.tx, tx * t2.b + ty * t2.d + t2.ty};

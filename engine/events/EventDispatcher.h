@@ -1,16 +1,23 @@
 #pragma once
 // Dispatches touches, keys and custom events to listeners. Touch listeners
 // bound to nodes are hit in scene-graph order (topmost first); fixed-priority
-// listeners run by priority.
+// listeners run by priority: negative ones before the scene graph, positive
+// ones after. Listeners of nodes that are not running, or that are paused,
+// are skipped. Callbacks may add or remove listeners while a dispatch runs.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/events/EventListener.h"
 
 namespace engine {
 
 class Node;
-class EventListener;
 class Event;
+class EventCustom;
+class EventListenerCustom;
+class EventTouch;
 
 class EventDispatcher : public Ref {
 public:
@@ -21,11 +28,16 @@ public:
     void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
     // priority must not be 0; lower runs first.
     void addEventListenerWithFixedPriority(EventListener* listener, int priority);
+    // A custom-event listener at fixed priority 1; the dispatcher keeps it.
+    EventListenerCustom* addCustomEventListener(const std::string& eventName,
+                                                const std::function<void(EventCustom*)>& callback);
     void removeEventListener(EventListener* listener);
+    void removeCustomEventListeners(const std::string& eventName);
     void removeEventListenersForTarget(Node* target, bool recursive = false);
     void pauseEventListenersForTarget(Node* target, bool recursive = false);
     void resumeEventListenersForTarget(Node* target, bool recursive = false);
     void removeAllEventListeners();
+    bool hasEventListener(const std::string& listenerID) const;
     void setEnabled(bool enabled) { _enabled = enabled; }
     bool isEnabled() const { return _enabled; }
 
@@ -34,6 +46,12 @@ public:
     void dispatchCustomEvent(const std::string& eventName, void* userData = nullptr);
 
 private:
+    std::vector<EventListener*> orderedListeners(const std::string& listenerID,
+                                                 EventListener::Type type) const;
+    void dispatchTouchEvent(EventTouch* event);
+    void forEachListenerOf(Node* target, bool recursive, const std::function<void(EventListener*)>& fn);
+    static bool isCallable(const EventListener* listener);
+
     struct Impl;
     Impl* _impl;
     bool _enabled = true;

@@ -1,0 +1,200 @@
+#include "AppDelegate.h"
+
+#include <ctime>
+#include <map>
+#include <vector>
+
+#include "BigFile.h"
+#include "ConfigMgr.h"
+#include "CoreFunc.h"
+#include "GameBridge.h"
+#include "GetText.h"
+#include "QuorvidAd/AdUtils.h"
+#include "QuorvidAd/IAPAdsMgr.h"
+#include "QuorvidAd/MAdChecker.h"
+#include "QuorvidAd/MAdUtils.h"
+#include "QuorvidPlatform.h"
+#include "QuorvidSdk.h"
+#include "Sound.h"
+#include "TQSceneMng.h"
+#include "Tool/QuorvidTool.h"
+#include "analytics/ZuvGoogleAnalytics.h"
+#include "components/HomeUI/Map/MapLevelController.h"
+#include "components/ScreenRecord/ScreenRecordController.h"
+#include "components/Shop/RemoveAdTips.h"
+#include "components/Statistics/GTUserCustomIntDicMgr.h"
+#include "core/gamedata/HotAssetsModule.h"
+#include "core/gamedata/ItemModule.h"
+#include "core/gamedata/MPlayerData.h"
+#include "engine/base/Clock.h"
+#include "engine/2d/Scene.h"
+#include "engine/base/Director.h"
+#include "engine/base/EngineConfig.h"
+#include "engine/base/GLView.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "gtuser2/GTUser.h"
+
+bool AppDelegate::s_isLevelAllOpen = false;
+
+namespace {
+
+void launchStep(int step, const char* what) { engine::log("launch %2d/19: %s", step, what); }
+
+const char kSmallAssetsPath[] = "assets/small";
+
+}  // namespace
+
+long StartTime() { return static_cast<long>(clock()); }
+long EndTime(const char*, long) { return static_cast<long>(clock()); }
+
+void AppDelegate::initGLContextAttrs() {
+    engine::GLContextAttrs attrs;
+    attrs.redBits = attrs.greenBits = attrs.blueBits = attrs.alphaBits = 8;
+    attrs.depthBits = 24;
+    attrs.stencilBits = 8;
+    attrs.multisamplingCount = 0;
+    engine::GLView::setGLContextAttrs(attrs);
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    using engine::EngineConfig;
+    EngineConfig::setCCBParticleUseEmitrate(true);
+    EngineConfig::setIgnoreCCBPath(true);
+    EngineConfig::setParticleVisibleReset(true);
+    EngineConfig::setDefaultEmptyPic("_NoImage.png");
+    EngineConfig::setAndroidMp3ReplaceOgg(true);
+    EngineConfig::setPictureReplaceWebp(true);
+    EngineConfig::setParticleUpdateOptimize(true);
+    launchStep(1, "engine switches set");
+
+    srand(static_cast<unsigned>(engine::Clock::getInstance().unixTimeSeconds()));
+    launchStep(2, "random generator seeded from the clock");
+
+    BigFile::getInstance();
+    IAPAdsMgr::getInstance();
+    MAdChecker::getInstance();
+    QuorvidSdk::getInstance();
+    QuorvidSdk::setLogMode(false);
+    QuorvidTool::getInstance();
+    QuorvidTool::SetLogMode(false);
+    ScreenRecordController::getInstance();
+    ScreenRecordController::setLogMode(false);
+    engine::log("launch  3/19: asset-package index %s, ad placements, SDK, tool and recorder created",
+                BigFile::getInstance()->isIndexPresent() ? "found" : "absent");
+
+    static const std::vector<int> kLevelGroups{14, 18, 10001, 10002, 10003};
+    static const std::vector<int> kLevelGroupWeights{0, 100, 0, 0, 0};
+    const int levelGroup = CoreFunc::getABCTestForFirstLaunchRandom(kLevelGroupKey, kLevelGroups, 5, &kLevelGroupWeights);
+    engine::log("launch  4/19: level group %d (%s)", levelGroup,
+                CoreFunc::isFirstLaunchGame() ? "drawn on the first launch" : "read back");
+
+    const int parallelGroup = CoreFunc::parallelGroupInit({2}, false);
+    engine::log("launch  5/19: parallel test group %d", parallelGroup);
+
+    auto* files = engine::FileUtils::getInstance();
+    HotAssetsModule* hotAssets = HotAssetsModule::getInstance();
+    hotAssets->checkDirectroy();
+    files->addSearchPath(hotAssets->getHotAssetDir());
+    hotAssets->startup();
+    engine::log("launch  6/19: downloaded assets at %s, level-update check started", hotAssets->getHotAssetDir().c_str());
+
+    const int totalMemory = getTotalMemory();
+    // The GL surface exists at launch; without a view the texture size is unknown
+    // and the memory alone decides.
+    const engine::GLView* glView = engine::Director::getInstance()->getOpenGLView();
+    const int maxTextureSize = glView ? glView->getMaxTextureSize() : 0;
+    const bool smallDevice = (glView && maxTextureSize <= kSmallDeviceMaxTextureSize) ||
+                             totalMemory <= kSmallDeviceMaxMemory;
+    if (smallDevice) {
+        if (!files->isDirectoryExist(kSmallAssetsPath)) files->createDirectory(files->diskPathFor(kSmallAssetsPath));
+        files->addSearchPath(kSmallAssetsPath, true);
+        engine::Director::getInstance()->setContentScaleFactor(kSmallDeviceContentScale);
+    }
+    engine::log("launch  7/19: memory %d, largest texture %d: %s", totalMemory, maxTextureSize,
+                smallDevice ? "small-device mode, \"assets/small\" first, content scale 0.55" : "normal device");
+
+    GetText::shared()->updateSearchPaths();
+    engine::log("launch  8/19: texts in %s", GetText::shared()->getLanguage().c_str());
+
+    MapLevelController::getInstance()->setGameLevelType(levelGroup);
+    launchStep(9, "level group handed to the level map");
+
+    const ConfigData* blacklist = ConfigMgr::getInstance()->getConfig("gt_balcklist.cfg");
+    int blacklisted = 0;
+    for (const int32_t id : blacklist->getIds()) {
+        // The empty line after a final line feed reads as a row without a device id.
+        if (!blacklist->hasCell(id, "device_id")) continue;
+        const std::string deviceId = blacklist->getStr(id, "device_id");
+        gtuser2::GTUser::getInstance()->addStatisticsBlacklist(deviceId);
+        zuvAnalytics::ZuvGoogleAnalytics::getInstance()->addAnalyticsBlacklist(deviceId);
+        ++blacklisted;
+    }
+    engine::log("launch 10/19: %d device ids blacklisted", blacklisted);
+
+    QuorvidSdk::getInstance()->init(this, levelGroup, levelGroup);
+    launchStep(11, "SDK started");
+
+    ad::AdUtils::shared()->getBanner()->visibleHide();
+    launchStep(12, "banner hidden");
+
+    ad::AdUtils::shared()->setOnResumePage(MAdUtils::getAdInterstitialName(AdInterstitial_OnResume));
+    ad::AdUtils::shared()->setCustomOnResume(
+        [](std::string&) { MAdUtils::showInterstitial(AdInterstitial_OnResume, nullptr); });
+    launchStep(13, "resume interstitial hooked");
+
+    QuorvidPlatform::setMultipleTouchEnabled(false);
+    launchStep(14, "multi-touch off");
+
+    ScreenRecordController::getInstance()->setScreenRecordState(ScreenRecordState_Record);
+    launchStep(15, "recorder recording");
+
+    const std::string cacheDir = GetCacheDir() + "/";
+    files->addSearchPath(cacheDir);
+    engine::log("launch 16/19: cache folder %s on the search paths", cacheDir.c_str());
+
+    auto* director = engine::Director::getInstance();
+    engine::GLView* view = director->getOpenGLView();
+    if (!view) {
+        view = engine::GLView::create("Bubble");
+        director->setOpenGLView(view);
+    }
+    view->setDesignResolutionSize(640, 1136, engine::ResolutionPolicy::FIXED_WIDTH);
+    launchStep(17, "view with design size 640x1136, fixed width");
+
+    if (CoreFunc::isFirstLaunchGame()) {
+        const std::map<ItemProp, int> coins{{ItemProp_Gold, 200}};
+        ItemModule::getInstance()->exchangeItems(1, 0, 0, &coins, false, 0.0f, -1);
+        launchStep(18, "first launch: 200 gold coins granted");
+    } else {
+        launchStep(18, "not the first launch: no coins granted");
+    }
+
+    TQSceneMng::getInstance()->startGame();
+    launchStep(19, "scene manager started the game");
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    engine::Director::getInstance()->stopAnimation();
+    Sound::shared()->pauseBackgroundMusic();
+    QuorvidSdk::getInstance()->onAppEnterBackground();
+    buglyLog("applicationDidEnterBackground");
+    GTUserCustomIntDicMgr::getInstance()->saveData();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    engine::Director::getInstance()->startAnimation();
+    Sound::shared()->resumeBackgroundMusic();
+    SetIsGameMap(TQSceneMng::getInstance()->getGameScene() == nullptr);
+    QuorvidSdk::getInstance()->onAppEnterForeground();
+    buglyLog("applicationWillEnterForeground");
+    MPlayerData::getInstance()->initInfinityLifeTime();
+
+    if (MAdUtils::showRemoveAds && !RemoveAdTips::dontShowAgain()) {
+        MAdUtils::showRemoveAds = false;
+        // The running scene is the game scene while a level is open, else the home scene.
+        engine::Node* host = engine::Director::getInstance()->getRunningScene();
+        CoreFunc::delayNodeFunction([] { RemoveAdTips::create()->popup(nullptr); }, host, 0.5f);
+    }
+}

@@ -1,0 +1,51 @@
+#include "AppSingletons.h"
+
+#include "AppDelegate.h"
+#include "BigFile.h"
+#include "ConfigMgr.h"
+#include "CoreFunc.h"
+#include "GetText.h"
+#include "QuorvidAd/AdUtils.h"
+#include "QuorvidAd/IAPAdsMgr.h"
+#include "QuorvidAd/MAdChecker.h"
+#include "QuorvidAd/MAdUtils.h"
+#include "QuorvidFile.h"
+#include "QuorvidSdk.h"
+#include "Sound.h"
+#include "TQSceneMng.h"
+#include "Tool/QuorvidTool.h"
+#include "analytics/ZuvGoogleAnalytics.h"
+#include "components/HomeUI/Map/MapLevelController.h"
+#include "components/ScreenRecord/ScreenRecordController.h"
+#include "components/Statistics/GTUserCustomIntDicMgr.h"
+#include "core/gamedata/ItemModule.h"
+#include "core/gamedata/MPlayerData.h"
+#include "engine/base/EngineConfig.h"
+#include "gtuser2/GTUser.h"
+
+void resetAppSingletons() {
+    engine::EngineConfig::resetForTest();
+    BigFile::resetForTest();
+    ConfigMgr::resetForTest();
+    CoreFunc::resetForTest();
+    GetText::resetForTest();
+    Sound::resetForTest();
+    TQSceneMng::destoryInstance();
+    AppDelegate::setIsLevelAllOpen(false);
+
+    ad::AdUtils::resetForTest();
+    IAPAdsMgr::resetForTest();
+    MAdChecker::resetForTest();
+    MAdUtils::resetForTest();
+    QuorvidFile::resetForTest();
+    QuorvidSdk::resetForTest();
+    QuorvidTool::resetForTest();
+    gtuser2::GTUser::resetForTest();
+    zuvAnalytics::ZuvGoogleAnalytics::resetForTest();
+    ScreenRecordController::resetForTest();
+
+    ItemModule::resetForTest();
+    MPlayerData::resetForTest();
+    MapLevelController::resetForTest();
+    GTUserCustomIntDicMgr::resetForTest();
+}

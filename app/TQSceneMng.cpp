@@ -1,0 +1,17 @@
+#include "TQSceneMng.h"
+
+#include "engine/base/Log.h"
+
+TQSceneMng* TQSceneMng::s_instance = nullptr;
+
+TQSceneMng* TQSceneMng::getInstance() {
+    if (!s_instance) s_instance = new TQSceneMng();
+    return s_instance;
+}
+
+void TQSceneMng::destoryInstance() { engine::safeRelease(s_instance); }
+
+void TQSceneMng::startGame() {
+    _started = true;
+    engine::log("scene manager: game started");
+}

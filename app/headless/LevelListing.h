@@ -1,0 +1,11 @@
+#pragma once
+// The runner's level commands: list the catalogue of a level group, print one
+// level's board. dataDir (when not empty) becomes the packaged-assets folder.
+// Both answer the process exit code: 0, or 1 when there is nothing to show.
+#include <cstdio>
+#include <string>
+
+int runLevelListing(const std::string& dataDir, int group, std::FILE* out);
+// The board drawing, target scores, opening bubbles, colour pool and the first
+// shooter colours drawn with rand() seeded by seed.
+int runLevelPrint(const std::string& dataDir, int group, int index, unsigned seed, std::FILE* out);

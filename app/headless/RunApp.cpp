@@ -1,0 +1,129 @@
+#include "RunApp.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "AppDelegate.h"
+#include "AppSingletons.h"
+#include "CoreFunc.h"
+#include "components/HomeUI/Map/MapLevelController.h"
+#include "core/gamedata/HotAssetsModule.h"
+#include "core/gamedata/ItemModule.h"
+#include "engine/base/Application.h"
+#include "engine/base/Director.h"
+#include "engine/base/GLView.h"
+#include "engine/base/Log.h"
+#include "engine/base/UserDefault.h"
+#include "engine/network/HttpClient.h"
+#include "engine/platform/FileUtils.h"
+#include "platform/HostJavaSide.h"
+
+namespace {
+
+// The package name the sample asset index was built with (data/app/asset_index.json).
+const char kSamplePackageName[] = "game.fizzlemarch.puzzle";
+const char kPlatformClass[] = "a/a/a/platform";
+const char kNativeUtilsClass[] = "org/utils/lib/NativeUtils";
+
+// The Java side of a phone with the app installed; its store outlives a launch.
+void scriptJavaSide(const AppRunOptions& options, const std::string& writable) {
+    platform::HostJavaSide& java = platform::HostJavaSide::getInstance();
+    java.installKeyValueStore(kPlatformClass);
+    java.setAnswer(kPlatformClass, "getPackageName", platform::JavaValue(std::string(kSamplePackageName)));
+    java.addMethod(kPlatformClass, "setMultipleTouchEnabled");
+    java.addMethod(kPlatformClass, "setLogMode");
+    java.setAnswer(kNativeUtilsClass, "getTotalMemorySize", platform::JavaValue(int32_t(options.smallDevice ? 400 : 3072)));
+    java.setAnswer(kNativeUtilsClass, "GetCacheDir", platform::JavaValue(writable + "cache"));
+    java.addMethod(kNativeUtilsClass, "SetIsGameMap");
+    java.addMethod(kNativeUtilsClass, "buglyLog");
+}
+
+// A process start: the engine comes up fresh with the package and the app's files.
+void startProcess(const AppRunOptions& options, const std::string& writable) {
+    engine::HttpClient::resetForTest();
+    HotAssetsModule::resetForTest();
+    resetAppSingletons();
+    engine::Director::resetForTest();
+    engine::FileUtils::resetForTest();
+    auto* files = engine::FileUtils::getInstance();
+    files->setPackagedAssetsFolder(options.dataDir);
+    files->setWritablePath(writable);
+    engine::UserDefault::resetForTest();
+    engine::Application::setCurrentLanguageCode(options.language);
+
+    engine::GLView* view = engine::GLView::create("Bubble");
+    view->setMaxTextureSize(options.smallDevice ? 1024 : 4096);
+    engine::Director::getInstance()->setOpenGLView(view);
+    // The sandbox has no network: the level-update check fails at once on loopback.
+    HotAssetsModule::getInstance()->setGatewayHost("http://127.0.0.1:9");
+}
+
+void stepFrames(int frames) {
+    engine::Director* director = engine::Director::getInstance();
+    for (int i = 0; i < frames && !director->isEnded(); ++i) director->stepFrame(1.f / 60.f);
+}
+
+}  // namespace
+
+int parseAppRunOption(int argc, char** argv, int i, AppRunOptions& options) {
+    const char* flag = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (std::strcmp(flag, "--small-device") == 0) {
+        options.smallDevice = true;
+        return 1;
+    }
+    if (std::strcmp(flag, "--launches") == 0) {
+        if (!hasValue) return -1;
+        char* end = nullptr;
+        const long n = std::strtol(argv[i + 1], &end, 10);
+        if (!end || *end != '\0' || n < 1 || n > 100) return -1;
+        options.launches = static_cast<int>(n);
+        return 2;
+    }
+    if (std::strcmp(flag, "--writable") == 0 || std::strcmp(flag, "--lang") == 0) {
+        if (!hasValue) return -1;
+        (flag[2] == 'w' ? options.writableDir : options.language) = argv[i + 1];
+        return 2;
+    }
+    return 0;
+}
+
+int runApp(const AppRunOptions& options) {
+    std::string writable = options.writableDir;
+    if (writable.empty()) {
+        char pattern[] = "/tmp/game_headless_XXXXXX";
+        const char* made = mkdtemp(pattern);
+        if (!made) {
+            engine::log("headless runner: cannot make a writable folder under /tmp");
+            return 1;
+        }
+        writable = made;
+    }
+    if (writable.back() != '/') writable += '/';
+    engine::log("headless runner: data %s, writable %s, %s device, %d launch(es)", options.dataDir.c_str(),
+                writable.c_str(), options.smallDevice ? "small" : "normal", options.launches);
+
+    platform::HostJavaSide::resetForTest();
+    scriptJavaSide(options, writable);
+    for (int launch = 1; launch <= options.launches; ++launch) {
+        engine::log("==== launch %d of the installed app ====", launch);
+        startProcess(options, writable);
+        AppDelegate app;
+        if (!app.launch()) {
+            engine::log("headless runner: launch %d failed", launch);
+            return 1;
+        }
+        stepFrames(options.frames);
+        app.enterBackground();
+        app.enterForeground();
+        stepFrames(options.frames / 2);
+        engine::log("after launch %d: level group %d, parallel group %d, gold coins %d, content scale %.2f", launch,
+                    MapLevelController::getInstance()->getGameLevelType(), CoreFunc::parallelGroupGet(),
+                    ItemModule::getInstance()->getGoldCoins(), engine::Director::getInstance()->getContentScaleFactor());
+    }
+    engine::HttpClient::resetForTest();
+    HotAssetsModule::resetForTest();
+    return 0;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The runner's part of the application: launches the game one or more times in
+// this process as an installed app would start (the second launch finds the
+// first one's files and Java-side store), against a scripted Java side.
+#include <string>
+
+struct AppRunOptions {
+    std::string dataDir;      // the packaged assets (sample data)
+    std::string writableDir;  // empty: a fresh folder under /tmp
+    int frames = 120;         // frames stepped after each launch
+    int launches = 2;
+    bool smallDevice = false;  // 1024-pixel textures and 400 of memory
+    std::string language = "en";
+};
+
+// Recognises one of the app's flags at argv[i] (--launches N, --small-device,
+// --writable DIR, --lang CODE); answers how many entries it used, 0 when the
+// flag is not the app's, -1 when its value is bad.
+int parseAppRunOption(int argc, char** argv, int i, AppRunOptions& options);
+
+// Runs the launches; answers the process exit code.
+int runApp(const AppRunOptions& options);

@@ -1,0 +1,113 @@
+#pragma once
+// The shared JSON value type: an immutable value (null, number, bool, string,
+// array, object) that is cheap to copy. Objects keep their members in
+// ascending byte order of the keys, so every text written from them lists the
+// keys in that order. Parsing goes through RapidJSON; numbers are doubles.
+#include <cstddef>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace json11 {
+
+class JsonData;
+
+class Json final {
+public:
+    enum Type { NUL, NUMBER, BOOL, STRING, ARRAY, OBJECT };
+
+    typedef std::vector<Json> array;
+    typedef std::map<std::string, Json> object;
+
+    // Nesting deeper than this is refused by parse().
+    static constexpr int kMaxDepth = 200;
+
+    Json() noexcept;
+    Json(std::nullptr_t) noexcept;
+    Json(double value);
+    Json(int value);
+    Json(bool value);
+    Json(const std::string& value);
+    Json(std::string&& value);
+    Json(const char* value);  // a null pointer gives the empty string
+    Json(const array& values);
+    Json(array&& values);
+    Json(const object& values);
+    Json(object&& values);
+
+    // Anything with a to_json() member.
+    template <class T, class = decltype(&T::to_json)>
+    Json(const T& t) : Json(t.to_json()) {}
+
+    // Maps with string-like keys and Json-like values (std::map, std::unordered_map).
+    template <class M,
+              typename std::enable_if<
+                  std::is_constructible<std::string, decltype(std::declval<M>().begin()->first)>::value &&
+                      std::is_constructible<Json, decltype(std::declval<M>().begin()->second)>::value,
+                  int>::type = 0>
+    Json(const M& m) : Json(object(m.begin(), m.end())) {}
+
+    // Sequences of Json-like values (std::vector, std::list, std::set).
+    template <class V, typename std::enable_if<
+                           std::is_constructible<Json, decltype(*std::declval<V>().begin())>::value &&
+                               !std::is_same<V, array>::value,
+                           int>::type = 0>
+    Json(const V& v) : Json(array(v.begin(), v.end())) {}
+
+    // Pointers would otherwise turn into bool.
+    Json(void*) = delete;
+
+    Type type() const;
+    bool is_null() const { return type() == NUL; }
+    bool is_number() const { return type() == NUMBER; }
+    bool is_bool() const { return type() == BOOL; }
+    bool is_string() const { return type() == STRING; }
+    bool is_array() const { return type() == ARRAY; }
+    bool is_object() const { return type() == OBJECT; }
+
+    // Wrong-type accessors answer 0, false, or an empty string, array or object.
+    double number_value() const;
+    // The number cut toward zero, clamped to the int range; NaN gives 0.
+    int int_value() const;
+    bool bool_value() const;
+    const std::string& string_value() const;
+    const array& array_items() const;
+    const object& object_items() const;
+
+    // Out of range, missing key or wrong type: a shared null value.
+    const Json& operator[](size_t i) const;
+    const Json& operator[](const std::string& key) const;
+
+    // json11's layout: "[1, 2]" and "{\"a\": 1, \"b\": 2}".
+    std::string dump() const;
+    void dump(std::string& out) const;  // appends
+
+    // The compact layout every stored or sent text uses: no spaces at all,
+    // "[1,2]" and "{\"a\":1,\"b\":2}".
+    std::string dumpCompact() const;
+    void dumpCompact(std::string& out) const;  // appends
+
+    // One JSON document, optionally surrounded by whitespace. On failure
+    // answers null and sets err to what went wrong and where; err is
+    // cleared on success.
+    static Json parse(const std::string& in, std::string& err);
+    static Json parse(const char* in, std::string& err);
+
+    bool operator==(const Json& rhs) const;
+    bool operator<(const Json& rhs) const;
+    bool operator!=(const Json& rhs) const { return !(*this == rhs); }
+    bool operator<=(const Json& rhs) const { return !(rhs < *this); }
+    bool operator>(const Json& rhs) const { return rhs < *this; }
+    bool operator>=(const Json& rhs) const { return !(*this < rhs); }
+
+private:
+    friend class JsonData;
+
+    std::shared_ptr<const JsonData> _data;
+};
+
+}  // namespace json11

@@ -1,0 +1,16 @@
+#include "components/HomeUI/Map/MapLevelController.h"
+
+namespace {
+std::unique_ptr<MapLevelController>& instanceSlot() {
+    static std::unique_ptr<MapLevelController> instance;
+    return instance;
+}
+}  // namespace
+
+MapLevelController* MapLevelController::getInstance() {
+    auto& slot = instanceSlot();
+    if (!slot) slot = std::make_unique<MapLevelController>();
+    return slot.get();
+}
+
+void MapLevelController::resetForTest() { instanceSlot().reset(); }

@@ -1,0 +1,21 @@
+#include "components/ScreenRecord/ScreenRecordController.h"
+
+bool ScreenRecordController::s_logMode = true;
+
+namespace {
+std::unique_ptr<ScreenRecordController>& instanceSlot() {
+    static std::unique_ptr<ScreenRecordController> instance;
+    return instance;
+}
+}  // namespace
+
+ScreenRecordController* ScreenRecordController::getInstance() {
+    auto& slot = instanceSlot();
+    if (!slot) slot = std::make_unique<ScreenRecordController>();
+    return slot.get();
+}
+
+void ScreenRecordController::resetForTest() {
+    instanceSlot().reset();
+    s_logMode = true;
+}

@@ -1,0 +1,29 @@
+#include "components/Shop/RemoveAdTips.h"
+
+#include "engine/2d/Scene.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/UserDefault.h"
+
+RemoveAdTips* RemoveAdTips::create() {
+    auto* tips = new RemoveAdTips();
+    if (!tips->init()) {
+        delete tips;
+        return nullptr;
+    }
+    tips->autorelease();
+    return tips;
+}
+
+void RemoveAdTips::popup(const std::function<void()>& done) {
+    _done = done;
+    engine::UserDefault::getInstance()->setBoolForKey(kFirstPopupKey, false);
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) {
+        engine::log("remove-ads tip: no running scene to pop up on");
+        return;
+    }
+    scene->addChild(this, 10002);
+}
+
+bool RemoveAdTips::dontShowAgain() { return engine::UserDefault::getInstance()->getBoolForKey(kDontShowAgainKey, false); }

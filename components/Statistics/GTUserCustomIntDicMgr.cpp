@@ -1,0 +1,30 @@
+#include "components/Statistics/GTUserCustomIntDicMgr.h"
+
+#include "CoreFunc.h"
+
+const char* const GTUserCustomIntDicMgr::kDataFileName = "file_for_cus_intdic_mgr.dat";
+
+namespace {
+std::unique_ptr<GTUserCustomIntDicMgr>& instanceSlot() {
+    static std::unique_ptr<GTUserCustomIntDicMgr> instance;
+    return instance;
+}
+}  // namespace
+
+GTUserCustomIntDicMgr* GTUserCustomIntDicMgr::getInstance() {
+    auto& slot = instanceSlot();
+    if (!slot) slot.reset(new GTUserCustomIntDicMgr());
+    return slot.get();
+}
+
+void GTUserCustomIntDicMgr::resetForTest() { instanceSlot().reset(); }
+
+GTUserCustomIntDicMgr::GTUserCustomIntDicMgr() { CoreFunc::protobufLoad(kDataFileName, _data); }
+
+void GTUserCustomIntDicMgr::setUserHotLevelVersion(int version) {
+    if (_data.userhotlevelversion() == version) return;
+    _data.set_userhotlevelversion(version);
+    CoreFunc::protobufSave(kDataFileName, _data);
+}
+
+void GTUserCustomIntDicMgr::saveData() const { CoreFunc::protobufSave(kDataFileName, _data); }

@@ -1,0 +1,25 @@
+#pragma once
+// The game's analytics counters, kept in "file_for_cus_intdic_mgr.dat".
+#include <memory>
+
+#include "ProtoCommon.pb.h"
+
+class GTUserCustomIntDicMgr {
+public:
+    static GTUserCustomIntDicMgr* getInstance();
+    static void resetForTest();
+
+    // Stores a new downloaded level version; an equal one changes nothing.
+    void setUserHotLevelVersion(int version);
+    int getUserHotLevelVersion() const { return _data.userhotlevelversion(); }
+    // Writes the counters to their save file (the background hook).
+    void saveData() const;
+    // Told of every change of the profile's champion count; keeps nothing.
+    void setChampionsCount(int) {}
+
+    static const char* const kDataFileName;
+
+private:
+    GTUserCustomIntDicMgr();
+    ProtoCommon::CusInDicForGTUserData _data;
+};

@@ -1,0 +1,74 @@
+#pragma once
+// Value types of the board shared by every game subsystem: bubble kind codes,
+// colour bits and explosion score rules.
+#include <map>
+
+// Colour bit set: one bit per colour, two for a two-colour bubble, 0 for none.
+using BubColor = int;
+
+enum BubColorBit : int {
+    BubColor_None = 0,
+    BubColor_Blue = 1,
+    BubColor_Red = 2,
+    BubColor_Yellow = 4,
+    BubColor_Green = 8,
+    BubColor_Pink = 16,
+    BubColor_Purple = 32,
+    BubColor_Orange = 64,
+    BubColor_LightBlue = 128,
+};
+
+// Kind code of a bubble.
+enum BubType : int {
+    BubType_Transparent = 100,
+    BubType_Flash = 101,
+    BubType_Iron = 102,
+    BubType_Ice = 103,
+    BubType_Star = 106,
+    BubType_Plaster = 107,
+    BubType_Fire = 109,
+    BubType_Bomb = 111,
+    BubType_IceBuddy = 115,
+    BubType_Creator = 117,
+    BubType_Meteor = 119,
+    BubType_SpitD1 = 125,
+    BubType_Bog = 129,
+    BubType_Air = 131,
+    BubType_Gold = 132,
+    BubType_CoinBuddy = 136,
+    BubType_Pollute = 137,
+    BubType_RotMouse = 177,
+    BubType_WoodenFrame = 178,
+    BubType_TaichiGenerator = 180,
+    BubType_Beep = 181,
+    BubType_Random = 200,
+    BubType_Bog2 = 205,
+    BubType_Sky = 208,
+    BubType_Hide = 209,
+    BubType_TimePoison = 210,
+    BubType_Mirror = 211,
+    BubType_TimePoison2 = 212,
+    BubType_Normal = 213,
+    BubType_RocketBuddy = 214,
+    BubType_Spit = 216,
+    BubType_Hang7 = 217,
+    BubType_Cross = 218,
+    BubType_ArrowD2 = 219,
+    BubType_ArrowD3 = 220,
+    BubType_ArrowD1 = 221,
+    BubType_ArrowRandom = 222,
+    BubType_Arrow = 223,
+    BubType_TwoColor = 224,
+    BubType_Boxing = 225,
+    BubType_Painter = 226,
+    BubType_OneStepSwitch = 230,
+    BubType_RandColor = 231,
+    BubType_Buddy = 232,
+};
+
+// Rule of BubbleCore::getExplodeScore.
+enum ExplodeScoreType : int {
+    ExplodeScoreType_Pop = 1,
+    ExplodeScoreType_Drop = 2,
+    ExplodeScoreType_Bonus = 3,
+};

@@ -1,0 +1,445 @@
+#include "core/gamedata/HotAssetsModule.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <set>
+
+#include "ConfigMgr.h"
+#include "CoreFunc.h"
+#include "ProtoLevels.pb.h"
+#include "common/json11/json11.h"
+#include "components/Statistics/GTUserCustomIntDicMgr.h"
+#include "core/gamedata/LevelFile.h"
+#include "core/gamedata/MLevelData.h"
+#include "core/gamedata/MMapData.h"
+#include "core/gamedata/MPlayerData.h"
+#include "engine/base/Log.h"
+#include "engine/base/UserDefault.h"
+#include "engine/base/ZipFile.h"
+#include "engine/network/Downloader.h"
+#include "engine/network/HttpClient.h"
+#include "engine/platform/FileUtils.h"
+
+const char* const HotAssetsModule::kPackageName = "game.fizzlemarch.puzzle";
+const char* const HotAssetsModule::kGatewayPath = "/adsaccount/www/gateway.php?";
+const char* const HotAssetsModule::kDefaultGatewayHost = "https://adsaccount.fizzlemarch.game";
+
+namespace {
+const char* const kLevelVersionKey = "level_update_version";
+const char* const kTestServerKey = "hot_asset_test_server";
+const char* const kDefaultAppVersion = "1.0";
+
+std::unique_ptr<HotAssetsModule>& instanceSlot() {
+    static std::unique_ptr<HotAssetsModule> instance;
+    return instance;
+}
+
+std::vector<std::string> splitAt(const std::string& text, char separator) {
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find(separator, start);
+        pieces.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return pieces;
+}
+
+// A non-empty run of decimal digits that fits an int.
+bool parseDecimal(const std::string& text, int& out) {
+    if (text.empty() || text.size() > 9) return false;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    out = std::atoi(text.c_str());
+    return true;
+}
+
+bool isPlacedKind(const std::string& extension) {
+    return extension == "lvdat" || extension == "lvbi" || extension == "cfg";
+}
+
+// Columns a table must have for its reader to make sense of it.
+std::vector<std::string> requiredColumns(const std::string& name) {
+    if (name == "levels_group.cfg") return {"base", "additional"};
+    if (name == "bubble_info.cfg") return {"id_group", "level_id", "id_start", "id_end"};
+    return {};
+}
+
+// Whether a downloaded file parses as what its extension says; logs why not.
+bool checkDownloadedFile(const std::string& name, const std::string& extension,
+                         const std::vector<uint8_t>& bytes, const std::string& stagedPath) {
+    if (extension == "lvdat") {
+        ProtoLevels::Level level;
+        return protoParseScrambled(bytes.data(), bytes.size(), &level, name) && checkLevel(level, name);
+    }
+    if (extension == "lvbi") {
+        ProtoLevels::LevelBriefInfo brief;
+        return protoParseScrambled(bytes.data(), bytes.size(), &brief, name);
+    }
+    ConfigData table(stagedPath);
+    if (table.getRowCount() == 0) {
+        engine::log("HotAssetsModule: table %s has no rows", name.c_str());
+        return false;
+    }
+    for (const std::string& column : requiredColumns(name)) {
+        if (!table.existField(column)) {
+            engine::log("HotAssetsModule: table %s lacks the column %s", name.c_str(), column.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+}  // namespace
+
+HotAssetsModule* HotAssetsModule::getInstance() {
+    auto& slot = instanceSlot();
+    if (!slot) slot.reset(new HotAssetsModule());
+    return slot.get();
+}
+
+void HotAssetsModule::resetForTest() {
+    instanceSlot().reset();
+}
+
+HotAssetsModule::HotAssetsModule()
+    : _appVersion(kDefaultAppVersion),
+      _gatewayHost(kDefaultGatewayHost),
+      _downloader(new engine::Downloader()) {
+    const std::string writable = engine::FileUtils::getInstance()->getWritablePath();
+    _hotAssetsDir = writable + "hot_assets";
+    _downloadDir = writable + "hot_assets_download";
+    _stagingDir = writable + "hot_assets_staging";
+    _backupDir = writable + "hot_assets_backup";
+    _levelVersion = engine::UserDefault::getInstance()->getIntegerForKey(kLevelVersionKey, 0);
+    engine::log("HotAssetsModule: hotAssetsDir:%s", _hotAssetsDir.c_str());
+    engine::log("HotAssetsModule: downloadDir:%s", _downloadDir.c_str());
+    engine::log("HotAssetsModule: appVersion:%s", _appVersion.c_str());
+}
+
+HotAssetsModule::~HotAssetsModule() = default;
+
+void HotAssetsModule::startup() {
+    if (_started) return;
+    _started = true;
+    checkDirectroy();
+    _downloader->onFileTaskSuccess = [this](const engine::DownloadTask& task) { onFileTaskSuccess(task); };
+    _downloader->onTaskProgress = [this](const engine::DownloadTask& task, int64_t received, int64_t total,
+                                         int64_t expected) {
+        onTaskProgress(task, received, total, expected);
+    };
+    _downloader->onTaskError = [this](const engine::DownloadTask& task, int code, int internal,
+                                      const std::string& text) { onTaskError(task, code, internal, text); };
+    downLevelCfg();
+}
+
+void HotAssetsModule::checkDirectroy() {
+    auto* files = engine::FileUtils::getInstance();
+    files->removeDirectory(_downloadDir);
+    files->createDirectory(_downloadDir);
+    if (!files->isDirectoryExist(_hotAssetsDir)) files->createDirectory(_hotAssetsDir);
+}
+
+void HotAssetsModule::setLevelVersion(int version) {
+    if (version == _levelVersion) return;
+    _levelVersion = version;
+    engine::UserDefault::getInstance()->setIntegerForKey(kLevelVersionKey, version);
+    GTUserCustomIntDicMgr::getInstance()->setUserHotLevelVersion(version);
+}
+
+bool HotAssetsModule::isUseTestServer() {
+    _useTestServer = engine::UserDefault::getInstance()->getBoolForKey(kTestServerKey, false);
+    return _useTestServer;
+}
+
+void HotAssetsModule::setUseTestServer(bool on) {
+    if (on == _useTestServer) return;
+    _useTestServer = on;
+    engine::UserDefault::getInstance()->setBoolForKey(kTestServerKey, on);
+}
+
+void HotAssetsModule::setAppVersion(const std::string& versionText) {
+    _appVersion = versionText;
+    engine::log("HotAssetsModule: appVersion:%s", _appVersion.c_str());
+}
+
+int HotAssetsModule::getAppVersionNum() const {
+    return static_cast<int>(std::floor(std::atof(_appVersion.c_str())));
+}
+
+std::string HotAssetsModule::getRequestUrl() const {
+    return _gatewayHost + kGatewayPath;
+}
+
+std::string HotAssetsModule::getRequestBody() {
+    const json11::Json data = json11::Json::object{
+        {"confVersion", 1}, {"packname", kPackageName}, {"testMode", isUseTestServer() ? 1 : 0}};
+    return "act=501&data=" + data.dump();
+}
+
+void HotAssetsModule::downLevelCfg() {
+    const std::string url = getRequestUrl();
+    const std::string body = getRequestBody();
+    engine::log("HotAssetsModule: url,%s%s", url.c_str(), body.c_str());
+    auto* request = new engine::HttpRequest();
+    request->setRequestType(engine::HttpRequest::Type::POST);
+    request->setUrl(url);
+    request->setRequestData(body.data(), body.size());
+    request->setResponseCallback([this](engine::HttpClient* client, engine::HttpResponse* response) {
+        onRequestCfgCallback(client, response);
+    });
+    engine::HttpClient::getInstance()->sendImmediate(request);
+    request->release();
+}
+
+void HotAssetsModule::onRequestCfgCallback(engine::HttpClient*, engine::HttpResponse* response) {
+    if (!response || !response->isSucceed()) {
+        engine::log("HotAssetsModule: request faild：%ld", response ? response->getResponseCode() : 0L);
+        return;
+    }
+    const std::string body = response->getResponseDataString();
+    if (body.empty()) {
+        engine::log("HotAssetsModule: response empty");
+        return;
+    }
+    std::string error;
+    const json11::Json outer = json11::Json::parse(body, error);
+    if (!error.empty()) {
+        engine::log("HotAssetsModule: response json error");
+        return;
+    }
+    const json11::Json inner = json11::Json::parse(outer["data"].string_value(), error);
+    if (!error.empty()) {
+        engine::log("HotAssetsModule: data json error");
+        return;
+    }
+    const std::string group = std::to_string(MMapData::getInstance()->getLevelGroup());
+    const json11::Json& config = inner[group];
+    if (!inner.is_object() || inner.object_items().count(group) == 0) {
+        engine::log("HotAssetsModule: group '%s' does't exist", group.c_str());
+        return;
+    }
+    if (!config["level_version"].is_number()) {
+        engine::log("HotAssetsModule: invalid field 'level_version'");
+        return;
+    }
+    if (!config["min_level"].is_number()) {
+        engine::log("HotAssetsModule: invalid field 'min_level'");
+        return;
+    }
+    if (config["app_version"].is_null()) {
+        engine::log("HotAssetsModule: invalid field 'app_version'");
+        return;
+    }
+    _appVersionRanges.clear();
+    if (!spliteStr2pairList(config["app_version"].string_value(), _appVersionRanges)) {
+        engine::log("HotAssetsModule: invalid field 'app_version'");
+    }
+    _remoteLevelVersion = config["level_version"].int_value();
+    _minLevel = config["min_level"].int_value();
+    _archiveUrl = config["url"].string_value();
+    _cleanAssets = false;
+    _forNewUsers = false;
+    if (config["cmd_pre"].is_string()) {
+        for (const std::string& command : splitAt(config["cmd_pre"].string_value(), ',')) {
+            if (command == "clean-assets") _cleanAssets = true;
+            if (command == "for_newusr") _forNewUsers = true;
+        }
+    }
+
+    if (!isSupportTargetUpdate() || (_forNewUsers && !CoreFunc::isFirstLaunchGame())) return;
+    if (!_archiveUrl.empty()) {
+        downloadFile(_archiveUrl);
+        return;
+    }
+    if (_cleanAssets) {
+        auto* files = engine::FileUtils::getInstance();
+        if (!files->removeDirectory(_hotAssetsDir) || !files->createDirectory(_hotAssetsDir)) {
+            engine::log("HotAssetsModule: could not empty %s; level version kept", _hotAssetsDir.c_str());
+            return;
+        }
+        files->purgeCachedEntries();
+    }
+    setLevelVersion(_remoteLevelVersion);
+}
+
+bool HotAssetsModule::spliteStr2pairList(const std::string& text, std::vector<std::pair<int, int>>& out) {
+    if (text.empty()) return false;
+    std::vector<std::pair<int, int>> pairs;
+    for (const std::string& item : splitAt(text, ',')) {
+        if (item.empty()) continue;
+        const size_t minus = item.find('-');
+        int low = 0, high = 0;
+        if (minus == std::string::npos) {
+            if (!parseDecimal(item, low)) return false;
+            high = low;
+        } else {
+            if (!parseDecimal(item.substr(0, minus), low) || !parseDecimal(item.substr(minus + 1), high))
+                return false;
+            if (high < low) return false;
+        }
+        pairs.emplace_back(low, high);
+    }
+    out.insert(out.end(), pairs.begin(), pairs.end());
+    return true;
+}
+
+bool HotAssetsModule::isSupportTargetUpdate() const {
+    if (_levelVersion >= _remoteLevelVersion) {
+        engine::log("HotAssetsModule: level version invalid");
+        return false;
+    }
+    if (MPlayerData::getInstance()->getLastLevel() + 1 >= _minLevel) {
+        engine::log("HotAssetsModule: last level greater than target");
+        return false;
+    }
+    const int version = getAppVersionNum();
+    for (const auto& [low, high] : _appVersionRanges) {
+        if (low <= version && version <= high) return true;
+    }
+    return false;
+}
+
+void HotAssetsModule::downloadFile(const std::string& url) {
+    const std::string name = getFileName(url);
+    if (name.empty() || name == "." || name == "..") {
+        engine::log("HotAssetsModule: download error: no file name in %s", url.c_str());
+        return;
+    }
+    _downloader->createDownloadFileTask(url, getFilePathForDownload(name), name);
+}
+
+void HotAssetsModule::onFileTaskSuccess(const engine::DownloadTask& task) {
+    const std::string name = getFileName(task.storagePath);
+    if (getFileExtention(name) == "zip" && name == getFileName(_archiveUrl)) onDownloadFinished();
+}
+
+void HotAssetsModule::onTaskError(const engine::DownloadTask&, int, int, const std::string& errorText) {
+    engine::log("HotAssetsModule: download error: %s", errorText.c_str());
+}
+
+bool HotAssetsModule::onDownloadFinished() {
+    if (_archiveUrl.empty() || !isSupportTargetUpdate()) return false;
+    auto* files = engine::FileUtils::getInstance();
+    const std::string archivePath = getFilePathForDownload(getFileName(_archiveUrl));
+    const std::unique_ptr<engine::ZipFile> zip = engine::ZipFile::openFile(archivePath);
+    if (!zip) {
+        engine::log("HotAssetsModule: archive %s cannot be opened; nothing changed", archivePath.c_str());
+        return false;
+    }
+
+    // Every file is written to the staging folder and checked there first.
+    files->removeDirectory(_stagingDir);
+    if (!files->createDirectory(_stagingDir)) {
+        engine::log("HotAssetsModule: cannot create %s; nothing changed", _stagingDir.c_str());
+        return false;
+    }
+    std::vector<std::string> names;
+    std::set<std::string> seen;
+    bool good = true;
+    for (const engine::ZipFile::Entry& entry : zip->entries()) {
+        if (entry.isDirectory()) continue;
+        const std::string name = getFileName(entry.name);
+        if (name.empty() || name[0] == '.') continue;
+        const std::string extension = getFileExtention(name);
+        if (name.find('\\') != std::string::npos || !isPlacedKind(extension)) {
+            engine::log("HotAssetsModule: archive entry %s is not a level file or table; skipped",
+                        entry.name.c_str());
+            continue;
+        }
+        std::vector<uint8_t> bytes;
+        const std::string staged = _stagingDir + "/" + name;
+        if (!zip->getFileData(entry.name, &bytes)) {
+            engine::log("HotAssetsModule: archive entry %s unreadable", entry.name.c_str());
+            good = false;
+            break;
+        }
+        if (!files->writeDataToFile(bytes, staged)) {
+            engine::log("HotAssetsModule: cannot write %s", staged.c_str());
+            good = false;
+            break;
+        }
+        if (!checkDownloadedFile(name, extension, bytes, staged)) {
+            engine::log("HotAssetsModule: archive entry %s is damaged", entry.name.c_str());
+            good = false;
+            break;
+        }
+        if (seen.insert(name).second) names.push_back(name);
+    }
+    if (!good || !_swapIn(names)) {
+        engine::log("HotAssetsModule: update to level version %d dropped; the files in use stay",
+                    _remoteLevelVersion);
+        files->removeDirectory(_stagingDir);
+        return false;
+    }
+    files->removeDirectory(_stagingDir);
+    setLevelVersion(_remoteLevelVersion);
+    _applyChanges(names);
+    return true;
+}
+
+bool HotAssetsModule::_swapIn(const std::vector<std::string>& names) const {
+    auto* files = engine::FileUtils::getInstance();
+    files->removeDirectory(_backupDir);
+    std::vector<std::string> movedAside;
+    std::vector<std::string> placed;
+    bool ok = true;
+    if (_cleanAssets) {
+        // The whole folder goes aside and comes back if anything fails.
+        ok = (!files->isDirectoryExist(_hotAssetsDir) || files->renameFile(_hotAssetsDir, _backupDir)) &&
+             files->createDirectory(_hotAssetsDir);
+    } else {
+        ok = files->createDirectory(_backupDir) && files->createDirectory(_hotAssetsDir);
+        for (size_t i = 0; ok && i < names.size(); ++i) {
+            const std::string live = _hotAssetsDir + "/" + names[i];
+            if (!files->isFileExist(live)) continue;
+            ok = files->renameFile(live, _backupDir + "/" + names[i]);
+            if (ok) movedAside.push_back(names[i]);
+        }
+    }
+    for (size_t i = 0; ok && i < names.size(); ++i) {
+        ok = files->renameFile(_stagingDir + "/" + names[i], _hotAssetsDir + "/" + names[i]);
+        if (ok) placed.push_back(names[i]);
+    }
+    if (!ok) {
+        for (const std::string& name : placed) files->removeFile(_hotAssetsDir + "/" + name);
+        if (_cleanAssets) {
+            if (files->isDirectoryExist(_backupDir)) {
+                files->removeDirectory(_hotAssetsDir);
+                files->renameFile(_backupDir, _hotAssetsDir);
+            }
+        } else {
+            for (const std::string& name : movedAside) {
+                files->renameFile(_backupDir + "/" + name, _hotAssetsDir + "/" + name);
+            }
+        }
+    }
+    files->removeDirectory(_backupDir);
+    return ok;
+}
+
+void HotAssetsModule::_applyChanges(const std::vector<std::string>& names) {
+    engine::FileUtils::getInstance()->purgeCachedEntries();
+    bool levelsChanged = false;
+    for (const std::string& name : names) {
+        const std::string extension = getFileExtention(name);
+        if (extension == "cfg") ConfigMgr::getInstance()->reloadConfig(name);
+        if (extension == "lvdat" || extension == "lvbi") levelsChanged = true;
+    }
+    if (levelsChanged) MLevelData::getInstance()->reloadData();
+}
+
+std::string HotAssetsModule::getFileName(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string HotAssetsModule::getFileExtention(const std::string& fileName) {
+    const size_t dot = fileName.rfind('.');
+    return dot == std::string::npos ? fileName : fileName.substr(dot + 1);
+}
+
+std::string HotAssetsModule::getFilePathForDownload(const std::string& fileName) const {
+    return _downloadDir + "/" + fileName;
+}

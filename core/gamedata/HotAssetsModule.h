@@ -1,0 +1,108 @@
+#pragma once
+// Downloads newer level files (and configuration tables) after install. Once
+// per run it asks the makers' gateway whether the player's level group has a
+// newer level version for this app version; when the answer applies it
+// downloads one zip archive, checks every level file and table in it in a
+// staging folder, and only when all are good moves them into "hot_assets" in
+// the writable folder, records the new level version and makes the catalogue
+// and the tables reload. A failed update changes nothing and is tried again
+// on the next run.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+class Downloader;
+class HttpClient;
+class HttpResponse;
+struct DownloadTask;
+}  // namespace engine
+
+class HotAssetsModule {
+public:
+    static HotAssetsModule* getInstance();
+    static void resetForTest();
+    ~HotAssetsModule();
+
+    // Once per run: prepares the folders, connects the downloader and sends the request.
+    void startup();
+    // Empties the download folder; creates the hot-assets folder when missing.
+    void checkDirectroy();
+    const std::string& getHotAssetDir() const { return _hotAssetsDir; }
+    const std::string& getDownloadDir() const { return _downloadDir; }
+
+    int getLevelVersion() const { return _levelVersion; }
+    // Stores "level_update_version" and reports it, only when it changes.
+    void setLevelVersion(int version);
+    bool isUseTestServer();
+    void setUseTestServer(bool on);
+
+    // The launch hands over the engine's application version text ("3.7").
+    void setAppVersion(const std::string& versionText);
+    const std::string& getAppVersion() const { return _appVersion; }
+    // The version text read as a decimal number, rounded down.
+    int getAppVersionNum() const;
+    // Where the gateway lives ("https://host"); the path is fixed.
+    void setGatewayHost(const std::string& host) { _gatewayHost = host; }
+    std::string getRequestUrl() const;
+    // "act=501&data=" and the request's JSON.
+    std::string getRequestBody();
+
+    // Whether the last answer applies to this player and app version.
+    bool isSupportTargetUpdate() const;
+    void downLevelCfg();
+    void onRequestCfgCallback(engine::HttpClient* client, engine::HttpResponse* response);
+    // Parses "3,5-7" into (3,3), (5,7); false, appending nothing, on any bad item.
+    static bool spliteStr2pairList(const std::string& text, std::vector<std::pair<int, int>>& out);
+
+    void downloadFile(const std::string& url);
+    void onFileTaskSuccess(const engine::DownloadTask& task);
+    void onTaskError(const engine::DownloadTask& task, int errorCode, int errorCodeInternal,
+                     const std::string& errorText);
+    void onTaskProgress(const engine::DownloadTask& task, int64_t received, int64_t total, int64_t expected) {
+    }
+    // Checks, swaps in and applies the downloaded archive; false when nothing changed.
+    bool onDownloadFinished();
+
+    static std::string getFileName(const std::string& path);
+    static std::string getFileExtention(const std::string& fileName);
+    std::string getFilePathForDownload(const std::string& fileName) const;
+
+    // The fields of the last answer.
+    int getRemoteLevelVersion() const { return _remoteLevelVersion; }
+    int getMinLevel() const { return _minLevel; }
+    const std::string& getArchiveUrl() const { return _archiveUrl; }
+    bool isCleanAssets() const { return _cleanAssets; }
+    bool isForNewUsers() const { return _forNewUsers; }
+    const std::vector<std::pair<int, int>>& getAppVersionRanges() const { return _appVersionRanges; }
+
+    static const char* const kPackageName;
+    static const char* const kGatewayPath;
+    static const char* const kDefaultGatewayHost;
+
+private:
+    HotAssetsModule();
+    // Moves the checked files of the staging folder into the hot-assets folder;
+    // puts everything back when any move fails.
+    bool _swapIn(const std::vector<std::string>& names) const;
+    void _applyChanges(const std::vector<std::string>& names);
+
+    std::string _hotAssetsDir;
+    std::string _downloadDir;
+    std::string _stagingDir;
+    std::string _backupDir;
+    std::string _appVersion;
+    std::string _gatewayHost;
+    bool _useTestServer = false;
+    bool _started = false;
+    int _levelVersion = 0;
+    bool _cleanAssets = false;
+    bool _forNewUsers = false;
+    int _remoteLevelVersion = 0;
+    int _minLevel = 0;
+    std::string _archiveUrl;
+    std::vector<std::pair<int, int>> _appVersionRanges;
+    std::unique_ptr<engine::Downloader> _downloader;
+};

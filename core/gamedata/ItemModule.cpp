@@ -1,0 +1,166 @@
+#include "core/gamedata/ItemModule.h"
+
+#include "ConfigUtils.h"
+#include "CoreFunc.h"
+#include "QuorvidUserData.h"
+#include "core/gamedata/MPlayerData.h"
+#include "core/kvGameCenterController/GameModelController.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/UserDefault.h"
+#include "engine/events/EventDispatcher.h"
+#include "gtuser2/GTUser.h"
+
+std::unique_ptr<ItemModule> ItemModule::s_instance;
+
+namespace {
+
+constexpr char kKeyOldStore[] = "UserData_ItemModule_ItemsCnt";
+constexpr char kItemUpdatedEvent[] = "CustomEvent_ItemUpdated";
+// A booster charged inside the level: reported, never counted.
+constexpr IAPPlacement kPlacementCharged = 10;
+// Ids under which charged bombs and rocks are reported.
+constexpr ItemProp kChargedBombId = 20;
+constexpr ItemProp kChargedRockId = 21;
+// Items from this id on are not booked as used in the level.
+constexpr ItemProp kFirstUnbookedId = 1000;
+
+ItemProp chargedId(ItemProp item) {
+    if (item == ItemProp_Bomb) return kChargedBombId;
+    if (item == ItemProp_Rock) return kChargedRockId;
+    return item;
+}
+
+std::string mapText(const std::map<ItemProp, int>& items) {
+    return ConfigUtils::map2str(items, ';', '-');
+}
+
+}  // namespace
+
+ItemModule* ItemModule::getInstance() {
+    if (!s_instance) {
+        s_instance.reset(new ItemModule());
+        s_instance->load();
+    }
+    return s_instance.get();
+}
+
+void ItemModule::resetForTest() {
+    s_instance.reset();
+}
+
+ItemModule::ItemModule() = default;
+ItemModule::~ItemModule() = default;
+
+void ItemModule::load() {
+    // A damaged file is logged and kept aside by the loader; the inventory then starts empty.
+    CoreFunc::protobufLoad(kSaveFileName, _record);
+
+    bool importedNow = false;
+    if (!_record.oldstoreimported()) {
+        _record.set_oldstoreimported(true);
+        std::map<int, int> old;
+        ConfigUtils::split2Map(engine::UserDefault::getInstance()->getStringForKey(kKeyOldStore, ""), old,
+                               ';', '-');
+        for (const auto& [id, count] : old) {
+            auto* entry = _record.add_props();
+            entry->set_itemid(id);
+            entry->set_count(count);
+        }
+        importedNow = true;
+    }
+    for (const auto& entry : _record.props())
+        _items[entry.itemid()] = ItemInfo{entry.itemid(), entry.count()};
+    if (importedNow) saveData();
+}
+
+int ItemModule::getItemCount(ItemProp item) const {
+    auto found = _items.find(item);
+    return found == _items.end() ? 0 : found->second.count;
+}
+
+ItemInfo ItemModule::getItemInfo(ItemProp item) const {
+    auto found = _items.find(item);
+    return found == _items.end() ? ItemInfo{item, 0} : found->second;
+}
+
+void ItemModule::saveData() {
+    _record.clear_props();
+    for (const auto& [id, info] : _items) {
+        auto* entry = _record.add_props();
+        entry->set_itemid(id);
+        entry->set_count(info.count);
+    }
+    CoreFunc::protobufSave(kSaveFileName, _record);
+}
+
+void ItemModule::wipe() {
+    _items.clear();
+    saveData();
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kItemUpdatedEvent);
+}
+
+void ItemModule::prindAllItemInfo() const {
+    std::string listing;
+    for (const auto& [id, info] : _items)
+        listing += std::to_string(id) + "-" + std::to_string(info.count) + ",";
+    if (!listing.empty()) listing.pop_back();
+}
+
+void ItemModule::exchangeItems(IAPPlacement placement, ItemProp item, int count,
+                               const std::map<ItemProp, int>* items, bool purchase, float price,
+                               int catalogueId) {
+    const std::map<ItemProp, int> noItems;
+    const std::map<ItemProp, int>& extra = items ? *items : noItems;
+    if (count == 0 && extra.empty()) return;
+
+    const int level = QuorvidUserData::getInstance()->getCurLevel();
+    ItemProp usedId = item;
+    if (placement == kPlacementCharged) {
+        usedId = chargedId(item);
+        std::map<ItemProp, int> gets;
+        for (const auto& [id, n] : extra) {
+            if (id == ItemProp_Bomb || id == ItemProp_Rock) gets[chargedId(id)] = n;
+        }
+        gtuser2::GTUser::getInstance()->updatePropNum(placement, usedId, count, level, gets, 0, 0);
+        engine::log("gt2-update-power: place:%d, cost:%d, delta:%d, level:%d, gets:%s", placement, usedId,
+                    count, level, mapText(gets).c_str());
+    } else {
+        std::map<ItemProp, int> changes;
+        changes[item] += count;
+        for (const auto& [id, n] : extra) changes[id] += n;
+
+        const int before = getItemCount(item);
+        bool written = false;
+        for (const auto& [id, change] : changes) {
+            if (change == 0) continue;
+            ItemInfo& info = _items[id];
+            info.itemId = id;
+            info.count = std::max(info.count + change, 0);
+            written = true;
+        }
+        if (written) saveData();
+        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kItemUpdatedEvent);
+
+        const int delta = getItemCount(item) - before;
+        if (purchase) {
+            gtuser2::GTUser::getInstance()->purchase(placement, catalogueId, price, level, extra, 0, 0);
+        } else {
+            gtuser2::GTUser::getInstance()->updatePropNum(placement, item, delta, level, extra, 0, 0);
+        }
+        engine::log("gt2-update-cos: place:%d, cost:%d, delta:%d, level:%d, gets:%s", placement, item, delta,
+                    level, mapText(extra).c_str());
+
+        auto gold = changes.find(ItemProp_Gold);
+        if (gold != changes.end() && gold->second != 0) {
+            gtuser2::GTUser::getInstance()->userAlterGem(gold->second);
+            engine::log("gt2-update-gem: %d", gold->second);
+        }
+    }
+
+    if (item < kFirstUnbookedId && count < 0) {
+        GameModelController* model = GameModelController::getInstance();
+        MPlayerData::getInstance()->setPropUseDetail(model->getGameLevel(), usedId, -count);
+        if (model->getGameModel()) model->getGameModel()->setPropUseDetail(usedId, -count);
+    }
+}

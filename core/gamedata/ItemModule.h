@@ -1,0 +1,56 @@
+#pragma once
+// The player's inventory: a count per item id, saved whole in
+// "file_for_item_module.dat" at every change. Every change goes through
+// exchangeItems, which saves, announces "CustomEvent_ItemUpdated", reports to the
+// usage statistics and books items spent in the level being played.
+// Created on first use, never destroyed; game thread only.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "ProtoCommon.pb.h"
+#include "core/gamedata/GameDataTypes.h"
+
+struct ItemInfo {
+    ItemProp itemId = 0;
+    int count = 0;
+};
+
+class ItemModule {
+public:
+    static ItemModule* getInstance();
+    // Drops the inventory; the next getInstance() loads it afresh (tests).
+    static void resetForTest();
+
+    static constexpr const char* kSaveFileName = "file_for_item_module.dat";
+
+    // 0 for an item without an entry.
+    int getItemCount(ItemProp item) const;
+    int getGoldCoins() const { return getItemCount(ItemProp_Gold); }
+    // (item, 0) without an entry.
+    ItemInfo getItemInfo(ItemProp item) const;
+    bool exitsItem(ItemProp item) const { return _items.count(item) != 0; }
+
+    // Changes item by count (negative spends) and each entry of items by its value;
+    // counts never go below 0. Placement 10 changes nothing and is only reported.
+    // With purchase set the change is reported as a purchase of catalogueId at price.
+    void exchangeItems(IAPPlacement placement, ItemProp item, int count,
+                       const std::map<ItemProp, int>* items = nullptr, bool purchase = false,
+                       float price = 0.f, int catalogueId = -1);
+    // Rewrites the save file from the counts.
+    void saveData();
+    // Removes every entry, saves and announces the change.
+    void wipe();
+    // Builds the listing of all entries and drops it (debug aid without output).
+    void prindAllItemInfo() const;
+
+    ~ItemModule();
+
+private:
+    ItemModule();
+    void load();
+
+    std::map<ItemProp, ItemInfo> _items;
+    ProtoCommon::ItemModuleData _record;
+    static std::unique_ptr<ItemModule> s_instance;
+};

@@ -1,0 +1,92 @@
+#pragma once
+// The facade through which the game reads the level being played, always in
+// the player's level group and through the endless-level mapping: mode, shots,
+// difficulty, target scores, the board as bubble entries, and the shooter's
+// colour draw (opening queue, colour pool, anti-repeat weights). Also the map
+// slices of "map_slices_info.json". Level indexes count from 0.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/board/BubbleTypes.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Value.h"
+
+class MMapData : public engine::Ref {
+public:
+    static MMapData* getInstance();
+    static void resetForTest();
+
+    int getLevelGroup() const;
+    int getStepsNum(int level) const;
+    int getLevelOfDiffculty(int level) const;
+    std::vector<int> getTargetScores(int level) const;
+    // The group's length, without endless mapping.
+    int getMaxLevel() const;
+    bool checkHaveGameLevel(int level) const;
+    // From the level being played; 1, 2 or 3, else 0.
+    int setLevelMode();
+    int getLevelMode() const { return _currentLevelMode; }
+    int getLevelMode(int level) const;
+
+    // The level's bubble entries: eleven fixed top-row entries, then one per
+    // board bubble. Resets the shooter's colour state for that level.
+    engine::ValueVector getBubbles(int level);
+    engine::ValueVector getGuideBubbles(int level);
+    engine::ValueVector parseFlyLevel(int level);
+
+    // The next shooter colour.
+    BubColor randShootBubColor();
+    // A colour of the pool; 0 for an empty pool.
+    BubColor randLevelBubColor() const;
+    // OR of n pool colours drawn without replacement (the whole pool when n
+    // reaches its size); 0 for n <= 0.
+    int getLevelRandomColor(int n) const;
+    std::vector<BubColor> getLevelRandColorVector() const { return _levelColors; }
+    bool isShootBubbleVector() const { return !_levelColors.empty(); }
+
+    static int getGuideLevelType(int level) { return level + 10001; }
+    static int getGuideItemType(int item) { return item + 20000; }
+
+    bool getRetryClickIsLastLevel() const { return _retryClickIsLastLevel; }
+    void setRetryClickIsLastLevel(bool value) { _retryClickIsLastLevel = value; }
+    bool getIsCloseClick() const { return _isCloseClick; }
+    void setIsCloseCLick(bool value) { _isCloseClick = value; }
+    bool getIsGuideLevel() const { return _isGuideLevel; }
+    void setIsGuideLevel(bool value) { _isGuideLevel = value; }
+    bool getIsRowOffsetSwapped() const { return _isRowOffsetSwapped; }
+    std::string getUsedLevelName() const { return _usedLevelName; }
+    int getCloseButtonOffset() const { return _closeButtonOffset; }
+    void setCloseButtonOffset(int offset) { _closeButtonOffset = offset; }
+    void reset() {}
+
+    int getMapSlicesCount(int slice) const;
+    std::string getMapSlicesPicName(int slice, int i) const;
+
+    // Console aids: read every level of the group (resetting the colour state).
+    void findIdInLevel(int);
+    std::string searchBubleID(int id);
+
+    // Colour state, for the screens that show it and for tests.
+    const std::vector<BubColor>& getOpeningColors() const { return _openingColors; }
+    const std::vector<BubColor>& getDrawnColors() const { return _drawnColors; }
+    const std::map<BubColor, int>& getColorWeights() const { return _colorWeights; }
+
+private:
+    MMapData();
+    void _readMapSlices();
+    BubColor _weightedDraw(const std::vector<BubColor>& colors) const;
+
+    std::vector<BubColor> _levelColors;
+    std::vector<BubColor> _openingColors;
+    std::map<BubColor, int> _colorWeights;
+    std::vector<BubColor> _drawnColors;
+    int _closeButtonOffset = 150;
+    bool _isRowOffsetSwapped = false;
+    bool _retryClickIsLastLevel = false;
+    bool _isCloseClick = false;
+    bool _isGuideLevel = false;
+    int _currentLevelMode = 0;
+    std::vector<std::vector<std::string>> _mapSlices;
+    std::string _usedLevelName = "vx";
+};

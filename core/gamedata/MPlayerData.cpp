@@ -1,0 +1,657 @@
+#include "core/gamedata/MPlayerData.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "ConfigUtils.h"
+#include "CoreFunc.h"
+#include "GameBridge.h"
+#include "GetText.h"
+#include "Utf8Text.h"
+#include "components/GamePower/GamePowerLifeLuckLayer.h"
+#include "components/PromptBox/PromptBoxController.h"
+#include "components/Social/NamesMgr.h"
+#include "components/Statistics/GTUserCustomIntDicMgr.h"
+#include "core/gamedata/LevelProgressString.h"
+#include "core/kvGameCenterController/GameModelController.h"
+#include "engine/2d/Scene.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/UserDefault.h"
+#include "engine/events/EventDispatcher.h"
+
+std::unique_ptr<MPlayerData> MPlayerData::s_instance;
+
+namespace {
+
+constexpr char kKeyProgress[] = "levelData3";
+constexpr char kKeyOldProgress[] = "levelData2";
+constexpr char kKeyLastEnterLevel[] = "lastEnterIsland";
+constexpr char kKeyLife[] = "UserData_PlayerLife";
+constexpr char kKeyLifeTime[] = "UserData_PlayerLifeTime";
+constexpr char kKeyInfinitLifeCD[] = "InitLifeExpiredTimeCD";
+constexpr char kKeyInfinitLifeCDSet[] = "InitLifeExpiredTimeCDSet";
+constexpr char kKeyUserName[] = "UserData_User_Name";
+constexpr char kKeyConLoginDays[] = "UserData_ConLoginDays";
+constexpr char kKeyGiftCrown[] = "UserData_GiftCrown";
+constexpr char kKeyGiftStar[] = "UserData_GiftStar";
+constexpr char kKeyLastLevelPlayTimes[] = "UserData_LastLevelPlayTimes";
+constexpr char kKeyLastLogin[] = "UserData_LastLogin";
+constexpr char kKeyTotalSkill[] = "playdata_totalSkill";
+constexpr char kKeyExitAtLevelExp[] = "UserData_ExitAtLevelExp";
+constexpr char kKeyPlayerBounce[] = "UserData_IsPlayerBounce";
+constexpr char kKeyPlayerExchange[] = "UserData_IsPlayerExchange";
+constexpr char kKeyAimline[] = "data_aimline";
+
+constexpr char kLifeNotificationKey[] = "Notification_Life";
+constexpr int kFullLives = 5;
+
+// Zero runs of the old progress form, longest first.
+struct ZeroRun {
+    char symbol;
+    size_t zeros;
+};
+constexpr ZeroRun kZeroRuns[] = {{'*', 8}, {'_', 7}, {'&', 6}, {'%', 5}, {'$', 4}, {'#', 3}, {'^', 2}};
+
+engine::UserDefault* store() {
+    return engine::UserDefault::getInstance();
+}
+
+void dispatch(const char* eventName) {
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(eventName);
+}
+
+long parseDecimal(const std::string& text) {
+    return text.empty() ? 0 : std::strtol(text.c_str(), nullptr, 10);
+}
+
+const char* levelTipsKey(LevelGameMode mode) {
+    switch (mode) {
+        case LevelGameMode_Normal:
+            return "LevelGameMode_Normal";
+        case LevelGameMode_Ghost:
+            return "LevelGameMode_Ghost";
+        case LevelGameMode_NoBuddy:
+            return "LevelGameMode_NoBuddy";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+// ---- lifecycle ----------------------------------------------------------------------
+
+MPlayerData* MPlayerData::getInstance() {
+    if (!s_instance) {
+        s_instance.reset(new MPlayerData());
+        s_instance->load();
+    }
+    return s_instance.get();
+}
+
+void MPlayerData::resetForTest() {
+    s_instance.reset();
+}
+
+MPlayerData::MPlayerData() {
+    _levels.max_load_factor(1.0f);
+}
+
+MPlayerData::~MPlayerData() {
+    releaseRecords();
+}
+
+void MPlayerData::load() {
+    auto* settings = store();
+    _totalSkill = settings->getIntegerForKey(kKeyTotalSkill, 0);
+    _isPlayerBounce = settings->getBoolForKey(kKeyPlayerBounce, false);
+    _isPlayerExchange = settings->getBoolForKey(kKeyPlayerExchange, false);
+    _conLoginDays = settings->getIntegerForKey(kKeyConLoginDays, 0);
+    _giftCrownNum = settings->getIntegerForKey(kKeyGiftCrown, 0);
+    _giftStarNum = settings->getIntegerForKey(kKeyGiftStar, 0);
+    _lastLevelPlayTimes = settings->getIntegerForKey(kKeyLastLevelPlayTimes, 0);
+    _lastLogin = parseDecimal(settings->getStringForKey(kKeyLastLogin, ""));
+    _lives = std::min(settings->getIntegerForKey(kKeyLife, 0), kFullLives);
+    _lifeTime = settings->getIntegerForKey(kKeyLifeTime, 0);
+
+    // A damaged file is logged and kept aside by the loader; the profile then starts empty.
+    CoreFunc::protobufLoad(kSaveFileName, _record);
+    _notificationRegistered = _record.notificationregistered();
+
+    getPlayerData();
+}
+
+void MPlayerData::dataSave() {
+    CoreFunc::protobufSave(kSaveFileName, _record);
+}
+
+// ---- profile record ---------------------------------------------------------------------
+
+void MPlayerData::dataResize(int level) {
+    while (_record.levels_size() <= level) _record.add_levels();
+}
+
+const ProtoCommon::LevelData* MPlayerData::getLevelData(int level) const {
+    if (level < 0 || level >= _record.levels_size()) return nullptr;
+    return &_record.levels(level);
+}
+
+ProtoCommon::LevelData* MPlayerData::mutableLevelData(int level) {
+    if (level < 0) {
+        engine::log("profile: level index %d is negative; nothing recorded", level);
+        return nullptr;
+    }
+    dataResize(level);
+    return _record.mutable_levels(level);
+}
+
+int MPlayerData::getLevelEnterTimes(int level) const {
+    const auto* data = getLevelData(level);
+    return data ? data->entertimes() : 0;
+}
+
+int MPlayerData::getLevelFailedTimes(int level) const {
+    const auto* data = getLevelData(level);
+    return data ? data->failedtimes() : 0;
+}
+
+int MPlayerData::getLevelWinTimes(int level) const {
+    const auto* data = getLevelData(level);
+    return data ? data->wintimes() : 0;
+}
+
+void MPlayerData::setLevelEnterTimes(int level, int times) {
+    if (auto* data = mutableLevelData(level)) {
+        data->set_entertimes(times);
+        dataSave();
+    }
+}
+
+void MPlayerData::setLevelFailedTimes(int level, int times) {
+    if (auto* data = mutableLevelData(level)) {
+        data->set_failedtimes(times);
+        dataSave();
+    }
+}
+
+void MPlayerData::setLevelWinTimes(int level, int times) {
+    if (auto* data = mutableLevelData(level)) {
+        data->set_wintimes(times);
+        dataSave();
+    }
+}
+
+void MPlayerData::setLevelIsFirstEnterAndWin(int level, bool value) {
+    if (auto* data = mutableLevelData(level)) {
+        data->set_firstenterandwin(value);
+        dataSave();
+    }
+}
+
+bool MPlayerData::isLevelFirstEnterAndWin(int level) const {
+    const auto* data = getLevelData(level);
+    return data && data->firstenterandwin();
+}
+
+void MPlayerData::setPropUseDetail(int level, int item, int count) {
+    auto* data = mutableLevelData(level);
+    if (!data) return;
+    std::map<int, int> uses;
+    ConfigUtils::split2Map(data->propusedetail(), uses, ';', '-');
+    uses[item] += count;
+    data->set_propusedetail(ConfigUtils::map2str(uses, ';', '-'));
+    dataSave();
+}
+
+std::map<int, int> MPlayerData::getPropUseDetail(int level) const {
+    std::map<int, int> uses;
+    if (const auto* data = getLevelData(level)) ConfigUtils::split2Map(data->propusedetail(), uses, ';', '-');
+    return uses;
+}
+
+void MPlayerData::setChampionCount(int count) {
+    count = std::max(count, 0);
+    if (count == _record.championcount()) return;
+    _record.set_championcount(count);
+    GTUserCustomIntDicMgr::getInstance()->setChampionsCount(count);
+    dataSave();
+}
+
+void MPlayerData::setGender(UGender gender) {
+    if (gender == _record.gender()) return;
+    _record.set_gender(gender);
+    dataSave();
+    dispatch("CustomEvent_UserIconUpdated");
+}
+
+void MPlayerData::setProfileIcon(int icon) {
+    if (icon == _record.profileicon()) return;
+    _record.set_profileicon(icon);
+    dataSave();
+    dispatch("CustomEvent_UserIconUpdated");
+}
+
+void MPlayerData::setColorBlindnessMode(bool on) {
+    if (on == _record.colorblindnessmode()) return;
+    _record.set_colorblindnessmode(on);
+    dataSave();
+    dispatch("CustomEvent_ColorBlindnessModeChanged");
+}
+
+void MPlayerData::registeredNotification() {
+    _notificationRegistered = true;
+    _record.set_notificationregistered(true);
+    dataSave();
+}
+
+// ---- name and single stored values ----------------------------------------------------------
+
+std::string MPlayerData::getUserName() {
+    if (_userName.empty()) {
+        // A name stored by an older version may not be valid UTF-8.
+        _userName = Utf8Text::clean(store()->getStringForKey(kKeyUserName, ""));
+        if (_userName.empty()) {
+            const UGender gender = (rand() % 2 == 1) ? UGender_Female : UGender_Male;
+            setUserName(NamesMgr::getInstance()->randomName(gender));
+        }
+    }
+    return _userName;
+}
+
+void MPlayerData::setUserName(const std::string& name) {
+    std::string cleaned = Utf8Text::clean(name);
+    if (cleaned != name) {
+        engine::log("profile: user name of %zu bytes is not valid UTF-8; stored cleaned", name.size());
+    }
+    if (cleaned == _userName) return;
+    _userName = std::move(cleaned);
+    store()->setStringForKey(kKeyUserName, _userName);
+    dispatch("CustomEvent_UserNameRenamed");
+}
+
+void MPlayerData::setConLoginDays(int days) {
+    _conLoginDays = days;
+    store()->setIntegerForKey(kKeyConLoginDays, _conLoginDays);
+}
+
+void MPlayerData::addConLoginDays() {
+    setConLoginDays(_conLoginDays + 1);
+}
+
+void MPlayerData::setGiftCrownNum(int num) {
+    _giftCrownNum = num;
+    store()->setIntegerForKey(kKeyGiftCrown, _giftCrownNum);
+}
+
+void MPlayerData::addGiftCrownNum(int num) {
+    setGiftCrownNum(_giftCrownNum + num);
+}
+
+void MPlayerData::setGiftStarNum(int num) {
+    _giftStarNum = num;
+    store()->setIntegerForKey(kKeyGiftStar, _giftStarNum);
+}
+
+void MPlayerData::addGiftStarNum(int num) {
+    setGiftStarNum(_giftStarNum + num);
+}
+
+void MPlayerData::setLastLevelPlayTimes(int times) {
+    _lastLevelPlayTimes = times;
+    store()->setIntegerForKey(kKeyLastLevelPlayTimes, _lastLevelPlayTimes);
+}
+
+int MPlayerData::getLastEnterLevel() const {
+    const int level = store()->getIntegerForKey(kKeyLastEnterLevel, -1);
+    return level == -1 ? 0 : level;
+}
+
+void MPlayerData::setLastEnterLevel(int level) {
+    store()->setIntegerForKey(kKeyLastEnterLevel, level);
+    store()->flush();
+}
+
+void MPlayerData::setLastLogin(long login) {
+    _lastLogin = login;
+    store()->setStringForKey(kKeyLastLogin, std::to_string(login));
+}
+
+void MPlayerData::addTotalSkill() {
+    setTotalSkill(_totalSkill + 1);
+}
+
+void MPlayerData::setTotalSkill(int total) {
+    _totalSkill = total;
+    store()->setIntegerForKey(kKeyTotalSkill, _totalSkill);
+    store()->flush();
+}
+
+bool MPlayerData::isExitAtLevelExp() {
+    if (!_exitAtLevelExpRead) {
+        _exitAtLevelExpRead = true;
+        _exitAtLevelExp = store()->getBoolForKey(kKeyExitAtLevelExp, false);
+    }
+    return _exitAtLevelExp;
+}
+
+void MPlayerData::setExitAtLevelExp(bool exit) {
+    if (exit == _exitAtLevelExp) return;
+    _exitAtLevelExp = exit;
+    store()->setBoolForKey(kKeyExitAtLevelExp, exit);
+}
+
+void MPlayerData::setIsPlayerBounce(bool bounce) {
+    if (bounce == _isPlayerBounce) return;
+    _isPlayerBounce = bounce;
+    store()->setBoolForKey(kKeyPlayerBounce, bounce);
+}
+
+void MPlayerData::setIsPlayerExchange(bool exchange) {
+    if (exchange == _isPlayerExchange) return;
+    _isPlayerExchange = exchange;
+    store()->setBoolForKey(kKeyPlayerExchange, exchange);
+}
+
+int MPlayerData::getLevelTipsCount(LevelGameMode mode) const {
+    const char* key = levelTipsKey(mode);
+    return key ? store()->getIntegerForKey(key, 0) : 0;
+}
+
+void MPlayerData::setLevelTipsCount(LevelGameMode mode, int count) {
+    if (const char* key = levelTipsKey(mode)) store()->setIntegerForKey(key, count);
+}
+
+void MPlayerData::reset() {
+    _shootBubbleNum = 0;
+    _gainStars = 0;
+    _isReadyGoFinish = false;
+    _isAimlineFinish = store()->getBoolForKey(kKeyAimline, false);
+}
+
+// ---- level progress -------------------------------------------------------------------------
+
+void MPlayerData::holdRecord(int level, MPlayerLevel* record) {
+    record->retain();
+    auto found = _levels.find(level);
+    if (found != _levels.end()) {
+        found->second->release();
+        found->second = record;
+    } else {
+        _levels.emplace(level, record);
+    }
+}
+
+void MPlayerData::releaseRecords() {
+    for (auto& entry : _levels) entry.second->release();
+    _levels.clear();
+}
+
+MPlayerLevel* MPlayerData::getUserLevel(int level) {
+    auto found = _levels.find(level);
+    if (found != _levels.end()) return found->second;
+    MPlayerLevel* record = MPlayerLevel::create();
+    record->setIsLock(level > _lastLevel);
+    return record;
+}
+
+bool MPlayerData::compatibleOldUsers() {
+    std::string old = store()->getStringForKey(kKeyOldProgress, "");
+    if (old.empty()) return false;
+    deCompressData(old);
+    store()->setStringForKey(kKeyProgress, old);
+    store()->setStringForKey(kKeyOldProgress, "");
+    return true;
+}
+
+void MPlayerData::deCompressData(std::string& text) {
+    for (const ZeroRun& run : kZeroRuns) {
+        text = CoreFunc::replace(text, std::string(1, run.symbol), std::string(run.zeros, '0'));
+    }
+}
+
+void MPlayerData::compressData(std::string& text) {
+    for (const ZeroRun& run : kZeroRuns) {
+        text = CoreFunc::replace(text, std::string(run.zeros, '0'), std::string(1, run.symbol));
+    }
+}
+
+bool MPlayerData::getPlayerData() {
+    // Lives first: the unlimited-lives catch-up, then the refill since the last run.
+    initInfinityLifeTime();
+    int lives = store()->getIntegerForKey(kKeyLife, -1);
+    if (lives == -1) lives = kFullLives;  // a new player
+    setLife(lives);
+    updateLife();
+
+    compatibleOldUsers();
+    return loadLevelRecords();
+}
+
+bool MPlayerData::loadLevelRecords() {
+    const std::string text = store()->getStringForKey(kKeyProgress, "");
+    if (text.empty()) return false;
+    std::vector<LevelProgressRecord> stored;
+    if (!LevelProgressString::parse(text, stored)) return false;
+    for (size_t i = 0; i < stored.size(); ++i) {
+        MPlayerLevel* record = MPlayerLevel::create();
+        record->setStars(stored[i].stars);
+        record->setHighScore(stored[i].highScore);
+        record->setIsLock(false);
+        holdRecord(static_cast<int>(i), record);
+    }
+    _lastLevel = static_cast<int>(stored.size());
+    _unlockLevel = _lastLevel;
+    return true;
+}
+
+void MPlayerData::saveProgress() {
+    GameModelController* model = GameModelController::getInstance();
+    const int level = model->getGameLevel();
+    const int stars = model->getGameStars();
+    const int score = model->getGameScore();
+    const int last = _lastLevel;
+    MPlayerLevel* record = getUserLevel(level);
+
+    bool starsImproved = false;
+    if (stars > record->getStars()) {
+        setGainStars(stars - record->getStars());
+        record->setStars(stars);
+        if (model->getGameModel()) model->getGameModel()->setStarRd(stars);
+        starsImproved = true;
+    }
+    if (record->getHighScore() < score) record->setHighScore(score);
+
+    if (level == last) {
+        record->setIsLock(false);
+        savePlayerData(last, record);
+    } else if (starsImproved) {
+        updatePlayerData(level, record);
+    }
+    // A better score without more stars reaches the text with the next write of its record.
+}
+
+void MPlayerData::saveLevelData(int level, MPlayerLevel* record) {
+    if (level < 0 || !record) {
+        engine::log("level progress: no record written for level index %d", level);
+        return;
+    }
+    std::string text = store()->getStringForKey(kKeyProgress, "");
+    if (!text.empty()) {
+        if (level >= _lastLevel) setLastLevelPlayTimes(0);
+        _lastLevel = std::max(_lastLevel, level + 1);
+        LevelProgressString::writeCount(text, _lastLevel);
+    } else {
+        text = LevelProgressString::encodeCount(level + 1);
+        _lastLevel = level + 1;
+        setLastLevelPlayTimes(0);
+    }
+    LevelProgressString::writeRecord(text, level, record->getStars(), record->getHighScore());
+    store()->setStringForKey(kKeyProgress, text);
+
+    record->setIsLock(false);
+    if (_levels.find(level) == _levels.end()) holdRecord(level, record);
+}
+
+void MPlayerData::updatePlayerData(int level, MPlayerLevel* record) {
+    if (level < 0 || !record) {
+        engine::log("level progress: no record rewritten for level index %d", level);
+        return;
+    }
+    std::string text = store()->getStringForKey(kKeyProgress, "");
+    if (text.empty()) {
+        text = LevelProgressString::encodeCount(level + 1);
+        _lastLevel = level + 1;
+    }
+    LevelProgressString::writeRecord(text, level, record->getStars(), record->getHighScore());
+    store()->setStringForKey(kKeyProgress, text);
+}
+
+void MPlayerData::unLockLevel(int count, int stars) {
+    if (count <= 0) return;
+    releaseRecords();
+    std::string text = LevelProgressString::encodeCount(count);
+    for (int i = 0; i < count; ++i) {
+        text += LevelProgressString::encodeRecord(stars == 5 ? CoreFunc::randomRange(0, 5) : stars, 1000);
+    }
+    store()->setStringForKey(kKeyProgress, text);
+    getPlayerData();
+    // The home screen's level map is not built yet; it reads the progress when it is.
+}
+
+void MPlayerData::resetPlayerData() {
+    store()->setStringForKey(kKeyProgress, "");
+}
+
+int MPlayerData::getTotalStarNum() const {
+    int total = 0;
+    for (int i = 0; i < _lastLevel; ++i) {
+        auto found = _levels.find(i);
+        if (found != _levels.end()) total += found->second->getStars();
+    }
+    return total;
+}
+
+int MPlayerData::getTotalStarNum2() const {
+    int total = 0;
+    for (int i = 0; i < _lastLevel; ++i) {
+        auto found = _levels.find(i);
+        if (found != _levels.end()) total += std::min(found->second->getStars(), 3);
+    }
+    return total;
+}
+
+// ---- lives ----------------------------------------------------------------------------------
+
+long MPlayerData::turn2Second() const {
+    return static_cast<long>(engine::Clock::getInstance().unixTimeSeconds());
+}
+
+int MPlayerData::getLife() const {
+    return isInfinitLifeExpired() ? _lives : getMaxLife();
+}
+
+int MPlayerData::secondsUntilFull() const {
+    const long stored = store()->getIntegerForKey(kKeyLifeTime, 0);
+    return static_cast<int>((kFullLives - _lives) * kLifePeriodSeconds + stored - turn2Second());
+}
+
+void MPlayerData::setLife(int lives) {
+    if (!isInfinitLifeExpired() && lives < _lives) return;
+    const int old = _lives;
+    _lives = lives;
+    // A refill period starts when the count leaves full; further losses keep its start.
+    if (old == kFullLives && lives < kFullLives) setLifeTime(turn2Second());
+    // The top bar redraws on it.
+    dispatch("TOPBAR_INFO_UPDATE");
+    store()->setIntegerForKey(kKeyLife, _lives);
+
+    if (_lives < kFullLives) {
+        const int delay = secondsUntilFull();
+        if (delay >= 1) {
+            PushNotificationInfo info;
+            info.delay = delay;
+            info.title = "\xE2\x9D\xA4\xEF\xB8\x8F Life is Full";
+            info.body = "All lives refilled! Let's play!";
+            info.key = kLifeNotificationKey;
+            pushTimeInterval(info);
+        }
+    } else {
+        cancelPendingNotificationWithKey(kLifeNotificationKey);
+    }
+}
+
+void MPlayerData::subLife(int n) {
+    if (isInfinitLifeExpired()) setLife(_lives - n);
+}
+
+void MPlayerData::setLifeTime(long seconds) {
+    _lifeTime = static_cast<int>(seconds);
+    store()->setIntegerForKey(kKeyLifeTime, _lifeTime);
+}
+
+void MPlayerData::updateLife() {
+    const long lifeTime = store()->getIntegerForKey(kKeyLifeTime, 0);
+    const long now = turn2Second();
+    if (lifeTime == 0) {
+        setLifeTime(now);
+        return;
+    }
+    // Truncating division: a clock set back by whole periods takes lives away.
+    const long elapsed = now - lifeTime;
+    if (_lives < kFullLives) {
+        setLife(static_cast<int>(std::clamp<long>(_lives + elapsed / kLifePeriodSeconds, 0, kFullLives)));
+    }
+    setLifeTime(now - elapsed % kLifePeriodSeconds);
+}
+
+void MPlayerData::setInfinitLifeCD(int seconds) {
+    _infinitLifeCD = std::max(seconds, 0);
+    store()->setIntegerForKey(kKeyInfinitLifeCD, _infinitLifeCD);
+    setInfinitLifeTimeCdSet(turn2Second());
+    // The lives fill up while the countdown runs.
+    if (_lives < kFullLives && _infinitLifeCD >= secondsUntilFull()) {
+        cancelPendingNotificationWithKey(kLifeNotificationKey);
+    }
+}
+
+void MPlayerData::setInfinitLifeTimeCdSet(long seconds) {
+    _infinitLifeTimeCdSet = seconds;
+    store()->setStringForKey(kKeyInfinitLifeCDSet, std::to_string(seconds));
+}
+
+void MPlayerData::initInfinityLifeTime() {
+    const int countdown = store()->getIntegerForKey(kKeyInfinitLifeCD, 0);
+    const long stamp = parseDecimal(store()->getStringForKey(kKeyInfinitLifeCDSet, ""));
+    _infinitLifeCD = countdown;
+    _infinitLifeTimeCdSet = stamp;
+    const long now = turn2Second();
+    if (now - stamp >= 1) {
+        const long left = std::clamp<long>(stamp + countdown - now, 0, std::numeric_limits<int>::max());
+        setInfinitLifeCD(static_cast<int>(left));
+    }
+}
+
+void MPlayerData::onTimerIntervalPerSeconds() {
+    _infinitLifeCD = std::max(_infinitLifeCD - 1, 0);
+    if (_tickCounter == 0) {
+        _tickCounter = 60;
+        setInfinitLifeCD(_infinitLifeCD);
+    } else {
+        --_tickCounter;
+    }
+}
+
+void MPlayerData::addLifeLayer() {
+    if (!IsNetwork()) {
+        PromptBoxController::getController()->openWarnLayer(GetText::shared()->getStr("1112").c_str());
+        return;
+    }
+    auto* popup = GamePowerLifeLuckLayer::Layer();
+    popup->onOkClick();
+    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) scene->addChild(popup, 50);
+}

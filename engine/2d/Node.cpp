@@ -1,0 +1,594 @@
+#include "engine/2d/Node.h"
+
+#include <algorithm>
+
+#include "engine/2d/Scene.h"
+#include "engine/actions/Action.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/events/EventDispatcher.h"
+
+namespace engine {
+
+namespace {
+unsigned g_globalOrderOfArrival = 1;
+size_t g_visitCounter = 0;
+size_t g_visitedLastFrame = 0;
+
+bool drawsBefore(const Node* a, const Node* b) {
+    if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
+    return a->getOrderOfArrival() < b->getOrderOfArrival();
+}
+}  // namespace
+
+Node::Node() = default;
+
+Node::~Node() {
+    for (Node* child : _children) {
+        child->_parent = nullptr;
+        child->release();
+    }
+    _children.clear();
+    safeRelease(_userObject);
+    // A node dropped without cleanup must not leave callbacks that point at it.
+    if (Director* director = Director::getInstanceIfCreated()) {
+        if (Scheduler* scheduler = director->getScheduler()) scheduler->unscheduleAllForTarget(this);
+        if (EventDispatcher* dispatcher = director->getEventDispatcher()) {
+            dispatcher->removeEventListenersForTarget(this);
+        }
+    }
+}
+
+Node* Node::create() {
+    auto* node = new Node();
+    if (node->init()) {
+        node->autorelease();
+        return node;
+    }
+    delete node;
+    return nullptr;
+}
+
+bool Node::init() { return true; }
+
+// ---- children -------------------------------------------------------------
+
+void Node::addChild(Node* child) { addChild(child, child ? child->_localZOrder : 0, child ? child->_name : ""); }
+
+void Node::addChild(Node* child, int localZOrder) {
+    addChild(child, localZOrder, child ? child->_name : "");
+}
+
+void Node::addChild(Node* child, int localZOrder, int tag) {
+    if (!child) {
+        log("Node::addChild: child is none (tag %d)", tag);
+        return;
+    }
+    addChild(child, localZOrder, child->_name);
+    if (child->_parent == this) child->_tag = tag;
+}
+
+void Node::addChild(Node* child, int localZOrder, const std::string& name) {
+    if (!child) {
+        log("Node::addChild: child is none (name '%s')", name.c_str());
+        return;
+    }
+    if (child->_parent) {
+        log("Node::addChild: child '%s' already has a parent", child->_name.c_str());
+        return;
+    }
+    if (child == this) {
+        log("Node::addChild: a node cannot be its own child");
+        return;
+    }
+    for (const Node* p = this; p; p = p->_parent) {
+        if (p == child) {
+            log("Node::addChild: child '%s' is an ancestor of the parent", child->_name.c_str());
+            return;
+        }
+    }
+    child->retain();
+    child->_name = name;
+    child->_parent = this;
+    insertChild(child, localZOrder);
+    if (_cascadeOpacityEnabled) child->updateDisplayedOpacity(_displayedOpacity);
+    if (_cascadeColorEnabled) child->updateDisplayedColor(_displayedColor);
+    if (_running) {
+        child->onEnter();
+        child->onEnterTransitionDidFinish();
+    }
+}
+
+void Node::insertChild(Node* child, int z) {
+    child->_localZOrder = z;
+    child->_orderOfArrival = g_globalOrderOfArrival++;
+    // Children stay sorted: a newcomer goes after every sibling of its z.
+    auto pos = std::upper_bound(_children.begin(), _children.end(), child, drawsBefore);
+    _children.insert(pos, child);
+}
+
+Node* Node::getChildByTag(int tag) const {
+    if (tag == INVALID_TAG) return nullptr;
+    for (Node* child : _children) {
+        if (child->_tag == tag) return child;
+    }
+    return nullptr;
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+    if (name.empty()) return nullptr;
+    for (Node* child : _children) {
+        if (child->_name == name) return child;
+    }
+    return nullptr;
+}
+
+void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (_parent) _parent->removeChild(this, cleanup);
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (!child || child->_parent != this) return;
+    detachChild(child, cleanup);
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    if (Node* child = getChildByTag(tag)) {
+        removeChild(child, cleanup);
+    } else {
+        log("Node::removeChildByTag: no child with tag %d", tag);
+    }
+}
+
+void Node::removeChildByName(const std::string& name, bool cleanup) {
+    if (Node* child = getChildByName(name)) {
+        removeChild(child, cleanup);
+    } else {
+        log("Node::removeChildByName: no child named '%s'", name.c_str());
+    }
+}
+
+void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    // Exit callbacks may touch the child list; work on a copy.
+    std::vector<Node*> children;
+    children.swap(_children);
+    for (Node* child : children) {
+        if (_running) {
+            child->onExitTransitionDidStart();
+            child->onExit();
+        }
+        if (cleanup) child->cleanup();
+        if (_cascadeOpacityEnabled) child->updateDisplayedOpacity(255);
+        if (_cascadeColorEnabled) child->updateDisplayedColor(Color3B::WHITE);
+        child->_parent = nullptr;
+        child->release();
+    }
+}
+
+void Node::detachChild(Node* child, bool cleanup) {
+    // Keeps the child alive through its exit callbacks.
+    child->retain();
+    if (_running) {
+        child->onExitTransitionDidStart();
+        child->onExit();
+    }
+    if (cleanup) child->cleanup();
+    auto it = std::find(_children.begin(), _children.end(), child);
+    if (it != _children.end()) {
+        _children.erase(it);
+        child->release();
+    }
+    if (_cascadeOpacityEnabled) child->updateDisplayedOpacity(255);
+    if (_cascadeColorEnabled) child->updateDisplayedColor(Color3B::WHITE);
+    child->_parent = nullptr;
+    child->release();
+}
+
+void Node::reorderChild(Node* child, int localZOrder) {
+    if (!child || child->_parent != this) return;
+    auto it = std::find(_children.begin(), _children.end(), child);
+    if (it == _children.end()) return;
+    _children.erase(it);
+    insertChild(child, localZOrder);
+}
+
+void Node::sortAllChildren() {
+    if (!_reorderChildDirty) return;
+    std::stable_sort(_children.begin(), _children.end(), drawsBefore);
+    _reorderChildDirty = false;
+}
+
+Scene* Node::getScene() const {
+    const Node* root = this;
+    while (root->_parent) root = root->_parent;
+    return dynamic_cast<Scene*>(const_cast<Node*>(root));
+}
+
+// ---- identity -------------------------------------------------------------
+
+void Node::setLocalZOrder(int z) {
+    if (_parent) {
+        _parent->reorderChild(this, z);
+    } else {
+        _localZOrder = z;
+    }
+}
+
+void Node::setUserObject(Ref* object) {
+    if (object == _userObject) return;
+    if (object) object->retain();
+    Ref* old = _userObject;
+    _userObject = object;
+    if (old) old->release();
+}
+
+// ---- geometry ---------------------------------------------------------------
+
+void Node::setPosition(const Vec2& position) {
+    if (_position == position) return;
+    _position = position;
+    markTransformDirty();
+}
+
+void Node::setNormalizedPosition(const Vec2& position) {
+    const Size parentSize = _parent ? _parent->getContentSize() : Size::ZERO;
+    setPosition(Vec2(position.x * parentSize.width, position.y * parentSize.height));
+}
+
+void Node::setAnchorPoint(const Vec2& anchor) {
+    if (_anchorPoint == anchor) return;
+    _anchorPoint = anchor;
+    _anchorPointInPoints = Vec2(_contentSize.width * anchor.x, _contentSize.height * anchor.y);
+    markTransformDirty();
+}
+
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    if (_ignoreAnchorPointForPosition == ignore) return;
+    _ignoreAnchorPointForPosition = ignore;
+    markTransformDirty();
+}
+
+void Node::setContentSize(const Size& size) {
+    if (_contentSize == size) return;
+    _contentSize = size;
+    _anchorPointInPoints = Vec2(size.width * _anchorPoint.x, size.height * _anchorPoint.y);
+    markTransformDirty();
+}
+
+void Node::setScale(float scale) {
+    _scaleX = _scaleY = scale;
+    markTransformDirty();
+}
+
+void Node::setScale(float sx, float sy) {
+    _scaleX = sx;
+    _scaleY = sy;
+    markTransformDirty();
+}
+
+void Node::setScaleX(float sx) {
+    _scaleX = sx;
+    markTransformDirty();
+}
+
+void Node::setScaleY(float sy) {
+    _scaleY = sy;
+    markTransformDirty();
+}
+
+float Node::getScale() const {
+    if (_scaleX != _scaleY) log("Node::getScale: scaleX %g and scaleY %g differ", _scaleX, _scaleY);
+    return _scaleX;
+}
+
+void Node::setRotation(float degrees) {
+    _rotationX = _rotationY = degrees;
+    markTransformDirty();
+}
+
+float Node::getRotation() const {
+    if (_rotationX != _rotationY) {
+        log("Node::getRotation: rotationX %g and rotationY %g differ", _rotationX, _rotationY);
+    }
+    return _rotationX;
+}
+
+void Node::setRotationSkewX(float degrees) {
+    _rotationX = degrees;
+    markTransformDirty();
+}
+
+void Node::setRotationSkewY(float degrees) {
+    _rotationY = degrees;
+    markTransformDirty();
+}
+
+void Node::setSkewX(float degrees) {
+    _skewX = degrees;
+    markTransformDirty();
+}
+
+void Node::setSkewY(float degrees) {
+    _skewY = degrees;
+    markTransformDirty();
+}
+
+Rect Node::getBoundingBox() const {
+    return getNodeToParentTransform().applyToRect(Rect(0.f, 0.f, _contentSize.width, _contentSize.height));
+}
+
+const AffineTransform& Node::getNodeToParentTransform() const {
+    if (!_transformDirty) return _transform;
+    // parent <- translate(position) <- rotate <- scale <- skew <- translate(-anchor)
+    Vec2 origin = _position;
+    if (_ignoreAnchorPointForPosition) origin += _anchorPointInPoints;
+    // Degrees run clockwise; the axes may rotate apart (rotation skew).
+    const float rx = -degreesToRadians(_rotationX);
+    const float ry = -degreesToRadians(_rotationY);
+    const float cx = std::cos(rx), sx = std::sin(rx);
+    const float cy = std::cos(ry), sy = std::sin(ry);
+    // Columns: image of the x axis follows rotationY, of the y axis rotationX.
+    AffineTransform rs{cy * _scaleX, sy * _scaleX, -sx * _scaleY, cx * _scaleY, 0.f, 0.f};
+    AffineTransform t = rs;
+    if (_skewX != 0.f || _skewY != 0.f) {
+        const AffineTransform skew{1.f, std::tan(degreesToRadians(_skewY)), std::tan(degreesToRadians(_skewX)),
+                                   1.f, 0.f, 0.f};
+        t = skew.concat(rs);
+    }
+    // Apply -anchor first: tx = -(M·anchor).
+    const Vec2 a = _anchorPointInPoints;
+    t.tx = origin.x - (t.a * a.x + t.c * a.y);
+    t.ty = origin.y - (t.b * a.x + t.d * a.y);
+    _transform = t;
+    _transformDirty = false;
+    return _transform;
+}
+
+AffineTransform Node::getParentToNodeTransform() const { return getNodeToParentTransform().inverse(); }
+
+AffineTransform Node::getNodeToWorldTransform() const {
+    AffineTransform t = getNodeToParentTransform();
+    for (const Node* p = _parent; p; p = p->_parent) t = t.concat(p->getNodeToParentTransform());
+    return t;
+}
+
+AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+    return getWorldToNodeTransform().apply(worldPoint);
+}
+
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+    return getNodeToWorldTransform().apply(nodePoint);
+}
+
+Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
+    return convertToNodeSpace(worldPoint) - _anchorPointInPoints;
+}
+
+Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
+    return convertToWorldSpace(nodePoint + _anchorPointInPoints);
+}
+
+// ---- colour -----------------------------------------------------------------
+
+void Node::setOpacity(uint8_t opacity) {
+    _realOpacity = opacity;
+    const bool inherit = _parent && _parent->_cascadeOpacityEnabled;
+    updateDisplayedOpacity(inherit ? _parent->_displayedOpacity : 255);
+}
+
+void Node::setColor(const Color3B& color) {
+    _realColor = color;
+    const bool inherit = _parent && _parent->_cascadeColorEnabled;
+    updateDisplayedColor(inherit ? _parent->_displayedColor : Color3B::WHITE);
+}
+
+void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
+    _displayedOpacity = static_cast<uint8_t>(_realOpacity * parentOpacity / 255);
+    if (!_cascadeOpacityEnabled) return;
+    for (Node* child : _children) child->updateDisplayedOpacity(_displayedOpacity);
+}
+
+void Node::updateDisplayedColor(const Color3B& parentColor) {
+    _displayedColor = Color3B(static_cast<uint8_t>(_realColor.r * parentColor.r / 255),
+                              static_cast<uint8_t>(_realColor.g * parentColor.g / 255),
+                              static_cast<uint8_t>(_realColor.b * parentColor.b / 255));
+    if (!_cascadeColorEnabled) return;
+    for (Node* child : _children) child->updateDisplayedColor(_displayedColor);
+}
+
+void Node::setCascadeOpacityEnabled(bool enabled) {
+    if (_cascadeOpacityEnabled == enabled) return;
+    _cascadeOpacityEnabled = enabled;
+    if (enabled) {
+        for (Node* child : _children) child->updateDisplayedOpacity(_displayedOpacity);
+    } else {
+        for (Node* child : _children) child->updateDisplayedOpacity(255);
+    }
+}
+
+void Node::setCascadeColorEnabled(bool enabled) {
+    if (_cascadeColorEnabled == enabled) return;
+    _cascadeColorEnabled = enabled;
+    if (enabled) {
+        for (Node* child : _children) child->updateDisplayedColor(_displayedColor);
+    } else {
+        for (Node* child : _children) child->updateDisplayedColor(Color3B::WHITE);
+    }
+}
+
+void Node::setGLProgram(GLProgram* program) { _glProgram = program; }
+
+void Node::setGLProgramState(GLProgramState* state) { _glProgramState = state; }
+
+// ---- life cycle -----------------------------------------------------------------
+
+void Node::onEnter() {
+    _running = true;
+    // Children may be added or removed by their own onEnter; walk a copy.
+    const std::vector<Node*> children = _children;
+    for (Node* child : children) {
+        if (child->_parent == this && !child->_running) child->onEnter();
+    }
+    resume();
+}
+
+void Node::onEnterTransitionDidFinish() {
+    const std::vector<Node*> children = _children;
+    for (Node* child : children) {
+        if (child->_parent == this) child->onEnterTransitionDidFinish();
+    }
+}
+
+void Node::onExitTransitionDidStart() {
+    const std::vector<Node*> children = _children;
+    for (Node* child : children) {
+        if (child->_parent == this) child->onExitTransitionDidStart();
+    }
+}
+
+void Node::onExit() {
+    pause();
+    _running = false;
+    const std::vector<Node*> children = _children;
+    for (Node* child : children) {
+        if (child->_parent == this && child->_running) child->onExit();
+    }
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllCallbacks();
+    if (EventDispatcher* dispatcher = getEventDispatcher()) dispatcher->removeEventListenersForTarget(this);
+    const std::vector<Node*> children = _children;
+    for (Node* child : children) child->cleanup();
+}
+
+void Node::visit(const AffineTransform& parentTransform, bool parentVisible) {
+    if (!_visible || !parentVisible) return;
+    ++g_visitCounter;
+    _worldTransform = getNodeToParentTransform().concat(parentTransform);
+    sortAllChildren();
+    size_t i = 0;
+    for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) {
+        _children[i]->visit(_worldTransform, true);
+    }
+    draw();
+    for (; i < _children.size(); ++i) _children[i]->visit(_worldTransform, true);
+}
+
+size_t Node::visitedNodeCountLastFrame() { return g_visitedLastFrame; }
+
+void Node::beginVisitCount() { g_visitCounter = 0; }
+
+void Node::endVisitCount() { g_visitedLastFrame = g_visitCounter; }
+
+// ---- actions ------------------------------------------------------------------------
+
+Action* Node::runAction(Action* action) {
+    if (!action) {
+        log("Node::runAction: action is none (node '%s')", _name.c_str());
+        return nullptr;
+    }
+    getActionManager()->addAction(action, this, !_running);
+    return action;
+}
+
+void Node::stopAllActions() {
+    if (ActionManager* manager = getActionManager()) manager->removeAllActionsFromTarget(this);
+}
+
+void Node::stopAction(Action* action) {
+    if (ActionManager* manager = getActionManager()) manager->removeAction(action);
+}
+
+void Node::stopActionByTag(int tag) {
+    if (tag == Action::INVALID_TAG) {
+        log("Node::stopActionByTag: invalid tag");
+        return;
+    }
+    getActionManager()->removeActionByTag(tag, this);
+}
+
+void Node::stopAllActionsByTag(int tag) {
+    if (tag == Action::INVALID_TAG) {
+        log("Node::stopAllActionsByTag: invalid tag");
+        return;
+    }
+    getActionManager()->removeAllActionsByTag(tag, this);
+}
+
+Action* Node::getActionByTag(int tag) const {
+    if (tag == Action::INVALID_TAG) return nullptr;
+    return getActionManager()->getActionByTag(tag, this);
+}
+
+std::vector<Action*> Node::getActionsByTag(int tag) const {
+    return getActionManager()->getActionsByTag(tag, this);
+}
+
+size_t Node::getNumberOfRunningActions() const {
+    return getActionManager()->getNumberOfRunningActionsInTarget(this);
+}
+
+// ---- scheduling -----------------------------------------------------------------------
+
+void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
+
+void Node::scheduleUpdateWithPriority(int priority) {
+    getScheduler()->scheduleUpdate(this, priority, !_running, [this](float dt) { update(dt); });
+}
+
+void Node::unscheduleUpdate() { getScheduler()->unscheduleUpdate(this); }
+
+void Node::schedule(const SchedulerFunc& callback, const std::string& key) {
+    schedule(callback, 0.f, Scheduler::REPEAT_FOREVER, 0.f, key);
+}
+
+void Node::schedule(const SchedulerFunc& callback, float interval, const std::string& key) {
+    schedule(callback, interval, Scheduler::REPEAT_FOREVER, 0.f, key);
+}
+
+void Node::schedule(const SchedulerFunc& callback, float interval, unsigned repeat, float delay,
+                    const std::string& key) {
+    getScheduler()->schedule(callback, this, interval, repeat, delay, !_running, key);
+}
+
+void Node::scheduleOnce(const SchedulerFunc& callback, float delay, const std::string& key) {
+    schedule(callback, 0.f, 0, delay, key);
+}
+
+void Node::unschedule(const std::string& key) { getScheduler()->unschedule(key, this); }
+
+void Node::unscheduleAllCallbacks() {
+    if (Scheduler* scheduler = getScheduler()) scheduler->unscheduleAllForTarget(this);
+}
+
+bool Node::isScheduled(const std::string& key) const { return getScheduler()->isScheduled(key, this); }
+
+void Node::pause() {
+    if (Scheduler* scheduler = getScheduler()) scheduler->pauseTarget(this);
+    if (ActionManager* manager = getActionManager()) manager->pauseTarget(this);
+    if (EventDispatcher* dispatcher = getEventDispatcher()) dispatcher->pauseEventListenersForTarget(this);
+}
+
+void Node::resume() {
+    if (Scheduler* scheduler = getScheduler()) scheduler->resumeTarget(this);
+    if (ActionManager* manager = getActionManager()) manager->resumeTarget(this);
+    if (EventDispatcher* dispatcher = getEventDispatcher()) dispatcher->resumeEventListenersForTarget(this);
+}
+
+Scheduler* Node::getScheduler() const { return Director::getInstance()->getScheduler(); }
+
+ActionManager* Node::getActionManager() const { return Director::getInstance()->getActionManager(); }
+
+EventDispatcher* Node::getEventDispatcher() const { return Director::getInstance()->getEventDispatcher(); }
+
+}  // namespace engine

@@ -1,0 +1,608 @@
+#include "engine/2d/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+
+#include <zlib.h>
+
+#include "engine/2d/ParticleBatchNode.h"
+#include "engine/2d/SpriteFrame.h"
+#include "engine/2d/SpriteFrameCache.h"
+#include "engine/base/EngineConfig.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
+
+namespace engine {
+
+float ParticleSystem::s_totalParticleCountFactor = 1.f;
+
+namespace {
+
+constexpr size_t kMaxEmbeddedPictureBytes = 16u * 1024u * 1024u;
+
+template <class T>
+void resizeAll(int n, std::vector<T>& first) {
+    first.assign(static_cast<size_t>(n), T());
+}
+template <class T, class... Rest>
+void resizeAll(int n, std::vector<T>& first, Rest&... rest) {
+    first.assign(static_cast<size_t>(n), T());
+    resizeAll(n, rest...);
+}
+
+const Value& field(const ValueMap& map, const char* key) {
+    auto found = map.find(key);
+    return found != map.end() ? found->second : Value::Null;
+}
+
+float number(const ValueMap& map, const char* key) {
+    const float f = field(map, key).asFloat();
+    return std::isfinite(f) ? f : 0.f;
+}
+
+bool decodeBase64(const std::string& text, std::string& out) {
+    auto valueOf = [](char c) -> int {
+        if (c >= 'A' && c <= 'Z') return c - 'A';
+        if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+        if (c >= '0' && c <= '9') return c - '0' + 52;
+        if (c == '+') return 62;
+        if (c == '/') return 63;
+        return -1;
+    };
+    out.clear();
+    uint32_t buffer = 0;
+    int bits = 0;
+    for (char c : text) {
+        if (c == '=' ) break;
+        if (c == '\n' || c == '\r' || c == ' ' || c == '\t') continue;
+        const int v = valueOf(c);
+        if (v < 0) return false;
+        buffer = (buffer << 6) | uint32_t(v);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out.push_back(char((buffer >> bits) & 0xFF));
+        }
+    }
+    return !out.empty();
+}
+
+// zlib or gzip; false for damaged data or output past the limit.
+bool inflateBytes(const std::string& in, std::string& out) {
+    z_stream stream{};
+    if (inflateInit2(&stream, 15 + 32) != Z_OK) return false;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+    stream.avail_in = static_cast<uInt>(in.size());
+    out.clear();
+    char chunk[16384];
+    int result = Z_OK;
+    while (result != Z_STREAM_END) {
+        stream.next_out = reinterpret_cast<Bytef*>(chunk);
+        stream.avail_out = sizeof chunk;
+        result = inflate(&stream, Z_NO_FLUSH);
+        if (result != Z_OK && result != Z_STREAM_END) break;
+        out.append(chunk, sizeof chunk - stream.avail_out);
+        if (out.size() > kMaxEmbeddedPictureBytes) {
+            result = Z_DATA_ERROR;
+            break;
+        }
+        if (result == Z_OK && stream.avail_in == 0 && stream.avail_out != 0) {
+            result = Z_DATA_ERROR;  // truncated
+            break;
+        }
+    }
+    inflateEnd(&stream);
+    return result == Z_STREAM_END;
+}
+
+}  // namespace
+
+bool ParticleData::init(int count) {
+    release();
+    if (count <= 0) return false;
+    try {
+        resizeAll(count, posx, posy, startPosX, startPosY, colorR, colorG, colorB, colorA, deltaColorR, deltaColorG,
+                  deltaColorB, deltaColorA, size, deltaSize, rotation, deltaRotation, timeToLive, modeA.dirX,
+                  modeA.dirY, modeA.radialAccel, modeA.tangentialAccel, modeB.angle, modeB.degreesPerSecond,
+                  modeB.radius, modeB.deltaRadius);
+        atlasIndex.assign(static_cast<size_t>(count), 0u);
+    } catch (const std::bad_alloc&) {
+        release();
+        return false;
+    }
+    maxCount = static_cast<unsigned>(count);
+    return true;
+}
+
+void ParticleData::release() {
+    *this = ParticleData();
+}
+
+void ParticleData::copyParticle(int dst, int src) {
+    const size_t d = size_t(dst), s = size_t(src);
+    posx[d] = posx[s];
+    posy[d] = posy[s];
+    startPosX[d] = startPosX[s];
+    startPosY[d] = startPosY[s];
+    colorR[d] = colorR[s];
+    colorG[d] = colorG[s];
+    colorB[d] = colorB[s];
+    colorA[d] = colorA[s];
+    deltaColorR[d] = deltaColorR[s];
+    deltaColorG[d] = deltaColorG[s];
+    deltaColorB[d] = deltaColorB[s];
+    deltaColorA[d] = deltaColorA[s];
+    size[d] = size[s];
+    deltaSize[d] = deltaSize[s];
+    rotation[d] = rotation[s];
+    deltaRotation[d] = deltaRotation[s];
+    timeToLive[d] = timeToLive[s];
+    atlasIndex[d] = atlasIndex[s];
+    modeA.dirX[d] = modeA.dirX[s];
+    modeA.dirY[d] = modeA.dirY[s];
+    modeA.radialAccel[d] = modeA.radialAccel[s];
+    modeA.tangentialAccel[d] = modeA.tangentialAccel[s];
+    modeB.angle[d] = modeB.angle[s];
+    modeB.degreesPerSecond[d] = modeB.degreesPerSecond[s];
+    modeB.radius[d] = modeB.radius[s];
+    modeB.deltaRadius[d] = modeB.deltaRadius[s];
+}
+
+ParticleSystem::ParticleSystem() = default;
+
+ParticleSystem::~ParticleSystem() { safeRelease(_texture); }
+
+ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
+    auto* system = new ParticleSystem();
+    if (!system->initWithFile(plistFile)) {
+        system->release();
+        return nullptr;
+    }
+    system->autorelease();
+    return system;
+}
+
+ParticleSystem* ParticleSystem::createWithTotalParticles(int numberOfParticles) {
+    auto* system = new ParticleSystem();
+    if (!system->initWithTotalParticles(numberOfParticles)) {
+        system->release();
+        return nullptr;
+    }
+    system->autorelease();
+    return system;
+}
+
+bool ParticleSystem::init() { return initWithTotalParticles(150); }
+
+bool ParticleSystem::initWithTotalParticles(int numberOfParticles) {
+    if (!Node::init()) return false;
+    if (numberOfParticles <= 0 || numberOfParticles > kMaxParticles) {
+        log("particle system: particle count %d out of range (1 to %d)", numberOfParticles, kMaxParticles);
+        return false;
+    }
+    _totalParticles = numberOfParticles;
+    if (!_particleData.init(numberOfParticles)) {
+        log("particle system: no memory for %d particles", numberOfParticles);
+        return false;
+    }
+    _allocatedParticles = numberOfParticles;
+    if (_batchNode)
+        for (int i = 0; i < _totalParticles; ++i) _particleData.atlasIndex[size_t(i)] = unsigned(i);
+    _particleCount = 0;
+    _isActive = true;
+    _positionType = PositionType::FREE;
+    _emitterMode = Mode::GRAVITY;
+    _blendFunc = blend::ALPHA_PREMULTIPLIED;
+    _isAutoRemoveOnFinish = false;
+    _transformSystemDirty = false;
+    return true;
+}
+
+bool ParticleSystem::initWithFile(const std::string& plistFile) {
+    FileUtils* files = FileUtils::getInstance();
+    _plistFile = files->fullPathForFilename(plistFile);
+    if (_plistFile.empty()) {
+        log("particle system: file %s not found", plistFile.c_str());
+        return false;
+    }
+    const ValueMap dict = files->getValueMapFromFile(_plistFile);
+    if (dict.empty()) {
+        log("particle system: file %s does not read as a property list", _plistFile.c_str());
+        return false;
+    }
+    const size_t slash = plistFile.find_last_of('/');
+    const std::string dirname = slash == std::string::npos ? std::string() : plistFile.substr(0, slash + 1);
+    return initWithDictionary(dict, dirname);
+}
+
+bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string& dirname) {
+    const int maxParticles = field(dict, "maxParticles").asInt();
+    if (!initWithTotalParticles(maxParticles)) return false;
+    _configName = field(dict, "configName").asString();
+    const bool named = !_configName.empty();
+    _angle = number(dict, "angle");
+    _angleVar = number(dict, "angleVariance");
+    _duration = number(dict, "duration");
+    _blendFunc.src = named ? uint32_t(int(number(dict, "blendFuncSource"))) : uint32_t(field(dict, "blendFuncSource").asInt());
+    _blendFunc.dst = uint32_t(field(dict, "blendFuncDestination").asInt());
+    _startColor = Color4F(number(dict, "startColorRed"), number(dict, "startColorGreen"),
+                          number(dict, "startColorBlue"), number(dict, "startColorAlpha"));
+    _startColorVar = Color4F(number(dict, "startColorVarianceRed"), number(dict, "startColorVarianceGreen"),
+                             number(dict, "startColorVarianceBlue"), number(dict, "startColorVarianceAlpha"));
+    _endColor = Color4F(number(dict, "finishColorRed"), number(dict, "finishColorGreen"),
+                        number(dict, "finishColorBlue"), number(dict, "finishColorAlpha"));
+    _endColorVar = Color4F(number(dict, "finishColorVarianceRed"), number(dict, "finishColorVarianceGreen"),
+                           number(dict, "finishColorVarianceBlue"), number(dict, "finishColorVarianceAlpha"));
+    _startSize = number(dict, "startParticleSize");
+    _startSizeVar = number(dict, "startParticleSizeVariance");
+    _endSize = number(dict, "finishParticleSize");
+    _endSizeVar = number(dict, "finishParticleSizeVariance");
+    const Vec2 source(number(dict, "sourcePositionx"), number(dict, "sourcePositiony"));
+    if (_sourcePositionCompatible) setPosition(source);
+    else _sourcePosition = source;
+    _posVar = Vec2(number(dict, "sourcePositionVariancex"), number(dict, "sourcePositionVariancey"));
+    _startSpin = number(dict, "rotationStart");
+    _startSpinVar = number(dict, "rotationStartVariance");
+    _endSpin = number(dict, "rotationEnd");
+    _endSpinVar = number(dict, "rotationEndVariance");
+    const int emitterType = field(dict, "emitterType").asInt();
+    if (emitterType == 0) {
+        _emitterMode = Mode::GRAVITY;
+        _modeA.gravity = Vec2(number(dict, "gravityx"), number(dict, "gravityy"));
+        _modeA.speed = number(dict, "speed");
+        _modeA.speedVar = number(dict, "speedVariance");
+        _modeA.radialAccel = number(dict, "radialAcceleration");
+        _modeA.radialAccelVar = number(dict, "radialAccelVariance");
+        _modeA.tangentialAccel = number(dict, "tangentialAcceleration");
+        _modeA.tangentialAccelVar = number(dict, "tangentialAccelVariance");
+        _modeA.rotationIsDir = field(dict, "rotationIsDir").asBool();
+    } else if (emitterType == 1) {
+        _emitterMode = Mode::RADIUS;
+        _modeB.startRadius = named ? float(field(dict, "maxRadius").asInt()) : number(dict, "maxRadius");
+        _modeB.startRadiusVar = number(dict, "maxRadiusVariance");
+        _modeB.endRadius = named ? float(field(dict, "minRadius").asInt()) : number(dict, "minRadius");
+        _modeB.endRadiusVar = number(dict, "minRadiusVariance");
+        _modeB.rotatePerSecond =
+            named ? float(field(dict, "rotatePerSecond").asInt()) : number(dict, "rotatePerSecond");
+        _modeB.rotatePerSecondVar = number(dict, "rotatePerSecondVariance");
+    } else {
+        log("particle system %s: emitter type %d is neither gravity (0) nor radius (1)", _plistFile.c_str(),
+            emitterType);
+        return false;
+    }
+    _life = number(dict, "particleLifespan");
+    _lifeVar = number(dict, "particleLifespanVariance");
+    _emissionRate = _life > 0.f ? _totalParticles / _life : 0.f;
+
+    if (_batchNode) return true;
+    _opacityModifyRGB = false;
+    std::string textureName = field(dict, "textureFileName").asString();
+    const size_t slash = textureName.find_last_of('/');
+    if (slash != std::string::npos) {
+        const std::string own = textureName.substr(0, slash + 1);
+        if (!dirname.empty() && own != dirname) textureName = dirname + textureName.substr(slash + 1);
+    } else if (!dirname.empty() && !textureName.empty()) {
+        textureName = dirname + textureName;
+    }
+    Texture2D* texture = nullptr;
+    if (!textureName.empty()) {
+        SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(textureName);
+        if (frame && frame->getTexture()) {
+            setTextureWithRect(frame->getTexture(), frame->getRect(), frame->isRotated(), frame->getOffset(),
+                               frame->getOriginalSize());
+            texture = frame->getTexture();
+        } else {
+            texture = TextureCache::getInstance()->addImage(textureName);
+            if (texture) setTexture(texture);
+        }
+    }
+    if (!texture && dict.count("textureImageData")) {
+        std::string packed, picture;
+        if (!decodeBase64(field(dict, "textureImageData").asString(), packed) || !inflateBytes(packed, picture)) {
+            log("particle system %s: embedded picture does not decode", _plistFile.c_str());
+            return false;
+        }
+        texture = TextureCache::getInstance()->addImageFromBytes(picture, _plistFile + textureName);
+        if (!texture) {
+            log("particle system %s: embedded picture is not a picture it can read", _plistFile.c_str());
+            return false;
+        }
+        setTexture(texture);
+    }
+    _yCoordFlipped = dict.count("yCoordFlipped") ? field(dict, "yCoordFlipped").asInt(1) : 1;
+    return true;
+}
+
+float ParticleSystem::randomMinus1To1(uint32_t& seed) {
+    seed = seed * 134775813u + 1u;
+    return float(seed & 0x7FFFu) / 16384.f - 1.f;
+}
+
+int ParticleSystem::particleCap() const {
+    const int cap = int(_totalParticles * s_totalParticleCountFactor);
+    return std::min(cap, _allocatedParticles);
+}
+
+void ParticleSystem::addParticles(int count) {
+    if (_paused) return;
+    uint32_t seed = uint32_t(std::rand());
+    const int start = _particleCount;
+    // Never past the arrays, never below empty.
+    _particleCount = std::max(0, std::min(_particleCount + count, _allocatedParticles));
+    auto& d = _particleData;
+    auto r = [&seed]() { return randomMinus1To1(seed); };
+    const auto n = [](int i) { return size_t(i); };
+
+    for (int i = start; i < _particleCount; ++i) d.timeToLive[n(i)] = std::max(0.f, _life + _lifeVar * r());
+    for (int i = start; i < _particleCount; ++i) d.posx[n(i)] = _sourcePosition.x + _posVar.x * r();
+    for (int i = start; i < _particleCount; ++i) d.posy[n(i)] = _sourcePosition.y + _posVar.y * r();
+
+    auto clamp01 = [](float v) { return std::min(1.f, std::max(0.f, v)); };
+    for (int i = start; i < _particleCount; ++i) d.colorR[n(i)] = clamp01(_startColor.r + _startColorVar.r * r());
+    for (int i = start; i < _particleCount; ++i) d.colorG[n(i)] = clamp01(_startColor.g + _startColorVar.g * r());
+    for (int i = start; i < _particleCount; ++i) d.colorB[n(i)] = clamp01(_startColor.b + _startColorVar.b * r());
+    for (int i = start; i < _particleCount; ++i) d.colorA[n(i)] = clamp01(_startColor.a + _startColorVar.a * r());
+    for (int i = start; i < _particleCount; ++i) d.deltaColorR[n(i)] = clamp01(_endColor.r + _endColorVar.r * r());
+    for (int i = start; i < _particleCount; ++i) d.deltaColorG[n(i)] = clamp01(_endColor.g + _endColorVar.g * r());
+    for (int i = start; i < _particleCount; ++i) d.deltaColorB[n(i)] = clamp01(_endColor.b + _endColorVar.b * r());
+    for (int i = start; i < _particleCount; ++i) d.deltaColorA[n(i)] = clamp01(_endColor.a + _endColorVar.a * r());
+    // Rates per second; a particle born dead changes nothing before it goes.
+    auto perSecond = [&d](float change, size_t i) {
+        return d.timeToLive[i] > 0.f ? change / d.timeToLive[i] : 0.f;
+    };
+    for (int i = start; i < _particleCount; ++i) {
+        const size_t k = n(i);
+        d.deltaColorR[k] = perSecond(d.deltaColorR[k] - d.colorR[k], k);
+        d.deltaColorG[k] = perSecond(d.deltaColorG[k] - d.colorG[k], k);
+        d.deltaColorB[k] = perSecond(d.deltaColorB[k] - d.colorB[k], k);
+        d.deltaColorA[k] = perSecond(d.deltaColorA[k] - d.colorA[k], k);
+    }
+
+    for (int i = start; i < _particleCount; ++i) d.size[n(i)] = std::max(0.f, _startSize + _startSizeVar * r());
+    if (_endSize == START_SIZE_EQUAL_TO_END_SIZE) {
+        for (int i = start; i < _particleCount; ++i) d.deltaSize[n(i)] = 0.f;
+    } else {
+        for (int i = start; i < _particleCount; ++i) {
+            const float end = std::max(0.f, _endSize + _endSizeVar * r());
+            d.deltaSize[n(i)] = perSecond(end - d.size[n(i)], n(i));
+        }
+    }
+
+    for (int i = start; i < _particleCount; ++i) d.rotation[n(i)] = _startSpin + _startSpinVar * r();
+    for (int i = start; i < _particleCount; ++i) {
+        const float end = _endSpin + _endSpinVar * r();
+        d.deltaRotation[n(i)] = perSecond(end - d.rotation[n(i)], n(i));
+    }
+
+    Vec2 origin;
+    if (_positionType == PositionType::FREE) origin = convertToWorldSpace(Vec2::ZERO);
+    else if (_positionType == PositionType::RELATIVE) origin = _position;
+    for (int i = start; i < _particleCount; ++i) d.startPosX[n(i)] = origin.x;
+    for (int i = start; i < _particleCount; ++i) d.startPosY[n(i)] = origin.y;
+
+    if (_emitterMode == Mode::GRAVITY) {
+        for (int i = start; i < _particleCount; ++i)
+            d.modeA.radialAccel[n(i)] = _modeA.radialAccel + _modeA.radialAccelVar * r();
+        for (int i = start; i < _particleCount; ++i)
+            d.modeA.tangentialAccel[n(i)] = _modeA.tangentialAccel + _modeA.tangentialAccelVar * r();
+        for (int i = start; i < _particleCount; ++i) {
+            const float a = degreesToRadians(_angle + _angleVar * r());
+            const float s = _modeA.speed + _modeA.speedVar * r();
+            d.modeA.dirX[n(i)] = std::cos(a) * s;
+            d.modeA.dirY[n(i)] = std::sin(a) * s;
+            if (_modeA.rotationIsDir)
+                d.rotation[n(i)] = -radiansToDegrees(std::atan2(d.modeA.dirY[n(i)], d.modeA.dirX[n(i)]));
+        }
+    } else {
+        for (int i = start; i < _particleCount; ++i)
+            d.modeB.radius[n(i)] = _modeB.startRadius + _modeB.startRadiusVar * r();
+        for (int i = start; i < _particleCount; ++i) d.modeB.angle[n(i)] = degreesToRadians(_angle + _angleVar * r());
+        for (int i = start; i < _particleCount; ++i)
+            d.modeB.degreesPerSecond[n(i)] = degreesToRadians(_modeB.rotatePerSecond + _modeB.rotatePerSecondVar * r());
+        if (_modeB.endRadius == START_RADIUS_EQUAL_TO_END_RADIUS) {
+            for (int i = start; i < _particleCount; ++i) d.modeB.deltaRadius[n(i)] = 0.f;
+        } else {
+            for (int i = start; i < _particleCount; ++i) {
+                const float end = _modeB.endRadius + _modeB.endRadiusVar * r();
+                d.modeB.deltaRadius[n(i)] = perSecond(end - d.modeB.radius[n(i)], n(i));
+            }
+        }
+    }
+}
+
+void ParticleSystem::resetSystem() {
+    _isActive = true;
+    _elapsed = 0.f;
+    for (int i = 0; i < _particleCount; ++i) _particleData.timeToLive[size_t(i)] = 0.f;
+}
+
+void ParticleSystem::stopSystem() {
+    _isActive = false;
+    _elapsed = _duration;
+    _emitCounter = 0.f;
+}
+
+void ParticleSystem::setEmitFirstFrameEnabled(bool enabled) {
+    _emitFirstFrame = enabled;
+    if (enabled) _emitCounter = _emissionRate;
+}
+
+void ParticleSystem::update(float dt) {
+    if (EngineConfig::isParticleUpdateOptimize() && !isVisible()) return;
+    auto& d = _particleData;
+    if (_isActive && _emissionRate != 0.f) {
+        const float rate = 1.f / _emissionRate;
+        const int cap = particleCap();
+        if (_particleCount < cap) {
+            _emitCounter += dt;
+            if (_emitCounter < 0.f) _emitCounter = 0.f;
+        }
+        const int emitCount = int(std::min(float(cap - _particleCount), _emitCounter / rate));
+        addParticles(emitCount);
+        _emitCounter -= rate * float(emitCount);
+        _elapsed += dt;
+        if (_elapsed < 0.f) _elapsed = 0.f;
+        if (_duration != DURATION_INFINITY && _duration < _elapsed) stopSystem();
+    }
+
+    for (int i = 0; i < _particleCount; ++i) d.timeToLive[size_t(i)] -= dt;
+
+    for (int i = 0; i < _particleCount; ++i) {
+        if (d.timeToLive[size_t(i)] > 0.f) continue;
+        // Drop dead particles from the end (never past this one), then move
+        // the last live particle into the hole.
+        int last = _particleCount - 1;
+        while (last > i && d.timeToLive[size_t(last)] <= 0.f) {
+            if (_batchNode) _batchNode->disableParticle(unsigned(_atlasIndex) + d.atlasIndex[size_t(last)]);
+            --_particleCount;
+            --last;
+        }
+        const unsigned deadSlot = d.atlasIndex[size_t(i)];
+        if (_batchNode) _batchNode->disableParticle(unsigned(_atlasIndex) + deadSlot);
+        if (last > i) {
+            // The last particle is alive here; it keeps its own quad slot.
+            d.copyParticle(i, last);
+            d.atlasIndex[size_t(last)] = deadSlot;
+        }
+        --_particleCount;
+        if (_particleCount == 0 && _isAutoRemoveOnFinish) {
+            unscheduleUpdate();
+            retain();
+            if (_parent) _parent->removeChild(this, true);
+            release();
+            return;
+        }
+    }
+
+    if (_emitterMode == Mode::GRAVITY) {
+        for (int i = 0; i < _particleCount; ++i) {
+            const size_t k = size_t(i);
+            Vec2 radial;
+            const Vec2 pos(d.posx[k], d.posy[k]);
+            if (pos.x != 0.f || pos.y != 0.f) {
+                const float length = pos.length();
+                if (length >= 2e-37f) radial = pos / length;
+            }
+            const Vec2 tangential(-radial.y * d.modeA.tangentialAccel[k], radial.x * d.modeA.tangentialAccel[k]);
+            const Vec2 accel = radial * d.modeA.radialAccel[k] + tangential + _modeA.gravity;
+            d.modeA.dirX[k] += accel.x * dt;
+            d.modeA.dirY[k] += accel.y * dt;
+            d.posx[k] += d.modeA.dirX[k] * dt * float(_yCoordFlipped);
+            d.posy[k] += d.modeA.dirY[k] * dt * float(_yCoordFlipped);
+        }
+    } else {
+        for (int i = 0; i < _particleCount; ++i) {
+            const size_t k = size_t(i);
+            d.modeB.angle[k] += d.modeB.degreesPerSecond[k] * dt;
+            d.modeB.radius[k] += d.modeB.deltaRadius[k] * dt;
+            d.posx[k] = -std::cos(d.modeB.angle[k]) * d.modeB.radius[k];
+            d.posy[k] = -std::sin(d.modeB.angle[k]) * d.modeB.radius[k] * float(_yCoordFlipped);
+        }
+    }
+    for (int i = 0; i < _particleCount; ++i) {
+        const size_t k = size_t(i);
+        d.colorR[k] += d.deltaColorR[k] * dt;
+        d.colorG[k] += d.deltaColorG[k] * dt;
+        d.colorB[k] += d.deltaColorB[k] * dt;
+        d.colorA[k] += d.deltaColorA[k] * dt;
+        d.size[k] = std::max(0.f, d.size[k] + d.deltaSize[k] * dt);
+        d.rotation[k] += d.deltaRotation[k] * dt;
+    }
+
+    updateParticleQuads();
+    _transformSystemDirty = false;
+    if (isVisible() && !_batchNode) postStep();
+}
+
+void ParticleSystem::onEnter() {
+    Node::onEnter();
+    scheduleUpdateWithPriority(1);
+}
+
+void ParticleSystem::onExit() {
+    unscheduleUpdate();
+    Node::onExit();
+}
+
+void ParticleSystem::setVisible(bool visible) {
+    if (EngineConfig::getParticleVisibleReset() && visible != isVisible()) {
+        if (visible) resetSystem();
+        else stopSystem();
+    }
+    Node::setVisible(visible);
+}
+
+void ParticleSystem::updateDisplayedOpacity(uint8_t parentOpacity) {
+    Node::updateDisplayedOpacity(parentOpacity);
+    if (!EngineConfig::getParticleOpacity()) return;
+    if (!_colorsSaved) {
+        _colorsSaved = true;
+        _savedStartColor = _startColor;
+        _savedStartColorVar = _startColorVar;
+        _savedEndColor = _endColor;
+        _savedEndColorVar = _endColorVar;
+        _savedBlendFunc = _blendFunc;
+    }
+    const uint8_t opacity = _displayedOpacity;
+    _blendFunc = opacity >= 100 ? _savedBlendFunc : blend::ADDITIVE;
+    const float factor = opacity / 255.f;
+    auto scaled = [factor](const Color4F& c) { return Color4F(c.r * factor, c.g * factor, c.b * factor, c.a); };
+    _startColor = scaled(_savedStartColor);
+    _startColorVar = scaled(_savedStartColorVar);
+    _endColor = scaled(_savedEndColor);
+    _endColorVar = scaled(_savedEndColorVar);
+}
+
+void ParticleSystem::setTexture(Texture2D* texture) {
+    if (texture != _texture) {
+        if (texture) texture->retain();
+        safeRelease(_texture);
+        _texture = texture;
+    }
+    updateBlendFunc();
+}
+
+void ParticleSystem::setTextureWithRect(Texture2D* texture, const Rect&, bool, const Vec2&, const Size&) {
+    setTexture(texture);
+}
+
+void ParticleSystem::updateBlendFunc() {
+    if (!_texture) return;
+    _opacityModifyRGB = false;
+    if (_blendFunc == blend::ALPHA_PREMULTIPLIED) {
+        if (_texture->hasPremultipliedAlpha()) _opacityModifyRGB = true;
+        else _blendFunc = blend::ALPHA_NON_PREMULTIPLIED;
+    }
+}
+
+void ParticleSystem::setBlendFunc(const BlendFunc& blendFunc) {
+    if (_blendFunc == blendFunc) return;
+    _blendFunc = blendFunc;
+    updateBlendFunc();
+}
+
+bool ParticleSystem::isBlendAdditive() const { return _blendFunc == blend::ADDITIVE; }
+
+void ParticleSystem::setBlendAdditive(bool additive) {
+    if (additive) {
+        _blendFunc = blend::ADDITIVE;
+    } else if (!_texture || _texture->hasPremultipliedAlpha()) {
+        _blendFunc = blend::ALPHA_PREMULTIPLIED;
+    } else {
+        _blendFunc = blend::ALPHA_NON_PREMULTIPLIED;
+    }
+}
+
+void ParticleSystem::setBatchNode(ParticleBatchNode* batchNode) {
+    if (_batchNode == batchNode) return;
+    _batchNode = batchNode;
+    if (batchNode)
+        for (int i = 0; i < _totalParticles && i < _allocatedParticles; ++i)
+            _particleData.atlasIndex[size_t(i)] = unsigned(i);
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// The particle system drawn as one textured quad per live particle, all in
+// one quad command. The quad covers a frame's trimmed part of the particle's
+// square, so trimmed and rotated sprite frames draw at their untrimmed place.
+#include <string>
+#include <vector>
+
+#include "engine/2d/ParticleSystem.h"
+
+namespace engine {
+
+class SpriteFrame;
+
+class ParticleSystemQuad : public ParticleSystem {
+public:
+    // 150 particles.
+    static ParticleSystemQuad* create();
+    static ParticleSystemQuad* create(const std::string& plistFile);
+    static ParticleSystemQuad* create(const ValueMap& dictionary);
+    static ParticleSystemQuad* createWithTotalParticles(int numberOfParticles);
+    ~ParticleSystemQuad() override;
+
+    bool initWithTotalParticles(int numberOfParticles) override;
+    // Above the allocated count the arrays grow (live particles are dropped);
+    // then the emission rate becomes total / life unless the switch
+    // isCCBParticleUseEmitrate is on; the system is reset in both cases.
+    void setTotalParticles(int count) override;
+    void setTexture(Texture2D* texture) override;
+    void setTextureWithRect(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
+                            const Size& untrimmedSize) override;
+    void setDisplayFrame(SpriteFrame* frame);
+    void initTexCoordsWithRect(const Rect& rectInPoints, bool rotated, const Vec2& offset,
+                               const Size& untrimmedSize);
+    // The whole texture as the particle picture.
+    void updateTexCoords();
+    void setBatchNode(ParticleBatchNode* batchNode) override;
+
+    void updateParticleQuads() override;
+    void postStep() override;
+    void draw() override;
+    std::string getDescription() const;
+
+    // Own quads (none while batched), for tests.
+    const std::vector<V3F_C4B_T2F_Quad>& getQuads() const { return _quads; }
+    const std::vector<uint16_t>& getIndices() const { return _indices; }
+    int getUploadCount() const { return _uploads; }
+
+protected:
+    ParticleSystemQuad();
+    bool allocMemory(int count);
+    void initIndices();
+    void writeQuad(V3F_C4B_T2F_Quad& quad, size_t particle, const Vec2& centre) const;
+
+    std::vector<V3F_C4B_T2F_Quad> _quads;
+    std::vector<uint16_t> _indices;
+    // Corner texture coordinates of the current picture: bl, br, tl, tr.
+    Tex2F _texBL, _texBR, _texTL, _texTR;
+    // How far the quad reaches from the centre, in halves of the particle size.
+    float _extentLeft = 0.f, _extentRight = 0.f, _extentBottom = 0.f, _extentTop = 0.f;
+    int _uploads = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/2d/Scene.h"
+
+#include "engine/base/Director.h"
+
+namespace engine {
+
+Scene::Scene() {
+    _ignoreAnchorPointForPosition = true;
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+}
+
+Scene* Scene::create() {
+    auto* scene = new Scene();
+    if (scene->init()) {
+        scene->autorelease();
+        return scene;
+    }
+    delete scene;
+    return nullptr;
+}
+
+Scene* Scene::createWithSize(const Size& size) {
+    auto* scene = new Scene();
+    if (scene->initWithSize(size)) {
+        scene->autorelease();
+        return scene;
+    }
+    delete scene;
+    return nullptr;
+}
+
+bool Scene::init() { return initWithSize(Director::getInstance()->getWinSize()); }
+
+bool Scene::initWithSize(const Size& size) {
+    setContentSize(size);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,225 @@
+#include "engine/actions/ActionManager.h"
+
+#include <algorithm>
+
+#include "engine/2d/Node.h"
+#include "engine/actions/Action.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+
+ActionManager::ActionManager() = default;
+
+ActionManager::~ActionManager() {
+    removeAllActions();
+    purge();
+}
+
+ActionManager::Element* ActionManager::find(const Node* target) const {
+    auto it = _byTarget.find(target);
+    return it == _byTarget.end() ? nullptr : it->second;
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    if (!action || !target) {
+        log("ActionManager::addAction: action or target is none");
+        return;
+    }
+    Element* element = find(target);
+    if (!element) {
+        element = new Element();
+        element->target = target;
+        element->paused = paused;
+        target->retain();
+        _elements.push_back(element);
+        _byTarget[target] = element;
+    }
+    for (const Entry& e : element->actions) {
+        if (e.action == action) {
+            log("ActionManager::addAction: the action already runs on this target");
+            return;
+        }
+    }
+    action->retain();
+    element->actions.push_back(Entry{action, _updateCount});
+    ++element->liveCount;
+    action->startWithTarget(target);
+}
+
+void ActionManager::removeEntryAt(Element& element, size_t index, bool stopAction) {
+    Action* action = element.actions[index].action;
+    if (!action) return;
+    element.actions[index].action = nullptr;
+    --element.liveCount;
+    // Composites check their target after each child, so stopping one from
+    // inside its own step is safe.
+    if (stopAction) action->stop();
+    _needsPurge = true;
+    // The action may be the one stepping right now; it dies after the update.
+    _graveyard.push_back(action);
+}
+
+void ActionManager::removeAllActions() {
+    for (Element* element : _elements) {
+        for (size_t i = 0; i < element->actions.size(); ++i) removeEntryAt(*element, i, true);
+    }
+    purge();
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    Element* element = find(target);
+    if (!element) return;
+    for (size_t i = 0; i < element->actions.size(); ++i) removeEntryAt(*element, i, true);
+    purge();
+}
+
+void ActionManager::removeAction(Action* action) {
+    if (!action) return;
+    Element* element = find(action->getOriginalTarget());
+    if (!element) return;
+    for (size_t i = 0; i < element->actions.size(); ++i) {
+        if (element->actions[i].action == action) {
+            removeEntryAt(*element, i, true);
+            break;
+        }
+    }
+    purge();
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    Element* element = find(target);
+    if (!element) return;
+    for (size_t i = 0; i < element->actions.size(); ++i) {
+        const Action* a = element->actions[i].action;
+        if (a && a->getTag() == tag) {
+            removeEntryAt(*element, i, true);
+            break;
+        }
+    }
+    purge();
+}
+
+void ActionManager::removeAllActionsByTag(int tag, Node* target) {
+    Element* element = find(target);
+    if (!element) return;
+    for (size_t i = 0; i < element->actions.size(); ++i) {
+        const Action* a = element->actions[i].action;
+        if (a && a->getTag() == tag) removeEntryAt(*element, i, true);
+    }
+    purge();
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+    const Element* element = find(target);
+    if (!element) return nullptr;
+    for (const Entry& e : element->actions) {
+        if (e.action && e.action->getTag() == tag) return e.action;
+    }
+    return nullptr;
+}
+
+std::vector<Action*> ActionManager::getActionsByTag(int tag, const Node* target) const {
+    std::vector<Action*> found;
+    getActionsByTag(tag, target, found);
+    return found;
+}
+
+void ActionManager::getActionsByTag(int tag, const Node* target, std::vector<Action*>& out) const {
+    const Element* element = find(target);
+    if (!element) return;
+    for (const Entry& e : element->actions) {
+        if (e.action && e.action->getTag() == tag) out.push_back(e.action);
+    }
+}
+
+size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+    const Element* element = find(target);
+    return element ? element->liveCount : 0;
+}
+
+size_t ActionManager::getNumberOfRunningActions() const {
+    size_t count = 0;
+    for (const Element* element : _elements) count += element->liveCount;
+    return count;
+}
+
+void ActionManager::pauseTarget(Node* target) {
+    if (Element* element = find(target)) element->paused = true;
+}
+
+void ActionManager::resumeTarget(Node* target) {
+    if (Element* element = find(target)) element->paused = false;
+}
+
+bool ActionManager::isTargetPaused(const Node* target) const {
+    const Element* element = find(target);
+    return element && element->paused;
+}
+
+std::vector<Node*> ActionManager::pauseAllRunningActions() {
+    std::vector<Node*> paused;
+    for (Element* element : _elements) {
+        if (!element->paused && element->liveCount > 0) {
+            element->paused = true;
+            paused.push_back(element->target);
+        }
+    }
+    return paused;
+}
+
+void ActionManager::resumeTargets(const std::vector<Node*>& targets) {
+    for (Node* target : targets) resumeTarget(target);
+}
+
+void ActionManager::update(float dt) {
+    ++_updateCount;
+    _updating = true;
+    // Elements added while updating go to the end and wait for the next update.
+    const size_t elementCount = _elements.size();
+    for (size_t i = 0; i < elementCount; ++i) {
+        Element* element = _elements[i];
+        if (element->paused || element->liveCount == 0) continue;
+        for (size_t k = 0; k < element->actions.size(); ++k) {
+            const Entry entry = element->actions[k];
+            if (!entry.action || entry.addedAt == _updateCount) continue;
+            Action* action = entry.action;
+            action->step(dt);
+            // The step may have removed it, or paused the target.
+            if (element->actions[k].action == action && action->isDone()) {
+                action->stop();
+                if (element->actions[k].action == action) removeEntryAt(*element, k, false);
+            }
+            if (element->paused) break;
+        }
+    }
+    _updating = false;
+    purge();
+}
+
+void ActionManager::purge() {
+    if (_updating || !_needsPurge) return;
+    _needsPurge = false;
+    std::vector<Node*> releasedTargets;
+    size_t kept = 0;
+    for (size_t i = 0; i < _elements.size(); ++i) {
+        Element* element = _elements[i];
+        if (element->liveCount == 0) {
+            _byTarget.erase(element->target);
+            releasedTargets.push_back(element->target);
+            delete element;
+            continue;
+        }
+        auto& list = element->actions;
+        list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return !e.action; }),
+                   list.end());
+        _elements[kept++] = element;
+    }
+    _elements.resize(kept);
+    std::vector<Action*> dead;
+    dead.swap(_graveyard);
+    // Releasing may destroy nodes whose cleanup comes back here.
+    for (Action* action : dead) action->release();
+    for (Node* target : releasedTargets) target->release();
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+// Runs every action of every node; owned by the director and updated by the
+// scheduler before any node update. A target with actions is retained until
+// its last action ends. Actions may be added or removed (their own included)
+// from inside an update: added ones start with the next update, removed ones
+// are stopped at once and never step again.
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Action;
+class Node;
+
+class ActionManager : public Ref {
+public:
+    ActionManager();
+    ~ActionManager() override;
+
+    // Starts the action on target; paused holds it until the target is resumed
+    // (a target that already has actions keeps its paused state).
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAllActions();
+    void removeAllActionsFromTarget(Node* target);
+    void removeAction(Action* action);
+    void removeActionByTag(int tag, Node* target);
+    void removeAllActionsByTag(int tag, Node* target);
+
+    // The first running action with the tag, or none.
+    Action* getActionByTag(int tag, const Node* target) const;
+    std::vector<Action*> getActionsByTag(int tag, const Node* target) const;
+    // Appends the target's running actions with the tag, in running order, to out.
+    void getActionsByTag(int tag, const Node* target, std::vector<Action*>& out) const;
+    size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    size_t getNumberOfRunningActions() const;
+
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+    bool isTargetPaused(const Node* target) const;
+    // Pauses every target that has actions and answers them, for resumeTargets.
+    std::vector<Node*> pauseAllRunningActions();
+    void resumeTargets(const std::vector<Node*>& targets);
+
+    void update(float dt);
+
+private:
+    struct Entry {
+        Action* action;
+        // Update count when added; entries added during an update wait one.
+        unsigned addedAt;
+    };
+    struct Element {
+        Node* target = nullptr;
+        std::vector<Entry> actions;
+        bool paused = false;
+        size_t liveCount = 0;
+    };
+    Element* find(const Node* target) const;
+    void removeEntryAt(Element& element, size_t index, bool stopAction);
+    void purge();
+
+    std::vector<Element*> _elements;
+    std::unordered_map<const Node*, Element*> _byTarget;
+    std::vector<Action*> _graveyard;
+    unsigned _updateCount = 0;
+    bool _updating = false;
+    bool _needsPurge = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// The application base: the game derives from it and the platform calls its
+// hooks: context attributes before the view exists, launch once the surface
+// exists, then background and foreground as the app leaves and returns.
+#include <string>
+
+namespace engine {
+
+class Application {
+public:
+    // The one application object, or none before it is made.
+    static Application* getInstance();
+
+    Application();
+    virtual ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    virtual void initGLContextAttrs() {}
+    // Answers whether the launch succeeded.
+    virtual bool applicationDidFinishLaunching() = 0;
+    virtual void applicationDidEnterBackground() = 0;
+    virtual void applicationWillEnterForeground() = 0;
+
+    // The device language as a two-letter code ("de"; Indonesian is "in",
+    // Filipino "tl"); "en" until the platform sets it.
+    static std::string getCurrentLanguageCode();
+    static void setCurrentLanguageCode(const std::string& code);
+
+    // Called by the platform: context attributes, then the launch hook.
+    bool launch();
+    void enterBackground();
+    void enterForeground();
+};
+
+}  // namespace engine

@@ -1,0 +1,308 @@
+#include "engine/base/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+// Slack for float steps: 60 steps of 1/60 s reach a 1 s timer.
+constexpr double kTimeSlack = 1e-6;
+}  // namespace
+
+struct Scheduler::Timer {
+    SchedulerFunc callback;
+    void* target = nullptr;
+    std::string key;
+    double interval = 0.0;
+    double delay = 0.0;
+    double elapsed = 0.0;
+    unsigned repeat = 0;
+    unsigned timesExecuted = 0;
+    bool useDelay = false;
+    bool paused = false;
+    bool removed = false;
+    // Timers created during an update wait for the next one.
+    bool fresh = false;
+};
+
+struct Scheduler::UpdateEntry {
+    SchedulerFunc callback;
+    void* target = nullptr;
+    int priority = 0;
+    unsigned sequence = 0;
+    bool paused = false;
+    bool removed = false;
+};
+
+Scheduler::Scheduler() = default;
+
+Scheduler::~Scheduler() {
+    for (Timer* t : _timers) delete t;
+    for (UpdateEntry* u : _updates) delete u;
+    for (UpdateEntry* u : _updatesAddedWhileUpdating) delete u;
+}
+
+Scheduler::Timer* Scheduler::findTimer(const std::string& key, const void* target) const {
+    for (Timer* t : _timers) {
+        if (!t->removed && t->target == target && t->key == key) return t;
+    }
+    return nullptr;
+}
+
+void Scheduler::schedule(const SchedulerFunc& callback, void* target, float interval, unsigned repeat,
+                         float delay, bool paused, const std::string& key) {
+    if (!callback || key.empty()) {
+        log("Scheduler::schedule: missing callback or key (key '%s')", key.c_str());
+        return;
+    }
+    if (Timer* existing = findTimer(key, target)) {
+        existing->interval = std::max(0.f, interval);
+        return;
+    }
+    auto* t = new Timer();
+    t->callback = callback;
+    t->target = target;
+    t->key = key;
+    t->interval = std::max(0.f, interval);
+    t->delay = std::max(0.f, delay);
+    t->useDelay = delay > 0.f;
+    t->repeat = repeat;
+    t->paused = paused || isTargetPaused(target);
+    t->fresh = _updating;
+    _timers.push_back(t);
+}
+
+void Scheduler::schedule(const SchedulerFunc& callback, void* target, float interval, bool paused,
+                         const std::string& key) {
+    schedule(callback, target, interval, REPEAT_FOREVER, 0.f, paused, key);
+}
+
+void Scheduler::unschedule(const std::string& key, void* target) {
+    if (Timer* t = findTimer(key, target)) {
+        t->removed = true;
+        _needsPurge = true;
+    }
+    if (!_updating) purgeRemoved();
+}
+
+void Scheduler::unscheduleAllForTarget(void* target) {
+    for (Timer* t : _timers) {
+        if (t->target == target && !t->removed) {
+            t->removed = true;
+            _needsPurge = true;
+        }
+    }
+    unscheduleUpdate(target);
+    _pausedTargets.erase(std::remove(_pausedTargets.begin(), _pausedTargets.end(), target),
+                         _pausedTargets.end());
+    if (!_updating) purgeRemoved();
+}
+
+void Scheduler::unscheduleAll() {
+    for (Timer* t : _timers) t->removed = true;
+    for (UpdateEntry* u : _updates) u->removed = true;
+    for (UpdateEntry* u : _updatesAddedWhileUpdating) u->removed = true;
+    _pausedTargets.clear();
+    _needsPurge = true;
+    if (!_updating) purgeRemoved();
+}
+
+bool Scheduler::isScheduled(const std::string& key, const void* target) const {
+    return findTimer(key, target) != nullptr;
+}
+
+void Scheduler::insertUpdate(UpdateEntry* entry) {
+    auto pos = std::upper_bound(_updates.begin(), _updates.end(), entry,
+                                [](const UpdateEntry* a, const UpdateEntry* b) {
+                                    if (a->priority != b->priority) return a->priority < b->priority;
+                                    return a->sequence < b->sequence;
+                                });
+    _updates.insert(pos, entry);
+}
+
+void Scheduler::scheduleUpdate(void* target, int priority, bool paused, const SchedulerFunc& update) {
+    if (!update) return;
+    if (isUpdateScheduled(target)) return;
+    auto* u = new UpdateEntry();
+    u->callback = update;
+    u->target = target;
+    u->priority = priority;
+    u->sequence = _sequence++;
+    u->paused = paused || isTargetPaused(target);
+    if (_updating) {
+        _updatesAddedWhileUpdating.push_back(u);
+    } else {
+        insertUpdate(u);
+    }
+}
+
+void Scheduler::unscheduleUpdate(void* target) {
+    for (auto* list : {&_updates, &_updatesAddedWhileUpdating}) {
+        for (UpdateEntry* u : *list) {
+            if (u->target == target && !u->removed) {
+                u->removed = true;
+                _needsPurge = true;
+            }
+        }
+    }
+    if (!_updating) purgeRemoved();
+}
+
+bool Scheduler::isUpdateScheduled(const void* target) const {
+    for (const auto* list : {&_updates, &_updatesAddedWhileUpdating}) {
+        for (const UpdateEntry* u : *list) {
+            if (u->target == target && !u->removed) return true;
+        }
+    }
+    return false;
+}
+
+void Scheduler::pauseTarget(void* target) {
+    if (!isTargetPaused(target)) _pausedTargets.push_back(target);
+    for (Timer* t : _timers) {
+        if (t->target == target) t->paused = true;
+    }
+    for (auto* list : {&_updates, &_updatesAddedWhileUpdating}) {
+        for (UpdateEntry* u : *list) {
+            if (u->target == target) u->paused = true;
+        }
+    }
+}
+
+void Scheduler::resumeTarget(void* target) {
+    _pausedTargets.erase(std::remove(_pausedTargets.begin(), _pausedTargets.end(), target),
+                         _pausedTargets.end());
+    for (Timer* t : _timers) {
+        if (t->target == target) t->paused = false;
+    }
+    for (auto* list : {&_updates, &_updatesAddedWhileUpdating}) {
+        for (UpdateEntry* u : *list) {
+            if (u->target == target) u->paused = false;
+        }
+    }
+}
+
+bool Scheduler::isTargetPaused(const void* target) const {
+    return std::find(_pausedTargets.begin(), _pausedTargets.end(), target) != _pausedTargets.end();
+}
+
+void Scheduler::runOnEngineThread(std::function<void()> fn) {
+    if (!fn) return;
+    std::lock_guard<std::mutex> lock(_queueMutex);
+    _engineThreadQueue.push_back(std::move(fn));
+}
+
+size_t Scheduler::pendingEngineThreadCalls() const {
+    std::lock_guard<std::mutex> lock(_queueMutex);
+    return _engineThreadQueue.size();
+}
+
+void Scheduler::runPendingEngineThreadCalls() {
+    std::vector<std::function<void()>> calls;
+    {
+        std::lock_guard<std::mutex> lock(_queueMutex);
+        calls.swap(_engineThreadQueue);
+    }
+    for (auto& fn : calls) fn();
+}
+
+void Scheduler::fireTimer(Timer& timer, double dt) {
+    timer.elapsed += dt;
+    auto finished = [&timer]() {
+        return timer.repeat != REPEAT_FOREVER && timer.timesExecuted > timer.repeat;
+    };
+    if (timer.useDelay) {
+        if (timer.elapsed + kTimeSlack < timer.delay) return;
+        timer.elapsed -= timer.delay;
+        timer.useDelay = false;
+        ++timer.timesExecuted;
+        timer.callback(static_cast<float>(timer.delay));
+        if (finished()) {
+            timer.removed = true;
+            _needsPurge = true;
+            return;
+        }
+        // An every-frame timer takes its next run in the next update.
+        if (timer.interval <= 0.0) {
+            timer.elapsed = 0.0;
+            return;
+        }
+    }
+    if (timer.interval <= 0.0) {
+        // Every frame: one call per update with the update's dt.
+        if (timer.removed || timer.paused) return;
+        if (timer.elapsed + kTimeSlack < 0.0) return;
+        timer.elapsed = 0.0;
+        ++timer.timesExecuted;
+        timer.callback(static_cast<float>(dt));
+        if (finished()) {
+            timer.removed = true;
+            _needsPurge = true;
+        }
+        return;
+    }
+    while (!timer.removed && !timer.paused && timer.elapsed + kTimeSlack >= timer.interval) {
+        timer.elapsed -= timer.interval;
+        ++timer.timesExecuted;
+        timer.callback(static_cast<float>(timer.interval));
+        if (finished()) {
+            timer.removed = true;
+            _needsPurge = true;
+        }
+    }
+}
+
+void Scheduler::update(float rawDt) {
+    runPendingEngineThreadCalls();
+    const float dt = rawDt * _timeScale;
+    _updating = true;
+
+    // Updates, in priority order; callbacks may (un)schedule freely.
+    const size_t updateCount = _updates.size();
+    for (size_t i = 0; i < updateCount; ++i) {
+        UpdateEntry* u = _updates[i];
+        if (u->removed || u->paused) continue;
+        u->callback(dt);
+    }
+
+    // Timers, in order of scheduling; ones made during this update wait.
+    for (size_t i = 0; i < _timers.size(); ++i) {
+        Timer* t = _timers[i];
+        if (t->removed || t->paused || t->fresh) continue;
+        // The callback may schedule new timers, growing the vector; hold the
+        // timer by pointer, not by reference into the vector.
+        fireTimer(*t, dt);
+    }
+
+    _updating = false;
+    for (UpdateEntry* u : _updatesAddedWhileUpdating) insertUpdate(u);
+    _updatesAddedWhileUpdating.clear();
+    for (Timer* t : _timers) t->fresh = false;
+    purgeRemoved();
+}
+
+void Scheduler::purgeRemoved() {
+    if (!_needsPurge || _updating) return;
+    _needsPurge = false;
+    // Callbacks may own objects whose destruction unschedules more; collect
+    // first, destroy after the lists are consistent.
+    std::vector<Timer*> deadTimers;
+    std::vector<UpdateEntry*> deadUpdates;
+    auto t = std::stable_partition(_timers.begin(), _timers.end(), [](Timer* x) { return !x->removed; });
+    deadTimers.assign(t, _timers.end());
+    _timers.erase(t, _timers.end());
+    auto u = std::stable_partition(_updates.begin(), _updates.end(),
+                                   [](UpdateEntry* x) { return !x->removed; });
+    deadUpdates.assign(u, _updates.end());
+    _updates.erase(u, _updates.end());
+    auto w = std::stable_partition(_updatesAddedWhileUpdating.begin(), _updatesAddedWhileUpdating.end(),
+                                   [](UpdateEntry* x) { return !x->removed; });
+    deadUpdates.insert(deadUpdates.end(), w, _updatesAddedWhileUpdating.end());
+    _updatesAddedWhileUpdating.erase(w, _updatesAddedWhileUpdating.end());
+    for (Timer* x : deadTimers) delete x;
+    for (UpdateEntry* x : deadUpdates) delete x;
+}
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+#include "engine/base/UserDefault.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "engine/base/Log.h"
+#include "engine/base/PlistIO.h"
+#include "engine/platform/FileUtils.h"
+
+namespace engine {
+
+std::unique_ptr<UserDefault> UserDefault::s_instance;
+std::string UserDefault::s_customPath;
+
+namespace {
+constexpr const char* kDefaultFileName = "UserDefault.xml";
+}
+
+UserDefault* UserDefault::getInstance() {
+    if (!s_instance) {
+        s_instance.reset(new UserDefault());
+        s_instance->load();
+    }
+    return s_instance.get();
+}
+
+void UserDefault::resetForTest() {
+    s_instance.reset();
+}
+
+void UserDefault::setFilePath(const std::string& fullPath) {
+    s_customPath = fullPath;
+    if (s_instance) s_instance->load();
+}
+
+std::string UserDefault::getFilePath() {
+    if (!s_customPath.empty()) return s_customPath;
+    return FileUtils::getInstance()->getWritablePath() + kDefaultFileName;
+}
+
+UserDefault::UserDefault() = default;
+
+bool UserDefault::parseStore(const uint8_t* data, size_t size, ValueMap* out) {
+    Value root;
+    if (!PlistIO::parse(data, size, &root, "stored settings")) return false;
+    if (root.getType() != Value::Type::MAP) {
+        log("stored settings: root is not a dictionary");
+        return false;
+    }
+    *out = std::move(root.asValueMap());
+    return true;
+}
+
+void UserDefault::load() {
+    _path = getFilePath();
+    _values.clear();
+    FileUtils* fu = FileUtils::getInstance();
+    std::vector<uint8_t> bytes;
+    if (!fu->readFile(_path, &bytes)) return;  // no store yet
+    if (parseStore(bytes.data(), bytes.size(), &_values)) return;
+    const std::string aside = _path + ".damaged";
+    log("stored settings %s: damaged (%zu bytes); kept aside as %s, starting empty", _path.c_str(),
+        bytes.size(), aside.c_str());
+    fu->renameFile(_path, aside);
+    _values.clear();
+}
+
+void UserDefault::changed() {
+    flush();
+}
+
+bool UserDefault::flush() {
+    const bool ok = FileUtils::getInstance()->writeStringToFile(PlistIO::toXml(Value(_values)), _path);
+    if (!ok) log("stored settings %s: write failed", _path.c_str());
+    return ok;
+}
+
+bool UserDefault::hasKey(const std::string& key) const {
+    return _values.count(key) != 0;
+}
+
+bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const {
+    const auto it = _values.find(key);
+    return it == _values.end() ? defaultValue : it->second.asBool(defaultValue);
+}
+
+int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) const {
+    const auto it = _values.find(key);
+    return it == _values.end() ? defaultValue : it->second.asInt(defaultValue);
+}
+
+int64_t UserDefault::getLongForKey(const std::string& key, int64_t defaultValue) const {
+    const auto it = _values.find(key);
+    if (it == _values.end()) return defaultValue;
+    const Value& v = it->second;
+    if (v.getType() == Value::Type::STRING) {
+        const std::string& s = v.asString();
+        errno = 0;
+        char* end = nullptr;
+        const long long n = std::strtoll(s.c_str(), &end, 10);
+        return (end == s.c_str() || errno == ERANGE) ? defaultValue : n;
+    }
+    if (v.getType() == Value::Type::DOUBLE || v.getType() == Value::Type::FLOAT) {
+        const double d = v.asDouble();
+        if (d >= -9.2e18 && d <= 9.2e18) return static_cast<int64_t>(d);
+        return defaultValue;
+    }
+    return v.asInt(static_cast<int>(defaultValue));
+}
+
+float UserDefault::getFloatForKey(const std::string& key, float defaultValue) const {
+    const auto it = _values.find(key);
+    return it == _values.end() ? defaultValue : it->second.asFloat(defaultValue);
+}
+
+double UserDefault::getDoubleForKey(const std::string& key, double defaultValue) const {
+    const auto it = _values.find(key);
+    return it == _values.end() ? defaultValue : it->second.asDouble(defaultValue);
+}
+
+std::string UserDefault::getStringForKey(const std::string& key, const std::string& defaultValue) const {
+    const auto it = _values.find(key);
+    if (it == _values.end()) return defaultValue;
+    const Value::Type t = it->second.getType();
+    if (t == Value::Type::VECTOR || t == Value::Type::MAP || t == Value::Type::NONE) return defaultValue;
+    return it->second.asString();
+}
+
+namespace {
+// Stores v under key; true when the store changed.
+bool put(ValueMap& values, const std::string& key, Value v) {
+    auto it = values.find(key);
+    if (it != values.end() && it->second == v) return false;
+    values[key] = std::move(v);
+    return true;
+}
+}  // namespace
+
+void UserDefault::setBoolForKey(const std::string& key, bool value) {
+    if (put(_values, key, Value(value))) changed();
+}
+void UserDefault::setIntegerForKey(const std::string& key, int value) {
+    if (put(_values, key, Value(value))) changed();
+}
+// 64-bit values are kept as decimal text, which every reader of the file understands.
+void UserDefault::setLongForKey(const std::string& key, int64_t value) {
+    if (put(_values, key, Value(std::to_string(value)))) changed();
+}
+void UserDefault::setFloatForKey(const std::string& key, float value) {
+    if (put(_values, key, Value(value))) changed();
+}
+void UserDefault::setDoubleForKey(const std::string& key, double value) {
+    if (put(_values, key, Value(value))) changed();
+}
+void UserDefault::setStringForKey(const std::string& key, const std::string& value) {
+    if (put(_values, key, Value(value))) changed();
+}
+
+void UserDefault::deleteValueForKey(const std::string& key) {
+    if (_values.erase(key)) changed();
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// Stored settings: the engine's persistent key-value store.
+//
+// Values live in one XML property list in the writable folder
+// ("UserDefault.xml" unless pointed elsewhere). Every setter writes the whole
+// store to disk atomically at once (temporary file, fsync, rename), so a value
+// that was set survives a crash right after the call (a set that changes
+// nothing writes nothing). A file that does not
+// parse is logged, moved aside with a ".damaged" suffix, and the store starts
+// empty. Engine-thread only.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/base/Value.h"
+
+namespace engine {
+
+class UserDefault {
+public:
+    static UserDefault* getInstance();
+    // Drops the instance; the next getInstance() reads the file afresh.
+    static void resetForTest();
+    // Points the store at another file (full path) and reloads from it.
+    // An empty path goes back to the default file in the writable folder.
+    static void setFilePath(const std::string& fullPath);
+    static std::string getFilePath();
+
+    bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
+    int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
+    int64_t getLongForKey(const std::string& key, int64_t defaultValue = 0) const;
+    float getFloatForKey(const std::string& key, float defaultValue = 0.f) const;
+    double getDoubleForKey(const std::string& key, double defaultValue = 0.0) const;
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue = "") const;
+
+    void setBoolForKey(const std::string& key, bool value);
+    void setIntegerForKey(const std::string& key, int value);
+    void setLongForKey(const std::string& key, int64_t value);
+    void setFloatForKey(const std::string& key, float value);
+    void setDoubleForKey(const std::string& key, double value);
+    void setStringForKey(const std::string& key, const std::string& value);
+
+    bool hasKey(const std::string& key) const;
+    void deleteValueForKey(const std::string& key);
+    // Writes the store now (setters already do); false when the write failed.
+    bool flush();
+
+    // Parses a stored-settings file image; false (and out untouched) when the
+    // bytes are not a valid store.
+    static bool parseStore(const uint8_t* data, size_t size, ValueMap* out);
+
+private:
+    UserDefault();
+    void load();
+    void changed();
+
+    std::string _path;
+    ValueMap _values;
+    static std::unique_ptr<UserDefault> s_instance;
+    static std::string s_customPath;
+};
+
+}  // namespace engine

@@ -1,0 +1,287 @@
+#include "engine/base/ZipFile.h"
+
+#include <minizip/unzip.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+namespace engine {
+
+namespace {
+
+// The archive bytes as a minizip stream.
+struct MemoryStream {
+    std::vector<uint8_t> bytes;
+    uint64_t pos = 0;
+};
+
+voidpf ZCALLBACK memOpen(voidpf opaque, const void*, int) {
+    return opaque;
+}
+
+uLong ZCALLBACK memRead(voidpf, voidpf stream, void* buf, uLong size) {
+    auto* s = static_cast<MemoryStream*>(stream);
+    if (s->pos >= s->bytes.size()) return 0;
+    const uint64_t n = std::min<uint64_t>(size, s->bytes.size() - s->pos);
+    std::memcpy(buf, s->bytes.data() + s->pos, n);
+    s->pos += n;
+    return static_cast<uLong>(n);
+}
+
+uLong ZCALLBACK memWrite(voidpf, voidpf, const void*, uLong) {
+    return 0;
+}
+
+ZPOS64_T ZCALLBACK memTell(voidpf, voidpf stream) {
+    return static_cast<MemoryStream*>(stream)->pos;
+}
+
+long ZCALLBACK memSeek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
+    auto* s = static_cast<MemoryStream*>(stream);
+    uint64_t base = 0;
+    switch (origin) {
+        case ZLIB_FILEFUNC_SEEK_SET:
+            base = 0;
+            break;
+        case ZLIB_FILEFUNC_SEEK_CUR:
+            base = s->pos;
+            break;
+        case ZLIB_FILEFUNC_SEEK_END:
+            base = s->bytes.size();
+            break;
+        default:
+            return -1;
+    }
+    if (offset > s->bytes.size() || base > s->bytes.size() - offset) return -1;
+    s->pos = base + offset;
+    return 0;
+}
+
+int ZCALLBACK memClose(voidpf, voidpf) {
+    return 0;
+}
+int ZCALLBACK memError(voidpf, voidpf) {
+    return 0;
+}
+
+}  // namespace
+
+struct ZipFile::Source {
+    unzFile handle = nullptr;
+    std::unique_ptr<MemoryStream> memory;
+    ~Source() {
+        if (handle) unzClose(handle);
+    }
+};
+
+ZipFile::ZipFile() : _source(std::make_unique<Source>()) {}
+ZipFile::~ZipFile() = default;
+
+std::unique_ptr<ZipFile> ZipFile::openFile(const std::string& path) {
+    std::unique_ptr<ZipFile> zip(new ZipFile());
+    zip->_label = path;
+    zip->_source->handle = unzOpen64(FileUtils::getInstance()->diskPathFor(path).c_str());
+    if (!zip->_source->handle) {
+        log("zip %s: cannot open (missing or not a zip archive)", path.c_str());
+        return nullptr;
+    }
+    if (!zip->readIndex()) return nullptr;
+    return zip;
+}
+
+std::unique_ptr<ZipFile> ZipFile::openBuffer(const uint8_t* data, size_t size) {
+    std::unique_ptr<ZipFile> zip(new ZipFile());
+    zip->_label = "(memory)";
+    zip->_source->memory = std::make_unique<MemoryStream>();
+    if (data && size) zip->_source->memory->bytes.assign(data, data + size);
+    zlib_filefunc64_def funcs;
+    funcs.zopen64_file = memOpen;
+    funcs.zread_file = memRead;
+    funcs.zwrite_file = memWrite;
+    funcs.ztell64_file = memTell;
+    funcs.zseek64_file = memSeek;
+    funcs.zclose_file = memClose;
+    funcs.zerror_file = memError;
+    funcs.opaque = zip->_source->memory.get();
+    zip->_source->handle = unzOpen2_64("(memory)", &funcs);
+    if (!zip->_source->handle) {
+        log("zip (memory, %zu bytes): not a zip archive", size);
+        return nullptr;
+    }
+    if (!zip->readIndex()) return nullptr;
+    return zip;
+}
+
+bool ZipFile::readIndex() {
+    unzFile h = _source->handle;
+    unz_global_info64 global;
+    if (unzGetGlobalInfo64(h, &global) != UNZ_OK) {
+        log("zip %s: unreadable central directory", _label.c_str());
+        return false;
+    }
+    if (global.number_entry > kMaxEntries) {
+        log("zip %s: too many entries (%llu, at most %zu)", _label.c_str(),
+            static_cast<unsigned long long>(global.number_entry), kMaxEntries);
+        return false;
+    }
+    int rc = unzGoToFirstFile(h);
+    while (rc == UNZ_OK) {
+        if (_entries.size() >= kMaxEntries) {
+            log("zip %s: too many entries", _label.c_str());
+            return false;
+        }
+        unz_file_info64 info;
+        char name[4097];
+        if (unzGetCurrentFileInfo64(h, &info, name, sizeof(name), nullptr, 0, nullptr, 0) != UNZ_OK) {
+            log("zip %s: unreadable entry %zu", _label.c_str(), _entries.size());
+            return false;
+        }
+        Entry e;
+        // A name longer than the buffer arrives cut short; keep it as stored, and
+        // mark it so extraction refuses it.
+        e.name.assign(name, std::min<size_t>(info.size_filename, sizeof(name) - 1));
+        if (info.size_filename >= sizeof(name)) e.name.append("/../");
+        e.compressedSize = info.compressed_size;
+        e.uncompressedSize = info.uncompressed_size;
+        unz64_file_pos pos;
+        unzGetFilePos64(h, &pos);
+        _positions.push_back(pos.pos_in_zip_directory);
+        _entryNumbers.push_back(pos.num_of_file);
+        _index.emplace(e.name, _entries.size());
+        _entries.push_back(std::move(e));
+        rc = unzGoToNextFile(h);
+    }
+    if (rc != UNZ_END_OF_LIST_OF_FILE) {
+        log("zip %s: damaged central directory after %zu entries", _label.c_str(), _entries.size());
+        return false;
+    }
+    return true;
+}
+
+bool ZipFile::getFileData(const std::string& name, std::vector<uint8_t>* out) const {
+    out->clear();
+    const auto it = _index.find(name);
+    if (it == _index.end()) {
+        log("zip %s: no entry '%s'", _label.c_str(), name.c_str());
+        return false;
+    }
+    return readEntry(it->second, out);
+}
+
+bool ZipFile::readEntry(size_t index, std::vector<uint8_t>* out) const {
+    out->clear();
+    const Entry& e = _entries[index];
+    const std::string& name = e.name;
+    if (e.uncompressedSize > _maxEntryBytes) {
+        log("zip %s: entry '%s' declares %llu bytes, more than the limit of %llu", _label.c_str(),
+            name.c_str(), static_cast<unsigned long long>(e.uncompressedSize),
+            static_cast<unsigned long long>(_maxEntryBytes));
+        return false;
+    }
+    unzFile h = _source->handle;
+    unz64_file_pos pos{_positions[index], _entryNumbers[index]};
+    unz_file_info64 info;
+    if (unzGoToFilePos64(h, &pos) != UNZ_OK ||
+        unzGetCurrentFileInfo64(h, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
+        log("zip %s: cannot seek to entry '%s'", _label.c_str(), name.c_str());
+        return false;
+    }
+    if (info.flag & 1) {
+        log("zip %s: entry '%s' is encrypted", _label.c_str(), name.c_str());
+        return false;
+    }
+    if (unzOpenCurrentFile(h) != UNZ_OK) {
+        log("zip %s: cannot open entry '%s'", _label.c_str(), name.c_str());
+        return false;
+    }
+    // The buffer grows with the data actually inflated, so a header that lies
+    // about its size costs no large allocation.
+    const size_t declared = static_cast<size_t>(e.uncompressedSize);
+    size_t got = 0;
+    bool ok = true;
+    while (got < declared) {
+        const size_t chunk = std::min<size_t>(declared - got, 1u << 20);
+        out->resize(got + chunk);
+        const int n = unzReadCurrentFile(h, out->data() + got, static_cast<unsigned>(chunk));
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    out->resize(got);
+    if (got != declared) ok = false;
+    uint8_t extra = 0;
+    if (ok && unzReadCurrentFile(h, &extra, 1) != 0) ok = false;  // more data than declared
+    const int closeRc = unzCloseCurrentFile(h);
+    if (ok && closeRc != UNZ_OK) ok = false;  // CRC mismatch
+    if (!ok) {
+        log("zip %s: entry '%s' is damaged (read %zu of %llu bytes%s)", _label.c_str(), name.c_str(), got,
+            static_cast<unsigned long long>(e.uncompressedSize), closeRc == UNZ_CRCERROR ? ", bad CRC" : "");
+        out->clear();
+        return false;
+    }
+    return true;
+}
+
+bool ZipFile::isSafeEntryName(const std::string& name) {
+    if (name.empty()) return false;
+    if (name.find('\0') != std::string::npos) return false;
+    std::string n = name;
+    std::replace(n.begin(), n.end(), '\\', '/');
+    if (n[0] == '/') return false;
+    if (n.size() >= 2 && n[1] == ':') return false;
+    size_t start = 0;
+    while (start <= n.size()) {
+        size_t end = n.find('/', start);
+        if (end == std::string::npos) end = n.size();
+        if (n.compare(start, end - start, "..") == 0 && end - start == 2) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+bool ZipFile::extractAll(const std::string& destFolder) const {
+    uint64_t total = 0;
+    for (const Entry& e : _entries) {
+        if (!isSafeEntryName(e.name)) {
+            log("zip %s: refusing to extract: entry name '%s' leaves the destination", _label.c_str(),
+                e.name.c_str());
+            return false;
+        }
+        if (e.uncompressedSize > _maxEntryBytes) {
+            log("zip %s: refusing to extract: entry '%s' declares %llu bytes", _label.c_str(), e.name.c_str(),
+                static_cast<unsigned long long>(e.uncompressedSize));
+            return false;
+        }
+        total += e.uncompressedSize;
+        if (total > _maxTotalBytes) {
+            log("zip %s: refusing to extract: more than %llu bytes in all", _label.c_str(),
+                static_cast<unsigned long long>(_maxTotalBytes));
+            return false;
+        }
+    }
+    FileUtils* fu = FileUtils::getInstance();
+    std::string dest = destFolder;
+    if (dest.empty()) return false;
+    if (dest.back() != '/') dest += '/';
+    if (!fu->createDirectory(dest)) return false;
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        const Entry& e = _entries[i];
+        std::string rel = e.name;
+        std::replace(rel.begin(), rel.end(), '\\', '/');
+        const std::string target = dest + rel;
+        if (e.isDirectory() || rel.back() == '/') {
+            if (!fu->createDirectory(target)) return false;
+            continue;
+        }
+        const size_t slash = target.find_last_of('/');
+        if (!fu->createDirectory(target.substr(0, slash + 1))) return false;
+        std::vector<uint8_t> data;
+        if (!readEntry(i, &data)) return false;
+        if (!fu->writeDataToFile(data, target)) return false;
+    }
+    return true;
+}
+
+}  // namespace engine

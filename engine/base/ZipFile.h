@@ -1,0 +1,74 @@
+#pragma once
+// Read access to a zip archive, from a file or from bytes in memory: the entry
+// list, one entry's bytes, or the whole archive extracted into a folder.
+// Archives are outside data: entry sizes are bounded, every read is checked
+// against the declared size and CRC, and extraction refuses entry names that
+// would leave the destination.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class ZipFile {
+public:
+    struct Entry {
+        std::string name;  // as stored; folders end with "/"
+        uint64_t compressedSize = 0;
+        uint64_t uncompressedSize = 0;
+        bool isDirectory() const { return !name.empty() && name.back() == '/'; }
+    };
+
+    // Largest entry read, by its declared size (default 256 MiB).
+    static constexpr uint64_t kDefaultMaxEntryBytes = 256ull * 1024 * 1024;
+    // Largest sum of entry sizes extracted (default 1 GiB).
+    static constexpr uint64_t kDefaultMaxTotalBytes = 1024ull * 1024 * 1024;
+    static constexpr size_t kMaxEntries = 65536;
+
+    // nullptr (logged) when the file is missing or not a zip archive.
+    static std::unique_ptr<ZipFile> openFile(const std::string& path);
+    // The archive keeps its own copy of the bytes.
+    static std::unique_ptr<ZipFile> openBuffer(const uint8_t* data, size_t size);
+    ~ZipFile();
+    ZipFile(const ZipFile&) = delete;
+    ZipFile& operator=(const ZipFile&) = delete;
+
+    const std::vector<Entry>& entries() const { return _entries; }
+    bool fileExists(const std::string& name) const { return _index.count(name) != 0; }
+    // Reads an entry whole; false (logged) when absent, too large, encrypted,
+    // damaged or failing its CRC.
+    bool getFileData(const std::string& name, std::vector<uint8_t>* out) const;
+
+    // Extracts every entry below destFolder (a full disk path, created when
+    // missing), each file written atomically. The whole archive is checked
+    // first: when any entry name is unsafe (absolute, a drive letter, a ".."
+    // component, with "/" or "\" as separator) or the sizes exceed the limits,
+    // nothing is written and the result is false. A damaged entry found while
+    // extracting stops there with false; files written before it stay.
+    bool extractAll(const std::string& destFolder) const;
+
+    // Whether an entry name stays below the folder it is extracted into.
+    static bool isSafeEntryName(const std::string& name);
+
+    void setMaxEntryBytes(uint64_t bytes) { _maxEntryBytes = bytes; }
+    void setMaxTotalBytes(uint64_t bytes) { _maxTotalBytes = bytes; }
+
+private:
+    struct Source;
+    ZipFile();
+    bool readIndex();
+    bool readEntry(size_t index, std::vector<uint8_t>* out) const;
+
+    std::unique_ptr<Source> _source;
+    std::string _label;
+    std::vector<Entry> _entries;
+    std::vector<uint64_t> _positions;  // central-directory offsets, parallel to _entries
+    std::vector<uint64_t> _entryNumbers;
+    std::unordered_map<std::string, size_t> _index;
+    uint64_t _maxEntryBytes = kDefaultMaxEntryBytes;
+    uint64_t _maxTotalBytes = kDefaultMaxTotalBytes;
+};
+
+}  // namespace engine

@@ -1,0 +1,312 @@
+#include "engine/events/EventDispatcher.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/2d/Node.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventListener.h"
+#include "engine/events/EventListenerCustom.h"
+#include "engine/events/EventListenerKeyboard.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/EventTouch.h"
+#include "engine/events/Touch.h"
+
+namespace engine {
+
+struct EventDispatcher::Impl {
+    // Every registered listener, in order of registration.
+    std::vector<EventListener*> listeners;
+};
+
+namespace {
+
+// Listeners of one dispatch, retained so that callbacks may remove them (or
+// the nodes they belong to) without pulling the ground from under the loop.
+class ListenerSnapshot {
+public:
+    explicit ListenerSnapshot(std::vector<EventListener*> listeners) : _listeners(std::move(listeners)) {
+        for (EventListener* l : _listeners) l->retain();
+    }
+    ~ListenerSnapshot() {
+        for (EventListener* l : _listeners) l->release();
+    }
+    ListenerSnapshot(const ListenerSnapshot&) = delete;
+    ListenerSnapshot& operator=(const ListenerSnapshot&) = delete;
+    const std::vector<EventListener*>& get() const { return _listeners; }
+
+private:
+    std::vector<EventListener*> _listeners;
+};
+
+Node* rootOf(Node* node) {
+    while (node->getParent()) node = node->getParent();
+    return node;
+}
+
+// Numbers the nodes under root in drawing order: children with negative z,
+// the node itself, then the other children; z ties go by order of arrival.
+void numberInDrawingOrder(Node* node, std::unordered_map<const Node*, size_t>& order, size_t& next) {
+    std::vector<Node*> children = node->getChildren();
+    std::stable_sort(children.begin(), children.end(), [](const Node* a, const Node* b) {
+        if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
+        return a->getOrderOfArrival() < b->getOrderOfArrival();
+    });
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+        numberInDrawingOrder(children[i], order, next);
+    order[node] = next++;
+    for (; i < children.size(); ++i) numberInDrawingOrder(children[i], order, next);
+}
+
+}  // namespace
+
+EventDispatcher::EventDispatcher() : _impl(new Impl) {}
+
+EventDispatcher::~EventDispatcher() {
+    removeAllEventListeners();
+    delete _impl;
+}
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+    if (!listener || !node) {
+        log("EventDispatcher: scene-graph listener needs a listener and a node");
+        return;
+    }
+    if (listener->isRegistered()) {
+        log("EventDispatcher: listener %p is already registered", static_cast<void*>(listener));
+        return;
+    }
+    if (!listener->checkAvailable()) return;
+    listener->retain();
+    listener->_node = node;
+    listener->_fixedPriority = 0;
+    listener->_registered = true;
+    listener->_paused = false;
+    _impl->listeners.push_back(listener);
+}
+
+void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
+    if (!listener) return;
+    if (priority == 0) {
+        log("EventDispatcher: fixed priority 0 is reserved for the scene graph");
+        return;
+    }
+    if (listener->isRegistered()) {
+        log("EventDispatcher: listener %p is already registered", static_cast<void*>(listener));
+        return;
+    }
+    if (!listener->checkAvailable()) return;
+    listener->retain();
+    listener->_node = nullptr;
+    listener->_fixedPriority = priority;
+    listener->_registered = true;
+    listener->_paused = false;
+    _impl->listeners.push_back(listener);
+}
+
+EventListenerCustom* EventDispatcher::addCustomEventListener(
+    const std::string& eventName, const std::function<void(EventCustom*)>& callback) {
+    auto* listener = EventListenerCustom::create(eventName, callback);
+    addEventListenerWithFixedPriority(listener, 1);
+    return listener;
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+    if (!listener) return;
+    auto& all = _impl->listeners;
+    auto it = std::find(all.begin(), all.end(), listener);
+    if (it == all.end()) return;
+    all.erase(it);
+    listener->_registered = false;
+    listener->_node = nullptr;
+    if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE)
+        static_cast<EventListenerTouchOneByOne*>(listener)->unclaimAll();
+    listener->release();
+}
+
+void EventDispatcher::removeCustomEventListeners(const std::string& eventName) {
+    std::vector<EventListener*> doomed;
+    for (EventListener* l : _impl->listeners)
+        if (l->getType() == EventListener::Type::CUSTOM && l->getListenerID() == eventName)
+            doomed.push_back(l);
+    for (EventListener* l : doomed) removeEventListener(l);
+}
+
+void EventDispatcher::forEachListenerOf(Node* target, bool recursive,
+                                        const std::function<void(EventListener*)>& fn) {
+    if (!target) return;
+    std::vector<EventListener*> found;
+    for (EventListener* l : _impl->listeners)
+        if (l->_node == target) found.push_back(l);
+    for (EventListener* l : found) fn(l);
+    if (recursive) {
+        const std::vector<Node*> children = target->getChildren();
+        for (Node* child : children) forEachListenerOf(child, true, fn);
+    }
+}
+
+void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive) {
+    forEachListenerOf(target, recursive, [this](EventListener* l) { removeEventListener(l); });
+}
+
+void EventDispatcher::pauseEventListenersForTarget(Node* target, bool recursive) {
+    forEachListenerOf(target, recursive, [](EventListener* l) { l->_paused = true; });
+}
+
+void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive) {
+    forEachListenerOf(target, recursive, [](EventListener* l) { l->_paused = false; });
+}
+
+void EventDispatcher::removeAllEventListeners() {
+    while (!_impl->listeners.empty()) removeEventListener(_impl->listeners.back());
+}
+
+bool EventDispatcher::hasEventListener(const std::string& listenerID) const {
+    for (const EventListener* l : _impl->listeners)
+        if (l->getListenerID() == listenerID) return true;
+    return false;
+}
+
+std::vector<EventListener*> EventDispatcher::orderedListeners(const std::string& listenerID,
+                                                              EventListener::Type type) const {
+    std::vector<EventListener*> below, sceneGraph, above;
+    for (EventListener* l : _impl->listeners) {
+        // The kind is checked too: a custom event may carry any name.
+        if (l->getListenerID() != listenerID || l->getType() != type) continue;
+        if (l->_node)
+            sceneGraph.push_back(l);
+        else if (l->_fixedPriority < 0)
+            below.push_back(l);
+        else
+            above.push_back(l);
+    }
+    auto byPriority = [](const EventListener* a, const EventListener* b) {
+        return a->_fixedPriority < b->_fixedPriority;
+    };
+    std::stable_sort(below.begin(), below.end(), byPriority);
+    std::stable_sort(above.begin(), above.end(), byPriority);
+
+    if (sceneGraph.size() > 1) {
+        std::unordered_map<const Node*, size_t> order;
+        size_t next = 0;
+        std::vector<Node*> roots;
+        // Listeners of nodes off the stage are skipped anyway; their trees are not walked.
+        for (EventListener* l : sceneGraph) {
+            if (!l->_node->isRunning()) continue;
+            Node* root = rootOf(l->_node);
+            if (std::find(roots.begin(), roots.end(), root) == roots.end()) {
+                roots.push_back(root);
+                numberInDrawingOrder(root, order, next);
+            }
+        }
+        // Topmost first; a node's own listeners keep their order of registration.
+        auto rank = [&order](const EventListener* l) {
+            auto it = order.find(l->_node);
+            return it == order.end() ? size_t(0) : it->second + 1;
+        };
+        std::stable_sort(
+            sceneGraph.begin(), sceneGraph.end(),
+            [&rank](const EventListener* a, const EventListener* b) { return rank(a) > rank(b); });
+    }
+
+    std::vector<EventListener*> result;
+    result.reserve(below.size() + sceneGraph.size() + above.size());
+    result.insert(result.end(), below.begin(), below.end());
+    result.insert(result.end(), sceneGraph.begin(), sceneGraph.end());
+    result.insert(result.end(), above.begin(), above.end());
+    return result;
+}
+
+bool EventDispatcher::isCallable(const EventListener* listener) {
+    if (!listener->_registered || !listener->_enabled || listener->_paused) return false;
+    return !listener->_node || listener->_node->isRunning();
+}
+
+void EventDispatcher::dispatchEvent(Event* event) {
+    if (!_enabled || !event) return;
+    if (event->getType() == Event::Type::TOUCH) {
+        dispatchTouchEvent(static_cast<EventTouch*>(event));
+        return;
+    }
+    std::string listenerID;
+    EventListener::Type type = EventListener::Type::CUSTOM;
+    switch (event->getType()) {
+        case Event::Type::CUSTOM:
+            listenerID = static_cast<EventCustom*>(event)->getEventName();
+            break;
+        case Event::Type::KEYBOARD:
+            listenerID = EventListenerKeyboard::LISTENER_ID;
+            type = EventListener::Type::KEYBOARD;
+            break;
+        case Event::Type::TOUCH:
+            break;
+    }
+    ListenerSnapshot snapshot(orderedListeners(listenerID, type));
+    for (EventListener* l : snapshot.get()) {
+        if (!isCallable(l) || !l->_onEvent) continue;
+        event->_currentTarget = l->_node;
+        l->_onEvent(event);
+        if (event->isStopped()) break;
+    }
+    event->_currentTarget = nullptr;
+}
+
+void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
+    ListenerSnapshot snapshot(
+        orderedListeners(EventListenerTouchOneByOne::LISTENER_ID, EventListener::Type::TOUCH_ONE_BY_ONE));
+    const EventTouch::EventCode code = event->getEventCode();
+    const bool finishing = code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED;
+    const std::vector<Touch*> touches = event->getTouches();
+    for (Touch* touch : touches) {
+        touch->retain();
+        for (EventListener* base : snapshot.get()) {
+            auto* l = static_cast<EventListenerTouchOneByOne*>(base);
+            if (!isCallable(l)) {
+                // A claimer that went away or was paused still lets go of a finished touch.
+                if (finishing) l->unclaim(touch);
+                continue;
+            }
+            event->_currentTarget = l->_node;
+            bool claimed = false;
+            if (code == EventTouch::EventCode::BEGAN) {
+                if (l->onTouchBegan && l->onTouchBegan(touch, event)) {
+                    claimed = true;
+                    if (l->_registered) l->claim(touch);
+                }
+            } else if (l->claims(touch)) {
+                claimed = true;
+                switch (code) {
+                    case EventTouch::EventCode::MOVED:
+                        if (l->onTouchMoved) l->onTouchMoved(touch, event);
+                        break;
+                    case EventTouch::EventCode::ENDED:
+                        l->unclaim(touch);
+                        if (l->onTouchEnded) l->onTouchEnded(touch, event);
+                        break;
+                    case EventTouch::EventCode::CANCELLED:
+                        l->unclaim(touch);
+                        if (l->onTouchCancelled) l->onTouchCancelled(touch, event);
+                        break;
+                    case EventTouch::EventCode::BEGAN:
+                        break;
+                }
+            }
+            if (event->isStopped()) break;
+            if (claimed && l->_swallowTouches) break;
+        }
+        touch->release();
+        if (event->isStopped()) break;
+    }
+    event->_currentTarget = nullptr;
+}
+
+void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* userData) {
+    EventCustom event(eventName);
+    event.setUserData(userData);
+    dispatchEvent(&event);
+}
+
+}  // namespace engine

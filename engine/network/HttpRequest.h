@@ -1,0 +1,63 @@
+#pragma once
+// One HTTP request handed to HttpClient: method, address, body, headers, a tag,
+// a caller's user-data slot and the callback that receives the response on the
+// engine thread. Reference-counted; the client keeps it alive in flight.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class HttpClient;
+class HttpResponse;
+
+using HttpResponseCallback = std::function<void(HttpClient* client, HttpResponse* response)>;
+
+class HttpRequest : public Ref {
+public:
+    enum class Type { GET, POST, PUT, DELETE, UNKNOWN };
+
+    // The caller owns the one reference (release it after send()).
+    HttpRequest() = default;
+    // Autoreleased.
+    static HttpRequest* create();
+
+    void setRequestType(Type type) { _type = type; }
+    Type getRequestType() const { return _type; }
+    void setUrl(const std::string& url) { _url = url; }
+    const std::string& getUrl() const { return _url; }
+    // Body bytes (POST and PUT); copied.
+    void setRequestData(const char* data, size_t size) { _data.assign(data, data + size); }
+    const char* getRequestData() const { return _data.empty() ? nullptr : _data.data(); }
+    size_t getRequestDataSize() const { return _data.size(); }
+    // Whole header lines, "Name: value".
+    void setHeaders(const std::vector<std::string>& headers) { _headers = headers; }
+    const std::vector<std::string>& getHeaders() const { return _headers; }
+    void setTag(const std::string& tag) { _tag = tag; }
+    const std::string& getTag() const { return _tag; }
+    // Not owned and never touched by the client.
+    void setUserData(void* userData) { _userData = userData; }
+    void* getUserData() const { return _userData; }
+    void setResponseCallback(const HttpResponseCallback& callback) { _callback = callback; }
+    const HttpResponseCallback& getResponseCallback() const { return _callback; }
+    // Seconds; 0 keeps the client's setting.
+    void setConnectTimeout(int seconds) { _connectTimeout = seconds; }
+    int getConnectTimeout() const { return _connectTimeout; }
+    void setTotalTimeout(int seconds) { _totalTimeout = seconds; }
+    int getTotalTimeout() const { return _totalTimeout; }
+
+private:
+    Type _type = Type::UNKNOWN;
+    std::string _url;
+    std::vector<char> _data;
+    std::vector<std::string> _headers;
+    std::string _tag;
+    void* _userData = nullptr;
+    HttpResponseCallback _callback;
+    int _connectTimeout = 0;
+    int _totalTimeout = 0;
+};
+
+}  // namespace engine

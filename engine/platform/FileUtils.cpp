@@ -1,0 +1,407 @@
+#include "engine/platform/FileUtils.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/base/Log.h"
+#include "engine/base/PlistIO.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+std::unique_ptr<FileUtils> FileUtils::s_instance;
+
+namespace {
+
+// Whole-file reads larger than this are refused.
+constexpr long long kMaxReadBytes = 1024LL * 1024 * 1024;
+
+std::string withSlash(std::string p) {
+    if (!p.empty() && p.back() != '/') p += '/';
+    return p;
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool isDirectory(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string parentFolder(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+}  // namespace
+
+FileUtils* FileUtils::getInstance() {
+    if (!s_instance) s_instance.reset(new FileUtils());
+    return s_instance.get();
+}
+
+void FileUtils::resetForTest() {
+    s_instance.reset(new FileUtils());
+}
+
+FileUtils::FileUtils() {
+    _searchPaths.push_back(_defaultResRootPath);
+}
+
+// ---- roots ---------------------------------------------------------------------
+
+void FileUtils::setDefaultResourceRootPath(const std::string& path) {
+    const std::string old = _defaultResRootPath;
+    _defaultResRootPath = withSlash(path);
+    for (auto& sp : _searchPaths)
+        if (sp == old) sp = _defaultResRootPath;
+    purgeCachedEntries();
+}
+
+void FileUtils::setPackagedAssetsFolder(const std::string& folder) {
+    _packagedAssetsFolder = withSlash(folder);
+    purgeCachedEntries();
+}
+
+void FileUtils::setWritablePath(const std::string& path) {
+    _writablePath = withSlash(path);
+    if (!_writablePath.empty()) createDirectory(_writablePath);
+}
+
+std::string FileUtils::getWritablePath() const {
+    if (_writablePath.empty()) {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string base = (tmp && *tmp) ? tmp : "/tmp";
+        _writablePath = withSlash(withSlash(base) + "engine_writable_" + std::to_string(::getpid()));
+        createDirectory(_writablePath);
+    }
+    return _writablePath;
+}
+
+// ---- search paths ----------------------------------------------------------------
+
+std::string FileUtils::normaliseSearchPath(const std::string& path) const {
+    if (path.empty()) return _defaultResRootPath;
+    if (isAbsolutePath(path)) return withSlash(path);
+    return withSlash(_defaultResRootPath + path);
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    _searchPaths.clear();
+    bool hasRoot = false;
+    for (const auto& p : paths) {
+        std::string full = normaliseSearchPath(p);
+        if (full == _defaultResRootPath) hasRoot = true;
+        _searchPaths.push_back(std::move(full));
+    }
+    if (!hasRoot) _searchPaths.push_back(_defaultResRootPath);
+    purgeCachedEntries();
+}
+
+void FileUtils::addSearchPath(const std::string& path, bool front) {
+    insertSearchPath(path, front ? 0 : _searchPaths.size());
+}
+
+void FileUtils::insertSearchPath(const std::string& path, size_t index) {
+    const std::string full = normaliseSearchPath(path);
+    // A path already present is not added twice.
+    if (std::find(_searchPaths.begin(), _searchPaths.end(), full) != _searchPaths.end()) return;
+    index = std::min(index, _searchPaths.size());
+    _searchPaths.insert(_searchPaths.begin() + static_cast<long>(index), full);
+    purgeCachedEntries();
+}
+
+void FileUtils::purgeCachedEntries() {
+    std::lock_guard<std::mutex> lock(_cacheMutex);
+    _fullPathCache.clear();
+}
+
+void FileUtils::setAssetPackageHook(AssetPackageHook* hook) {
+    _hook = hook;
+    purgeCachedEntries();
+}
+
+// ---- lookup ------------------------------------------------------------------------
+
+bool FileUtils::isAbsolutePath(const std::string& path) const {
+    if (path.empty()) return false;
+    if (path[0] == '/') return true;
+    return !_defaultResRootPath.empty() &&
+           path.compare(0, _defaultResRootPath.size(), _defaultResRootPath) == 0;
+}
+
+std::string FileUtils::diskPathFor(const std::string& fullPath) const {
+    if (!_defaultResRootPath.empty() && _defaultResRootPath[0] != '/' &&
+        fullPath.compare(0, _defaultResRootPath.size(), _defaultResRootPath) == 0) {
+        const std::string rest = fullPath.substr(_defaultResRootPath.size());
+        if (_packagedAssetsFolder.empty()) return fullPath;
+        return _packagedAssetsFolder + rest;
+    }
+    return fullPath;
+}
+
+bool FileUtils::existsOnDisk(const std::string& fullPath) const {
+    return isRegularFile(diskPathFor(fullPath));
+}
+
+std::string FileUtils::lookupInSearchPath(const std::string& searchPath, const std::string& filename) const {
+    const size_t slash = filename.find_last_of('/');
+    std::string dir = searchPath + (slash == std::string::npos ? "" : filename.substr(0, slash + 1));
+    std::string file = slash == std::string::npos ? filename : filename.substr(slash + 1);
+    if (_hook) _hook->remapDirAndFile(dir, file);
+    std::string path = dir + file;
+    return existsOnDisk(path) ? path : std::string();
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+    if (filename.empty()) return "";
+    if (isAbsolutePath(filename)) return filename;
+    {
+        std::lock_guard<std::mutex> lock(_cacheMutex);
+        const auto cached = _fullPathCache.find(filename);
+        if (cached != _fullPathCache.end()) return cached->second;
+    }
+    for (const auto& sp : _searchPaths) {
+        std::string found = lookupInSearchPath(sp, filename);
+        if (!found.empty()) {
+            std::lock_guard<std::mutex> lock(_cacheMutex);
+            _fullPathCache[filename] = found;
+            return found;
+        }
+    }
+    return "";
+}
+
+bool FileUtils::isFileExist(const std::string& filename) const {
+    if (filename.empty()) return false;
+    if (isAbsolutePath(filename)) return existsOnDisk(filename);
+    return !fullPathForFilename(filename).empty();
+}
+
+bool FileUtils::isDirectoryExist(const std::string& dirPath) const {
+    if (dirPath.empty()) return false;
+    if (isAbsolutePath(dirPath)) return isDirectory(diskPathFor(dirPath));
+    for (const auto& sp : _searchPaths)
+        if (isDirectory(diskPathFor(sp + dirPath))) return true;
+    return false;
+}
+
+long FileUtils::getFileSize(const std::string& filename) const {
+    const std::string full = fullPathForFilename(filename);
+    if (full.empty()) return -1;
+    struct stat st;
+    if (::stat(diskPathFor(full).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<long>(st.st_size);
+}
+
+// ---- reads -------------------------------------------------------------------------
+
+bool FileUtils::readFile(const std::string& filename, std::vector<uint8_t>* out) const {
+    out->clear();
+    const std::string full = fullPathForFilename(filename);
+    if (full.empty()) return false;
+    if (_hook && _hook->cachedData(full, out)) return true;
+    const bool decode = _hook && _hook->needsDecode(full);
+
+    const std::string disk = diskPathFor(full);
+    FILE* f = std::fopen(disk.c_str(), "rb");
+    if (!f) return false;
+    struct stat st;
+    if (::fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxReadBytes) {
+        log("read %s: not a regular file or too large", disk.c_str());
+        std::fclose(f);
+        return false;
+    }
+    out->resize(static_cast<size_t>(st.st_size));
+    const size_t got = out->empty() ? 0 : std::fread(out->data(), 1, out->size(), f);
+    std::fclose(f);
+    if (got != out->size()) {
+        log("read %s: short read (%zu of %zu bytes)", disk.c_str(), got, out->size());
+        out->clear();
+        return false;
+    }
+    if (decode && !out->empty()) {
+        _hook->decode(out->data(), out->size());
+        _hook->storeDecoded(full, *out);
+    }
+    return true;
+}
+
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& filename) const {
+    std::vector<uint8_t> data;
+    readFile(filename, &data);
+    return data;
+}
+
+std::string FileUtils::getStringFromFile(const std::string& filename) const {
+    std::vector<uint8_t> data;
+    readFile(filename, &data);
+    return std::string(data.begin(), data.end());
+}
+
+// ---- writes ------------------------------------------------------------------------
+
+bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const {
+    return writeDataToFile(data.data(), data.size(), fullPath);
+}
+
+bool FileUtils::writeStringToFile(const std::string& text, const std::string& fullPath) const {
+    return writeDataToFile(reinterpret_cast<const uint8_t*>(text.data()), text.size(), fullPath);
+}
+
+bool FileUtils::writeDataToFile(const uint8_t* data, size_t size, const std::string& fullPath) const {
+    if (fullPath.empty() || fullPath.back() == '/') {
+        log("write: not a file path: '%s'", fullPath.c_str());
+        return false;
+    }
+    const std::string target = diskPathFor(fullPath);
+    std::string tmpl = target + ".tmp-XXXXXX";
+    const int fd = ::mkstemp(tmpl.data());
+    if (fd < 0) {
+        log("write %s: cannot create temporary file (%s)", target.c_str(), std::strerror(errno));
+        return false;
+    }
+    ::fchmod(fd, 0644);
+    bool ok = true;
+    size_t done = 0;
+    while (ok && done < size) {
+        const ssize_t n = ::write(fd, data + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            ok = false;
+        else
+            done += static_cast<size_t>(n);
+    }
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    if (ok && ::rename(tmpl.c_str(), target.c_str()) != 0) ok = false;
+    if (!ok) {
+        log("write %s: failed (%s)", target.c_str(), std::strerror(errno));
+        ::unlink(tmpl.c_str());
+        return false;
+    }
+    // Make the rename itself durable.
+    const int dirFd = ::open(parentFolder(target).c_str(), O_RDONLY | O_DIRECTORY);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+// ---- folders and files -------------------------------------------------------------
+
+bool FileUtils::createDirectory(const std::string& dirPath) const {
+    if (dirPath.empty()) return false;
+    const std::string disk = diskPathFor(dirPath);
+    std::error_code ec;
+    fs::create_directories(disk, ec);
+    if (isDirectory(disk)) return true;
+    log("createDirectory %s: failed (%s)", disk.c_str(), ec.message().c_str());
+    return false;
+}
+
+bool FileUtils::removeDirectory(const std::string& dirPath) const {
+    if (dirPath.empty()) return false;
+    const std::string disk = diskPathFor(dirPath);
+    std::error_code ec;
+    fs::remove_all(disk, ec);
+    if (ec) log("removeDirectory %s: %s", disk.c_str(), ec.message().c_str());
+    return !fs::exists(fs::symlink_status(disk, ec));
+}
+
+bool FileUtils::removeFile(const std::string& fullPath) const {
+    const std::string disk = diskPathFor(fullPath);
+    if (::unlink(disk.c_str()) == 0) return true;
+    log("removeFile %s: %s", disk.c_str(), std::strerror(errno));
+    return false;
+}
+
+bool FileUtils::renameFile(const std::string& path, const std::string& oldName,
+                           const std::string& newName) const {
+    const std::string dir = withSlash(path);
+    return renameFile(dir + oldName, dir + newName);
+}
+
+bool FileUtils::renameFile(const std::string& oldFullPath, const std::string& newFullPath) const {
+    const std::string from = diskPathFor(oldFullPath);
+    const std::string to = diskPathFor(newFullPath);
+    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    log("renameFile %s -> %s: %s", from.c_str(), to.c_str(), std::strerror(errno));
+    return false;
+}
+
+std::vector<std::string> FileUtils::listFiles(const std::string& dirPath) const {
+    std::vector<std::string> result;
+    std::string full;
+    if (isAbsolutePath(dirPath)) {
+        full = withSlash(dirPath);
+    } else {
+        for (const auto& sp : _searchPaths) {
+            if (isDirectory(diskPathFor(sp + dirPath))) {
+                full = withSlash(sp + dirPath);
+                break;
+            }
+        }
+    }
+    if (full.empty()) return result;
+    std::error_code ec;
+    for (fs::directory_iterator it(diskPathFor(full), ec), end; !ec && it != end; it.increment(ec)) {
+        std::string entry = full + it->path().filename().string();
+        if (it->is_directory(ec)) entry += '/';
+        result.push_back(std::move(entry));
+    }
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+// ---- property lists ----------------------------------------------------------------
+
+ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const {
+    std::vector<uint8_t> data;
+    if (!readFile(filename, &data)) return {};
+    Value root;
+    if (!PlistIO::parse(data.data(), data.size(), &root, filename.c_str())) return {};
+    if (root.getType() != Value::Type::MAP) {
+        log("%s: property list root is not a dictionary", filename.c_str());
+        return {};
+    }
+    return std::move(root.asValueMap());
+}
+
+ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) const {
+    std::vector<uint8_t> data;
+    if (!readFile(filename, &data)) return {};
+    Value root;
+    if (!PlistIO::parse(data.data(), data.size(), &root, filename.c_str())) return {};
+    if (root.getType() != Value::Type::VECTOR) {
+        log("%s: property list root is not an array", filename.c_str());
+        return {};
+    }
+    return std::move(root.asValueVector());
+}
+
+bool FileUtils::writeToFile(const ValueMap& dict, const std::string& fullPath) const {
+    return writeStringToFile(PlistIO::toXml(Value(dict)), fullPath);
+}
+
+bool FileUtils::writeValueVectorToFile(const ValueVector& array, const std::string& fullPath) const {
+    return writeStringToFile(PlistIO::toXml(Value(array)), fullPath);
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// The headless renderer: keeps a count of the commands handed to it and the
+// last quad command, so tests can see what a node would have drawn.
+#include <cstddef>
+
+#include "engine/renderer/RenderTypes.h"
+
+namespace engine {
+
+class Renderer {
+public:
+    static Renderer* getInstance();
+
+    void addCommand(const QuadCommand& command);
+    // Other drawing (primitives, custom commands): counted only.
+    void addCustomCommand() { ++_customCommands; }
+
+    size_t quadCommandCount() const { return _quadCommands; }
+    size_t customCommandCount() const { return _customCommands; }
+    size_t quadsDrawn() const { return _quadsDrawn; }
+    // The last quad command; its quads pointer is only valid during the frame.
+    const QuadCommand& lastQuadCommand() const { return _last; }
+    void resetForTest();
+
+private:
+    size_t _quadCommands = 0;
+    size_t _customCommands = 0;
+    size_t _quadsDrawn = 0;
+    QuadCommand _last;
+};
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#pragma once
+// The live pose of one skeleton: bones with their local values and world
+// transform, slots with their current attachment, the active skin. World
+// coordinates are those of the skeleton node (its local space).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Types.h"
+#include "engine/spine/SkeletonData.h"
+
+namespace engine::spine {
+
+class Bone {
+public:
+    const BoneData& getData() const { return *_data; }
+    const std::string& getName() const { return _data->name; }
+    Bone* getParent() const { return _parent; }
+
+    // Local values, relative to the parent bone; degrees counter-clockwise.
+    float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
+
+    // Valid after Skeleton::updateWorldTransform().
+    float getWorldX() const { return _world.tx; }
+    float getWorldY() const { return _world.ty; }
+    Vec2 getWorldPosition() const { return {_world.tx, _world.ty}; }
+    float getWorldRotationX() const;  // degrees, counter-clockwise
+    float getWorldScaleX() const;
+    float getWorldScaleY() const;
+    const AffineTransform& getWorldTransform() const { return _world; }
+    // Between skeleton space and this bone's own space.
+    Vec2 worldToLocal(const Vec2& world) const;
+    Vec2 localToWorld(const Vec2& local) const;
+
+    void setToSetupPose();
+
+private:
+    friend class Skeleton;
+    Bone(const BoneData& data, Bone* parent) : _data(&data), _parent(parent) { setToSetupPose(); }
+    void updateWorldTransform();
+
+    const BoneData* _data;
+    Bone* _parent;
+    AffineTransform _world;
+};
+
+class Slot {
+public:
+    const SlotData& getData() const { return *_data; }
+    const std::string& getName() const { return _data->name; }
+    Bone& getBone() const { return *_bone; }
+    // Empty when the slot shows nothing.
+    const std::string& getAttachment() const { return _attachment; }
+
+private:
+    friend class Skeleton;
+    Slot(const SlotData& data, Bone& bone) : _data(&data), _bone(&bone), _attachment(data.attachment) {}
+
+    const SlotData* _data;
+    Bone* _bone;
+    std::string _attachment;
+};
+
+class Skeleton {
+public:
+    explicit Skeleton(std::shared_ptr<const SkeletonData> data);
+    Skeleton(const Skeleton&) = delete;
+    Skeleton& operator=(const Skeleton&) = delete;
+
+    const SkeletonData& getData() const { return *_data; }
+    const std::shared_ptr<const SkeletonData>& getSharedData() const { return _data; }
+
+    Bone* findBone(const std::string& name) const;
+    Slot* findSlot(const std::string& name) const;
+    const std::vector<std::unique_ptr<Bone>>& getBones() const { return _bones; }
+    const std::vector<std::unique_ptr<Slot>>& getSlots() const { return _slots; }
+
+    // An empty name takes the skin away; an unknown one is logged and refused.
+    bool setSkin(const std::string& name);
+    const Skin* getSkin() const { return _skin; }
+    // Shows attachment in the slot (empty hides it). Refused, with a log line,
+    // for an unknown slot, or a name that neither the set-up pose nor the
+    // active skin gives that slot.
+    bool setAttachment(const std::string& slotName, const std::string& attachment);
+    // Used by animations: the name is taken as it comes.
+    void setSlotAttachment(int slot, const std::string& attachment);
+
+    void setToSetupPose();
+    void setBonesToSetupPose();
+    void setSlotsToSetupPose();
+    void updateWorldTransform();
+
+private:
+    std::shared_ptr<const SkeletonData> _data;
+    std::vector<std::unique_ptr<Bone>> _bones;
+    std::vector<std::unique_ptr<Slot>> _slots;
+    const Skin* _skin = nullptr;
+};
+
+}  // namespace engine::spine

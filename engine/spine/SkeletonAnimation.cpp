@@ -1,0 +1,232 @@
+#include "engine/spine/SkeletonAnimation.h"
+
+#include "engine/base/Log.h"
+
+namespace engine::spine {
+
+SkeletonAnimation* SkeletonAnimation::create() {
+    auto* node = new SkeletonAnimation();
+    if (node->init()) {
+        node->autorelease();
+        return node;
+    }
+    delete node;
+    return nullptr;
+}
+
+SkeletonAnimation* SkeletonAnimation::createWithData(std::shared_ptr<const SkeletonData> data) {
+    if (!data) return nullptr;
+    auto* node = new SkeletonAnimation();
+    if (node->init() && node->initWithData(std::move(data))) {
+        node->autorelease();
+        return node;
+    }
+    delete node;
+    return nullptr;
+}
+
+SkeletonAnimation* SkeletonAnimation::createWithFiles(const std::string& skeletonFile, const std::string& atlasFile,
+                                                      float scale) {
+    std::shared_ptr<const Atlas> atlas = Atlas::createFromFile(atlasFile);
+    if (!atlas) return nullptr;
+    return createWithAtlas(skeletonFile, std::move(atlas), scale);
+}
+
+SkeletonAnimation* SkeletonAnimation::createWithAtlas(const std::string& skeletonFile,
+                                                      std::shared_ptr<const Atlas> atlas, float scale) {
+    if (!atlas) return nullptr;
+    std::shared_ptr<const SkeletonData> data = SkeletonData::createFromFile(skeletonFile, atlas.get(), scale);
+    if (!data) return nullptr;
+    auto* node = new SkeletonAnimation();
+    if (node->init() && node->initWithData(std::move(data), std::move(atlas))) {
+        node->autorelease();
+        return node;
+    }
+    delete node;
+    return nullptr;
+}
+
+bool SkeletonAnimation::init() {
+    if (!Node::init()) return false;
+    scheduleUpdate();
+    return true;
+}
+
+bool SkeletonAnimation::initWithData(std::shared_ptr<const SkeletonData> data, std::shared_ptr<const Atlas> atlas) {
+    if (!data) return false;
+    _atlas = std::move(atlas);
+    _skeleton = std::make_unique<Skeleton>(data);
+    _state = std::make_unique<AnimationState>(std::move(data));
+    _state->setListener([this](TrackEntry& entry, EventType type, const Event* event) {
+        const TrackEntry::Listener listener = _listeners[static_cast<size_t>(type)];
+        if (listener) listener(entry, type, event);
+    });
+    for (Follower& f : _followers) f.node->release();
+    _followers.clear();
+    return true;
+}
+
+SkeletonAnimation::~SkeletonAnimation() {
+    for (Follower& f : _followers) f.node->release();
+}
+
+std::shared_ptr<const SkeletonData> SkeletonAnimation::getSkeletonData() const {
+    return _skeleton ? _skeleton->getSharedData() : nullptr;
+}
+
+void SkeletonAnimation::setDataFile(const std::string& file) {
+    _dataFile = file;
+    buildFromFiles();
+}
+
+void SkeletonAnimation::setAtlasFile(const std::string& file) {
+    _atlasFile = file;
+    buildFromFiles();
+}
+
+void SkeletonAnimation::buildFromFiles() {
+    if (_dataFile.empty() || _atlasFile.empty()) return;
+    std::shared_ptr<const Atlas> atlas = Atlas::createFromFile(_atlasFile);
+    std::shared_ptr<const SkeletonData> data =
+        atlas ? SkeletonData::createFromFile(_dataFile, atlas.get(), 1.f) : nullptr;
+    if (!data) {
+        log("skeleton node: %s with %s gives no skeleton", _dataFile.c_str(), _atlasFile.c_str());
+        return;
+    }
+    initWithData(std::move(data), std::move(atlas));
+}
+
+TrackEntry* SkeletonAnimation::setAnimation(int track, const std::string& name, bool loop) {
+    return _state ? _state->setAnimation(track, name, loop) : nullptr;
+}
+
+TrackEntry* SkeletonAnimation::addAnimation(int track, const std::string& name, bool loop, float delay) {
+    return _state ? _state->addAnimation(track, name, loop, delay) : nullptr;
+}
+
+TrackEntry* SkeletonAnimation::setEmptyAnimation(int track, float mixDuration) {
+    return _state ? _state->setEmptyAnimation(track, mixDuration) : nullptr;
+}
+
+TrackEntry* SkeletonAnimation::addEmptyAnimation(int track, float mixDuration, float delay) {
+    return _state ? _state->addEmptyAnimation(track, mixDuration, delay) : nullptr;
+}
+
+void SkeletonAnimation::setEmptyAnimations(float mixDuration) {
+    if (_state) _state->setEmptyAnimations(mixDuration);
+}
+
+void SkeletonAnimation::clearTrack(int track) {
+    if (_state) _state->clearTrack(track);
+}
+
+void SkeletonAnimation::clearTracks() {
+    if (_state) _state->clearTracks();
+}
+
+TrackEntry* SkeletonAnimation::getCurrent(int track) const { return _state ? _state->getCurrent(track) : nullptr; }
+
+void SkeletonAnimation::setMix(const std::string& from, const std::string& to, float duration) {
+    if (_state) _state->setMix(from, to, duration);
+}
+
+float SkeletonAnimation::getAnimationDuration(const std::string& name) const {
+    const Animation* animation = _skeleton ? _skeleton->getData().findAnimation(name) : nullptr;
+    return animation ? animation->duration : 0.f;
+}
+
+void SkeletonAnimation::setTyped(EventType type, std::function<void(TrackEntry&)> fn) {
+    _listeners[static_cast<size_t>(type)] =
+        fn ? TrackEntry::Listener([fn = std::move(fn)](TrackEntry& e, EventType, const Event*) { fn(e); })
+           : TrackEntry::Listener();
+}
+
+void SkeletonAnimation::setEventListener(std::function<void(TrackEntry&, const Event&)> fn) {
+    _listeners[static_cast<size_t>(EventType::Event)] =
+        fn ? TrackEntry::Listener([fn = std::move(fn)](TrackEntry& e, EventType, const Event* ev) {
+            if (ev) fn(e, *ev);
+        })
+           : TrackEntry::Listener();
+}
+
+Bone* SkeletonAnimation::findBone(const std::string& name) const {
+    return _skeleton ? _skeleton->findBone(name) : nullptr;
+}
+
+Slot* SkeletonAnimation::findSlot(const std::string& name) const {
+    return _skeleton ? _skeleton->findSlot(name) : nullptr;
+}
+
+bool SkeletonAnimation::setSkin(const std::string& name) { return _skeleton && _skeleton->setSkin(name); }
+
+bool SkeletonAnimation::setAttachment(const std::string& slotName, const std::string& attachment) {
+    return _skeleton && _skeleton->setAttachment(slotName, attachment);
+}
+
+void SkeletonAnimation::setToSetupPose() {
+    if (_skeleton) _skeleton->setToSetupPose();
+}
+
+void SkeletonAnimation::setBonesToSetupPose() {
+    if (_skeleton) _skeleton->setBonesToSetupPose();
+}
+
+void SkeletonAnimation::setSlotsToSetupPose() {
+    if (_skeleton) _skeleton->setSlotsToSetupPose();
+}
+
+void SkeletonAnimation::updateWorldTransform() {
+    if (!_skeleton) return;
+    _skeleton->updateWorldTransform();
+    placeFollowers();
+}
+
+bool SkeletonAnimation::addChildFollowingBone(Node* child, const std::string& boneName, int localZOrder) {
+    const int bone = _skeleton && child ? _skeleton->getData().findBone(boneName) : -1;
+    if (bone < 0) {
+        log("skeleton node: no bone %s to follow", boneName.c_str());
+        return false;
+    }
+    addChild(child, localZOrder);
+    child->retain();
+    _followers.push_back(Follower{child, bone});
+    placeFollowers();
+    return true;
+}
+
+bool SkeletonAnimation::addChildFollowingSlot(Node* child, const std::string& slotName, int localZOrder) {
+    const Slot* slot = _skeleton && child ? _skeleton->findSlot(slotName) : nullptr;
+    if (!slot) {
+        log("skeleton node: no slot %s to follow", slotName.c_str());
+        return false;
+    }
+    return addChildFollowingBone(child, slot->getBone().getName(), localZOrder);
+}
+
+void SkeletonAnimation::placeFollowers() {
+    for (auto it = _followers.begin(); it != _followers.end();) {
+        if (it->node->getParent() != this) {
+            it->node->release();  // taken away by someone else
+            it = _followers.erase(it);
+            continue;
+        }
+        const Bone& bone = *_skeleton->getBones()[static_cast<size_t>(it->bone)];
+        it->node->setPosition(bone.getWorldPosition());
+        it->node->setRotation(-bone.getWorldRotationX());  // the engine turns clockwise
+        ++it;
+    }
+}
+
+void SkeletonAnimation::update(float dt) {
+    if (!_state) return;
+    retain();  // a listener may take this node out of the scene
+    _state->update(dt * _timeScale);
+    if (_state) {
+        _state->apply(*_skeleton);
+        _skeleton->updateWorldTransform();
+        placeFollowers();
+    }
+    release();
+}
+
+}  // namespace engine::spine

@@ -1,0 +1,65 @@
+#pragma once
+// The Java side as it stands when no VM is attached (tests, the headless
+// runner): it records every call and answers from a script. A method that
+// is not scripted counts as missing, so the caller gets its fallback.
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/JavaCall.h"
+
+namespace platform {
+
+struct RecordedJavaCall : JavaCall {
+    bool found = false;  // whether the script held the method
+};
+
+class HostJavaSide {
+public:
+    using Handler = std::function<JavaValue(const JavaCall&)>;
+
+    static HostJavaSide& getInstance();
+    // Forgets the script and the record.
+    static void resetForTest();
+
+    // The method exists and answers the zero value of its result kind.
+    void addMethod(const std::string& classPath, const std::string& method);
+    // The method exists and answers this value to every call.
+    void setAnswer(const std::string& classPath, const std::string& method, JavaValue answer);
+    // Answers used once each, in order, before the steady answer.
+    void queueAnswer(const std::string& classPath, const std::string& method, JavaValue answer);
+    // The method exists and answers what the handler works out.
+    void setHandler(const std::string& classPath, const std::string& method, Handler handler);
+    void removeMethod(const std::string& classPath, const std::string& method);
+
+    // Scripts the key-value methods of a class ("set/get" + Int, Long,
+    // String, Bool + "ForKey") over one in-memory map: a getter answers the
+    // stored value, else the default it was passed, else zero.
+    void installKeyValueStore(const std::string& classPath);
+
+    const std::vector<RecordedJavaCall>& calls() const { return _calls; }
+    std::vector<RecordedJavaCall> callsTo(const std::string& method) const;
+    void clearCalls() { _calls.clear(); }
+
+    // Records the call and answers it; none when the method is not scripted
+    // or its scripted answer does not fit the result kind.
+    std::optional<JavaValue> answer(const JavaCall& call, JavaType resultType);
+
+private:
+    struct Method {
+        std::deque<JavaValue> queued;
+        std::optional<JavaValue> steady;
+        Handler handler;
+    };
+    Method& method(const std::string& classPath, const std::string& name);
+
+    std::map<std::string, Method> _methods;  // by class path + "." + method
+    std::map<std::string, JavaValue> _store;
+    std::vector<RecordedJavaCall> _calls;
+};
+
+}  // namespace platform

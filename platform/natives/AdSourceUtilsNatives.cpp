@@ -1,0 +1,8 @@
+// Natives of the install-attribution class "com/facebook/appevents/b/AdSourceUtils".
+#include "platform/natives/NativeExports.h"
+
+PLATFORM_NATIVE_VOID(com_facebook_appevents_b_AdSourceUtils, nativeCallS2S)
+PLATFORM_NATIVE_VOID(com_facebook_appevents_b_AdSourceUtils, nativeSendLog)
+PLATFORM_NATIVE_STRING(com_facebook_appevents_b_AdSourceUtils, receiveGoogleReferrerApi)
+PLATFORM_NATIVE_STRING(com_facebook_appevents_b_AdSourceUtils, receiveGoogleReferrerBroadcast)
+PLATFORM_NATIVE_STRING(com_facebook_appevents_b_AdSourceUtils, receiveFacebookApi)

@@ -1,0 +1,9 @@
+// The VM loads the library: from here on Java calls go through the JNI.
+#include <jni.h>
+
+#include "platform/JavaBridge.h"
+
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    platform::JavaBridge::attachVM(vm);
+    return JNI_VERSION_1_6;
+}

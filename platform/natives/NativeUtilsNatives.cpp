@@ -1,0 +1,23 @@
+// Natives of the game's Java class "org/utils/lib/NativeUtils". Those whose
+// Java arguments the game ignores take none here.
+#include "platform/natives/NativeExports.h"
+
+PLATFORM_NATIVE_VOID(org_utils_lib_NativeUtils, onBackKeyPressed)
+PLATFORM_NATIVE_VOID(org_utils_lib_NativeUtils, downloadFinished)
+PLATFORM_NATIVE_VOID(org_utils_lib_NativeUtils, nativeShowAdPrompt)
+PLATFORM_NATIVE_INT(org_utils_lib_NativeUtils, nativeAdPromptCount)
+PLATFORM_NATIVE_INT(org_utils_lib_NativeUtils, nativeMaxAdPromptNum)
+PLATFORM_NATIVE_INT(org_utils_lib_NativeUtils, nativeSetBtnCloseOffset)
+PLATFORM_NATIVE_INT(org_utils_lib_NativeUtils, nativeSetGameLevelType)
+PLATFORM_NATIVE_INT(org_utils_lib_NativeUtils, nativeSetHertPowerType)
+PLATFORM_NATIVE_INT(org_utils_lib_NativeUtils, nativeSetUnLockMapAnimType)
+PLATFORM_NATIVE_INT(org_utils_lib_NativeUtils, nativeSetFbGameOverCount)
+PLATFORM_NATIVE_INT(org_utils_lib_NativeUtils, nativeSetShootFeedBack)
+PLATFORM_NATIVE_VOID(org_utils_lib_NativeUtils, nativeOnLoadingBackAds)
+PLATFORM_NATIVE_STRING(org_utils_lib_NativeUtils, nativeSetAdPosGameLaunchFinished)
+PLATFORM_NATIVE_STRING(org_utils_lib_NativeUtils, nativeOnVideoFinishCallBack)
+PLATFORM_NATIVE_STRING(org_utils_lib_NativeUtils, nativeSetAdMobGameLaunchFinished)
+PLATFORM_NATIVE_VOID(org_utils_lib_NativeUtils, nativeOnShareSuccess)
+PLATFORM_NATIVE_VOID(org_utils_lib_NativeUtils, nativeOnLoginSuccess)
+PLATFORM_NATIVE_VOID(org_utils_lib_NativeUtils, nativeOnUserFriendNumCallback)
+PLATFORM_NATIVE_VOID(org_utils_lib_NativeUtils, nativeOnUserIconChange)

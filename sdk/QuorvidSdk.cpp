@@ -1,0 +1,37 @@
+#include "QuorvidSdk.h"
+
+#include "QuorvidPlatform.h"
+#include "Tool/QuorvidTool.h"
+
+namespace {
+std::unique_ptr<QuorvidSdk>& instanceSlot() {
+    static std::unique_ptr<QuorvidSdk> instance;
+    return instance;
+}
+}  // namespace
+
+QuorvidSdk* QuorvidSdk::getInstance() {
+    auto& slot = instanceSlot();
+    if (!slot) slot = std::make_unique<QuorvidSdk>();
+    return slot.get();
+}
+
+void QuorvidSdk::resetForTest() { instanceSlot().reset(); }
+
+void QuorvidSdk::setLogMode(bool on) {
+    QuorvidTool::SetLogMode(on);
+    QuorvidPlatform::setLogMode(on);
+}
+
+bool QuorvidSdk::isLogMode() { return QuorvidTool::IsLogMode(); }
+
+void QuorvidSdk::init(QuorvidDelegate* delegate, int levelType, int group) {
+    _delegate = delegate;
+    _levelType = levelType;
+    _group = group;
+    _inited = true;
+}
+
+void QuorvidSdk::onAppEnterBackground() {}
+
+void QuorvidSdk::onAppEnterForeground() {}

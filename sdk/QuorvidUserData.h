@@ -1,0 +1,10 @@
+#pragma once
+// The SDK's read facade for facts about the user, each answered from where it
+// is kept. Created on first use.
+class QuorvidUserData {
+public:
+    static QuorvidUserData* getInstance();
+
+    // The level being played, as the SDK last stored it ("QuorvidCurrentLevel").
+    int getCurLevel() const;
+};

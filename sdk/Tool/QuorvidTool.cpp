@@ -1,0 +1,53 @@
+#include "Tool/QuorvidTool.h"
+
+#include <cstdlib>
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+
+bool QuorvidTool::s_logMode = false;
+
+namespace {
+std::unique_ptr<QuorvidTool>& instanceSlot() {
+    static std::unique_ptr<QuorvidTool> instance;
+    return instance;
+}
+}  // namespace
+
+QuorvidTool* QuorvidTool::getInstance() {
+    auto& slot = instanceSlot();
+    if (!slot) slot = std::make_unique<QuorvidTool>();
+    return slot.get();
+}
+
+void QuorvidTool::resetForTest() {
+    instanceSlot().reset();
+    s_logMode = false;
+}
+
+QuorvidTool::QuorvidTool() {
+    const int64_t millis = engine::Clock::getInstance().unixTimeMillis();
+    srand(static_cast<unsigned>(millis / 1000));
+    const uint32_t low = static_cast<uint32_t>(millis < 0 ? -millis : millis);
+    _randomState = low % 2147483647u;
+    if (_randomState == 0) _randomState = 1;
+}
+
+int QuorvidTool::randomIntEx(int min, int max) {
+    _randomState = static_cast<uint32_t>(static_cast<uint64_t>(_randomState) * 48271u % 2147483647u);
+    if (max < min) return min;
+    const long long span = static_cast<long long>(max) - min + 1;
+    return static_cast<int>(min + static_cast<long long>(_randomState) % span);
+}
+
+void QuorvidTool::SetLogMode(bool on) { s_logMode = on; }
+bool QuorvidTool::IsLogMode() { return s_logMode; }
+
+int QuorvidTool::randomInt(int a, int b) const {
+    if (b < a) {
+        engine::log("QuorvidTool::randomInt: empty range %d..%d, answering %d", a, b, a);
+        return a;
+    }
+    const long long span = static_cast<long long>(b) - a + 1;
+    return static_cast<int>(a + rand() % span);
+}

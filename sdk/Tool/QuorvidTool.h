@@ -1,0 +1,25 @@
+#pragma once
+// The SDK's tool helper: random numbers, its log switch. Created on first use;
+// creating it seeds the C library generator from the clock and its own generator.
+#include <cstdint>
+#include <memory>
+
+class QuorvidTool {
+public:
+    static QuorvidTool* getInstance();
+    static void resetForTest();
+
+    static void SetLogMode(bool on);
+    static bool IsLogMode();
+
+    // a + rand() % (b - a + 1), for a <= b.
+    int randomInt(int a, int b) const;
+    // The tool's own generator (multiplicative, 48271 mod 2147483647), min to max inclusive.
+    int randomIntEx(int min, int max);
+
+    QuorvidTool();
+
+private:
+    uint32_t _randomState = 1;
+    static bool s_logMode;
+};

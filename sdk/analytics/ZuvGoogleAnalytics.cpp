@@ -1,0 +1,20 @@
+#include "analytics/ZuvGoogleAnalytics.h"
+
+namespace zuvAnalytics {
+
+namespace {
+std::unique_ptr<ZuvGoogleAnalytics>& instanceSlot() {
+    static std::unique_ptr<ZuvGoogleAnalytics> instance;
+    return instance;
+}
+}  // namespace
+
+ZuvGoogleAnalytics* ZuvGoogleAnalytics::getInstance() {
+    auto& slot = instanceSlot();
+    if (!slot) slot = std::make_unique<ZuvGoogleAnalytics>();
+    return slot.get();
+}
+
+void ZuvGoogleAnalytics::resetForTest() { instanceSlot().reset(); }
+
+}  // namespace zuvAnalytics

@@ -1,0 +1,22 @@
+#include "gtuser2/GTUser.h"
+
+namespace gtuser2 {
+
+namespace {
+std::unique_ptr<GTUser>& instanceSlot() {
+    static std::unique_ptr<GTUser> instance;
+    return instance;
+}
+}  // namespace
+
+GTUser* GTUser::getInstance() {
+    auto& slot = instanceSlot();
+    if (!slot) slot = std::make_unique<GTUser>();
+    return slot.get();
+}
+
+void GTUser::resetForTest() { instanceSlot().reset(); }
+
+void GTUser::addStatisticsBlacklist(const std::string& deviceId) { _statisticsBlacklist.push_back(deviceId); }
+
+}  // namespace gtuser2

@@ -1,0 +1,34 @@
+#pragma once
+// The usage-statistics client: the user's usage record and the statistics blacklist.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gtuser2 {
+
+class GTUser {
+public:
+    static GTUser* getInstance();
+    static void resetForTest();
+
+    void addStatisticsBlacklist(const std::string& deviceId);
+    const std::vector<std::string>& getStatisticsBlacklist() const { return _statisticsBlacklist; }
+    // The user group kept in the usage record.
+    int getUserGroup() const { return _userGroup; }
+
+    // Reports of the inventory. The usage record that counts them is not kept yet,
+    // so they are accepted and dropped.
+    void updatePropNum(int placement, int itemId, int change, int level, const std::map<int, int>& gets, int,
+                       int) {}
+    void purchase(int placement, int shopItemId, float price, int level, const std::map<int, int>& items, int,
+                  int) {}
+    // Coins gained (positive) or spent (negative).
+    void userAlterGem(int change) {}
+
+private:
+    std::vector<std::string> _statisticsBlacklist;
+    int _userGroup = 0;
+};
+
+}  // namespace gtuser2

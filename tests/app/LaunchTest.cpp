@@ -1,0 +1,299 @@
+// The launch hook's order and effects on a first and a later launch, small-device
+// mode, and the background and foreground hooks; the Java side is scripted.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+
+#include "AppDelegate.h"
+#include "AppSingletons.h"
+#include "AppTestSupport.h"
+#include "BigFile.h"
+#include "GetText.h"
+#include "Sound.h"
+#include "ConfigMgr.h"
+#include "CoreFunc.h"
+#include "QuorvidAd/AdUtils.h"
+#include "QuorvidAd/MAdUtils.h"
+#include "QuorvidSdk.h"
+#include "TQSceneMng.h"
+#include "Tool/QuorvidTool.h"
+#include "analytics/ZuvGoogleAnalytics.h"
+#include "components/HomeUI/Map/MapLevelController.h"
+#include "components/ScreenRecord/ScreenRecordController.h"
+#include "components/Shop/RemoveAdTips.h"
+#include "core/gamedata/HotAssetsModule.h"
+#include "core/gamedata/ItemModule.h"
+#include "engine/2d/Scene.h"
+#include "engine/base/Application.h"
+#include "engine/base/Director.h"
+#include "engine/base/EngineConfig.h"
+#include "engine/base/GLView.h"
+#include "engine/base/Log.h"
+#include "engine/network/HttpClient.h"
+#include "gtuser2/GTUser.h"
+
+namespace {
+
+struct Device {
+    int maxTextureSize = 4096;
+    bool memoryKnown = true;
+    int memory = 3000;
+};
+
+class LaunchTest : public AppTestFixture {
+protected:
+    void SetUp() override {
+        AppTestFixture::SetUp();
+        engine::Director::resetForTest();
+        useSampleData();
+        installJavaStore();
+        java().setAnswer(kPlatformClass, "getPackageName", platform::JavaValue(std::string("game.fizzlemarch.puzzle")));
+        for (const char* method : {"setMultipleTouchEnabled", "setLogMode"}) java().addMethod(kPlatformClass, method);
+        java().setAnswer(kNativeUtilsClass, "GetCacheDir", platform::JavaValue(tempDir() + "cache"));
+        for (const char* method : {"SetIsGameMap", "buglyLog"}) java().addMethod(kNativeUtilsClass, method);
+    }
+    void TearDown() override {
+        engine::HttpClient::resetForTest();
+        HotAssetsModule::resetForTest();
+        engine::Director::resetForTest();
+        engine::Application::setCurrentLanguageCode("en");
+        AppTestFixture::TearDown();
+    }
+
+    // One process start of the installed app on the given device.
+    bool launch(const Device& device = Device()) {
+        if (device.memoryKnown) {
+            java().setAnswer(kNativeUtilsClass, "getTotalMemorySize", platform::JavaValue(int32_t(device.memory)));
+        } else {
+            java().removeMethod(kNativeUtilsClass, "getTotalMemorySize");
+        }
+        engine::GLView* view = engine::GLView::create("Bubble");
+        view->setMaxTextureSize(device.maxTextureSize);
+        engine::Director::getInstance()->setOpenGLView(view);
+        // No traffic leaves the machine: the level-update check fails at once.
+        HotAssetsModule::getInstance()->setGatewayHost("http://127.0.0.1:9");
+        return _app.launch();
+    }
+    // What a new process would start from: only files and the Java store remain.
+    void restartProcess() {
+        engine::HttpClient::resetForTest();
+        HotAssetsModule::resetForTest();
+        resetAppSingletons();
+        engine::Director::resetForTest();
+        const std::string writable = engine::FileUtils::getInstance()->getWritablePath();
+        engine::FileUtils::resetForTest();
+        engine::FileUtils::getInstance()->setWritablePath(writable);
+        useSampleData();
+        engine::UserDefault::resetForTest();
+        engine::UserDefault::setFilePath(tempDir() + "UserDefault.xml");
+        java().clearCalls();
+    }
+
+    static std::vector<int> launchSteps(const engine::LogCapture& capture) {
+        std::vector<int> steps;
+        const std::regex step("launch +([0-9]+)/19: .*");
+        for (const std::string& line : capture.lines()) {
+            std::smatch m;
+            if (std::regex_search(line, m, step)) steps.push_back(std::stoi(m[1]));
+        }
+        return steps;
+    }
+    // Position of the first recorded Java call of method (with a first argument), or -1.
+    static int callIndex(const std::string& method, const std::string& firstArg = "") {
+        const auto& calls = java().calls();
+        for (size_t i = 0; i < calls.size(); ++i) {
+            if (calls[i].method != method) continue;
+            if (!firstArg.empty() && (calls[i].args.empty() || calls[i].args[0].asString() != firstArg)) continue;
+            return static_cast<int>(i);
+        }
+        return -1;
+    }
+    static size_t searchPathIndex(const std::string& suffix) {
+        const auto& paths = engine::FileUtils::getInstance()->getSearchPaths();
+        for (size_t i = 0; i < paths.size(); ++i) {
+            if (paths[i].size() >= suffix.size() && paths[i].compare(paths[i].size() - suffix.size(), suffix.size(), suffix) == 0) return i;
+        }
+        return paths.size();
+    }
+
+    AppDelegate _app;
+};
+
+TEST_F(LaunchTest, FirstLaunchRunsEveryStepInOrder) {
+    engine::LogCapture capture;
+    ASSERT_TRUE(launch());
+
+    std::vector<int> expected(19);
+    for (int i = 0; i < 19; ++i) expected[i] = i + 1;
+    EXPECT_EQ(launchSteps(capture), expected);
+
+    // Java calls in launch order: first-launch mark, group, memory, touches, cache folder.
+    const int marks[] = {callIndex("getIntForKey", "isNewUser_1"), callIndex("setIntForKey", "user_group_levels"),
+                         callIndex("getTotalMemorySize"), callIndex("setMultipleTouchEnabled"),
+                         callIndex("GetCacheDir")};
+    for (int i = 0; i < 5; ++i) ASSERT_GE(marks[i], 0) << i;
+    EXPECT_TRUE(std::is_sorted(std::begin(marks), std::end(marks)));
+    EXPECT_FALSE(java().calls()[marks[3]].args[0].asBool());
+
+    using engine::EngineConfig;
+    EXPECT_TRUE(EngineConfig::isCCBParticleUseEmitrate());
+    EXPECT_TRUE(EngineConfig::getIgnoreCCBPath());
+    EXPECT_TRUE(EngineConfig::getParticleVisibleReset());
+    EXPECT_EQ(EngineConfig::getDefaultEmptyPic(), "_NoImage.png");
+    EXPECT_TRUE(EngineConfig::isAndroidMp3ReplaceOgg());
+    EXPECT_TRUE(EngineConfig::isPictureReplaceWebp());
+    EXPECT_TRUE(EngineConfig::isParticleUpdateOptimize());
+
+    EXPECT_TRUE(BigFile::inited);
+    EXPECT_FALSE(QuorvidTool::IsLogMode());
+    EXPECT_FALSE(ScreenRecordController::isLogMode());
+    EXPECT_EQ(CoreFunc::parallelGroupGet(), 2);
+    EXPECT_EQ(MapLevelController::getInstance()->getGameLevelType(), 18);
+    EXPECT_EQ(GetText::shared()->getLanguage(), "English");
+    EXPECT_EQ(gtuser2::GTUser::getInstance()->getStatisticsBlacklist().size(), 3u);
+    EXPECT_EQ(zuvAnalytics::ZuvGoogleAnalytics::getInstance()->getAnalyticsBlacklist(),
+              gtuser2::GTUser::getInstance()->getStatisticsBlacklist());
+    EXPECT_TRUE(QuorvidSdk::getInstance()->isInited());
+    EXPECT_EQ(QuorvidSdk::getInstance()->getQuorvidDelegate(), static_cast<QuorvidDelegate*>(&_app));
+    EXPECT_EQ(QuorvidSdk::getInstance()->getLevelType(), 18);
+    EXPECT_EQ(QuorvidSdk::getInstance()->getGroup(), 18);
+    EXPECT_FALSE(ad::AdUtils::shared()->getBanner()->isVisible());
+    EXPECT_EQ(ad::AdUtils::shared()->getOnResumePage(), "I-OnResume");
+    ad::AdUtils::shared()->onResume();
+    EXPECT_EQ(MAdUtils::getShowRequestCount(), 1);
+    EXPECT_EQ(ScreenRecordController::getInstance()->getScreenRecordState(), ScreenRecordState_Record);
+    EXPECT_EQ(engine::Director::getInstance()->getOpenGLView()->getResolutionPolicy(),
+              engine::ResolutionPolicy::FIXED_WIDTH);
+    EXPECT_FLOAT_EQ(engine::Director::getInstance()->getContentScaleFactor(), 1.f);
+    EXPECT_EQ(ItemModule::getInstance()->getGoldCoins(), 200);
+    EXPECT_TRUE(TQSceneMng::getInstance()->isGameStarted());
+
+    // The package's own paths first, then the downloaded assets, then the cache folder.
+    const size_t hot = searchPathIndex("hot_assets/");
+    const size_t cache = searchPathIndex("cache/");
+    const auto& paths = engine::FileUtils::getInstance()->getSearchPaths();
+    ASSERT_LT(hot, paths.size());
+    EXPECT_EQ(cache, paths.size() - 1);
+    EXPECT_GT(hot, 0u);
+    EXPECT_LT(hot, cache);
+}
+
+TEST_F(LaunchTest, SecondLaunchReadsTheGroupBackAndGrantsNoCoins) {
+    ASSERT_TRUE(launch());
+    ASSERT_EQ(ItemModule::getInstance()->getGoldCoins(), 200);
+
+    restartProcess();
+    engine::LogCapture capture;
+    ASSERT_TRUE(launch());
+    EXPECT_EQ(launchSteps(capture).size(), 19u);
+    EXPECT_TRUE(capture.contains("level group 18 (read back)"));
+    EXPECT_TRUE(capture.contains("not the first launch"));
+    EXPECT_EQ(callIndex("setIntForKey", "user_group_levels"), -1);
+    EXPECT_EQ(MapLevelController::getInstance()->getGameLevelType(), 18);
+    EXPECT_EQ(ItemModule::getInstance()->getGoldCoins(), 200);
+}
+
+TEST_F(LaunchTest, SmallDeviceModeByTextureSizeOrMemory) {
+    struct Case {
+        const char* name;
+        Device device;
+        bool small;
+    };
+    const Case cases[] = {
+        {"texture exactly 1024", {1024, true, 4096}, true},
+        {"texture 1025, memory 501", {1025, true, 501}, false},
+        {"memory exactly 500", {4096, true, 500}, true},
+        {"memory unknown", {4096, false, 0}, true},
+    };
+    for (const Case& c : cases) {
+        restartProcess();
+        ASSERT_TRUE(launch(c.device)) << c.name;
+        const size_t small = searchPathIndex("small/");
+        const float scale = engine::Director::getInstance()->getContentScaleFactor();
+        if (c.small) {
+            EXPECT_EQ(small, 0u) << c.name;
+            EXPECT_LT(small, searchPathIndex("hot_assets/")) << c.name;
+            EXPECT_FLOAT_EQ(scale, 0.55f) << c.name;
+        } else {
+            EXPECT_EQ(small, engine::FileUtils::getInstance()->getSearchPaths().size()) << c.name;
+            EXPECT_FLOAT_EQ(scale, 1.f) << c.name;
+        }
+    }
+}
+
+TEST_F(LaunchTest, StoredParallelGroupIsKept) {
+    engine::UserDefault::getInstance()->setIntegerForKey("group_parallel_1", 4);
+    ASSERT_TRUE(launch());
+    EXPECT_EQ(CoreFunc::parallelGroupGet(), 4);
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("group_parallel_1", -1), 4);
+}
+
+TEST_F(LaunchTest, LanguageComesFromTheDevice) {
+    engine::Application::setCurrentLanguageCode("de");
+    ASSERT_TRUE(launch());
+    EXPECT_EQ(GetText::shared()->getLanguage(), "German");
+    EXPECT_EQ(GetText::shared()->getStr("play"), "Spielen");
+}
+
+TEST_F(LaunchTest, LaunchSurvivesMissingTablesAndNoJavaSide) {
+    platform::HostJavaSide::resetForTest();
+    engine::FileUtils::getInstance()->setPackagedAssetsFolder(tempDir() + "empty_package/");
+    engine::LogCapture capture;
+    ASSERT_TRUE(launch({4096, false, 0}));
+    EXPECT_EQ(launchSteps(capture).size(), 19u);
+    EXPECT_TRUE(capture.contains("0 device ids blacklisted"));
+    EXPECT_FALSE(BigFile::getInstance()->isIndexPresent());
+    // A cache folder the Java side cannot name leaves "/" on the search paths.
+    EXPECT_EQ(engine::FileUtils::getInstance()->getSearchPaths().back(), "/");
+}
+
+TEST_F(LaunchTest, BackgroundAndForegroundHooks) {
+    ASSERT_TRUE(launch());
+    // Stands for the home scene the scene manager opens.
+    engine::Director::getInstance()->runWithScene(engine::Scene::create());
+    engine::Director::getInstance()->stepFrame(0.f);
+    java().clearCalls();
+
+    _app.enterBackground();
+    EXPECT_FALSE(engine::Director::getInstance()->isAnimating());
+    EXPECT_TRUE(Sound::shared()->isMusicPaused());
+    ASSERT_EQ(java().callsTo("buglyLog").size(), 1u);
+    EXPECT_EQ(java().callsTo("buglyLog")[0].args[0].asString(), "applicationDidEnterBackground");
+    EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(writablePath("file_for_cus_intdic_mgr.dat")));
+
+    MAdUtils::showRemoveAds = true;
+    _app.enterForeground();
+    EXPECT_TRUE(engine::Director::getInstance()->isAnimating());
+    EXPECT_FALSE(Sound::shared()->isMusicPaused());
+    ASSERT_EQ(java().callsTo("SetIsGameMap").size(), 1u);
+    EXPECT_TRUE(java().callsTo("SetIsGameMap")[0].args[0].asBool());
+    EXPECT_EQ(java().callsTo("buglyLog").back().args[0].asString(), "applicationWillEnterForeground");
+    EXPECT_FALSE(MAdUtils::showRemoveAds);
+
+    // The tip pops half a second later, once.
+    auto tipsOnScene = [] {
+        int n = 0;
+        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
+            n += dynamic_cast<RemoveAdTips*>(child) != nullptr;
+        }
+        return n;
+    };
+    engine::Director::getInstance()->stepFrame(0.25f);
+    EXPECT_EQ(tipsOnScene(), 0);
+    for (int i = 0; i < 3; ++i) engine::Director::getInstance()->stepFrame(0.25f);
+    EXPECT_EQ(tipsOnScene(), 1);
+    _app.enterForeground();
+    for (int i = 0; i < 4; ++i) engine::Director::getInstance()->stepFrame(0.25f);
+    EXPECT_EQ(tipsOnScene(), 1);
+
+    // Never after the don't-show-again box was ticked.
+    engine::UserDefault::getInstance()->setBoolForKey(RemoveAdTips::kDontShowAgainKey, true);
+    MAdUtils::showRemoveAds = true;
+    _app.enterForeground();
+    EXPECT_TRUE(MAdUtils::showRemoveAds);
+    for (int i = 0; i < 4; ++i) engine::Director::getInstance()->stepFrame(0.25f);
+    EXPECT_EQ(tipsOnScene(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,293 @@
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "engine/2d/Layer.h"
+#include "engine/2d/Node.h"
+#include "engine/actions/ActionInterval.h"
+
+namespace engine_test {
+namespace {
+
+using namespace engine;
+
+class NodeTest : public EngineFixture {};
+
+std::vector<std::string> childNames(const Node* parent) {
+    std::vector<std::string> names;
+    for (const Node* c : parent->getChildren()) names.push_back(c->getName());
+    return names;
+}
+
+Node* named(const char* name) {
+    Node* n = Node::create();
+    n->setName(name);
+    return n;
+}
+
+TEST_F(NodeTest, ChildrenSortByZThenArrival) {
+    Node* parent = Node::create();
+    parent->addChild(named("a"), 0);
+    parent->addChild(named("b"), -1);
+    parent->addChild(named("c"), 0);
+    parent->addChild(named("d"), 1);
+    parent->addChild(named("e"), -1);
+    EXPECT_EQ(childNames(parent), (std::vector<std::string>{"b", "e", "a", "c", "d"}));
+    // Setting a z again counts as a new arrival among its equals.
+    parent->getChildByName("a")->setLocalZOrder(0);
+    EXPECT_EQ(childNames(parent), (std::vector<std::string>{"b", "e", "c", "a", "d"}));
+    parent->reorderChild(parent->getChildByName("d"), -5);
+    EXPECT_EQ(childNames(parent), (std::vector<std::string>{"d", "b", "e", "c", "a"}));
+}
+
+TEST_F(NodeTest, FindsAndRemovesChildrenByTagAndName) {
+    Node* parent = Node::create();
+    Node* tagged = Node::create();
+    parent->addChild(tagged, 0, 12);
+    parent->addChild(named("x"));
+    EXPECT_EQ(parent->getChildByTag(12), tagged);
+    EXPECT_EQ(parent->getChildByTag(Node::INVALID_TAG), nullptr);
+    parent->removeChildByTag(12);
+    parent->removeChildByName("x");
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
+    LogCapture capture;
+    parent->removeChildByTag(99);
+    EXPECT_TRUE(capture.contains("no child with tag 99"));
+}
+
+TEST_F(NodeTest, RefusesSecondParentsAndCycles) {
+    LogCapture capture;
+    Node* a = Node::create();
+    Node* b = Node::create();
+    Node* c = Node::create();
+    a->addChild(b);
+    c->addChild(b);
+    EXPECT_EQ(b->getParent(), a);
+    b->addChild(a);
+    EXPECT_EQ(a->getParent(), nullptr);
+    EXPECT_EQ(b->getChildrenCount(), 0u);
+    EXPECT_EQ(capture.lines().size(), 2u);
+}
+
+struct TransformCase {
+    const char* name;
+    Vec2 position;
+    Vec2 anchor;
+    bool ignoreAnchor;
+    float scaleX, scaleY;
+    float rotation;
+    float skewX;
+    Vec2 local;
+    Vec2 expectedWorld;
+};
+
+TEST_F(NodeTest, NodeToWorldFollowsAnchorScaleRotationAndSkew) {
+    const TransformCase cases[] = {
+        {"plain offset", {10, 20}, {0, 0}, false, 1, 1, 0, 0, {5, 5}, {15, 25}},
+        {"centre anchor", {200, 300}, {0.5f, 0.5f}, false, 1, 1, 0, 0, {50, 25}, {200, 300}},
+        {"anchor, scale 2, turned 90 clockwise", {200, 300}, {0.5f, 0.5f}, false, 2, 2, 90, 0, {100, 50},
+         {250, 200}},
+        {"anchor ignored for position", {200, 300}, {0.5f, 0.5f}, true, 1, 1, 0, 0, {0, 0}, {200, 300}},
+        {"scale x only", {0, 0}, {0, 0}, false, 3, 1, 0, 0, {10, 10}, {30, 10}},
+        {"skew x 45", {0, 0}, {0, 0}, false, 1, 1, 0, 45, {0, 10}, {10, 10}},
+    };
+    for (const TransformCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* n = Node::create();
+        n->setContentSize(Size(100, 50));
+        n->setAnchorPoint(c.anchor);
+        n->setIgnoreAnchorPointForPosition(c.ignoreAnchor);
+        n->setPosition(c.position);
+        n->setScale(c.scaleX, c.scaleY);
+        n->setRotation(c.rotation);
+        n->setSkewX(c.skewX);
+        const Vec2 world = n->convertToWorldSpace(c.local);
+        EXPECT_TRUE(world.fuzzyEquals(c.expectedWorld, 1e-3f)) << world.x << "," << world.y;
+        EXPECT_TRUE(n->convertToNodeSpace(world).fuzzyEquals(c.local, 1e-3f));
+    }
+}
+
+TEST_F(NodeTest, WorldConversionsChainThroughParents) {
+    Node* parent = Node::create();
+    parent->setPosition(10, 20);
+    parent->setScale(2.f);
+    Node* child = Node::create();
+    child->setPosition(5, 5);
+    child->setContentSize(Size(10, 10));
+    child->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    parent->addChild(child);
+    EXPECT_TRUE(child->convertToWorldSpace(Vec2(0, 0)).fuzzyEquals(Vec2(10, 20), 1e-4f));
+    EXPECT_TRUE(child->convertToWorldSpaceAR(Vec2(0, 0)).fuzzyEquals(Vec2(20, 30), 1e-4f));
+    EXPECT_TRUE(child->convertToNodeSpaceAR(Vec2(20, 30)).fuzzyEquals(Vec2(0, 0), 1e-4f));
+    parent->setRotation(180.f);
+    EXPECT_TRUE(child->convertToWorldSpaceAR(Vec2(0, 0)).fuzzyEquals(Vec2(0, 10), 1e-4f));
+}
+
+TEST_F(NodeTest, BoundingBoxIsInParentSpace) {
+    Node* n = Node::create();
+    n->setContentSize(Size(100, 50));
+    n->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    n->setPosition(0, 0);
+    n->setRotation(90.f);
+    const Rect box = n->getBoundingBox();
+    EXPECT_NEAR(box.getMinX(), -25.f, 1e-3f);
+    EXPECT_NEAR(box.getMinY(), -50.f, 1e-3f);
+    EXPECT_NEAR(box.size.width, 50.f, 1e-3f);
+    EXPECT_NEAR(box.size.height, 100.f, 1e-3f);
+}
+
+TEST_F(NodeTest, OpacityAndColourCascadeOnlyWhereEnabled) {
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    Node* grandchild = Node::create();
+    parent->addChild(child);
+    child->addChild(grandchild);
+    parent->setCascadeOpacityEnabled(true);
+    parent->setCascadeColorEnabled(true);
+    parent->setOpacity(128);
+    parent->setColor(Color3B(255, 0, 128));
+    EXPECT_EQ(child->getDisplayedOpacity(), 128);
+    EXPECT_EQ(child->getOpacity(), 255);
+    EXPECT_EQ(child->getDisplayedColor(), Color3B(255, 0, 128));
+    EXPECT_EQ(grandchild->getDisplayedOpacity(), 255);  // the child does not cascade
+    child->setCascadeOpacityEnabled(true);
+    child->setOpacity(128);
+    EXPECT_EQ(child->getDisplayedOpacity(), 64);
+    EXPECT_EQ(grandchild->getDisplayedOpacity(), 64);
+    // Added later: takes the parent's displayed values at once.
+    Node* late = Node::create();
+    parent->addChild(late);
+    EXPECT_EQ(late->getDisplayedOpacity(), 128);
+    // Leaving the parent (or the parent stopping the cascade) restores its own values.
+    late->removeFromParent();
+    EXPECT_EQ(late->getDisplayedOpacity(), 255);
+    parent->setCascadeColorEnabled(false);
+    EXPECT_EQ(child->getDisplayedColor(), Color3B::WHITE);
+}
+
+TEST_F(NodeTest, OwnershipLeavesNothingBehind) {
+    const size_t before = Ref::liveObjectCount();
+    {
+        Scene* scene = runningScene();
+        Node* parent = Node::create();
+        scene->addChild(parent);
+        for (int i = 0; i < 5; ++i) parent->addChild(Node::create());
+        Node* keeper = Node::create();
+        parent->setUserObject(keeper);
+        EXPECT_EQ(keeper->getReferenceCount(), 2u);
+        parent->runAction(MoveBy::create(10.f, Vec2(1, 1)));
+        parent->schedule([](float) {}, 1.f, "tick");
+        stepFrames(2);
+        parent->removeFromParent();
+        EXPECT_EQ(parent->getNumberOfRunningActions(), 0u);
+        stepFrames(1);
+    }
+    Director::resetForTest();
+    EXPECT_EQ(Ref::liveObjectCount(), before);
+}
+
+TEST_F(NodeTest, RemovalWithoutCleanupPausesActionsAndTimersUntilReadded) {
+    Scene* scene = runningScene();
+    Node* mover = Node::create();
+    scene->addChild(mover);
+    int ticks = 0;
+    mover->schedule([&](float) { ++ticks; }, "tick");
+    mover->runAction(MoveBy::create(1.f, Vec2(60, 0)));
+    stepFrames(10);
+    mover->retain();
+    mover->removeFromParentAndCleanup(false);
+    stepFrames(10);
+    EXPECT_EQ(ticks, 10);
+    EXPECT_NEAR(mover->getPositionX(), 10.f, 1e-3f);
+    EXPECT_EQ(mover->getNumberOfRunningActions(), 1u);
+    EXPECT_TRUE(mover->isScheduled("tick"));
+    scene->addChild(mover);
+    mover->release();
+    stepFrames(10);
+    EXPECT_EQ(ticks, 20);
+    EXPECT_NEAR(mover->getPositionX(), 20.f, 1e-3f);
+    mover->removeFromParent();
+    EXPECT_FALSE(mover->isScheduled("tick"));
+}
+
+// Records its life-cycle calls in a shared list.
+class Recorder : public Node {
+public:
+    static Recorder* create(const std::string& name, std::vector<std::string>* log) {
+        auto* r = new Recorder();
+        r->setName(name);
+        r->_log = log;
+        r->autorelease();
+        return r;
+    }
+    void onEnter() override {
+        _log->push_back(getName() + " enter");
+        Node::onEnter();
+    }
+    void onEnterTransitionDidFinish() override {
+        _log->push_back(getName() + " enterDone");
+        Node::onEnterTransitionDidFinish();
+    }
+    void onExitTransitionDidStart() override {
+        _log->push_back(getName() + " exitStart");
+        Node::onExitTransitionDidStart();
+    }
+    void onExit() override {
+        _log->push_back(getName() + " exit");
+        Node::onExit();
+    }
+    void cleanup() override {
+        _log->push_back(getName() + " cleanup");
+        Node::cleanup();
+    }
+
+private:
+    std::vector<std::string>* _log = nullptr;
+};
+
+TEST_F(NodeTest, LifeCycleRunsParentsFirst) {
+    std::vector<std::string> log;
+    Scene* scene = runningScene();
+    Recorder* parent = Recorder::create("p", &log);
+    parent->addChild(Recorder::create("c", &log));
+    scene->addChild(parent);
+    EXPECT_EQ(log, (std::vector<std::string>{"p enter", "c enter", "p enterDone", "c enterDone"}));
+    log.clear();
+    parent->removeFromParent();
+    EXPECT_EQ(log, (std::vector<std::string>{"p exitStart", "c exitStart", "p exit", "c exit", "p cleanup",
+                                             "c cleanup"}));
+}
+
+TEST_F(NodeTest, VisitCountsVisibleNodesOnly) {
+    Scene* scene = runningScene();
+    Layer* layer = Layer::create();
+    scene->addChild(layer);
+    Node* hidden = Node::create();
+    hidden->addChild(Node::create());
+    hidden->setVisible(false);
+    layer->addChild(hidden);
+    layer->addChild(Node::create(), -1);
+    layer->addChild(Node::create(), 1);
+    stepFrames(1);
+    EXPECT_EQ(director()->getVisitedNodeCount(), 4u);  // scene, layer and the two shown
+}
+
+TEST_F(NodeTest, LayersFillTheWindowAndColourLayersKeepTheirColour) {
+    Layer* layer = Layer::create();
+    EXPECT_EQ(layer->getContentSize(), director()->getWinSize());
+    LayerColor* colour = LayerColor::create(Color4B(10, 20, 30, 40), 100, 50);
+    EXPECT_EQ(colour->getColor(), Color3B(10, 20, 30));
+    EXPECT_EQ(colour->getOpacity(), 40);
+    EXPECT_EQ(colour->getContentSize(), Size(100, 50));
+    colour->changeWidth(70);
+    EXPECT_EQ(colour->getContentSize(), Size(70, 50));
+    LayerGradient* gradient = LayerGradient::create(Color4B(255, 0, 0, 200), Color4B(0, 0, 255, 100), Vec2(1, 0));
+    EXPECT_EQ(gradient->getStartColor(), Color3B(255, 0, 0));
+    EXPECT_EQ(gradient->getEndColor(), Color3B(0, 0, 255));
+    EXPECT_EQ(gradient->getStartOpacity(), 200);
+    EXPECT_EQ(gradient->getEndOpacity(), 100);
+    EXPECT_EQ(gradient->getVector(), Vec2(1, 0));
+}
+
+}  // namespace
+}  // namespace engine_test

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/base/Scheduler.h"
+
+namespace {
+
+using engine::Scheduler;
+constexpr float kFrame = 1.f / 60.f;
+
+// A scheduler of its own per test; targets are plain addresses.
+class SchedulerTest : public ::testing::Test {
+protected:
+    void TearDown() override { scheduler->release(); }
+    void step(int frames, float dt = kFrame) {
+        for (int i = 0; i < frames; ++i) {
+            ++frame;
+            scheduler->update(dt);
+        }
+    }
+    Scheduler* scheduler = new Scheduler();
+    int frame = 0;
+    int targetA = 0, targetB = 0, targetC = 0;
+};
+
+struct TimerCase {
+    const char* name;
+    float interval;
+    unsigned repeat;
+    float delay;
+    float dt;
+    int frames;
+    std::vector<int> expectedFireFrames;
+};
+
+TEST_F(SchedulerTest, TimersFireAtTheirFramesUnderSteppedTime) {
+    const TimerCase cases[] = {
+        {"every half second", 0.5f, Scheduler::REPEAT_FOREVER, 0.f, kFrame, 65, {30, 60}},
+        {"three runs then stop", 0.5f, 2, 0.f, kFrame, 200, {30, 60, 90}},
+        {"every frame", 0.f, Scheduler::REPEAT_FOREVER, 0.f, kFrame, 3, {1, 2, 3}},
+        {"once after a second", 0.f, 0, 1.f, kFrame, 120, {60}},
+        {"delay then interval", 0.5f, 1, 1.f, kFrame, 200, {60, 90}},
+        {"every frame after a delay", 0.f, 2, 0.5f, kFrame, 60, {30, 31, 32}},
+        {"a long step catches up", 0.1f, Scheduler::REPEAT_FOREVER, 0.f, 1.f, 1,
+         {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {"a long step stops at the repeat count", 0.1f, 3, 0.f, 1.f, 2, {1, 1, 1, 1}},
+    };
+    for (const TimerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> fired;
+        scheduler->schedule([&](float) { fired.push_back(frame); }, &targetA, c.interval, c.repeat, c.delay,
+                            false, "timer");
+        step(c.frames, c.dt);
+        EXPECT_EQ(fired, c.expectedFireFrames);
+        scheduler->unscheduleAll();
+        frame = 0;
+    }
+}
+
+TEST_F(SchedulerTest, FinishedTimersAreNoLongerScheduled) {
+    scheduler->schedule([](float) {}, &targetA, 0.f, 0, 0.1f, false, "once");
+    EXPECT_TRUE(scheduler->isScheduled("once", &targetA));
+    EXPECT_FALSE(scheduler->isScheduled("once", &targetB));
+    step(10);
+    EXPECT_FALSE(scheduler->isScheduled("once", &targetA));
+}
+
+TEST_F(SchedulerTest, UpdatesRunByPriorityThenArrival) {
+    std::vector<std::string> order;
+    auto record = [&](const char* name) { return [&order, name](float) { order.push_back(name); }; };
+    int d = 0, e = 0;
+    scheduler->scheduleUpdate(&targetA, 5, false, record("p5"));
+    scheduler->scheduleUpdate(&targetB, -3, false, record("p-3"));
+    scheduler->scheduleUpdate(&targetC, 0, false, record("p0 first"));
+    scheduler->scheduleUpdate(&d, 0, false, record("p0 second"));
+    scheduler->scheduleUpdate(&e, Scheduler::PRIORITY_SYSTEM, false, record("system"));
+    step(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"system", "p-3", "p0 first", "p0 second", "p5"}));
+}
+
+TEST_F(SchedulerTest, CallbacksMayChangeTheScheduleSafely) {
+    std::vector<std::string> calls;
+    scheduler->scheduleUpdate(&targetA, 0, false, [&](float) {
+        calls.push_back("a");
+        scheduler->unscheduleUpdate(&targetB);
+        scheduler->unscheduleUpdate(&targetA);
+        scheduler->scheduleUpdate(&targetC, -1, false, [&](float) { calls.push_back("c"); });
+        scheduler->schedule([&](float) { calls.push_back("from update"); }, &targetC, 0.f, false, "u");
+    });
+    scheduler->scheduleUpdate(&targetB, 1, false, [&](float) { calls.push_back("b"); });
+    scheduler->schedule(
+        [&](float) {
+            calls.push_back("t");
+            scheduler->unschedule("self", &targetA);
+            scheduler->schedule([&](float) { calls.push_back("late"); }, &targetB, 0.f, false, "late");
+        },
+        &targetA, 0.f, false, "self");
+    step(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "t"}));
+    step(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "t", "c", "from update", "late"}));
+}
+
+TEST_F(SchedulerTest, PausedTargetsHoldTheirTime) {
+    int fired = 0;
+    scheduler->schedule([&](float) { ++fired; }, &targetA, 0.5f, false, "tick");
+    step(20);
+    scheduler->pauseTarget(&targetA);
+    EXPECT_TRUE(scheduler->isTargetPaused(&targetA));
+    step(100);
+    EXPECT_EQ(fired, 0);
+    scheduler->resumeTarget(&targetA);
+    step(9);
+    EXPECT_EQ(fired, 0);
+    step(1);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(SchedulerTest, SchedulingForAPausedTargetStartsPaused) {
+    int fired = 0;
+    scheduler->pauseTarget(&targetA);
+    scheduler->schedule([&](float) { ++fired; }, &targetA, 0.f, false, "tick");
+    scheduler->scheduleUpdate(&targetA, 0, false, [&](float) { ++fired; });
+    step(5);
+    EXPECT_EQ(fired, 0);
+    scheduler->resumeTarget(&targetA);
+    step(1);
+    EXPECT_EQ(fired, 2);
+}
+
+TEST_F(SchedulerTest, TimeScaleSpeedsTimersUp) {
+    int fired = 0;
+    scheduler->setTimeScale(2.f);
+    scheduler->schedule([&](float) { ++fired; }, &targetA, 1.f, false, "tick");
+    step(30);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(SchedulerTest, WorkFromOtherThreadsRunsInOrderOnTheNextUpdate) {
+    std::vector<int> ran;
+    std::thread worker([&] {
+        for (int i = 0; i < 5; ++i) scheduler->runOnEngineThread([&ran, i] { ran.push_back(i); });
+    });
+    worker.join();
+    EXPECT_EQ(scheduler->pendingEngineThreadCalls(), 5u);
+    EXPECT_TRUE(ran.empty());
+    step(1);
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(scheduler->pendingEngineThreadCalls(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+// Custom events by name with user data, and the back key.
+#include <string>
+#include <vector>
+
+#include "InputTestSupport.h"
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventKeyboard.h"
+#include "engine/events/EventListenerCustom.h"
+#include "engine/events/EventListenerKeyboard.h"
+
+using namespace engine;
+using engine_input_test::InputTest;
+
+namespace {
+
+TEST_F(InputTest, CustomEventReachesListenersOfItsNameWithUserData) {
+    int shots = 0;
+    int* seenData = nullptr;
+    int other = 0;
+    dispatcher().addCustomEventListener("CustomEvent_Shot", [&](EventCustom* e) {
+        ++shots;
+        seenData = static_cast<int*>(e->getUserData());
+        EXPECT_EQ(e->getEventName(), "CustomEvent_Shot");
+    });
+    dispatcher().addCustomEventListener("CustomEvent_ItemChanged", [&](EventCustom*) { ++other; });
+
+    int payload = 42;
+    dispatcher().dispatchCustomEvent("CustomEvent_Shot", &payload);
+    dispatcher().dispatchCustomEvent("CustomEvent_Unheard");
+    EXPECT_EQ(shots, 1);
+    EXPECT_EQ(other, 0);
+    ASSERT_EQ(seenData, &payload);
+
+    dispatcher().removeCustomEventListeners("CustomEvent_Shot");
+    dispatcher().dispatchCustomEvent("CustomEvent_Shot", &payload);
+    EXPECT_EQ(shots, 1);
+    EXPECT_FALSE(dispatcher().hasEventListener("CustomEvent_Shot"));
+}
+
+TEST_F(InputTest, CustomListenerOfANodeFollowsTheNodeAndMayRemoveItself) {
+    std::vector<std::string> calls;
+    Node* node = Node::create();
+    scene->addChild(node);
+    EventListenerCustom* self = nullptr;
+    self = EventListenerCustom::create("CustomEvent_Once", [&](EventCustom*) {
+        calls.push_back("once");
+        dispatcher().removeEventListener(self);
+    });
+    dispatcher().addEventListenerWithSceneGraphPriority(self, node);
+    dispatcher().addCustomEventListener("CustomEvent_Once", [&](EventCustom* e) {
+        calls.push_back("fixed");
+        e->stopPropagation();
+    });
+    dispatcher().addEventListenerWithFixedPriority(
+        EventListenerCustom::create("CustomEvent_Once", [&](EventCustom*) { calls.push_back("after-stop"); }),
+        2);
+
+    dispatcher().dispatchCustomEvent("CustomEvent_Once");
+    dispatcher().dispatchCustomEvent("CustomEvent_Once");
+    EXPECT_EQ(calls, (std::vector<std::string>{"once", "fixed", "fixed"}));
+
+    // A node listener is dropped with its node.
+    int heard = 0;
+    Node* holder = Node::create();
+    scene->addChild(holder);
+    dispatcher().addEventListenerWithSceneGraphPriority(
+        EventListenerCustom::create("CustomEvent_Node", [&](EventCustom*) { ++heard; }), holder);
+    holder->removeFromParent();
+    step();
+    dispatcher().dispatchCustomEvent("CustomEvent_Node");
+    EXPECT_EQ(heard, 0);
+}
+
+TEST_F(InputTest, CustomEventNamedLikeAnotherKindReachesOnlyCustomListeners) {
+    int keys = 0, custom = 0;
+    Node* node = Node::create();
+    scene->addChild(node);
+    auto* keyboard = EventListenerKeyboard::create();
+    keyboard->onKeyPressed = [&](EventKeyboard::KeyCode, Event*) { ++keys; };
+    dispatcher().addEventListenerWithSceneGraphPriority(keyboard, node);
+    dispatcher().addCustomEventListener(EventListenerKeyboard::LISTENER_ID, [&](EventCustom*) { ++custom; });
+    dispatcher().dispatchCustomEvent(EventListenerKeyboard::LISTENER_ID);
+    EXPECT_EQ(keys, 0);
+    EXPECT_EQ(custom, 1);
+    touches().keyPress(EventKeyboard::KeyCode::KEY_BACK);
+    EXPECT_EQ(keys, 1);
+    EXPECT_EQ(custom, 1);
+}
+
+TEST_F(InputTest, BackKeyReachesKeyboardListeners) {
+    std::vector<std::string> calls;
+    Node* node = Node::create();
+    scene->addChild(node);
+    auto* keys = EventListenerKeyboard::create();
+    keys->onKeyReleased = [&](EventKeyboard::KeyCode key, Event*) {
+        if (key == EventKeyboard::KeyCode::KEY_BACK) calls.push_back("back-released");
+        if (key == EventKeyboard::KeyCode::KEY_ESCAPE) calls.push_back("escape-released");
+    };
+    keys->onKeyPressed = [&](EventKeyboard::KeyCode key, Event*) {
+        if (key == EventKeyboard::KeyCode::KEY_BACK) calls.push_back("back-pressed");
+    };
+    dispatcher().addEventListenerWithSceneGraphPriority(keys, node);
+
+    touches().keyPress(EventKeyboard::KeyCode::KEY_BACK);
+    touches().keyPress(EventKeyboard::KeyCode::KEY_ESCAPE);
+    EXPECT_EQ(calls, (std::vector<std::string>{"back-pressed", "back-released", "escape-released"}));
+
+    // A listener without callbacks is refused.
+    auto* empty = EventListenerKeyboard::create();
+    dispatcher().addEventListenerWithFixedPriority(empty, 1);
+    EXPECT_FALSE(empty->isRegistered());
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include "IoTestSupport.h"
+#include "engine/base/Log.h"
+
+using engine::AudioEngine;
+using engine::EngineConfig;
+
+class AudioEngineTest : public IoTest {
+protected:
+    void SetUp() override {
+        IoTest::SetUp();
+        putAsset("sfx/pop.mp3", "mp3");
+        putAsset("sfx/pop.ogg", "ogg");
+        putAsset("sfx/pop.ogg.duration", "0.5\n");
+        putAsset("sfx/only.mp3", "mp3");
+        putAsset("music/home.mp3", "mp3");
+        putAsset("music/home.mp3.duration", "30");
+    }
+    static void step(int frames, float dt = 0.1f) {
+        for (int i = 0; i < frames; ++i) engine::Director::getInstance()->stepFrame(dt);
+    }
+};
+
+TEST_F(AudioEngineTest, TheOggTwinIsPlayedWhenTheSwitchIsOn) {
+    const struct {
+        bool switchOn;
+        const char* asked;
+        const char* used;
+    } cases[] = {
+        {true, "sfx/pop.mp3", "sfx/pop.ogg"},
+        {true, "sfx/only.mp3", "sfx/only.mp3"},  // no twin: the file asked for
+        {true, "sfx/pop.ogg", "sfx/pop.ogg"},
+        {false, "sfx/pop.mp3", "sfx/pop.mp3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        AudioEngine::resetForTest();
+        EngineConfig::setAndroidMp3ReplaceOgg(c.switchOn);
+        const int id = AudioEngine::play2d(c.asked, false, 0.8f);
+        ASSERT_NE(id, AudioEngine::INVALID_AUDIO_ID);
+        AudioEngine::preload(c.asked);
+        AudioEngine::uncache(c.asked);
+        const auto& calls = AudioEngine::getCallLog();
+        ASSERT_EQ(calls.size(), 3u);
+        for (const auto& call : calls) {
+            EXPECT_EQ(call.file, c.asked);
+            EXPECT_EQ(call.resolvedFile, c.used) << call.op;
+        }
+        EXPECT_FLOAT_EQ(calls[0].volume, 0.8f);
+        EXPECT_EQ(AudioEngine::getState(id), AudioEngine::AudioState::ERROR);  // uncache stopped it
+    }
+}
+
+TEST_F(AudioEngineTest, CallsAreLoggedInOrderAndChangeTheSoundsState) {
+    const int music = AudioEngine::play2d("music/home.mp3", true, 1.f);
+    const int effect = AudioEngine::play2d("sfx/only.mp3");
+    AudioEngine::setVolume(music, 0.f);
+    AudioEngine::pause(music);
+    EXPECT_EQ(AudioEngine::getState(music), AudioEngine::AudioState::PAUSED);
+    EXPECT_EQ(AudioEngine::getState(effect), AudioEngine::AudioState::PLAYING);
+    EXPECT_FLOAT_EQ(AudioEngine::getVolume(music), 0.f);
+    EXPECT_TRUE(AudioEngine::isLoop(music));
+    AudioEngine::resume(music);
+    AudioEngine::stop(effect);
+    engine::LogCapture capture;
+    EXPECT_EQ(AudioEngine::play2d("sfx/absent.mp3"), AudioEngine::INVALID_AUDIO_ID);
+    EXPECT_TRUE(capture.contains("sfx/absent.mp3"));
+
+    std::vector<std::string> ops;
+    for (const auto& call : AudioEngine::getCallLog()) ops.push_back(call.op + ":" + std::to_string(call.id));
+    EXPECT_EQ(ops, (std::vector<std::string>{"play2d:0", "play2d:1", "setVolume:0", "pause:0", "resume:0",
+                                             "stop:1", "play2d:-1"}));
+    EXPECT_EQ(AudioEngine::getPlayingAudioIds(), (std::vector<int>{music}));
+    AudioEngine::stopAll();
+    EXPECT_EQ(AudioEngine::getPlayingAudioCount(), 0);
+}
+
+TEST_F(AudioEngineTest, ASoundEndsOnTheEngineClockAfterItsDuration) {
+    EngineConfig::setAndroidMp3ReplaceOgg(true);
+    std::vector<std::pair<int, std::string>> finished;
+    const int id = AudioEngine::play2d("sfx/pop.mp3");
+    AudioEngine::setFinishCallback(id,
+                                   [&](int i, const std::string& file) { finished.emplace_back(i, file); });
+    EXPECT_FLOAT_EQ(AudioEngine::getDuration(id), 0.5f);
+    EXPECT_FLOAT_EQ(AudioEngine::getCurrentTime(id), 0.f);  // not begun yet
+
+    step(3);  // 0.3 s, of which 0.2 s are paused
+    AudioEngine::pause(id);
+    step(2);
+    AudioEngine::resume(id);
+    EXPECT_NEAR(AudioEngine::getCurrentTime(id), 0.3f, 1e-4);
+    step(2);
+    EXPECT_TRUE(finished.empty());
+    step(2);
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0], std::make_pair(id, std::string("sfx/pop.ogg")));
+    EXPECT_EQ(AudioEngine::getState(id), AudioEngine::AudioState::ERROR);
+
+    // Looping sounds and sounds of unknown length play on.
+    const int loop = AudioEngine::play2d("music/home.mp3", true);
+    const int unknown = AudioEngine::play2d("sfx/only.mp3");
+    EXPECT_FLOAT_EQ(AudioEngine::getDuration(unknown), AudioEngine::TIME_UNKNOWN);
+    step(400);
+    EXPECT_EQ(AudioEngine::getState(loop), AudioEngine::AudioState::PLAYING);
+    EXPECT_EQ(AudioEngine::getState(unknown), AudioEngine::AudioState::PLAYING);
+    EXPECT_LT(AudioEngine::getCurrentTime(loop), 30.f);
+}
+
+TEST_F(AudioEngineTest, PreloadReportsOnTheNextFrame) {
+    std::vector<std::pair<std::string, bool>> results;
+    AudioEngine::preload("sfx/only.mp3", [&](bool ok) { results.emplace_back("only", ok); });
+    AudioEngine::preload("sfx/absent.mp3", [&](bool ok) { results.emplace_back("absent", ok); });
+    EXPECT_TRUE(results.empty());
+    step(1);
+    EXPECT_EQ(results, (std::vector<std::pair<std::string, bool>>{{"only", true}, {"absent", false}}));
+    EXPECT_TRUE(AudioEngine::isPreloaded("sfx/only.mp3"));
+    AudioEngine::uncacheAll();
+    EXPECT_FALSE(AudioEngine::isPreloaded("sfx/only.mp3"));
+}

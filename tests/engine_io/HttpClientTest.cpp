@@ -1,0 +1,271 @@
+#include <arpa/inet.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+#include "IoTestSupport.h"
+#include "engine/base/Scheduler.h"
+#include "engine/network/Downloader.h"
+
+using engine::Director;
+using engine::DownloadTask;
+using engine::HttpClient;
+using engine::HttpRequest;
+using engine::HttpResponse;
+
+namespace {
+
+// A loopback server for the client under test.
+class LoopbackServer {
+public:
+    LoopbackServer() {
+        server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("X-Reply", "yes");
+            res.set_content("world", "text/plain");
+        });
+        server.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+            res.status = 201;
+            res.set_content(req.get_header_value("X-Game") + "|" + req.body, "text/plain");
+        });
+        server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+            std::string body(300 * 1024, '\0');
+            for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>('a' + i % 26);
+            res.set_content(body, "application/zip");
+        });
+        server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 404;
+            res.set_content("no", "text/plain");
+        });
+        port = server.bind_to_any_port("127.0.0.1");
+        // The socket listens from here on; connections wait for the accept loop.
+        thread = std::thread([this] { server.listen_after_bind(); });
+    }
+    ~LoopbackServer() {
+        server.stop();
+        thread.join();
+    }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    }
+
+    httplib::Server server;
+    int port = 0;
+    std::thread thread;
+};
+
+struct Outcome {
+    bool called = false;
+    bool succeed = false;
+    long code = -1;
+    std::string body;
+    std::string headers;
+    std::string error;
+    std::thread::id thread;
+    void* userData = nullptr;
+};
+
+HttpRequest* makeRequest(HttpRequest::Type type, const std::string& url, Outcome* outcome) {
+    auto* request = new HttpRequest();
+    request->setRequestType(type);
+    request->setUrl(url);
+    request->setResponseCallback([outcome](HttpClient*, HttpResponse* response) {
+        outcome->called = true;
+        outcome->succeed = response->isSucceed();
+        outcome->code = response->getResponseCode();
+        outcome->body = response->getResponseDataString();
+        outcome->headers.assign(response->getResponseHeader()->begin(), response->getResponseHeader()->end());
+        outcome->error = response->getErrorBuffer();
+        outcome->thread = std::this_thread::get_id();
+        outcome->userData = response->getHttpRequest()->getUserData();
+    });
+    return request;
+}
+
+bool waitForDeliveryQueued() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Director::getInstance()->getScheduler()->pendingEngineThreadCalls() == 0) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+}  // namespace
+
+class HttpClientTest : public IoTest {
+protected:
+    LoopbackServer server;
+};
+
+TEST_F(HttpClientTest, GetAnswerArrivesOnTheEngineThreadDuringAFrameStep) {
+    Outcome outcome;
+    int slot = 3;
+    HttpRequest* request = makeRequest(HttpRequest::Type::GET, server.url("/hello"), &outcome);
+    request->setUserData(&slot);
+    HttpClient::getInstance()->send(request);
+    request->release();
+
+    ASSERT_TRUE(waitForDeliveryQueued());
+    EXPECT_FALSE(outcome.called);  // finished on the worker, not yet delivered
+    Director::getInstance()->stepFrame(1.f / 60.f);
+    ASSERT_TRUE(outcome.called);
+    EXPECT_EQ(outcome.thread, std::this_thread::get_id());
+    EXPECT_TRUE(outcome.succeed);
+    EXPECT_EQ(outcome.code, 200);
+    EXPECT_EQ(outcome.body, "world");
+    EXPECT_NE(outcome.headers.find("X-Reply: yes"), std::string::npos);
+    EXPECT_EQ(outcome.userData, &slot);
+}
+
+TEST_F(HttpClientTest, PostSendsBodyAndHeaders) {
+    Outcome outcome;
+    HttpRequest* request = makeRequest(HttpRequest::Type::POST, server.url("/echo"), &outcome);
+    const std::string body = std::string("act=501&data={\"confVersion\": 1}\0tail", 37);
+    request->setRequestData(body.data(), body.size());
+    request->setHeaders({"X-Game: bubbles"});
+    HttpClient::getInstance()->send(request);
+    request->release();
+
+    ASSERT_TRUE(stepUntil([&] { return outcome.called; }));
+    EXPECT_TRUE(outcome.succeed);
+    EXPECT_EQ(outcome.code, 201);
+    EXPECT_EQ(outcome.body, "bubbles|" + body);  // every byte, the zero included
+}
+
+TEST_F(HttpClientTest, FailuresAreReportedAsFailures) {
+    // A port that nobody listens on.
+    int freePort = 0;
+    {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof(addr);
+        ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), len), 0);
+        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+        freePort = ntohs(addr.sin_port);
+        close(fd);  // bound, never listened: connections are refused
+    }
+    const struct {
+        const char* what;
+        std::string url;
+        long code;
+    } cases[] = {
+        {"refused connection", "http://127.0.0.1:" + std::to_string(freePort) + "/x", 0},
+        {"error status", server.url("/missing"), 404},
+        {"empty address", "", 0},
+        {"local file address", "file:///etc/hostname", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Outcome outcome;
+        HttpRequest* request = makeRequest(HttpRequest::Type::GET, c.url, &outcome);
+        HttpClient::getInstance()->send(request);
+        request->release();
+        ASSERT_TRUE(stepUntil([&] { return outcome.called; }));
+        EXPECT_FALSE(outcome.succeed);
+        EXPECT_EQ(outcome.code, c.code);
+        EXPECT_FALSE(outcome.error.empty());
+        EXPECT_TRUE(outcome.body.empty() || c.code == 404);
+    }
+}
+
+TEST_F(HttpClientTest, SendImmediateAndManyRequestsAllComeBack) {
+    std::vector<std::unique_ptr<Outcome>> outcomes;
+    for (int i = 0; i < 5; ++i) {
+        outcomes.push_back(std::make_unique<Outcome>());
+        HttpRequest* request =
+            makeRequest(HttpRequest::Type::GET, server.url("/hello"), outcomes.back().get());
+        if (i % 2)
+            HttpClient::getInstance()->sendImmediate(request);
+        else
+            HttpClient::getInstance()->send(request);
+        request->release();
+    }
+    ASSERT_TRUE(stepUntil([&] {
+        for (auto& o : outcomes)
+            if (!o->called) return false;
+        return true;
+    }));
+    for (auto& o : outcomes) EXPECT_EQ(o->body, "world");
+}
+
+TEST_F(HttpClientTest, ResettingTheClientDropsUndeliveredAnswers) {
+    Outcome outcome;
+    Director::getInstance();
+    const size_t liveBefore = engine::Ref::liveObjectCount();
+    HttpRequest* request = makeRequest(HttpRequest::Type::GET, server.url("/hello"), &outcome);
+    HttpClient::getInstance()->send(request);
+    request->release();
+    ASSERT_TRUE(waitForDeliveryQueued());
+    HttpClient::resetForTest();
+    Director::getInstance()->stepFrame(1.f / 60.f);
+    EXPECT_FALSE(outcome.called);
+    EXPECT_EQ(engine::Ref::liveObjectCount(), liveBefore);  // request and response freed
+}
+
+class DownloaderTest : public HttpClientTest {};
+
+TEST_F(DownloaderTest, AFileArrivesWholeWithProgressBeforeSuccess) {
+    engine::Downloader downloader;
+    std::vector<std::string> events;
+    int64_t lastTotal = 0, expected = 0;
+    downloader.onTaskProgress = [&](const DownloadTask& task, int64_t, int64_t total, int64_t exp) {
+        events.push_back("progress");
+        EXPECT_GE(total, lastTotal);
+        lastTotal = total;
+        expected = exp;
+        EXPECT_EQ(task.identifier, "lvl01");
+    };
+    downloader.onFileTaskSuccess = [&](const DownloadTask& task) {
+        events.push_back("success");
+        EXPECT_EQ(task.requestURL, server.url("/big"));
+    };
+    downloader.onTaskError = [&](const DownloadTask&, int, int, const std::string&) {
+        events.push_back("error");
+    };
+    const std::string target = writable() + "levels.zip";
+    downloader.createDownloadFileTask(server.url("/big"), target, "lvl01");
+
+    ASSERT_TRUE(stepUntil([&] { return !events.empty() && events.back() != "progress"; }));
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events.back(), "success");
+    EXPECT_EQ(events.front(), "progress");
+    EXPECT_EQ(lastTotal, 300 * 1024);
+    EXPECT_EQ(expected, 300 * 1024);
+    const std::string bytes = readDisk(target);
+    ASSERT_EQ(bytes.size(), 300u * 1024u);
+    EXPECT_EQ(bytes.substr(0, 3), "abc");
+    EXPECT_EQ(engine::FileUtils::getInstance()->listFiles(writable()), (std::vector<std::string>{target}));
+}
+
+TEST_F(DownloaderTest, AFailedDownloadLeavesTheTargetUntouched) {
+    engine::Downloader downloader;
+    const std::string target = writable() + "levels.zip";
+    putFile(target, "previous archive");
+    int errorCode = 0, internalCode = 0;
+    bool done = false, succeeded = false;
+    downloader.onFileTaskSuccess = [&](const DownloadTask&) { succeeded = done = true; };
+    downloader.onTaskError = [&](const DownloadTask&, int code, int internal, const std::string&) {
+        errorCode = code;
+        internalCode = internal;
+        done = true;
+    };
+    downloader.createDownloadFileTask(server.url("/missing"), target, "x");
+    ASSERT_TRUE(stepUntil([&] { return done; }));
+    EXPECT_FALSE(succeeded);
+    EXPECT_EQ(errorCode, DownloadTask::ERROR_TRANSFER_FAILED);
+    EXPECT_EQ(internalCode, 404);
+    EXPECT_EQ(readDisk(target), "previous archive");
+    EXPECT_EQ(engine::FileUtils::getInstance()->listFiles(writable()), (std::vector<std::string>{target}));
+
+    done = false;
+    downloader.createDownloadFileTask(server.url("/big"), writable() + "no/folder/f.zip", "y");
+    ASSERT_TRUE(stepUntil([&] { return done; }));
+    EXPECT_EQ(errorCode, DownloadTask::ERROR_FILE_OP_FAILED);
+}

@@ -1,0 +1,96 @@
+#include "IoTestSupport.h"
+#include "engine/base/Log.h"
+
+using engine::FileUtils;
+using engine::UserDefault;
+
+class UserDefaultTest : public IoTest {
+protected:
+    std::string storePath() const { return writable() + "UserDefault.xml"; }
+};
+
+TEST_F(UserDefaultTest, ValuesSurviveARestart) {
+    UserDefault* ud = UserDefault::getInstance();
+    ud->setBoolForKey("BT_SND_KEY_MUSIC_ENABLED", false);
+    ud->setIntegerForKey("levelCount", -17);
+    ud->setLongForKey("UserData_FirstLogin", 1767225600123LL);
+    ud->setFloatForKey("global_lucky_v2", 2.75f);
+    ud->setDoubleForKey("ratio", 0.1);
+    ud->setStringForKey("levelData3", "a<b>&c\n\"泡\"");
+    ud->setStringForKey("key <with> & odd \"chars\"", "v");
+    ud->setIntegerForKey("gone", 5);
+    ud->deleteValueForKey("gone");
+
+    UserDefault::resetForTest();  // a new process reads the file
+    ud = UserDefault::getInstance();
+    EXPECT_FALSE(ud->getBoolForKey("BT_SND_KEY_MUSIC_ENABLED", true));
+    EXPECT_EQ(ud->getIntegerForKey("levelCount"), -17);
+    EXPECT_EQ(ud->getLongForKey("UserData_FirstLogin"), 1767225600123LL);
+    EXPECT_FLOAT_EQ(ud->getFloatForKey("global_lucky_v2"), 2.75f);
+    EXPECT_DOUBLE_EQ(ud->getDoubleForKey("ratio"), 0.1);
+    EXPECT_EQ(ud->getStringForKey("levelData3"), "a<b>&c\n\"泡\"");
+    EXPECT_EQ(ud->getStringForKey("key <with> & odd \"chars\""), "v");
+    EXPECT_FALSE(ud->hasKey("gone"));
+    EXPECT_EQ(ud->getIntegerForKey("gone", -1), -1);
+}
+
+TEST_F(UserDefaultTest, AbsentKeysGiveTheCallersDefaults) {
+    UserDefault* ud = UserDefault::getInstance();
+    EXPECT_TRUE(ud->getBoolForKey("BT_SND_KEY_SOUND_ENABLED", true));
+    EXPECT_EQ(ud->getIntegerForKey("group_parallel_1", -1), -1);
+    EXPECT_EQ(ud->getLongForKey("x", 9), 9);
+    EXPECT_FLOAT_EQ(ud->getFloatForKey("x", 20.f), 20.f);
+    EXPECT_EQ(ud->getStringForKey("x", "wrong!"), "wrong!");
+    EXPECT_EQ(ud->getStringForKey("x"), "");
+    // A stored value of another kind converts.
+    ud->setStringForKey("num", "12");
+    EXPECT_EQ(ud->getIntegerForKey("num"), 12);
+    ud->setIntegerForKey("int", 3);
+    EXPECT_EQ(ud->getStringForKey("int"), "3");
+}
+
+TEST_F(UserDefaultTest, EverySetIsOnDiskAtOnce) {
+    UserDefault::getInstance()->setIntegerForKey("UserData_ConLoginDays", 4);
+    // No flush: the file already holds the value (a crash now loses nothing).
+    const std::string bytes = readDisk(storePath());
+    engine::ValueMap stored;
+    ASSERT_TRUE(
+        UserDefault::parseStore(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &stored));
+    EXPECT_EQ(stored.at("UserData_ConLoginDays").asInt(), 4);
+    EXPECT_EQ(FileUtils::getInstance()->listFiles(writable()), (std::vector<std::string>{storePath()}));
+}
+
+TEST_F(UserDefaultTest, ADamagedStoreIsKeptAsideAndReplacedByAnEmptyOne) {
+    const std::string damaged[] = {
+        "<?xml version=\"1.0\"?><plist><dict><key>a</key><integer>1",  // cut short
+        "\xff\xfe garbage",
+        "<plist version=\"1.0\"><array/></plist>",  // not a dictionary
+        "",
+    };
+    for (const std::string& bytes : damaged) {
+        SCOPED_TRACE(bytes);
+        UserDefault::resetForTest();
+        FileUtils::getInstance()->removeFile(storePath() + ".damaged");
+        putFile(storePath(), bytes);
+        engine::LogCapture capture;
+        UserDefault* ud = UserDefault::getInstance();
+        EXPECT_TRUE(capture.contains("damaged"));
+        EXPECT_EQ(ud->getIntegerForKey("a", -1), -1);
+        EXPECT_EQ(readDisk(storePath() + ".damaged"), bytes);
+        EXPECT_FALSE(FileUtils::getInstance()->isFileExist(storePath()));
+
+        ud->setIntegerForKey("a", 2);  // the store works on
+        UserDefault::resetForTest();
+        EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("a"), 2);
+    }
+}
+
+TEST_F(UserDefaultTest, TheStoreCanLiveInAFileOfItsOwn) {
+    const std::string other = tempDir() + "other.xml";
+    UserDefault::setFilePath(other);
+    UserDefault::getInstance()->setStringForKey("k", "v");
+    EXPECT_TRUE(FileUtils::getInstance()->isFileExist(other));
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(storePath()));
+    UserDefault::setFilePath("");  // back to the writable folder, which has nothing yet
+    EXPECT_EQ(UserDefault::getInstance()->getStringForKey("k"), "");
+}

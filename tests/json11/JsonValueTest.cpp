@@ -1,0 +1,200 @@
+// Accessors, wrong-type answers, comparison and parsing.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <string>
+
+#include "json11/json11.h"
+
+using json11::Json;
+
+namespace {
+
+TEST(JsonValue, TypesOfEachConstructor) {
+    struct Case {
+        const char* what;
+        Json value;
+        Json::Type type;
+    };
+    const Case cases[] = {
+        {"default", Json(), Json::NUL},        {"nullptr", Json(nullptr), Json::NUL},
+        {"double", Json(1.5), Json::NUMBER},   {"int", Json(2), Json::NUMBER},
+        {"bool", Json(false), Json::BOOL},     {"c string", Json("s"), Json::STRING},
+        {"string", Json(std::string("s")), Json::STRING},
+        {"array", Json(Json::array{}), Json::ARRAY},
+        {"object", Json(Json::object{}), Json::OBJECT},
+        {"null char pointer", Json(static_cast<const char*>(nullptr)), Json::STRING},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.value.type(), c.type) << c.what;
+}
+
+TEST(JsonValue, WrongTypeAccessorsAnswerEmptyValues) {
+    const Json values[] = {Json(), Json(1), Json(true), Json("s"), Json(Json::array{1}),
+                           Json(Json::object{{"a", 1}})};
+    for (const Json& v : values) {
+        const std::string what = v.dump();
+        if (!v.is_number()) {
+            EXPECT_EQ(v.number_value(), 0) << what;
+            EXPECT_EQ(v.int_value(), 0) << what;
+        }
+        if (!v.is_bool()) {
+            EXPECT_FALSE(v.bool_value()) << what;
+        }
+        if (!v.is_string()) {
+            EXPECT_EQ(v.string_value(), "") << what;
+        }
+        if (!v.is_array()) {
+            EXPECT_TRUE(v.array_items().empty()) << what;
+            EXPECT_TRUE(v[0].is_null()) << what;
+        }
+        if (!v.is_object()) {
+            EXPECT_TRUE(v.object_items().empty()) << what;
+            EXPECT_TRUE(v["a"].is_null()) << what;
+        }
+    }
+}
+
+TEST(JsonValue, IndexingArraysAndObjects) {
+    const Json doc = Json::object{{"list", Json::array{10, "x"}}, {"name", "bob"}};
+    EXPECT_EQ(doc["name"].string_value(), "bob");
+    EXPECT_EQ(doc["list"][0].int_value(), 10);
+    EXPECT_EQ(doc["list"][1].string_value(), "x");
+    EXPECT_TRUE(doc["list"][2].is_null());
+    EXPECT_TRUE(doc["missing"]["deeper"][3].is_null());
+    EXPECT_EQ(&doc["missing"], &doc["other"]) << "one shared null";
+}
+
+TEST(JsonValue, IntValueTruncatesAndClamps) {
+    struct Case {
+        double in;
+        int out;
+    };
+    const Case cases[] = {{2.9, 2},         {-2.9, -2},       {1e12, INT_MAX},
+                          {-1e12, INT_MIN}, {2147483647.0, INT_MAX}, {std::nan(""), 0}};
+    for (const Case& c : cases) EXPECT_EQ(Json(c.in).int_value(), c.out) << c.in;
+}
+
+TEST(JsonValue, EqualityAndOrder) {
+    EXPECT_EQ(Json(1), Json(1.0)) << "int and double of one value are equal";
+    EXPECT_NE(Json(1), Json(true));
+    EXPECT_NE(Json(0), Json());
+    EXPECT_EQ(Json(Json::object{{"a", Json::array{1, 2}}}), Json(Json::object{{"a", Json::array{1.0, 2.0}}}));
+    EXPECT_NE(Json(Json::array{1, 2}), Json(Json::array{2, 1}));
+    // Types order first (null, number, bool, string, array, object), then values.
+    EXPECT_LT(Json(), Json(0));
+    EXPECT_LT(Json(100), Json(false));
+    EXPECT_LT(Json(true), Json(""));
+    EXPECT_LT(Json("a"), Json("b"));
+    EXPECT_LT(Json(Json::array{1}), Json(Json::array{1, 0}));
+    EXPECT_LT(Json(Json::array{9}), Json(Json::object{}));
+    EXPECT_GE(Json(2), Json(2.0));
+    EXPECT_FALSE(Json(2) < Json(2.0));
+}
+
+TEST(JsonParse, ValidDocumentsTable) {
+    struct Case {
+        const char* in;
+        const char* compact;
+    };
+    const Case cases[] = {
+        {"null", "null"},
+        {"  true \n", "true"},
+        {"-0.5e2", "-50"},
+        {"12345678901234567890", "1.2345678901234567e+19"},
+        {"0.1", "0.10000000000000001"},
+        {"1e-400", "0"},
+        {"-1e-400", "-0"},
+        {"4.9406564584124654e-324", "4.9406564584124654e-324"},
+        {"1201838364.14568007001183830070838207001895e-340", "0"},
+        {"1.7976931348623157e308", "1.7976931348623157e+308"},
+        {"123456789.125e-3", "123456.789125"},
+        {"\"a\\u00e9\\ud83d\\ude00\\n\"", "\"a\xc3\xa9\xf0\x9f\x98\x80\\n\""},
+        {"\"\\u2028\"", "\"\\u2028\""},
+        {"[1, [2, [3]], {}]", "[1,[2,[3]],{}]"},
+        {"{\"b\":1,\"a\":{\"c\":[]}}", "{\"a\":{\"c\":[]},\"b\":1}"},
+        {"{\"k\":1,\"k\":2}", "{\"k\":2}"},
+        {"\"nul\\u0000inside\"", "\"nul\\u0000inside\""},
+    };
+    for (const Case& c : cases) {
+        std::string err = "stale";
+        const Json v = Json::parse(c.in, err);
+        EXPECT_EQ(err, "") << c.in;
+        EXPECT_EQ(v.dumpCompact(), c.compact) << c.in;
+    }
+}
+
+TEST(JsonParse, ParsedNumbersAreDoubles) {
+    std::string err;
+    const Json v = Json::parse("[3, 4.25, -1]", err);
+    ASSERT_TRUE(v.is_array());
+    EXPECT_EQ(v[0].number_value(), 3.0);
+    EXPECT_EQ(v[1].number_value(), 4.25);
+    EXPECT_EQ(v[1].int_value(), 4);
+    EXPECT_EQ(v[2].int_value(), -1);
+}
+
+TEST(JsonParse, ErrorsTable) {
+    const std::string cases[] = {
+        "",
+        "   ",
+        "{",
+        "[1,]",
+        "{\"a\" 1}",
+        "{a:1}",
+        "[1] x",
+        "{} {}",
+        "nul",
+        "NaN",
+        "Infinity",
+        "01",
+        "1e400",
+        "9.99999e308",
+        "-",
+        "1.",
+        "'single'",
+        "\"unterminated",
+        "\"bad \\x escape\"",
+        "\"raw\ncontrol\"",
+        "[1] // comment",
+        std::string("[1]\0[2]", 7),
+    };
+    for (const std::string& in : cases) {
+        std::string err;
+        const Json v = Json::parse(in, err);
+        EXPECT_TRUE(v.is_null()) << in;
+        EXPECT_NE(err, "") << in;
+    }
+}
+
+TEST(JsonParse, ErrorTextSaysWhatAndWhere) {
+    std::string err;
+    Json::parse("[1, 2] junk", err);
+    EXPECT_NE(err.find("offset 7"), std::string::npos) << err;
+}
+
+TEST(JsonParse, NestingDepthIsLimited) {
+    std::string err;
+    const std::string ok = std::string(Json::kMaxDepth, '[') + std::string(Json::kMaxDepth, ']');
+    EXPECT_TRUE(Json::parse(ok, err).is_array()) << err;
+
+    const std::string deep = std::string(Json::kMaxDepth + 1, '[') + std::string(Json::kMaxDepth + 1, ']');
+    EXPECT_TRUE(Json::parse(deep, err).is_null());
+    EXPECT_NE(err.find("depth"), std::string::npos) << err;
+
+    // Far deeper than any stack would take, with no closing brackets.
+    const std::string hostile(1 << 20, '[');
+    EXPECT_TRUE(Json::parse(hostile, err).is_null());
+    EXPECT_NE(err, "");
+}
+
+TEST(JsonParse, RoundTripsItsOwnOutput) {
+    const Json doc = Json::object{
+        {"s", "q\"\\\x01\xe2\x80\xa8"}, {"n", -0.001}, {"i", 123456}, {"a", Json::array{Json(), false}}};
+    for (const std::string& text : {doc.dump(), doc.dumpCompact()}) {
+        std::string err;
+        EXPECT_EQ(Json::parse(text, err), doc) << text << " " << err;
+    }
+}
+
+}  // namespace

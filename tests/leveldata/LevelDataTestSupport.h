@@ -1,0 +1,96 @@
+#pragma once
+// Shared fixture of the level-data tests: a fresh writable folder, stored
+// settings and level-data singletons per test, the sample data as packaged
+// assets, a scratch folder searched before them for per-test level files,
+// rand() seeded.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "AppSingletons.h"
+#include "ProtoLevels.pb.h"
+#include "components/HomeUI/Map/MapLevelController.h"
+#include "core/board/MBubbleMng.h"
+#include "core/gamedata/BubbleInfo.h"
+#include "core/gamedata/HotAssetsModule.h"
+#include "core/gamedata/LevelDescription.h"
+#include "core/gamedata/LevelFileScramble.h"
+#include "core/gamedata/MLevelData.h"
+#include "core/gamedata/MMapData.h"
+#include "core/gamedata/UnlimitedLevel.h"
+#include "core/kvGameCenterController/GameModelController.h"
+#include "engine/base/Log.h"
+#include "engine/base/UserDefault.h"
+#include "engine/platform/FileUtils.h"
+
+inline void resetLevelDataSingletons() {
+    resetAppSingletons();
+    HotAssetsModule::resetForTest();
+    MMapData::resetForTest();
+    UnlimitedLevel::resetForTest();
+    MLevelData::resetForTest();
+    BubbleInfo::resetForTest();
+    MBubbleMng::resetForTest();
+    GameModelController::resetForTest();
+}
+
+class LevelDataFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/test_leveldata_XXXXXX";
+        const char* dir = mkdtemp(pattern);
+        ASSERT_NE(dir, nullptr);
+        _dir = std::string(dir) + "/";
+        resetLevelDataSingletons();
+        engine::FileUtils::resetForTest();
+        auto* files = engine::FileUtils::getInstance();
+        files->setWritablePath(_dir + "writable/");
+        files->setPackagedAssetsFolder(TEST_BUILD_DIR "/data");
+        files->createDirectory(scratch());
+        files->addSearchPath(scratch(), true);
+        engine::UserDefault::setFilePath(_dir + "UserDefault.xml");
+        srand(1);
+    }
+    void TearDown() override {
+        resetLevelDataSingletons();
+        engine::UserDefault::resetForTest();
+        engine::FileUtils::getInstance()->removeDirectory(_dir);
+        engine::FileUtils::resetForTest();
+    }
+
+    // Searched before the sample data.
+    std::string scratch() const { return _dir + "scratch/"; }
+    std::string writable() const { return engine::FileUtils::getInstance()->getWritablePath(); }
+
+    void writeScratch(const std::string& name, const std::string& bytes) const {
+        ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(bytes, scratch() + name)) << name;
+        engine::FileUtils::getInstance()->purgeCachedEntries();
+    }
+    // A message as a level file holds it: serialised, then scrambled.
+    static std::string scrambled(const google::protobuf::MessageLite& message) {
+        std::string bytes = message.SerializeAsString();
+        LevelFileScramble::apply(bytes);
+        return bytes;
+    }
+    // A level built from its readable description.
+    static ProtoLevels::Level levelFrom(const std::string& description) {
+        ProtoLevels::Level level;
+        std::string error;
+        EXPECT_TRUE(LevelDescription::parse(description, level, nullptr, error)) << error;
+        return level;
+    }
+    static ProtoLevels::LevelBriefInfo catalogue(std::initializer_list<const char*> names, int mode = 1) {
+        ProtoLevels::LevelBriefInfo brief;
+        for (const char* name : names) {
+            brief.add_levelname(name);
+            brief.add_levelmode(mode);
+            brief.add_leveldifficulty(0);
+            brief.add_levelstepnum(20);
+        }
+        return brief;
+    }
+
+private:
+    std::string _dir;
+};
