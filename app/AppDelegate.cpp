@@ -26,8 +26,8 @@
 #include "core/gamedata/HotAssetsModule.h"
 #include "core/gamedata/ItemModule.h"
 #include "core/gamedata/MPlayerData.h"
-#include "engine/base/Clock.h"
 #include "engine/2d/Scene.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/EngineConfig.h"
 #include "engine/base/GLView.h"
@@ -39,14 +39,20 @@ bool AppDelegate::s_isLevelAllOpen = false;
 
 namespace {
 
-void launchStep(int step, const char* what) { engine::log("launch %2d/19: %s", step, what); }
+void launchStep(int step, const char* what) {
+    engine::log("launch %2d/19: %s", step, what);
+}
 
 const char kSmallAssetsPath[] = "assets/small";
 
 }  // namespace
 
-long StartTime() { return static_cast<long>(clock()); }
-long EndTime(const char*, long) { return static_cast<long>(clock()); }
+long StartTime() {
+    return static_cast<long>(clock());
+}
+long EndTime(const char*, long) {
+    return static_cast<long>(clock());
+}
 
 void AppDelegate::initGLContextAttrs() {
     engine::GLContextAttrs attrs;
@@ -85,7 +91,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     static const std::vector<int> kLevelGroups{14, 18, 10001, 10002, 10003};
     static const std::vector<int> kLevelGroupWeights{0, 100, 0, 0, 0};
-    const int levelGroup = CoreFunc::getABCTestForFirstLaunchRandom(kLevelGroupKey, kLevelGroups, 5, &kLevelGroupWeights);
+    const int levelGroup =
+        CoreFunc::getABCTestForFirstLaunchRandom(kLevelGroupKey, kLevelGroups, 5, &kLevelGroupWeights);
     engine::log("launch  4/19: level group %d (%s)", levelGroup,
                 CoreFunc::isFirstLaunchGame() ? "drawn on the first launch" : "read back");
 
@@ -97,22 +104,25 @@ bool AppDelegate::applicationDidFinishLaunching() {
     hotAssets->checkDirectroy();
     files->addSearchPath(hotAssets->getHotAssetDir());
     hotAssets->startup();
-    engine::log("launch  6/19: downloaded assets at %s, level-update check started", hotAssets->getHotAssetDir().c_str());
+    engine::log("launch  6/19: downloaded assets at %s, level-update check started",
+                hotAssets->getHotAssetDir().c_str());
 
     const int totalMemory = getTotalMemory();
     // The GL surface exists at launch; without a view the texture size is unknown
     // and the memory alone decides.
     const engine::GLView* glView = engine::Director::getInstance()->getOpenGLView();
     const int maxTextureSize = glView ? glView->getMaxTextureSize() : 0;
-    const bool smallDevice = (glView && maxTextureSize <= kSmallDeviceMaxTextureSize) ||
-                             totalMemory <= kSmallDeviceMaxMemory;
+    const bool smallDevice =
+        (glView && maxTextureSize <= kSmallDeviceMaxTextureSize) || totalMemory <= kSmallDeviceMaxMemory;
     if (smallDevice) {
-        if (!files->isDirectoryExist(kSmallAssetsPath)) files->createDirectory(files->diskPathFor(kSmallAssetsPath));
+        if (!files->isDirectoryExist(kSmallAssetsPath))
+            files->createDirectory(files->diskPathFor(kSmallAssetsPath));
         files->addSearchPath(kSmallAssetsPath, true);
         engine::Director::getInstance()->setContentScaleFactor(kSmallDeviceContentScale);
     }
-    engine::log("launch  7/19: memory %d, largest texture %d: %s", totalMemory, maxTextureSize,
-                smallDevice ? "small-device mode, \"assets/small\" first, content scale 0.55" : "normal device");
+    engine::log(
+        "launch  7/19: memory %d, largest texture %d: %s", totalMemory, maxTextureSize,
+        smallDevice ? "small-device mode, \"assets/small\" first, content scale 0.55" : "normal device");
 
     GetText::shared()->updateSearchPaths();
     engine::log("launch  8/19: texts in %s", GetText::shared()->getLanguage().c_str());

@@ -88,7 +88,9 @@ bool BigFile::needDecode(const std::string& path) const {
     return !_decodeSet[path.substr(_root.size())].is_null();
 }
 
-void BigFile::rc4_crypt(uint8_t* bytes, size_t length) const { AssetIndexCipher::crypt(_key, bytes, length); }
+void BigFile::rc4_crypt(uint8_t* bytes, size_t length) const {
+    AssetIndexCipher::crypt(_key, bytes, length);
+}
 
 std::string BigFile::baseName(const std::string& path) {
     const size_t slash = path.rfind('/');

@@ -43,7 +43,9 @@ public:
     const json11::Json& getDecodeSet() const { return _decodeSet; }
 
     // engine::AssetPackageHook
-    void remapDirAndFile(std::string& dir, std::string& file) override { targetFileNameFromDirAndFile(dir, file); }
+    void remapDirAndFile(std::string& dir, std::string& file) override {
+        targetFileNameFromDirAndFile(dir, file);
+    }
     bool cachedData(const std::string& fullPath, std::vector<uint8_t>* out) override;
     bool needsDecode(const std::string& fullPath) override { return needDecode(fullPath); }
     void decode(uint8_t* bytes, size_t length) override { rc4_crypt(bytes, length); }

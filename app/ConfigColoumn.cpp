@@ -8,10 +8,14 @@ ConfigColoumn::ConfigColoumn(std::string name, ConfigFieldType type) : _name(std
 
 bool ConfigColoumn::hasValue(int32_t id) const {
     switch (_type) {
-        case CONFIG_FIELD_INT32: return _ints.count(id) != 0;
-        case CONFIG_FIELD_STRING: return _strings.count(id) != 0;
-        case CONFIG_FIELD_FLOAT: return _floats.count(id) != 0;
-        default: return false;
+        case CONFIG_FIELD_INT32:
+            return _ints.count(id) != 0;
+        case CONFIG_FIELD_STRING:
+            return _strings.count(id) != 0;
+        case CONFIG_FIELD_FLOAT:
+            return _floats.count(id) != 0;
+        default:
+            return false;
     }
 }
 
@@ -36,7 +40,8 @@ float ConfigColoumn::getFloat(int32_t id) const {
 std::string ConfigColoumn::getStr(int32_t id) const {
     const auto it = _strings.find(id);
     if (it == _strings.end()) {
-        engine::log("config column %s: no text for row %d, answering \"%s\"", _name.c_str(), id, kMissingText);
+        engine::log("config column %s: no text for row %d, answering \"%s\"", _name.c_str(), id,
+                    kMissingText);
         return kMissingText;
     }
     return it->second;

@@ -19,7 +19,9 @@ int32_t readInt(const std::string& cell) {
     return static_cast<int32_t>(v);
 }
 
-float readFloat(const std::string& cell) { return static_cast<float>(std::strtod(cell.c_str(), nullptr)); }
+float readFloat(const std::string& cell) {
+    return static_cast<float>(std::strtod(cell.c_str(), nullptr));
+}
 
 // The only escape of string cells: backslash + n is a line feed.
 std::string unescapeText(const std::string& cell) {
@@ -45,7 +47,9 @@ ConfigFieldType typeFromText(std::string_view type) {
 
 }  // namespace
 
-ConfigData::ConfigData(std::string fileName) : _fileName(std::move(fileName)) { reload(); }
+ConfigData::ConfigData(std::string fileName) : _fileName(std::move(fileName)) {
+    reload();
+}
 
 void ConfigData::reload() {
     auto* files = engine::FileUtils::getInstance();
@@ -86,8 +90,9 @@ void ConfigData::loadText(std::string_view text) {
                     }
                     const size_t dash = cell.find('-');
                     std::string name = cell.substr(0, dash);
-                    const ConfigFieldType type =
-                        dash == std::string::npos ? CONFIG_FIELD_NONE : typeFromText(std::string_view(cell).substr(dash + 1));
+                    const ConfigFieldType type = dash == std::string::npos
+                                                     ? CONFIG_FIELD_NONE
+                                                     : typeFromText(std::string_view(cell).substr(dash + 1));
                     if (_columns.count(name) != 0) {
                         // Only the first column of a name is reachable; later ones keep nothing.
                         byPosition.push_back(nullptr);
@@ -101,8 +106,9 @@ void ConfigData::loadText(std::string_view text) {
                 const int32_t id = readInt(cells.empty() ? std::string() : cells[0]);
                 _ids.insert(id);
                 if (cells.size() > byPosition.size() && !reportedWideRow) {
-                    engine::log("config table %s: row %d has %zu cells but the header has %zu; extra cells ignored",
-                                _fileName.c_str(), id, cells.size(), byPosition.size());
+                    engine::log(
+                        "config table %s: row %d has %zu cells but the header has %zu; extra cells ignored",
+                        _fileName.c_str(), id, cells.size(), byPosition.size());
                     reportedWideRow = true;
                 }
                 const size_t usable = std::min(cells.size(), byPosition.size());
@@ -111,10 +117,17 @@ void ConfigData::loadText(std::string_view text) {
                     ConfigColoumn* column = byPosition[pos];
                     if (!column) continue;
                     switch (column->getFieldType()) {
-                        case CONFIG_FIELD_INT32: column->setInt(id, readInt(cells[pos])); break;
-                        case CONFIG_FIELD_STRING: column->setStr(id, unescapeText(cells[pos])); break;
-                        case CONFIG_FIELD_FLOAT: column->setFloat(id, readFloat(cells[pos])); break;
-                        default: break;
+                        case CONFIG_FIELD_INT32:
+                            column->setInt(id, readInt(cells[pos]));
+                            break;
+                        case CONFIG_FIELD_STRING:
+                            column->setStr(id, unescapeText(cells[pos]));
+                            break;
+                        case CONFIG_FIELD_FLOAT:
+                            column->setFloat(id, readFloat(cells[pos]));
+                            break;
+                        default:
+                            break;
                     }
                 }
             }
@@ -123,7 +136,8 @@ void ConfigData::loadText(std::string_view text) {
         lineStart = lf + 1;
     }
     if (!sawHeader) {
-        engine::log("config table %s: the first line is a comment, not a header; no columns read", _fileName.c_str());
+        engine::log("config table %s: the first line is a comment, not a header; no columns read",
+                    _fileName.c_str());
     }
 }
 
@@ -162,7 +176,9 @@ void ConfigData::getColoumnNameList(std::vector<std::string>& names) const {
     }
 }
 
-bool ConfigData::isRem(std::string_view text) { return text.substr(0, 4) == "#rem"; }
+bool ConfigData::isRem(std::string_view text) {
+    return text.substr(0, 4) == "#rem";
+}
 
 void ConfigData::splitLine(std::string_view line, std::vector<std::string>& cells) {
     const size_t n = line.size();

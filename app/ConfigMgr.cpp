@@ -13,7 +13,9 @@ ConfigMgr* ConfigMgr::getInstance() {
     return slot.get();
 }
 
-void ConfigMgr::resetForTest() { instanceSlot().reset(); }
+void ConfigMgr::resetForTest() {
+    instanceSlot().reset();
+}
 
 void ConfigMgr::loadConfig(const std::string& name) {
     if (_tables.count(name) == 0) _tables.emplace(name, std::make_unique<ConfigData>(name));
@@ -24,4 +26,6 @@ ConfigData* ConfigMgr::getConfig(const std::string& name) {
     return _tables.at(name).get();
 }
 
-void ConfigMgr::reloadConfig(const std::string& name) { getConfig(name)->reload(); }
+void ConfigMgr::reloadConfig(const std::string& name) {
+    getConfig(name)->reload();
+}

@@ -20,7 +20,8 @@ void ConfigUtils::splitByChar(const std::string& text, char separator,
 }
 
 void ConfigUtils::splitByChar(const std::string& text, char separator, std::vector<std::string>& pieces) {
-    splitByChar(text, separator, [&](size_t start, size_t length) { pieces.push_back(text.substr(start, length)); });
+    splitByChar(text, separator,
+                [&](size_t start, size_t length) { pieces.push_back(text.substr(start, length)); });
 }
 
 void ConfigUtils::split2list(const std::string& text, std::vector<std::string>& pieces, char separator) {
@@ -28,11 +29,13 @@ void ConfigUtils::split2list(const std::string& text, std::vector<std::string>& 
 }
 
 void ConfigUtils::split2list(const std::string& text, std::vector<int>& numbers, char separator) {
-    splitByChar(text, separator, [&](size_t start, size_t length) { numbers.push_back(readInt(text, start, length)); });
+    splitByChar(text, separator,
+                [&](size_t start, size_t length) { numbers.push_back(readInt(text, start, length)); });
 }
 
 void ConfigUtils::split2set(const std::string& text, std::set<std::string>& names, char separator) {
-    splitByChar(text, separator, [&](size_t start, size_t length) { names.insert(text.substr(start, length)); });
+    splitByChar(text, separator,
+                [&](size_t start, size_t length) { names.insert(text.substr(start, length)); });
 }
 
 void ConfigUtils::split2pairList(const std::string& text, std::vector<std::pair<int, int>>& pairs,

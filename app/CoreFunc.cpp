@@ -22,10 +22,10 @@
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
+#include "engine/base/UserDefault.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
-#include "engine/base/UserDefault.h"
 #include "engine/platform/FileUtils.h"
 #include "gtuser2/GTUser.h"
 
@@ -65,7 +65,9 @@ void CoreFunc::resetForTest() {
 
 // ---- save files -----------------------------------------------------------------
 
-std::string CoreFunc::getWritablePath() { return engine::FileUtils::getInstance()->getWritablePath(); }
+std::string CoreFunc::getWritablePath() {
+    return engine::FileUtils::getInstance()->getWritablePath();
+}
 
 bool CoreFunc::protobufLoad(const std::string& name, google::protobuf::MessageLite& message) {
     const std::string path = savePath(name);
@@ -78,9 +80,9 @@ bool CoreFunc::protobufLoad(const std::string& name, google::protobuf::MessageLi
     if (!scratch->ParseFromArray(bytes.data(), static_cast<int>(bytes.size()))) {
         const std::string keep = path + ".damaged";
         const bool kept = files->writeDataToFile(bytes, keep);
-        engine::log("save file %s: %zu bytes do not parse as %s; treated as missing%s%s", path.c_str(), bytes.size(),
-                    message.GetTypeName().c_str(), kept ? ", copy kept at " : ", and no copy could be kept",
-                    kept ? keep.c_str() : "");
+        engine::log("save file %s: %zu bytes do not parse as %s; treated as missing%s%s", path.c_str(),
+                    bytes.size(), message.GetTypeName().c_str(),
+                    kept ? ", copy kept at " : ", and no copy could be kept", kept ? keep.c_str() : "");
         return false;
     }
     message.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()));
@@ -96,7 +98,7 @@ bool CoreFunc::protobufSave(const std::string& name, const google::protobuf::Mes
         return false;
     }
     if (!engine::FileUtils::getInstance()->writeDataToFile(reinterpret_cast<const uint8_t*>(bytes.data()),
-                                                            bytes.size(), path)) {
+                                                           bytes.size(), path)) {
         engine::log("save file %s: writing %zu bytes failed; the previous file is intact", path.c_str(),
                     bytes.size());
         return false;
@@ -156,17 +158,19 @@ std::string CoreFunc::convert10To62(int value, int width) {
 
 // ---- groups ---------------------------------------------------------------------
 
-int CoreFunc::getABCTestForFirstLaunchRandom(const std::string& key, const std::vector<int>& values, int count,
-                                             const std::vector<int>* weights) {
+int CoreFunc::getABCTestForFirstLaunchRandom(const std::string& key, const std::vector<int>& values,
+                                             int count, const std::vector<int>* weights) {
     if (!QuorvidFile::getInstance()->isFirstLaunchGame()) return QuorvidPlatform::getIntForKey(key, 0);
 
     if (count <= 0 || count > static_cast<int>(values.size())) {
-        engine::log("group draw %s: %d values asked of a list of %zu; keeping 0", key.c_str(), count, values.size());
+        engine::log("group draw %s: %d values asked of a list of %zu; keeping 0", key.c_str(), count,
+                    values.size());
         return 0;
     }
     int index = QuorvidTool::getInstance()->randomInt(0, count - 1);
     if (weights) {
-        std::vector<int> firstWeights(weights->begin(), weights->begin() + std::min<size_t>(weights->size(), count));
+        std::vector<int> firstWeights(weights->begin(),
+                                      weights->begin() + std::min<size_t>(weights->size(), count));
         const int weighted = randomIndex(firstWeights);
         if (weighted >= 0) index = weighted;
     }
@@ -193,11 +197,17 @@ int CoreFunc::parallelGroupInit(const std::vector<uint16_t>& groups, bool redraw
     return state.group;
 }
 
-int CoreFunc::parallelGroupGet() { return parallelGroup().group; }
+int CoreFunc::parallelGroupGet() {
+    return parallelGroup().group;
+}
 
-int CoreFunc::getUserGroup() { return gtuser2::GTUser::getInstance()->getUserGroup(); }
+int CoreFunc::getUserGroup() {
+    return gtuser2::GTUser::getInstance()->getUserGroup();
+}
 
-bool CoreFunc::isFirstLaunchGame() { return QuorvidFile::getInstance()->isFirstLaunchGame(); }
+bool CoreFunc::isFirstLaunchGame() {
+    return QuorvidFile::getInstance()->isFirstLaunchGame();
+}
 
 // ---- random draws -----------------------------------------------------------------
 
@@ -271,7 +281,9 @@ int CoreFunc::randomInt(int a, int b) {
     return static_cast<int>(b > a ? a + step : a - step);
 }
 
-int CoreFunc::randomRange(int a, int b) { return randomInt(a, b); }
+int CoreFunc::randomRange(int a, int b) {
+    return randomInt(a, b);
+}
 
 std::string CoreFunc::randomString(const std::string& prefix, int a, int b) {
     return prefix + std::to_string(a == b ? a : randomRange(a, b));
@@ -281,7 +293,8 @@ std::string CoreFunc::randomString(const std::string& prefix, const std::vector<
                                    const std::vector<int>& weights) {
     const int index = randomIndex(weights);
     if (index < 0 || index >= static_cast<int>(values.size())) {
-        engine::log("randomString %s: drawn index %d outside %zu values", prefix.c_str(), index, values.size());
+        engine::log("randomString %s: drawn index %d outside %zu values", prefix.c_str(), index,
+                    values.size());
         return prefix;
     }
     return prefix + std::to_string(values[index]);
@@ -297,7 +310,8 @@ bool CoreFunc::isUnlock(int bit, int flags) {
 int CoreFunc::setIsUnlock(int bit, int& flags, bool on) {
     if (bit < 0 || bit > 31) return flags;
     const uint32_t mask = 1u << bit;
-    const uint32_t value = on ? (static_cast<uint32_t>(flags) | mask) : (static_cast<uint32_t>(flags) & ~mask);
+    const uint32_t value =
+        on ? (static_cast<uint32_t>(flags) | mask) : (static_cast<uint32_t>(flags) & ~mask);
     flags = static_cast<int>(value);
     return flags;
 }
@@ -309,13 +323,17 @@ void CoreFunc::getItem(int item, int count) {
     ItemModule::getInstance()->exchangeItems(0, item, count, nullptr, false, 0.0f, -1);
 }
 
-void CoreFunc::useItem(int item, int count) { getItem(item, -count); }
+void CoreFunc::useItem(int item, int count) {
+    getItem(item, -count);
+}
 
 void CoreFunc::buglyUploadUserData_LastLevel() {
     buglySetUserValue("last_level", std::to_string(MPlayerData::getInstance()->getLastLevel()));
 }
 
-int CoreFunc::parse2ugender(int gender) { return gender >= 0 && gender <= 2 ? gender : 0; }
+int CoreFunc::parse2ugender(int gender) {
+    return gender >= 0 && gender <= 2 ? gender : 0;
+}
 
 int CoreFunc::getFirstLoginTime() {
     return engine::UserDefault::getInstance()->getIntegerForKey("UserData_FirstLogin", -1);
@@ -335,8 +353,8 @@ std::shared_ptr<engine::Node> keepAlive(engine::Node* node) {
 
 engine::Node* newTimerNode(const std::function<void()>& fn, float seconds) {
     engine::Node* timer = engine::Node::create();
-    timer->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(fn),
-                                              engine::RemoveSelf::create()));
+    timer->runAction(engine::Sequence::create(engine::DelayTime::create(seconds),
+                                              engine::CallFunc::create(fn), engine::RemoveSelf::create()));
     return timer;
 }
 
@@ -361,9 +379,11 @@ void CoreFunc::delayFunction(const std::function<void()>& fn, engine::Node* node
     scene->addChild(newTimerNode([fn, target] { fn(); }, seconds));
 }
 
-void CoreFunc::delayFunctionN(const std::function<void(engine::Node*)>& fn, engine::Node* node, float seconds) {
+void CoreFunc::delayFunctionN(const std::function<void(engine::Node*)>& fn, engine::Node* node,
+                              float seconds) {
     if (!node) return;
-    node->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFuncN::create(fn)));
+    node->runAction(
+        engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFuncN::create(fn)));
 }
 
 void CoreFunc::delaySchedule(const std::function<void(float)>& fn, void* target, float seconds) {
@@ -394,7 +414,8 @@ void CoreFunc::lockScreenForSec(float seconds) {
     if (!scene) return;
     engine::Layer* layer = newLockLayer();
     scene->addChild(layer);
-    layer->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::RemoveSelf::create()));
+    layer->runAction(
+        engine::Sequence::create(engine::DelayTime::create(seconds), engine::RemoveSelf::create()));
 }
 
 void CoreFunc::lockScreenByTag(int tag) {
@@ -452,7 +473,8 @@ bool CoreFunc::isNeedLayout() {
 
 float CoreFunc::getLayout() {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
-    if (win.width > 0 && win.height / win.width > kDesignHeight / kDesignWidth) return win.height - kDesignHeight;
+    if (win.width > 0 && win.height / win.width > kDesignHeight / kDesignWidth)
+        return win.height - kDesignHeight;
     return 0.f;
 }
 
@@ -489,13 +511,16 @@ void CoreFunc::setSafeAnchor(engine::Node* node, float ax, float ay) {
                       node->getPositionY() + (ay - old.y) * size.height * node->getScaleY());
 }
 
-bool CoreFunc::isTouch(engine::Touch* touch, engine::Node* node) { return isTouch(touch, node, engine::Size()); }
+bool CoreFunc::isTouch(engine::Touch* touch, engine::Node* node) {
+    return isTouch(touch, node, engine::Size());
+}
 
 bool CoreFunc::isTouch(engine::Touch* touch, engine::Node* node, const engine::Size& extra) {
     if (!touch || !node) return false;
     const engine::Vec2 p = node->convertToNodeSpace(touch->getLocation());
     const engine::Size size = node->getContentSize();
-    const engine::Rect area(-extra.width / 2, -extra.height / 2, size.width + extra.width, size.height + extra.height);
+    const engine::Rect area(-extra.width / 2, -extra.height / 2, size.width + extra.width,
+                            size.height + extra.height);
     return area.containsPoint(p);
 }
 
@@ -523,7 +548,9 @@ int CoreFunc::string2Int(const std::string& text) {
     return static_cast<int>(v);
 }
 
-std::string CoreFunc::int2String(int n) { return std::to_string(n); }
+std::string CoreFunc::int2String(int n) {
+    return std::to_string(n);
+}
 
 std::string CoreFunc::intConvertChar(int n) {
     char buffer[32];
@@ -558,11 +585,13 @@ std::string CoreFunc::replace(const std::string& text, const std::string& from, 
     return out;
 }
 
-std::string CoreFunc::replaceCompress(const std::string& text, const std::string& from, const std::string& to) {
+std::string CoreFunc::replaceCompress(const std::string& text, const std::string& from,
+                                      const std::string& to) {
     return replace(text, from, to);
 }
 
-void CoreFunc::split(const std::string& text, const std::string& delimiters, std::vector<std::string>& pieces) {
+void CoreFunc::split(const std::string& text, const std::string& delimiters,
+                     std::vector<std::string>& pieces) {
     size_t start = 0;
     for (size_t hit = text.find_first_of(delimiters); hit != std::string::npos && !delimiters.empty();
          hit = text.find_first_of(delimiters, start)) {

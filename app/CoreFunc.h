@@ -16,7 +16,7 @@ class MessageLite;
 namespace engine {
 class Node;
 class Touch;
-}
+}  // namespace engine
 
 class CoreFunc {
 public:
@@ -47,8 +47,8 @@ public:
     // ---- groups ---------------------------------------------------------------------
     // On the first launch draws one of the first count values (weighted when weights
     // is given) and keeps it under key in the Java side's store; later launches read it.
-    static int getABCTestForFirstLaunchRandom(const std::string& key, const std::vector<int>& values, int count,
-                                              const std::vector<int>* weights = nullptr);
+    static int getABCTestForFirstLaunchRandom(const std::string& key, const std::vector<int>& values,
+                                              int count, const std::vector<int>* weights = nullptr);
     static int parallelGroupInit(const std::vector<uint16_t>& groups, bool redraw);
     // -1 before the first parallelGroupInit.
     static int parallelGroupGet();
@@ -90,7 +90,8 @@ public:
     // node (kept alive until then); nothing for an empty fn.
     static void delayFunction(const std::function<void()>& fn, engine::Node* node, float seconds);
     // fn(node) after seconds, run by node itself.
-    static void delayFunctionN(const std::function<void(engine::Node*)>& fn, engine::Node* node, float seconds);
+    static void delayFunctionN(const std::function<void(engine::Node*)>& fn, engine::Node* node,
+                               float seconds);
     // fn(elapsed) once after seconds through the scheduler, keyed by a counter 1..10001.
     static void delaySchedule(const std::function<void(float)>& fn, void* target, float seconds);
 
@@ -129,9 +130,11 @@ public:
     static std::string suffixStr(const std::string& text);
     // Every occurrence of from (non-empty), left to right, not overlapping.
     static std::string replace(const std::string& text, const std::string& from, const std::string& to);
-    static std::string replaceCompress(const std::string& text, const std::string& from, const std::string& to);
+    static std::string replaceCompress(const std::string& text, const std::string& from,
+                                       const std::string& to);
     // Pieces between any of the delimiter characters; always a last piece.
-    static void split(const std::string& text, const std::string& delimiters, std::vector<std::string>& pieces);
+    static void split(const std::string& text, const std::string& delimiters,
+                      std::vector<std::string>& pieces);
     static std::vector<std::string> split(const std::string& text, const std::string& delimiters);
 
     // Processor-clock readings of isIntervalTimeFinished by key.

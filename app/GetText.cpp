@@ -1,8 +1,8 @@
 #include "GetText.h"
 
 #include "ConfigMgr.h"
-#include "engine/base/Log.h"
 #include "engine/base/Application.h"
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {
@@ -23,17 +23,19 @@ GetText* GetText::shared() {
     return slot.get();
 }
 
-void GetText::resetForTest() { instanceSlot().reset(); }
+void GetText::resetForTest() {
+    instanceSlot().reset();
+}
 
 std::string GetText::languageNameForCode(const std::string& code) {
     static const struct {
         const char* code;
         const char* name;
     } kLanguages[] = {
-        {"zh", "Chinese"},  {"de", "German"},   {"ru", "Russian"}, {"fr", "French"},      {"tl", "Filipino"},
-        {"ko", "Korean"},   {"ms", "Malay"},    {"pt", "Portuguese"}, {"ja", "Japanese"}, {"th", "Thai"},
-        {"es", "Spanish"},  {"it", "Italian"},  {"hi", "Hindi"},   {"in", "Indonesian"}, {"vi", "Vietnamese"},
-        {"ar", "Arabic"},
+        {"zh", "Chinese"},  {"de", "German"},     {"ru", "Russian"},    {"fr", "French"},
+        {"tl", "Filipino"}, {"ko", "Korean"},     {"ms", "Malay"},      {"pt", "Portuguese"},
+        {"ja", "Japanese"}, {"th", "Thai"},       {"es", "Spanish"},    {"it", "Italian"},
+        {"hi", "Hindi"},    {"in", "Indonesian"}, {"vi", "Vietnamese"}, {"ar", "Arabic"},
     };
     for (const auto& language : kLanguages) {
         if (code == language.code) return language.name;

@@ -10,7 +10,9 @@ Sound* Sound::shared() {
     return s_shared;
 }
 
-void Sound::resetForTest() { engine::safeRelease(s_shared); }
+void Sound::resetForTest() {
+    engine::safeRelease(s_shared);
+}
 
 Sound::Sound() {
     auto* settings = engine::UserDefault::getInstance();
@@ -19,7 +21,9 @@ Sound::Sound() {
     engine::EngineConfig::setCCBAudioEnable(_effectsEnabled);
 }
 
-void Sound::pauseBackgroundMusic() { _musicPaused = true; }
+void Sound::pauseBackgroundMusic() {
+    _musicPaused = true;
+}
 
 void Sound::resumeBackgroundMusic() {
     if (_musicEnabled) _musicPaused = false;

@@ -9,7 +9,9 @@ TQSceneMng* TQSceneMng::getInstance() {
     return s_instance;
 }
 
-void TQSceneMng::destoryInstance() { engine::safeRelease(s_instance); }
+void TQSceneMng::destoryInstance() {
+    engine::safeRelease(s_instance);
+}
 
 void TQSceneMng::startGame() {
     _started = true;

@@ -22,7 +22,8 @@ void BM_EngineFrame_10kNodesWithActions(benchmark::State& state) {
         node->setPosition(static_cast<float>(i % 640), static_cast<float>(i / 640));
         layer->addChild(node, i % 7);
         auto* move = engine::MoveBy::create(1.f, engine::Vec2(10.f, 5.f));
-        node->runAction(engine::RepeatForever::create(engine::Sequence::create(move, move->reverse(), nullptr)));
+        node->runAction(
+            engine::RepeatForever::create(engine::Sequence::create(move, move->reverse(), nullptr)));
     }
     director->runWithScene(scene);
     director->stepFrame(1.f / 60.f);

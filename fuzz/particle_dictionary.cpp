@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool quiet = (engine::setLogEcho(false), true);
     (void)quiet;
     engine::Value root;
-    if (engine::PlistIO::parse(data, size, &root, "fuzz particles") && root.getType() == engine::Value::Type::MAP) {
+    if (engine::PlistIO::parse(data, size, &root, "fuzz particles") &&
+        root.getType() == engine::Value::Type::MAP) {
         std::srand(1);
         if (engine::ParticleSystemQuad* system = engine::ParticleSystemQuad::create(root.asValueMap())) {
             for (int i = 0; i < 4; ++i) system->update(0.25f);

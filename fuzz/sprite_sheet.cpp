@@ -14,10 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool quiet = (engine::setLogEcho(false), true);
     (void)quiet;
     engine::Value root;
-    if (engine::PlistIO::parse(data, size, &root, "fuzz sheet") && root.getType() == engine::Value::Type::MAP) {
+    if (engine::PlistIO::parse(data, size, &root, "fuzz sheet") &&
+        root.getType() == engine::Value::Type::MAP) {
         auto* texture = new engine::Texture2D();
         texture->initWithSize(64, 64, engine::Texture2D::PixelFormat::RGBA8888);
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithDictionary(root.asValueMap(), texture, "fuzz");
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithDictionary(root.asValueMap(), texture,
+                                                                               "fuzz");
         engine::AnimationCache::getInstance()->addAnimationsWithDictionary(root.asValueMap(), "fuzz");
         texture->release();
     }

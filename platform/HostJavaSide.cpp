@@ -9,7 +9,9 @@ std::unique_ptr<HostJavaSide>& instance() {
     static std::unique_ptr<HostJavaSide> side;
     return side;
 }
-std::string keyOf(const std::string& classPath, const std::string& method) { return classPath + "." + method; }
+std::string keyOf(const std::string& classPath, const std::string& method) {
+    return classPath + "." + method;
+}
 }  // namespace
 
 HostJavaSide& HostJavaSide::getInstance() {
@@ -17,13 +19,17 @@ HostJavaSide& HostJavaSide::getInstance() {
     return *instance();
 }
 
-void HostJavaSide::resetForTest() { instance() = std::make_unique<HostJavaSide>(); }
+void HostJavaSide::resetForTest() {
+    instance() = std::make_unique<HostJavaSide>();
+}
 
 HostJavaSide::Method& HostJavaSide::method(const std::string& classPath, const std::string& name) {
     return _methods[keyOf(classPath, name)];
 }
 
-void HostJavaSide::addMethod(const std::string& classPath, const std::string& name) { method(classPath, name); }
+void HostJavaSide::addMethod(const std::string& classPath, const std::string& name) {
+    method(classPath, name);
+}
 
 void HostJavaSide::setAnswer(const std::string& classPath, const std::string& name, JavaValue answer) {
     method(classPath, name).steady = std::move(answer);

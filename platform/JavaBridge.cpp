@@ -91,8 +91,8 @@ jclass findClass(JNIEnv* env, const std::string& classPath) {
     return cls;
 }
 
-std::optional<JavaValue> callThroughJni(JNIEnv* env, const JavaCall& call, const std::vector<JavaType>& argTypes,
-                                        JavaType resultType) {
+std::optional<JavaValue> callThroughJni(JNIEnv* env, const JavaCall& call,
+                                        const std::vector<JavaType>& argTypes, JavaType resultType) {
     LocalFrame frame(env, static_cast<jint>(argTypes.size() + 8));
     if (!frame.ok()) {
         engine::log("java call %s: no room for local references", call.describe().c_str());
@@ -114,14 +114,29 @@ std::optional<JavaValue> callThroughJni(JNIEnv* env, const JavaCall& call, const
         const JavaValue arg = JavaSignature::convert(call.args[i], argTypes[i]);
         jvalue& v = values[i];
         switch (argTypes[i]) {
-            case JavaType::Bool: v.z = arg.asBool() ? JNI_TRUE : JNI_FALSE; break;
-            case JavaType::Int: v.i = arg.asInt(); break;
-            case JavaType::Long: v.j = arg.asLong(); break;
-            case JavaType::Float: v.f = arg.asFloat(); break;
-            case JavaType::Double: v.d = arg.asDouble(); break;
-            case JavaType::String: v.l = JavaStrings::toJString(env, arg.asString()); break;
-            case JavaType::Bytes: v.l = JavaStrings::toJByteArray(env, arg.asBytes()); break;
-            case JavaType::Void: break;
+            case JavaType::Bool:
+                v.z = arg.asBool() ? JNI_TRUE : JNI_FALSE;
+                break;
+            case JavaType::Int:
+                v.i = arg.asInt();
+                break;
+            case JavaType::Long:
+                v.j = arg.asLong();
+                break;
+            case JavaType::Float:
+                v.f = arg.asFloat();
+                break;
+            case JavaType::Double:
+                v.d = arg.asDouble();
+                break;
+            case JavaType::String:
+                v.l = JavaStrings::toJString(env, arg.asString());
+                break;
+            case JavaType::Bytes:
+                v.l = JavaStrings::toJByteArray(env, arg.asBytes());
+                break;
+            case JavaType::Void:
+                break;
         }
         if ((argTypes[i] == JavaType::String || argTypes[i] == JavaType::Bytes) && !v.l) {
             clearException(env);
@@ -133,12 +148,24 @@ std::optional<JavaValue> callThroughJni(JNIEnv* env, const JavaCall& call, const
     const jvalue* args = values.empty() ? nullptr : values.data();
     JavaValue result;
     switch (resultType) {
-        case JavaType::Void: env->CallStaticVoidMethodA(cls, method, args); break;
-        case JavaType::Bool: result = JavaValue(env->CallStaticBooleanMethodA(cls, method, args) == JNI_TRUE); break;
-        case JavaType::Int: result = JavaValue(static_cast<int32_t>(env->CallStaticIntMethodA(cls, method, args))); break;
-        case JavaType::Long: result = JavaValue(static_cast<int64_t>(env->CallStaticLongMethodA(cls, method, args))); break;
-        case JavaType::Float: result = JavaValue(static_cast<float>(env->CallStaticFloatMethodA(cls, method, args))); break;
-        case JavaType::Double: result = JavaValue(static_cast<double>(env->CallStaticDoubleMethodA(cls, method, args))); break;
+        case JavaType::Void:
+            env->CallStaticVoidMethodA(cls, method, args);
+            break;
+        case JavaType::Bool:
+            result = JavaValue(env->CallStaticBooleanMethodA(cls, method, args) == JNI_TRUE);
+            break;
+        case JavaType::Int:
+            result = JavaValue(static_cast<int32_t>(env->CallStaticIntMethodA(cls, method, args)));
+            break;
+        case JavaType::Long:
+            result = JavaValue(static_cast<int64_t>(env->CallStaticLongMethodA(cls, method, args)));
+            break;
+        case JavaType::Float:
+            result = JavaValue(static_cast<float>(env->CallStaticFloatMethodA(cls, method, args)));
+            break;
+        case JavaType::Double:
+            result = JavaValue(static_cast<double>(env->CallStaticDoubleMethodA(cls, method, args)));
+            break;
         case JavaType::String: {
             auto text = static_cast<jstring>(env->CallStaticObjectMethodA(cls, method, args));
             if (!env->ExceptionCheck()) result = JavaValue(JavaStrings::toStdString(env, text));
@@ -170,7 +197,9 @@ void JavaBridge::attachVM(JavaVM* vm) {
     if (JNIEnv* env = getEnv()) cacheClassLoader(env);
 }
 
-JavaVM* JavaBridge::getVM() { return state().vm; }
+JavaVM* JavaBridge::getVM() {
+    return state().vm;
+}
 
 JNIEnv* JavaBridge::getEnv() {
     JavaVM* vm = state().vm;
@@ -223,7 +252,9 @@ std::optional<JavaValue> JavaBridge::call(const JavaCall& call) {
     return callThroughJni(env, call, argTypes, resultType);
 }
 
-bool JavaBridge::callVoid(const JavaCall& c) { return call(c).has_value(); }
+bool JavaBridge::callVoid(const JavaCall& c) {
+    return call(c).has_value();
+}
 
 bool JavaBridge::callBool(const JavaCall& c, bool fallback) {
     auto r = call(c);

@@ -40,7 +40,8 @@ public:
 
     // Short forms: callStaticVoid("a/a/a/platform", "setLogMode", "(Z)V", false).
     template <class... Args>
-    static bool callStaticVoid(const char* classPath, const char* method, const char* signature, Args&&... args) {
+    static bool callStaticVoid(const char* classPath, const char* method, const char* signature,
+                               Args&&... args) {
         return callVoid(make(classPath, method, signature, std::forward<Args>(args)...));
     }
     template <class R, class... Args>

@@ -4,13 +4,15 @@
 
 namespace platform {
 
-std::string JavaCall::describe() const { return classPath + "." + method + signature; }
+std::string JavaCall::describe() const {
+    return classPath + "." + method + signature;
+}
 
 namespace {
 
 // Reads one kind at text[pos], moving pos past it.
 bool readType(const std::string& text, size_t& pos, JavaType& out) {
-    static const JavaType kAll[] = {JavaType::Bool,  JavaType::Int,    JavaType::Long,  JavaType::Float,
+    static const JavaType kAll[] = {JavaType::Bool,   JavaType::Int,    JavaType::Long, JavaType::Float,
                                     JavaType::Double, JavaType::String, JavaType::Bytes};
     for (JavaType t : kAll) {
         const char* code = javaTypeCode(t);
@@ -69,11 +71,14 @@ bool JavaSignature::fits(const JavaValue& value, JavaType type) {
 
 JavaValue JavaSignature::convert(const JavaValue& value, JavaType type) {
     switch (type) {
-        case JavaType::Long: return JavaValue(value.asLong());
+        case JavaType::Long:
+            return JavaValue(value.asLong());
         case JavaType::Float:
             return value.type() == JavaType::Double ? JavaValue(static_cast<float>(value.asDouble())) : value;
-        case JavaType::Double: return JavaValue(value.asDouble());
-        default: return value;
+        case JavaType::Double:
+            return JavaValue(value.asDouble());
+        default:
+            return value;
     }
 }
 

@@ -52,7 +52,9 @@ private:
     std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string, JavaBytes> _value;
 };
 
-inline std::ostream& operator<<(std::ostream& os, const JavaValue& v) { return os << v.describe(); }
+inline std::ostream& operator<<(std::ostream& os, const JavaValue& v) {
+    return os << v.describe();
+}
 
 // The JNI code of a kind ("I", "Ljava/lang/String;", "[B", "V").
 const char* javaTypeCode(JavaType type);

@@ -15,7 +15,9 @@ std::map<std::string, NativeCallbacks::ResultHandler>& handlers() {
 const JavaValue kVoid;
 }  // namespace
 
-const JavaValue& NativeArgs::at(size_t i) const { return i < _values.size() ? _values[i] : kVoid; }
+const JavaValue& NativeArgs::at(size_t i) const {
+    return i < _values.size() ? _values[i] : kVoid;
+}
 
 void NativeCallbacks::setHandler(const std::string& name, Handler handler) {
     if (!handler) {
@@ -36,11 +38,17 @@ void NativeCallbacks::setResultHandler(const std::string& name, ResultHandler ha
     handlers()[name] = std::move(handler);
 }
 
-void NativeCallbacks::clearHandler(const std::string& name) { handlers().erase(name); }
+void NativeCallbacks::clearHandler(const std::string& name) {
+    handlers().erase(name);
+}
 
-bool NativeCallbacks::hasHandler(const std::string& name) { return handlers().count(name) > 0; }
+bool NativeCallbacks::hasHandler(const std::string& name) {
+    return handlers().count(name) > 0;
+}
 
-void NativeCallbacks::resetForTest() { handlers().clear(); }
+void NativeCallbacks::resetForTest() {
+    handlers().clear();
+}
 
 JavaValue NativeCallbacks::dispatch(const char* name, const NativeArgs& args) {
     auto it = handlers().find(name);

@@ -1,6 +1,5 @@
 // The game bridge functions for device facts and crash-report breadcrumbs.
 #include "GameBridge.h"
-
 #include "platform/JavaBridge.h"
 
 namespace {
@@ -14,11 +13,13 @@ int getTotalMemory() {
 }
 
 std::string GetCacheDir() {
-    return platform::JavaBridge::callStatic<std::string>(kNativeUtilsClass, "GetCacheDir", "()Ljava/lang/String;",
-                                                         std::string());
+    return platform::JavaBridge::callStatic<std::string>(kNativeUtilsClass, "GetCacheDir",
+                                                         "()Ljava/lang/String;", std::string());
 }
 
-void SetIsGameMap(bool onMap) { platform::JavaBridge::callStaticVoid(kNativeUtilsClass, "SetIsGameMap", "(Z)V", onMap); }
+void SetIsGameMap(bool onMap) {
+    platform::JavaBridge::callStaticVoid(kNativeUtilsClass, "SetIsGameMap", "(Z)V", onMap);
+}
 
 void buglyLog(const std::string& text) {
     platform::JavaBridge::callStaticVoid(kNativeUtilsClass, "buglyLog", "(Ljava/lang/String;)V", text);

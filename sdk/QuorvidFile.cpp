@@ -15,7 +15,9 @@ QuorvidFile* QuorvidFile::getInstance() {
     return slot.get();
 }
 
-void QuorvidFile::resetForTest() { instanceSlot().reset(); }
+void QuorvidFile::resetForTest() {
+    instanceSlot().reset();
+}
 
 bool QuorvidFile::isFirstLaunchGame() {
     if (!_firstLaunchKnown) {

@@ -15,7 +15,8 @@ std::optional<platform::JavaValue> callComposed(const char* method, std::vector<
                             std::move(args)};
     std::optional<platform::JavaValue> answer = platform::JavaBridge::call(call);
     if (!answer) {
-        engine::log("QuorvidPlatform: Java method %s.%s%s not found", kPlatformClass, method, call.signature.c_str());
+        engine::log("QuorvidPlatform: Java method %s.%s%s not found", kPlatformClass, method,
+                    call.signature.c_str());
     }
     return answer;
 }
@@ -33,18 +34,21 @@ void QuorvidPlatform::setIntForKey(const std::string& key, int value) {
 }
 
 int QuorvidPlatform::getIntForKey(const std::string& key, int defaultValue) {
-    const auto answer = callComposed("getIntForKey", {platform::JavaValue(key), platform::JavaValue(int32_t(defaultValue))},
-                                     platform::JavaType::Int);
+    const auto answer =
+        callComposed("getIntForKey", {platform::JavaValue(key), platform::JavaValue(int32_t(defaultValue))},
+                     platform::JavaType::Int);
     return answer ? answer->asInt() : 0;
 }
 
 std::string QuorvidPlatform::getPackageName() {
-    return platform::JavaBridge::callStatic<std::string>(kPlatformClass, "getPackageName", "()Ljava/lang/String;",
-                                                         std::string());
+    return platform::JavaBridge::callStatic<std::string>(kPlatformClass, "getPackageName",
+                                                         "()Ljava/lang/String;", std::string());
 }
 
 void QuorvidPlatform::setMultipleTouchEnabled(bool on) {
     callComposed("setMultipleTouchEnabled", {platform::JavaValue(on)}, platform::JavaType::Void);
 }
 
-void QuorvidPlatform::setLogMode(bool on) { callComposed("setLogMode", {platform::JavaValue(on)}, platform::JavaType::Void); }
+void QuorvidPlatform::setLogMode(bool on) {
+    callComposed("setLogMode", {platform::JavaValue(on)}, platform::JavaType::Void);
+}

@@ -16,14 +16,18 @@ QuorvidSdk* QuorvidSdk::getInstance() {
     return slot.get();
 }
 
-void QuorvidSdk::resetForTest() { instanceSlot().reset(); }
+void QuorvidSdk::resetForTest() {
+    instanceSlot().reset();
+}
 
 void QuorvidSdk::setLogMode(bool on) {
     QuorvidTool::SetLogMode(on);
     QuorvidPlatform::setLogMode(on);
 }
 
-bool QuorvidSdk::isLogMode() { return QuorvidTool::IsLogMode(); }
+bool QuorvidSdk::isLogMode() {
+    return QuorvidTool::IsLogMode();
+}
 
 void QuorvidSdk::init(QuorvidDelegate* delegate, int levelType, int group) {
     _delegate = delegate;

@@ -34,7 +34,8 @@ void scriptJavaSide(const AppRunOptions& options, const std::string& writable) {
     java.setAnswer(kPlatformClass, "getPackageName", platform::JavaValue(std::string(kSamplePackageName)));
     java.addMethod(kPlatformClass, "setMultipleTouchEnabled");
     java.addMethod(kPlatformClass, "setLogMode");
-    java.setAnswer(kNativeUtilsClass, "getTotalMemorySize", platform::JavaValue(int32_t(options.smallDevice ? 400 : 3072)));
+    java.setAnswer(kNativeUtilsClass, "getTotalMemorySize",
+                   platform::JavaValue(int32_t(options.smallDevice ? 400 : 3072)));
     java.setAnswer(kNativeUtilsClass, "GetCacheDir", platform::JavaValue(writable + "cache"));
     java.addMethod(kNativeUtilsClass, "SetIsGameMap");
     java.addMethod(kNativeUtilsClass, "buglyLog");
@@ -119,9 +120,10 @@ int runApp(const AppRunOptions& options) {
         app.enterBackground();
         app.enterForeground();
         stepFrames(options.frames / 2);
-        engine::log("after launch %d: level group %d, parallel group %d, gold coins %d, content scale %.2f", launch,
-                    MapLevelController::getInstance()->getGameLevelType(), CoreFunc::parallelGroupGet(),
-                    ItemModule::getInstance()->getGoldCoins(), engine::Director::getInstance()->getContentScaleFactor());
+        engine::log("after launch %d: level group %d, parallel group %d, gold coins %d, content scale %.2f",
+                    launch, MapLevelController::getInstance()->getGameLevelType(),
+                    CoreFunc::parallelGroupGet(), ItemModule::getInstance()->getGoldCoins(),
+                    engine::Director::getInstance()->getContentScaleFactor());
     }
     engine::HttpClient::resetForTest();
     HotAssetsModule::resetForTest();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/headless/RunApp.h"
 #include "engine/2d/Layer.h"
 #include "engine/2d/Scene.h"
 #include "engine/base/Clock.h"
@@ -16,7 +17,8 @@ namespace {
 
 struct RunnerOptions {
     int frames = 120;
-    std::string dataDir;  // accepted; not used yet
+    std::string dataDir;  // with a data folder the game itself is launched
+    AppRunOptions app;
 };
 
 struct RunSummary {
@@ -37,8 +39,10 @@ bool parseOptions(int argc, char** argv, RunnerOptions& options) {
             options.frames = static_cast<int>(n);
         } else if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) {
             options.dataDir = argv[++i];
+        } else if (const int used = parseAppRunOption(argc, argv, i, options.app); used > 0) {
+            i += used - 1;
         } else {
-            engine::log("headless runner: unknown argument '%s'", argv[i]);
+            engine::log("headless runner: %s argument '%s'", used < 0 ? "bad value for" : "unknown", argv[i]);
             return false;
         }
     }
@@ -79,8 +83,19 @@ RunSummary runFrames(int frames) {
 int main(int argc, char** argv) {
     RunnerOptions options;
     if (!parseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: game_headless [--frames N] [--data DIR]\n");
+        std::fprintf(stderr,
+                     "usage: game_headless [--frames N] [--data DIR [--launches N] [--small-device]"
+                     " [--writable DIR] [--lang CODE]]\n");
         return 2;
+    }
+    if (!options.dataDir.empty()) {
+        // The game's launch order on the sample data, once per launch.
+        options.app.dataDir = options.dataDir;
+        options.app.frames = options.frames;
+        const int rc = runApp(options.app);
+        std::printf("frames: %u\nengine time: %.3f s\n", engine::Director::getInstance()->getTotalFrames(),
+                    engine::Clock::getInstance().engineTime());
+        return rc;
     }
     setUpView();
     startEmptyScene();

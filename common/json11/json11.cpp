@@ -24,7 +24,8 @@ public:
 
     // Built in place: a moved-in temporary variant trips false warnings.
     template <class T, class... Args>
-    explicit JsonData(std::in_place_type_t<T> tag, Args&&... args) : value(tag, std::forward<Args>(args)...) {}
+    explicit JsonData(std::in_place_type_t<T> tag, Args&&... args)
+        : value(tag, std::forward<Args>(args)...) {}
 
     template <class T, class... Args>
     static std::shared_ptr<const JsonData> make(Args&&... args) {
@@ -33,13 +34,19 @@ public:
 
     Json::Type type() const {
         switch (value.index()) {
-            case 0: return Json::NUL;
+            case 0:
+                return Json::NUL;
             case 1:
-            case 2: return Json::NUMBER;
-            case 3: return Json::BOOL;
-            case 4: return Json::STRING;
-            case 5: return Json::ARRAY;
-            default: return Json::OBJECT;
+            case 2:
+                return Json::NUMBER;
+            case 3:
+                return Json::BOOL;
+            case 4:
+                return Json::STRING;
+            case 5:
+                return Json::ARRAY;
+            default:
+                return Json::OBJECT;
         }
     }
     double number() const {
@@ -115,13 +122,27 @@ void writeString(const std::string& value, std::string& out) {
         char buf[8];
         size_t width = 1;
         switch (byte) {
-            case '\\': escape = "\\\\"; break;
-            case '"': escape = "\\\""; break;
-            case '\b': escape = "\\b"; break;
-            case '\f': escape = "\\f"; break;
-            case '\n': escape = "\\n"; break;
-            case '\r': escape = "\\r"; break;
-            case '\t': escape = "\\t"; break;
+            case '\\':
+                escape = "\\\\";
+                break;
+            case '"':
+                escape = "\\\"";
+                break;
+            case '\b':
+                escape = "\\b";
+                break;
+            case '\f':
+                escape = "\\f";
+                break;
+            case '\n':
+                escape = "\\n";
+                break;
+            case '\r':
+                escape = "\\r";
+                break;
+            case '\t':
+                escape = "\\t";
+                break;
             case 0xe2:
                 // Line and paragraph separators break script readers of the text.
                 if (i + 2 < n && static_cast<unsigned char>(value[i + 1]) == 0x80) {
@@ -284,8 +305,7 @@ Json::Json(int value) : _data(JsonData::make<JsonInt>(JsonInt{value})) {}
 Json::Json(bool value) : _data(value ? sharedTrue() : sharedFalse()) {}
 Json::Json(const std::string& value) : _data(JsonData::make<std::string>(value)) {}
 Json::Json(std::string&& value) : _data(JsonData::make<std::string>(std::move(value))) {}
-Json::Json(const char* value)
-    : _data(JsonData::make<std::string>(value ? value : "")) {}
+Json::Json(const char* value) : _data(JsonData::make<std::string>(value ? value : "")) {}
 Json::Json(const array& values) : _data(JsonData::make<array>(values)) {}
 Json::Json(array&& values) : _data(JsonData::make<array>(std::move(values))) {}
 Json::Json(const object& values) : _data(JsonData::make<object>(values)) {}
@@ -293,9 +313,13 @@ Json::Json(object&& values) : _data(JsonData::make<object>(std::move(values))) {
 
 // ---- access -------------------------------------------------------------------------
 
-Json::Type Json::type() const { return _data->type(); }
+Json::Type Json::type() const {
+    return _data->type();
+}
 
-double Json::number_value() const { return _data->number(); }
+double Json::number_value() const {
+    return _data->number();
+}
 
 int Json::int_value() const {
     if (auto i = std::get_if<JsonInt>(&_data->value)) return i->value;
@@ -344,12 +368,18 @@ bool Json::operator==(const Json& rhs) const {
     const Type t = type();
     if (t != rhs.type()) return false;
     switch (t) {
-        case NUL: return true;
-        case NUMBER: return number_value() == rhs.number_value();
-        case BOOL: return bool_value() == rhs.bool_value();
-        case STRING: return string_value() == rhs.string_value();
-        case ARRAY: return array_items() == rhs.array_items();
-        default: return object_items() == rhs.object_items();
+        case NUL:
+            return true;
+        case NUMBER:
+            return number_value() == rhs.number_value();
+        case BOOL:
+            return bool_value() == rhs.bool_value();
+        case STRING:
+            return string_value() == rhs.string_value();
+        case ARRAY:
+            return array_items() == rhs.array_items();
+        default:
+            return object_items() == rhs.object_items();
     }
 }
 
@@ -359,12 +389,18 @@ bool Json::operator<(const Json& rhs) const {
     const Type u = rhs.type();
     if (t != u) return t < u;
     switch (t) {
-        case NUL: return false;
-        case NUMBER: return number_value() < rhs.number_value();
-        case BOOL: return bool_value() < rhs.bool_value();
-        case STRING: return string_value() < rhs.string_value();
-        case ARRAY: return array_items() < rhs.array_items();
-        default: return object_items() < rhs.object_items();
+        case NUL:
+            return false;
+        case NUMBER:
+            return number_value() < rhs.number_value();
+        case BOOL:
+            return bool_value() < rhs.bool_value();
+        case STRING:
+            return string_value() < rhs.string_value();
+        case ARRAY:
+            return array_items() < rhs.array_items();
+        default:
+            return object_items() < rhs.object_items();
     }
 }
 
@@ -376,7 +412,9 @@ std::string Json::dump() const {
     return out;
 }
 
-void Json::dump(std::string& out) const { write(*_data, kSpaced, out); }
+void Json::dump(std::string& out) const {
+    write(*_data, kSpaced, out);
+}
 
 std::string Json::dumpCompact() const {
     std::string out;
@@ -384,7 +422,9 @@ std::string Json::dumpCompact() const {
     return out;
 }
 
-void Json::dumpCompact(std::string& out) const { write(*_data, kCompact, out); }
+void Json::dumpCompact(std::string& out) const {
+    write(*_data, kCompact, out);
+}
 
 Json Json::parse(const std::string& in, std::string& err) {
     rapidjson::MemoryStream stream(in.data(), in.size());

@@ -19,7 +19,9 @@ public:
 
     void setScreenRecordState(ScreenRecordState state) { _state = state; }
     ScreenRecordState getScreenRecordState() const { return _state; }
-    bool isRecord() const { return _state == ScreenRecordState_Record || _state == ScreenRecordState_RecordLocal; }
+    bool isRecord() const {
+        return _state == ScreenRecordState_Record || _state == ScreenRecordState_RecordLocal;
+    }
     bool isPlay() const { return _state == ScreenRecordState_Play; }
 
 private:

@@ -26,4 +26,6 @@ void RemoveAdTips::popup(const std::function<void()>& done) {
     scene->addChild(this, 10002);
 }
 
-bool RemoveAdTips::dontShowAgain() { return engine::UserDefault::getInstance()->getBoolForKey(kDontShowAgainKey, false); }
+bool RemoveAdTips::dontShowAgain() {
+    return engine::UserDefault::getInstance()->getBoolForKey(kDontShowAgainKey, false);
+}

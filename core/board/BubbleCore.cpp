@@ -13,8 +13,8 @@ constexpr BubColor kTwoColorPairs[] = {3,  5,  9,  17,  33, 65, 129, 6,   10, 18
 }  // namespace
 
 BubbleCore* BubbleCore::getInstance() {
-    static BubbleCore* instance = new BubbleCore();
-    return instance;
+    static BubbleCore instance;
+    return &instance;
 }
 
 void BubbleCore::_addRow(int id, int type, BubColor color) {

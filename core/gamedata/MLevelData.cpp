@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "ConfigMgr.h"
+#include "ConfigUtils.h"
 #include "ProtoLevels.pb.h"
 #include "core/board/BubbleCore.h"
 #include "core/gamedata/LevelFile.h"
@@ -18,18 +19,6 @@ std::unique_ptr<MLevelData>& instanceSlot() {
     return instance;
 }
 
-// Calls fn(piece) for every piece between separators, empty pieces included.
-template <class Fn>
-void forEachPiece(const std::string& text, char separator, Fn fn) {
-    if (text.empty()) return;
-    size_t start = 0;
-    while (true) {
-        const size_t end = text.find(separator, start);
-        fn(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-}
 }  // namespace
 
 MLevelData* MLevelData::getInstance() {
@@ -131,12 +120,8 @@ void MLevelData::_parseRangeContent(int group, const std::string& cell, std::map
         if (it != _groupLevels.end()) source = &it->second;
     }
 
+    // number lies in 1..kMaxLevelNumber.
     auto place = [&](int number) {
-        if (number < 1 || number > kMaxLevelNumber) {
-            engine::log("level groups %s: row %d level number %d out of 1..%d, skipped", kGroupTable, group,
-                        number, kMaxLevelNumber);
-            return;
-        }
         int namedId = -1;
         if (fromGroup) {
             if (source && number <= static_cast<int>(source->size())) namedId = (*source)[number - 1];
@@ -147,23 +132,21 @@ void MLevelData::_parseRangeContent(int group, const std::string& cell, std::map
         length = std::max(length, number);
     };
 
-    forEachPiece(list, ',', [&](const std::string& item) {
-        const size_t minus = item.find('-');
-        if (minus == std::string::npos) {
-            place(std::atoi(item.c_str()));
-            return;
-        }
-        long first = std::atol(item.substr(0, minus).c_str());
-        long last = std::atol(item.substr(minus + 1).c_str());
+    std::vector<std::string> items;
+    ConfigUtils::splitByChar(list, ',', items);
+    for (const std::string& item : items) {
+        // "N" or "A-B"; an empty item names nothing.
+        int first = 0, last = 0;
+        if (!ConfigUtils::split2KeyVal(item, first, last, '-')) continue;
+        if (first > last) continue;
         if (first < 1 || last > kMaxLevelNumber) {
-            engine::log(
-                "level groups %s: row %d range %s reaches outside 1..%d; only the part inside is used",
-                kGroupTable, group, item.c_str(), kMaxLevelNumber);
-            first = std::max(first, 1L);
-            last = std::min(last, static_cast<long>(kMaxLevelNumber));
+            engine::log("level groups %s: row %d item %s reaches outside 1..%d; only the part inside is used",
+                        kGroupTable, group, item.c_str(), kMaxLevelNumber);
+            first = std::max(first, 1);
+            last = std::min(last, kMaxLevelNumber);
         }
-        for (long n = first; n <= last; ++n) place(static_cast<int>(n));
-    });
+        for (int n = first; n <= last; ++n) place(n);
+    }
 }
 
 const std::vector<int>* MLevelData::_group(int group) const {

@@ -13,7 +13,9 @@ ProgressTo* ProgressTo::create(float duration, float percent) {
     return action;
 }
 
-ProgressTo* ProgressTo::clone() const { return create(_duration, _to); }
+ProgressTo* ProgressTo::clone() const {
+    return create(_duration, _to);
+}
 
 ProgressTo* ProgressTo::reverse() const {
     log("progress-to action: has no reverse");
@@ -27,7 +29,8 @@ void ProgressTo::startWithTarget(Node* target) {
 }
 
 void ProgressTo::update(float time) {
-    if (auto* timer = dynamic_cast<ProgressTimer*>(_target)) timer->setPercentage(_from + (_to - _from) * time);
+    if (auto* timer = dynamic_cast<ProgressTimer*>(_target))
+        timer->setPercentage(_from + (_to - _from) * time);
 }
 
 ProgressFromTo* ProgressFromTo::create(float duration, float fromPercentage, float toPercentage) {
@@ -39,12 +42,17 @@ ProgressFromTo* ProgressFromTo::create(float duration, float fromPercentage, flo
     return action;
 }
 
-ProgressFromTo* ProgressFromTo::clone() const { return create(_duration, _from, _to); }
+ProgressFromTo* ProgressFromTo::clone() const {
+    return create(_duration, _from, _to);
+}
 
-ProgressFromTo* ProgressFromTo::reverse() const { return create(_duration, _to, _from); }
+ProgressFromTo* ProgressFromTo::reverse() const {
+    return create(_duration, _to, _from);
+}
 
 void ProgressFromTo::update(float time) {
-    if (auto* timer = dynamic_cast<ProgressTimer*>(_target)) timer->setPercentage(_from + (_to - _from) * time);
+    if (auto* timer = dynamic_cast<ProgressTimer*>(_target))
+        timer->setPercentage(_from + (_to - _from) * time);
 }
 
 }  // namespace engine

@@ -16,7 +16,9 @@ AnimationFrame* AnimationFrame::create(SpriteFrame* spriteFrame, float delayUnit
     return frame;
 }
 
-AnimationFrame::~AnimationFrame() { safeRelease(_spriteFrame); }
+AnimationFrame::~AnimationFrame() {
+    safeRelease(_spriteFrame);
+}
 
 void AnimationFrame::setSpriteFrame(SpriteFrame* frame) {
     if (frame == _spriteFrame) return;
@@ -44,7 +46,8 @@ Animation* Animation::createWithSpriteFrames(const std::vector<SpriteFrame*>& fr
     return animation;
 }
 
-Animation* Animation::create(const std::vector<AnimationFrame*>& frames, float delayPerUnit, unsigned int loops) {
+Animation* Animation::create(const std::vector<AnimationFrame*>& frames, float delayPerUnit,
+                             unsigned int loops) {
     Animation* animation = create();
     animation->setFrames(frames);
     animation->_delayPerUnit = delayPerUnit;

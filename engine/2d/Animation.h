@@ -37,8 +37,8 @@ class Animation : public Ref {
 public:
     static Animation* create();
     // Each frame one delay unit long.
-    static Animation* createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerUnit = 0.f,
-                                             unsigned int loops = 1);
+    static Animation* createWithSpriteFrames(const std::vector<SpriteFrame*>& frames,
+                                             float delayPerUnit = 0.f, unsigned int loops = 1);
     static Animation* create(const std::vector<AnimationFrame*>& frames, float delayPerUnit,
                              unsigned int loops = 1);
     ~Animation() override;

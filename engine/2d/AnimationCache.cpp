@@ -21,7 +21,9 @@ const Value& field(const ValueMap& map, const char* key) {
     return found != map.end() ? found->second : Value::Null;
 }
 
-float saneDelay(float value) { return std::isfinite(value) && value >= 0.f && value < 1.0e6f ? value : 0.f; }
+float saneDelay(float value) {
+    return std::isfinite(value) && value >= 0.f && value < 1.0e6f ? value : 0.f;
+}
 
 }  // namespace
 
@@ -114,7 +116,8 @@ bool AnimationCache::addAnimationsWithDictionary(const ValueMap& dictionary, con
                     continue;
                 }
                 float units = saneDelay(field(record, "delayUnits").asFloat(1.f));
-                list.push_back(AnimationFrame::create(frame, units, field(record, "notification").asValueMap()));
+                list.push_back(
+                    AnimationFrame::create(frame, units, field(record, "notification").asValueMap()));
             }
         } else {
             delay = saneDelay(field(anim, "delay").asFloat());

@@ -23,7 +23,9 @@ DrawNode* DrawNode::create() {
     return node;
 }
 
-bool DrawNode::init() { return Node::init(); }
+bool DrawNode::init() {
+    return Node::init();
+}
 
 DrawNode::Primitive& DrawNode::add(PrimitiveType type, const Color4F& color) {
     Primitive primitive;
@@ -42,7 +44,8 @@ std::vector<Vec2> DrawNode::circlePoints(const Vec2& center, float radius, float
     const float step = 2.f * float(M_PI) / float(segments);
     for (unsigned int i = 0; i < segments; ++i) {
         const float a = angle + step * float(i);
-        points.emplace_back(center.x + radius * std::cos(a) * scaleX, center.y + radius * std::sin(a) * scaleY);
+        points.emplace_back(center.x + radius * std::cos(a) * scaleX,
+                            center.y + radius * std::sin(a) * scaleY);
     }
     return points;
 }
@@ -150,8 +153,8 @@ void DrawNode::drawCubicBezier(const Vec2& origin, const Vec2& control1, const V
     Primitive& p = add(PrimitiveType::CUBIC_BEZIER, Color4F(0, 0, 0, 0));
     for (unsigned int i = 0; i <= segments; ++i) {
         const float t = float(i) / float(segments), u = 1.f - t;
-        p.points.push_back(origin * (u * u * u) + control1 * (3.f * u * u * t) + control2 * (3.f * u * t * t) +
-                           destination * (t * t * t));
+        p.points.push_back(origin * (u * u * u) + control1 * (3.f * u * u * t) +
+                           control2 * (3.f * u * t * t) + destination * (t * t * t));
     }
     p.borderColor = color;
     p.borderWidth = _lineWidth;
@@ -163,7 +166,9 @@ void DrawNode::drawTriangle(const Vec2& p1, const Vec2& p2, const Vec2& p3, cons
     p.closed = true;
 }
 
-void DrawNode::clear() { _primitives.clear(); }
+void DrawNode::clear() {
+    _primitives.clear();
+}
 
 void DrawNode::draw() {
     if (!_primitives.empty()) Renderer::getInstance()->addCustomCommand();

@@ -11,8 +11,20 @@ namespace engine {
 
 class DrawNode : public Node {
 public:
-    enum class PrimitiveType { DOT, POINT, LINE, SEGMENT, POLYGON, CIRCLE, SOLID_CIRCLE, RECT, SOLID_RECT,
-                               QUAD_BEZIER, CUBIC_BEZIER, TRIANGLE };
+    enum class PrimitiveType {
+        DOT,
+        POINT,
+        LINE,
+        SEGMENT,
+        POLYGON,
+        CIRCLE,
+        SOLID_CIRCLE,
+        RECT,
+        SOLID_RECT,
+        QUAD_BEZIER,
+        CUBIC_BEZIER,
+        TRIANGLE
+    };
     struct Primitive {
         PrimitiveType type;
         std::vector<Vec2> points;
@@ -36,18 +48,18 @@ public:
                      const Color4F& borderColor);
     void drawSolidPoly(const Vec2* vertices, unsigned int count, const Color4F& color);
     // segments points around the circle (at least 3), starting at angle (radians).
-    void drawCircle(const Vec2& center, float radius, float angle, unsigned int segments, bool drawLineToCenter,
-                    float scaleX, float scaleY, const Color4F& color);
-    void drawCircle(const Vec2& center, float radius, float angle, unsigned int segments, bool drawLineToCenter,
-                    const Color4F& color);
+    void drawCircle(const Vec2& center, float radius, float angle, unsigned int segments,
+                    bool drawLineToCenter, float scaleX, float scaleY, const Color4F& color);
+    void drawCircle(const Vec2& center, float radius, float angle, unsigned int segments,
+                    bool drawLineToCenter, const Color4F& color);
     void drawSolidCircle(const Vec2& center, float radius, float angle, unsigned int segments,
                          const Color4F& color);
     void drawRect(const Vec2& origin, const Vec2& destination, const Color4F& color);
     void drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& color);
-    void drawQuadBezier(const Vec2& origin, const Vec2& control, const Vec2& destination, unsigned int segments,
-                        const Color4F& color);
-    void drawCubicBezier(const Vec2& origin, const Vec2& control1, const Vec2& control2, const Vec2& destination,
-                         unsigned int segments, const Color4F& color);
+    void drawQuadBezier(const Vec2& origin, const Vec2& control, const Vec2& destination,
+                        unsigned int segments, const Color4F& color);
+    void drawCubicBezier(const Vec2& origin, const Vec2& control1, const Vec2& control2,
+                         const Vec2& destination, unsigned int segments, const Color4F& color);
     void drawTriangle(const Vec2& p1, const Vec2& p2, const Vec2& p3, const Color4F& color);
     void clear();
 

@@ -15,8 +15,8 @@ namespace engine {
 namespace {
 
 // Bitmap-font files are parsed once per full path.
-std::map<std::string, std::unique_ptr<BMFontInfo>>& bmFontCache() {
-    static std::map<std::string, std::unique_ptr<BMFontInfo>> cache;
+std::map<std::string, std::shared_ptr<const BMFontInfo>>& bmFontCache() {
+    static std::map<std::string, std::shared_ptr<const BMFontInfo>> cache;
     static bool hooked = false;
     if (!hooked) {
         hooked = true;
@@ -65,7 +65,11 @@ bool startsWithWord(const std::string& line, const char* word) {
 uint32_t nextCodePoint(const std::string& text, size_t& pos) {
     const auto byte = [&](size_t i) { return static_cast<uint8_t>(text[i]); };
     const uint8_t lead = byte(pos);
-    size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    size_t length = lead < 0x80           ? 1
+                    : (lead >> 5) == 0x6  ? 2
+                    : (lead >> 4) == 0xE  ? 3
+                    : (lead >> 3) == 0x1E ? 4
+                                          : 0;
     if (length == 0 || pos + length > text.size()) {
         ++pos;
         return 0xFFFD;
@@ -182,7 +186,8 @@ Label* Label::createWithTTF(const TTFConfig& config, const std::string& text, Te
 }
 
 Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
-                                   const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+                                   const Size& dimensions, TextHAlignment hAlignment,
+                                   TextVAlignment vAlignment) {
     auto* label = new Label();
     label->init();
     label->_labelType = LabelType::STRING_TEXTURE;
@@ -207,7 +212,7 @@ bool Label::setBMFontFilePath(const std::string& bmfontFilePath, const Vec2& ima
     auto& cache = bmFontCache();
     auto found = cache.find(full);
     if (found == cache.end()) {
-        auto info = std::make_unique<BMFontInfo>();
+        auto info = std::make_shared<BMFontInfo>();
         std::string error;
         const std::string text = files->getStringFromFile(full);
         if (!parseBMFontText(text, *info, error)) {
@@ -216,7 +221,7 @@ bool Label::setBMFontFilePath(const std::string& bmfontFilePath, const Vec2& ima
         }
         found = cache.emplace(full, std::move(info)).first;
     }
-    _bmFont = found->second.get();
+    _bmFont = found->second;
     _bmFontPath = bmfontFilePath;
     _imageOffset = imageOffset;
     _bmFontSize = fontSize > 0.f ? fontSize : 0.f;
@@ -225,11 +230,14 @@ bool Label::setBMFontFilePath(const std::string& bmfontFilePath, const Vec2& ima
     return true;
 }
 
-void Label::purgeBMFontCache() { bmFontCache().clear(); }
+void Label::purgeBMFontCache() {
+    bmFontCache().clear();
+}
 
 bool Label::setTTFConfig(const TTFConfig& config) {
     _ttfConfig = config;
-    _ttfFileFound = !config.fontFilePath.empty() && FileUtils::getInstance()->isFileExist(config.fontFilePath);
+    _ttfFileFound =
+        !config.fontFilePath.empty() && FileUtils::getInstance()->isFileExist(config.fontFilePath);
     if (_ttfFileFound) {
         _labelType = LabelType::TTF;
         if (config.outlineSize > 0) {
@@ -260,9 +268,12 @@ void Label::setSystemFontSize(float size) {
 
 float Label::getRenderingFontSize() const {
     switch (_labelType) {
-        case LabelType::TTF: return _ttfConfig.fontSize;
-        case LabelType::BMFONT: return _bmFontSize > 0.f ? _bmFontSize : (_bmFont ? _bmFont->fontSize : 0.f);
-        default: return _systemFontSize;
+        case LabelType::TTF:
+            return _ttfConfig.fontSize;
+        case LabelType::BMFONT:
+            return _bmFontSize > 0.f ? _bmFontSize : (_bmFont ? _bmFont->fontSize : 0.f);
+        default:
+            return _systemFontSize;
     }
 }
 
@@ -278,9 +289,13 @@ int Label::getStringLength() const {
     return count;
 }
 
-void Label::setHorizontalAlignment(TextHAlignment alignment) { _hAlignment = alignment; }
+void Label::setHorizontalAlignment(TextHAlignment alignment) {
+    _hAlignment = alignment;
+}
 
-void Label::setVerticalAlignment(TextVAlignment alignment) { _vAlignment = alignment; }
+void Label::setVerticalAlignment(TextVAlignment alignment) {
+    _vAlignment = alignment;
+}
 
 void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
     _hAlignment = h;
@@ -306,7 +321,8 @@ void Label::setLineHeight(float height) {
 float Label::getLineHeight() const {
     if (_lineHeight > 0.f) return _lineHeight;
     if (_labelType == LabelType::BMFONT && _bmFont) {
-        const float scale = (_bmFontSize > 0.f && _bmFont->fontSize > 0.f) ? _bmFontSize / _bmFont->fontSize : 1.f;
+        const float scale =
+            (_bmFontSize > 0.f && _bmFont->fontSize > 0.f) ? _bmFontSize / _bmFont->fontSize : 1.f;
         return _bmFont->lineHeight * scale;
     }
     return getRenderingFontSize() * 1.2f;
@@ -317,13 +333,17 @@ void Label::setAdditionalKerning(float space) {
     updateContent();
 }
 
-void Label::setTextColor(const Color4B& color) { _textColor = color; }
+void Label::setTextColor(const Color4B& color) {
+    _textColor = color;
+}
 
 void Label::enableOutline(const Color4B& outlineColor, int outlineSize) {
     _outlineEnabled = true;
     _outlineColor = outlineColor;
-    if (outlineSize > 0) _outlineSize = outlineSize;
-    else if (_ttfConfig.outlineSize > 0) _outlineSize = _ttfConfig.outlineSize;
+    if (outlineSize > 0)
+        _outlineSize = outlineSize;
+    else if (_ttfConfig.outlineSize > 0)
+        _outlineSize = _ttfConfig.outlineSize;
 }
 
 void Label::enableShadow(const Color4B& shadowColor, const Size& offset, int blurRadius) {
@@ -345,11 +365,14 @@ void Label::disableEffect() {
     _glowEnabled = false;
 }
 
-void Label::setContentSize(const Size& size) { Node::setContentSize(size); }
+void Label::setContentSize(const Size& size) {
+    Node::setContentSize(size);
+}
 
 float Label::advanceOf(uint32_t codePoint) const {
     if (_labelType == LabelType::BMFONT && _bmFont) {
-        const float scale = (_bmFontSize > 0.f && _bmFont->fontSize > 0.f) ? _bmFontSize / _bmFont->fontSize : 1.f;
+        const float scale =
+            (_bmFontSize > 0.f && _bmFont->fontSize > 0.f) ? _bmFontSize / _bmFont->fontSize : 1.f;
         auto found = _bmFont->advances.find(codePoint);
         if (found != _bmFont->advances.end()) return found->second * scale + _additionalKerning;
         return getLineHeight() * 0.5f + _additionalKerning;
@@ -359,7 +382,7 @@ float Label::advanceOf(uint32_t codePoint) const {
 }
 
 void Label::updateContent() {
-    const float limit = _labelWidth > 0.f ? _labelWidth
+    const float limit = _labelWidth > 0.f     ? _labelWidth
                         : _maxLineWidth > 0.f ? _maxLineWidth
                                               : std::numeric_limits<float>::infinity();
     float widest = 0.f;

@@ -12,6 +12,7 @@
 // width, or maximum line width) between characters. A set width or height
 // replaces the computed one.
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/2d/Node.h"
@@ -148,7 +149,7 @@ protected:
     std::string _bmFontPath;
     float _bmFontSize = 0.f;
     Vec2 _imageOffset;
-    const BMFontInfo* _bmFont = nullptr;  // owned by the font cache
+    std::shared_ptr<const BMFontInfo> _bmFont;  // shared with the font cache
     TTFConfig _ttfConfig;
     bool _ttfFileFound = false;
     std::string _systemFont = "Helvetica";

@@ -99,7 +99,9 @@ LayerColor* LayerColor::create(const Color4B& color, float width, float height) 
     return autoreleased(layer, layer->initWithColor(color, width, height));
 }
 
-bool LayerColor::init() { return initWithColor(Color4B(0, 0, 0, 0)); }
+bool LayerColor::init() {
+    return initWithColor(Color4B(0, 0, 0, 0));
+}
 
 bool LayerColor::initWithColor(const Color4B& color) {
     const Size win = Director::getInstance()->getWinSize();
@@ -114,11 +116,17 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
     return true;
 }
 
-void LayerColor::changeWidth(float width) { setContentSize(Size(width, _contentSize.height)); }
+void LayerColor::changeWidth(float width) {
+    setContentSize(Size(width, _contentSize.height));
+}
 
-void LayerColor::changeHeight(float height) { setContentSize(Size(_contentSize.width, height)); }
+void LayerColor::changeHeight(float height) {
+    setContentSize(Size(_contentSize.width, height));
+}
 
-void LayerColor::changeWidthAndHeight(float width, float height) { setContentSize(Size(width, height)); }
+void LayerColor::changeWidthAndHeight(float width, float height) {
+    setContentSize(Size(width, height));
+}
 
 Color4F LayerColor::getDisplayedColor4F() const {
     return Color4F(Color4B(_displayedColor, _displayedOpacity));
@@ -146,7 +154,9 @@ LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end, c
     return autoreleased(layer, layer->initWithColor(start, end, vector));
 }
 
-bool LayerGradient::init() { return initWithColor(Color4B(0, 0, 0, 255), Color4B(0, 0, 0, 255)); }
+bool LayerGradient::init() {
+    return initWithColor(Color4B(0, 0, 0, 255), Color4B(0, 0, 0, 255));
+}
 
 bool LayerGradient::initWithColor(const Color4B& start, const Color4B& end) {
     return initWithColor(start, end, Vec2(0.f, -1.f));
@@ -161,6 +171,8 @@ bool LayerGradient::initWithColor(const Color4B& start, const Color4B& end, cons
     return LayerColor::initWithColor(Color4B(start.r, start.g, start.b, 255));
 }
 
-void LayerGradient::setStartColor(const Color3B& color) { setColor(color); }
+void LayerGradient::setStartColor(const Color3B& color) {
+    setColor(color);
+}
 
 }  // namespace engine

@@ -15,7 +15,9 @@ constexpr size_t kMaxStreakPoints = 10000;
 
 MotionStreak::MotionStreak() = default;
 
-MotionStreak::~MotionStreak() { safeRelease(_texture); }
+MotionStreak::~MotionStreak() {
+    safeRelease(_texture);
+}
 
 MotionStreak* MotionStreak::create(float fade, float minSeg, float stroke, const Color3B& color,
                                    const std::string& imagePath) {
@@ -71,10 +73,12 @@ void MotionStreak::update(float dt) {
     if (!_startingPositionInitialized) return;
     const float delta = dt / _fade;
     for (Point& point : _points) point.state -= delta;
-    _points.erase(std::remove_if(_points.begin(), _points.end(), [](const Point& p) { return p.state <= 0.f; }),
-                  _points.end());
+    _points.erase(
+        std::remove_if(_points.begin(), _points.end(), [](const Point& p) { return p.state <= 0.f; }),
+        _points.end());
     if (_points.size() >= _maxPoints) return;
-    if (_points.empty() || _points.back().position.distance(_head) >= _minSeg) _points.push_back(Point{_head, 1.f});
+    if (_points.empty() || _points.back().position.distance(_head) >= _minSeg)
+        _points.push_back(Point{_head, 1.f});
 }
 
 void MotionStreak::onEnter() {
@@ -87,9 +91,13 @@ void MotionStreak::onExit() {
     Node::onExit();
 }
 
-void MotionStreak::tintWithColor(const Color3B& color) { setColor(color); }
+void MotionStreak::tintWithColor(const Color3B& color) {
+    setColor(color);
+}
 
-void MotionStreak::reset() { _points.clear(); }
+void MotionStreak::reset() {
+    _points.clear();
+}
 
 void MotionStreak::setTexture(Texture2D* texture) {
     if (texture == _texture) return;

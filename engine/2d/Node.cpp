@@ -51,11 +51,15 @@ Node* Node::create() {
     return nullptr;
 }
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
 // ---- children -------------------------------------------------------------
 
-void Node::addChild(Node* child) { addChild(child, child ? child->_localZOrder : 0, child ? child->_name : ""); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->_localZOrder : 0, child ? child->_name : "");
+}
 
 void Node::addChild(Node* child, int localZOrder) {
     addChild(child, localZOrder, child ? child->_name : "");
@@ -125,7 +129,9 @@ Node* Node::getChildByName(const std::string& name) const {
     return nullptr;
 }
 
-void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+void Node::removeFromParent() {
+    removeFromParentAndCleanup(true);
+}
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
     if (_parent) _parent->removeChild(this, cleanup);
@@ -152,7 +158,9 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
     }
 }
 
-void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+void Node::removeAllChildren() {
+    removeAllChildrenWithCleanup(true);
+}
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     // Exit callbacks may touch the child list; work on a copy.
@@ -337,8 +345,8 @@ const AffineTransform& Node::getNodeToParentTransform() const {
     AffineTransform rs{cy * _scaleX, sy * _scaleX, -sx * _scaleY, cx * _scaleY, 0.f, 0.f};
     AffineTransform t = rs;
     if (_skewX != 0.f || _skewY != 0.f) {
-        const AffineTransform skew{1.f, std::tan(degreesToRadians(_skewY)), std::tan(degreesToRadians(_skewX)),
-                                   1.f, 0.f, 0.f};
+        const AffineTransform skew{
+            1.f, std::tan(degreesToRadians(_skewY)), std::tan(degreesToRadians(_skewX)), 1.f, 0.f, 0.f};
         t = skew.concat(rs);
     }
     // Apply -anchor first: tx = -(M·anchor).
@@ -350,7 +358,9 @@ const AffineTransform& Node::getNodeToParentTransform() const {
     return _transform;
 }
 
-AffineTransform Node::getParentToNodeTransform() const { return getNodeToParentTransform().inverse(); }
+AffineTransform Node::getParentToNodeTransform() const {
+    return getNodeToParentTransform().inverse();
+}
 
 AffineTransform Node::getNodeToWorldTransform() const {
     AffineTransform t = getNodeToParentTransform();
@@ -358,7 +368,9 @@ AffineTransform Node::getNodeToWorldTransform() const {
     return t;
 }
 
-AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+AffineTransform Node::getWorldToNodeTransform() const {
+    return getNodeToWorldTransform().inverse();
+}
 
 Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
     return getWorldToNodeTransform().apply(worldPoint);
@@ -424,9 +436,13 @@ void Node::setCascadeColorEnabled(bool enabled) {
     }
 }
 
-void Node::setGLProgram(GLProgram* program) { _glProgram = program; }
+void Node::setGLProgram(GLProgram* program) {
+    _glProgram = program;
+}
 
-void Node::setGLProgramState(GLProgramState* state) { _glProgramState = state; }
+void Node::setGLProgramState(GLProgramState* state) {
+    _glProgramState = state;
+}
 
 // ---- life cycle -----------------------------------------------------------------
 
@@ -484,11 +500,17 @@ void Node::visit(const AffineTransform& parentTransform, bool parentVisible) {
     for (; i < _children.size(); ++i) _children[i]->visit(_worldTransform, true);
 }
 
-size_t Node::visitedNodeCountLastFrame() { return g_visitedLastFrame; }
+size_t Node::visitedNodeCountLastFrame() {
+    return g_visitedLastFrame;
+}
 
-void Node::beginVisitCount() { g_visitCounter = 0; }
+void Node::beginVisitCount() {
+    g_visitCounter = 0;
+}
 
-void Node::endVisitCount() { g_visitedLastFrame = g_visitCounter; }
+void Node::endVisitCount() {
+    g_visitedLastFrame = g_visitCounter;
+}
 
 // ---- actions ------------------------------------------------------------------------
 
@@ -540,13 +562,17 @@ size_t Node::getNumberOfRunningActions() const {
 
 // ---- scheduling -----------------------------------------------------------------------
 
-void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
+void Node::scheduleUpdate() {
+    scheduleUpdateWithPriority(0);
+}
 
 void Node::scheduleUpdateWithPriority(int priority) {
     getScheduler()->scheduleUpdate(this, priority, !_running, [this](float dt) { update(dt); });
 }
 
-void Node::unscheduleUpdate() { getScheduler()->unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    getScheduler()->unscheduleUpdate(this);
+}
 
 void Node::schedule(const SchedulerFunc& callback, const std::string& key) {
     schedule(callback, 0.f, Scheduler::REPEAT_FOREVER, 0.f, key);
@@ -565,13 +591,17 @@ void Node::scheduleOnce(const SchedulerFunc& callback, float delay, const std::s
     schedule(callback, 0.f, 0, delay, key);
 }
 
-void Node::unschedule(const std::string& key) { getScheduler()->unschedule(key, this); }
+void Node::unschedule(const std::string& key) {
+    getScheduler()->unschedule(key, this);
+}
 
 void Node::unscheduleAllCallbacks() {
     if (Scheduler* scheduler = getScheduler()) scheduler->unscheduleAllForTarget(this);
 }
 
-bool Node::isScheduled(const std::string& key) const { return getScheduler()->isScheduled(key, this); }
+bool Node::isScheduled(const std::string& key) const {
+    return getScheduler()->isScheduled(key, this);
+}
 
 void Node::pause() {
     if (Scheduler* scheduler = getScheduler()) scheduler->pauseTarget(this);
@@ -585,10 +615,16 @@ void Node::resume() {
     if (EventDispatcher* dispatcher = getEventDispatcher()) dispatcher->resumeEventListenersForTarget(this);
 }
 
-Scheduler* Node::getScheduler() const { return Director::getInstance()->getScheduler(); }
+Scheduler* Node::getScheduler() const {
+    return Director::getInstance()->getScheduler();
+}
 
-ActionManager* Node::getActionManager() const { return Director::getInstance()->getActionManager(); }
+ActionManager* Node::getActionManager() const {
+    return Director::getInstance()->getActionManager();
+}
 
-EventDispatcher* Node::getEventDispatcher() const { return Director::getInstance()->getEventDispatcher(); }
+EventDispatcher* Node::getEventDispatcher() const {
+    return Director::getInstance()->getEventDispatcher();
+}
 
 }  // namespace engine

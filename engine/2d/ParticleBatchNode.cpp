@@ -11,7 +11,9 @@ namespace engine {
 
 ParticleBatchNode::ParticleBatchNode() = default;
 
-ParticleBatchNode::~ParticleBatchNode() { safeRelease(_textureAtlas); }
+ParticleBatchNode::~ParticleBatchNode() {
+    safeRelease(_textureAtlas);
+}
 
 ParticleBatchNode* ParticleBatchNode::createWithTexture(Texture2D* texture, int capacity) {
     auto* node = new ParticleBatchNode();
@@ -111,9 +113,13 @@ void ParticleBatchNode::disableParticle(unsigned int particleIndex) {
     _textureAtlas->fillWithEmptyQuadsFromIndex(particleIndex, 1);
 }
 
-Texture2D* ParticleBatchNode::getTexture() const { return _textureAtlas->getTexture(); }
+Texture2D* ParticleBatchNode::getTexture() const {
+    return _textureAtlas->getTexture();
+}
 
-void ParticleBatchNode::setTexture(Texture2D* texture) { _textureAtlas->setTexture(texture); }
+void ParticleBatchNode::setTexture(Texture2D* texture) {
+    _textureAtlas->setTexture(texture);
+}
 
 void ParticleBatchNode::draw() {
     if (_textureAtlas->getTotalQuads() == 0) return;
@@ -123,6 +129,7 @@ void ParticleBatchNode::draw() {
     command.blendFunc = _blendFunc;
     command.quads = _textureAtlas->getQuads();
     command.quadCount = _textureAtlas->getTotalQuads();
+    command.transform = getVisitedWorldTransform();
     Renderer::getInstance()->addCommand(command);
 }
 

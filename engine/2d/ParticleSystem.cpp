@@ -1,15 +1,16 @@
 #include "engine/2d/ParticleSystem.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <new>
 
-#include <zlib.h>
-
 #include "engine/2d/ParticleBatchNode.h"
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
+#include "engine/base/Director.h"
 #include "engine/base/EngineConfig.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -57,7 +58,7 @@ bool decodeBase64(const std::string& text, std::string& out) {
     uint32_t buffer = 0;
     int bits = 0;
     for (char c : text) {
-        if (c == '=' ) break;
+        if (c == '=') break;
         if (c == '\n' || c == '\r' || c == ' ' || c == '\t') continue;
         const int v = valueOf(c);
         if (v < 0) return false;
@@ -105,10 +106,10 @@ bool ParticleData::init(int count) {
     release();
     if (count <= 0) return false;
     try {
-        resizeAll(count, posx, posy, startPosX, startPosY, colorR, colorG, colorB, colorA, deltaColorR, deltaColorG,
-                  deltaColorB, deltaColorA, size, deltaSize, rotation, deltaRotation, timeToLive, modeA.dirX,
-                  modeA.dirY, modeA.radialAccel, modeA.tangentialAccel, modeB.angle, modeB.degreesPerSecond,
-                  modeB.radius, modeB.deltaRadius);
+        resizeAll(count, posx, posy, startPosX, startPosY, colorR, colorG, colorB, colorA, deltaColorR,
+                  deltaColorG, deltaColorB, deltaColorA, size, deltaSize, rotation, deltaRotation, timeToLive,
+                  modeA.dirX, modeA.dirY, modeA.radialAccel, modeA.tangentialAccel, modeB.angle,
+                  modeB.degreesPerSecond, modeB.radius, modeB.deltaRadius);
         atlasIndex.assign(static_cast<size_t>(count), 0u);
     } catch (const std::bad_alloc&) {
         release();
@@ -152,9 +153,17 @@ void ParticleData::copyParticle(int dst, int src) {
     modeB.deltaRadius[d] = modeB.deltaRadius[s];
 }
 
-ParticleSystem::ParticleSystem() = default;
+ParticleSystem::ParticleSystem() {
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        Director::addResetHook([]() { s_totalParticleCountFactor = 1.f; });
+    }
+}
 
-ParticleSystem::~ParticleSystem() { safeRelease(_texture); }
+ParticleSystem::~ParticleSystem() {
+    safeRelease(_texture);
+}
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     auto* system = new ParticleSystem();
@@ -176,7 +185,9 @@ ParticleSystem* ParticleSystem::createWithTotalParticles(int numberOfParticles) 
     return system;
 }
 
-bool ParticleSystem::init() { return initWithTotalParticles(150); }
+bool ParticleSystem::init() {
+    return initWithTotalParticles(150);
+}
 
 bool ParticleSystem::initWithTotalParticles(int numberOfParticles) {
     if (!Node::init()) return false;
@@ -227,7 +238,8 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string&
     _angle = number(dict, "angle");
     _angleVar = number(dict, "angleVariance");
     _duration = number(dict, "duration");
-    _blendFunc.src = named ? uint32_t(int(number(dict, "blendFuncSource"))) : uint32_t(field(dict, "blendFuncSource").asInt());
+    _blendFunc.src = named ? uint32_t(int(number(dict, "blendFuncSource")))
+                           : uint32_t(field(dict, "blendFuncSource").asInt());
     _blendFunc.dst = uint32_t(field(dict, "blendFuncDestination").asInt());
     _startColor = Color4F(number(dict, "startColorRed"), number(dict, "startColorGreen"),
                           number(dict, "startColorBlue"), number(dict, "startColorAlpha"));
@@ -242,8 +254,10 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string&
     _endSize = number(dict, "finishParticleSize");
     _endSizeVar = number(dict, "finishParticleSizeVariance");
     const Vec2 source(number(dict, "sourcePositionx"), number(dict, "sourcePositiony"));
-    if (_sourcePositionCompatible) setPosition(source);
-    else _sourcePosition = source;
+    if (_sourcePositionCompatible)
+        setPosition(source);
+    else
+        _sourcePosition = source;
     _posVar = Vec2(number(dict, "sourcePositionVariancex"), number(dict, "sourcePositionVariancey"));
     _startSpin = number(dict, "rotationStart");
     _startSpinVar = number(dict, "rotationStartVariance");
@@ -302,7 +316,8 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string&
     }
     if (!texture && dict.count("textureImageData")) {
         std::string packed, picture;
-        if (!decodeBase64(field(dict, "textureImageData").asString(), packed) || !inflateBytes(packed, picture)) {
+        if (!decodeBase64(field(dict, "textureImageData").asString(), packed) ||
+            !inflateBytes(packed, picture)) {
             log("particle system %s: embedded picture does not decode", _plistFile.c_str());
             return false;
         }
@@ -342,14 +357,22 @@ void ParticleSystem::addParticles(int count) {
     for (int i = start; i < _particleCount; ++i) d.posy[n(i)] = _sourcePosition.y + _posVar.y * r();
 
     auto clamp01 = [](float v) { return std::min(1.f, std::max(0.f, v)); };
-    for (int i = start; i < _particleCount; ++i) d.colorR[n(i)] = clamp01(_startColor.r + _startColorVar.r * r());
-    for (int i = start; i < _particleCount; ++i) d.colorG[n(i)] = clamp01(_startColor.g + _startColorVar.g * r());
-    for (int i = start; i < _particleCount; ++i) d.colorB[n(i)] = clamp01(_startColor.b + _startColorVar.b * r());
-    for (int i = start; i < _particleCount; ++i) d.colorA[n(i)] = clamp01(_startColor.a + _startColorVar.a * r());
-    for (int i = start; i < _particleCount; ++i) d.deltaColorR[n(i)] = clamp01(_endColor.r + _endColorVar.r * r());
-    for (int i = start; i < _particleCount; ++i) d.deltaColorG[n(i)] = clamp01(_endColor.g + _endColorVar.g * r());
-    for (int i = start; i < _particleCount; ++i) d.deltaColorB[n(i)] = clamp01(_endColor.b + _endColorVar.b * r());
-    for (int i = start; i < _particleCount; ++i) d.deltaColorA[n(i)] = clamp01(_endColor.a + _endColorVar.a * r());
+    for (int i = start; i < _particleCount; ++i)
+        d.colorR[n(i)] = clamp01(_startColor.r + _startColorVar.r * r());
+    for (int i = start; i < _particleCount; ++i)
+        d.colorG[n(i)] = clamp01(_startColor.g + _startColorVar.g * r());
+    for (int i = start; i < _particleCount; ++i)
+        d.colorB[n(i)] = clamp01(_startColor.b + _startColorVar.b * r());
+    for (int i = start; i < _particleCount; ++i)
+        d.colorA[n(i)] = clamp01(_startColor.a + _startColorVar.a * r());
+    for (int i = start; i < _particleCount; ++i)
+        d.deltaColorR[n(i)] = clamp01(_endColor.r + _endColorVar.r * r());
+    for (int i = start; i < _particleCount; ++i)
+        d.deltaColorG[n(i)] = clamp01(_endColor.g + _endColorVar.g * r());
+    for (int i = start; i < _particleCount; ++i)
+        d.deltaColorB[n(i)] = clamp01(_endColor.b + _endColorVar.b * r());
+    for (int i = start; i < _particleCount; ++i)
+        d.deltaColorA[n(i)] = clamp01(_endColor.a + _endColorVar.a * r());
     // Rates per second; a particle born dead changes nothing before it goes.
     auto perSecond = [&d](float change, size_t i) {
         return d.timeToLive[i] > 0.f ? change / d.timeToLive[i] : 0.f;
@@ -362,7 +385,8 @@ void ParticleSystem::addParticles(int count) {
         d.deltaColorA[k] = perSecond(d.deltaColorA[k] - d.colorA[k], k);
     }
 
-    for (int i = start; i < _particleCount; ++i) d.size[n(i)] = std::max(0.f, _startSize + _startSizeVar * r());
+    for (int i = start; i < _particleCount; ++i)
+        d.size[n(i)] = std::max(0.f, _startSize + _startSizeVar * r());
     if (_endSize == START_SIZE_EQUAL_TO_END_SIZE) {
         for (int i = start; i < _particleCount; ++i) d.deltaSize[n(i)] = 0.f;
     } else {
@@ -379,8 +403,10 @@ void ParticleSystem::addParticles(int count) {
     }
 
     Vec2 origin;
-    if (_positionType == PositionType::FREE) origin = convertToWorldSpace(Vec2::ZERO);
-    else if (_positionType == PositionType::RELATIVE) origin = _position;
+    if (_positionType == PositionType::FREE)
+        origin = convertToWorldSpace(Vec2::ZERO);
+    else if (_positionType == PositionType::RELATIVE)
+        origin = _position;
     for (int i = start; i < _particleCount; ++i) d.startPosX[n(i)] = origin.x;
     for (int i = start; i < _particleCount; ++i) d.startPosY[n(i)] = origin.y;
 
@@ -400,9 +426,11 @@ void ParticleSystem::addParticles(int count) {
     } else {
         for (int i = start; i < _particleCount; ++i)
             d.modeB.radius[n(i)] = _modeB.startRadius + _modeB.startRadiusVar * r();
-        for (int i = start; i < _particleCount; ++i) d.modeB.angle[n(i)] = degreesToRadians(_angle + _angleVar * r());
         for (int i = start; i < _particleCount; ++i)
-            d.modeB.degreesPerSecond[n(i)] = degreesToRadians(_modeB.rotatePerSecond + _modeB.rotatePerSecondVar * r());
+            d.modeB.angle[n(i)] = degreesToRadians(_angle + _angleVar * r());
+        for (int i = start; i < _particleCount; ++i)
+            d.modeB.degreesPerSecond[n(i)] =
+                degreesToRadians(_modeB.rotatePerSecond + _modeB.rotatePerSecondVar * r());
         if (_modeB.endRadius == START_RADIUS_EQUAL_TO_END_RADIUS) {
             for (int i = start; i < _particleCount; ++i) d.modeB.deltaRadius[n(i)] = 0.f;
         } else {
@@ -487,7 +515,8 @@ void ParticleSystem::update(float dt) {
                 const float length = pos.length();
                 if (length >= 2e-37f) radial = pos / length;
             }
-            const Vec2 tangential(-radial.y * d.modeA.tangentialAccel[k], radial.x * d.modeA.tangentialAccel[k]);
+            const Vec2 tangential(-radial.y * d.modeA.tangentialAccel[k],
+                                  radial.x * d.modeA.tangentialAccel[k]);
             const Vec2 accel = radial * d.modeA.radialAccel[k] + tangential + _modeA.gravity;
             d.modeA.dirX[k] += accel.x * dt;
             d.modeA.dirY[k] += accel.y * dt;
@@ -530,8 +559,10 @@ void ParticleSystem::onExit() {
 
 void ParticleSystem::setVisible(bool visible) {
     if (EngineConfig::getParticleVisibleReset() && visible != isVisible()) {
-        if (visible) resetSystem();
-        else stopSystem();
+        if (visible)
+            resetSystem();
+        else
+            stopSystem();
     }
     Node::setVisible(visible);
 }
@@ -550,7 +581,9 @@ void ParticleSystem::updateDisplayedOpacity(uint8_t parentOpacity) {
     const uint8_t opacity = _displayedOpacity;
     _blendFunc = opacity >= 100 ? _savedBlendFunc : blend::ADDITIVE;
     const float factor = opacity / 255.f;
-    auto scaled = [factor](const Color4F& c) { return Color4F(c.r * factor, c.g * factor, c.b * factor, c.a); };
+    auto scaled = [factor](const Color4F& c) {
+        return Color4F(c.r * factor, c.g * factor, c.b * factor, c.a);
+    };
     _startColor = scaled(_savedStartColor);
     _startColorVar = scaled(_savedStartColorVar);
     _endColor = scaled(_savedEndColor);
@@ -574,8 +607,10 @@ void ParticleSystem::updateBlendFunc() {
     if (!_texture) return;
     _opacityModifyRGB = false;
     if (_blendFunc == blend::ALPHA_PREMULTIPLIED) {
-        if (_texture->hasPremultipliedAlpha()) _opacityModifyRGB = true;
-        else _blendFunc = blend::ALPHA_NON_PREMULTIPLIED;
+        if (_texture->hasPremultipliedAlpha())
+            _opacityModifyRGB = true;
+        else
+            _blendFunc = blend::ALPHA_NON_PREMULTIPLIED;
     }
 }
 
@@ -585,7 +620,9 @@ void ParticleSystem::setBlendFunc(const BlendFunc& blendFunc) {
     updateBlendFunc();
 }
 
-bool ParticleSystem::isBlendAdditive() const { return _blendFunc == blend::ADDITIVE; }
+bool ParticleSystem::isBlendAdditive() const {
+    return _blendFunc == blend::ADDITIVE;
+}
 
 void ParticleSystem::setBlendAdditive(bool additive) {
     if (additive) {

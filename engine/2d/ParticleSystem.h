@@ -245,7 +245,8 @@ protected:
     float _angle = 0.f, _angleVar = 0.f;
     Mode _emitterMode = Mode::GRAVITY;
     float _startSize = 0.f, _startSizeVar = 0.f, _endSize = 0.f, _endSizeVar = 0.f;
-    Color4F _startColor{0, 0, 0, 0}, _startColorVar{0, 0, 0, 0}, _endColor{0, 0, 0, 0}, _endColorVar{0, 0, 0, 0};
+    Color4F _startColor{0, 0, 0, 0}, _startColorVar{0, 0, 0, 0}, _endColor{0, 0, 0, 0},
+        _endColorVar{0, 0, 0, 0};
     float _startSpin = 0.f, _startSpinVar = 0.f, _endSpin = 0.f, _endSpinVar = 0.f;
     float _emissionRate = 0.f;
     int _totalParticles = 0;

@@ -128,7 +128,8 @@ void ParticleSystemQuad::setTotalParticles(int count) {
     } else {
         _totalParticles = count < 0 ? 0 : count;
     }
-    if (!EngineConfig::isCCBParticleUseEmitrate()) _emissionRate = _life > 0.f ? _totalParticles / _life : 0.f;
+    if (!EngineConfig::isCCBParticleUseEmitrate())
+        _emissionRate = _life > 0.f ? _totalParticles / _life : 0.f;
     resetSystem();
 }
 
@@ -141,8 +142,8 @@ void ParticleSystemQuad::setTexture(Texture2D* texture) {
                        texture->getContentSize());
 }
 
-void ParticleSystemQuad::setTextureWithRect(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
-                                            const Size& untrimmedSize) {
+void ParticleSystemQuad::setTextureWithRect(Texture2D* texture, const Rect& rect, bool rotated,
+                                            const Vec2& offset, const Size& untrimmedSize) {
     if (!texture) return;
     if (!_texture || _texture->getName() != texture->getName()) ParticleSystem::setTexture(texture);
     initTexCoordsWithRect(rect, rotated, offset, untrimmedSize);
@@ -157,8 +158,8 @@ void ParticleSystemQuad::setDisplayFrame(SpriteFrame* frame) {
 void ParticleSystemQuad::initTexCoordsWithRect(const Rect& rectInPoints, bool rotated, const Vec2& offset,
                                                const Size& untrimmedSize) {
     const float scale = Director::getInstance()->getContentScaleFactor();
-    const Rect rect(rectInPoints.origin.x * scale, rectInPoints.origin.y * scale, rectInPoints.size.width * scale,
-                    rectInPoints.size.height * scale);
+    const Rect rect(rectInPoints.origin.x * scale, rectInPoints.origin.y * scale,
+                    rectInPoints.size.width * scale, rectInPoints.size.height * scale);
     float wide = rect.size.width, high = rect.size.height;
     if (_texture) {
         wide = float(_texture->getPixelsWide());
@@ -250,8 +251,10 @@ void ParticleSystemQuad::writeQuad(V3F_C4B_T2F_Quad& quad, size_t i, const Vec2&
 void ParticleSystemQuad::updateParticleQuads() {
     if (_particleCount <= 0) return;
     Vec2 current;
-    if (_positionType == PositionType::FREE) current = convertToWorldSpace(Vec2::ZERO);
-    else if (_positionType == PositionType::RELATIVE) current = _position;
+    if (_positionType == PositionType::FREE)
+        current = convertToWorldSpace(Vec2::ZERO);
+    else if (_positionType == PositionType::RELATIVE)
+        current = _position;
 
     V3F_C4B_T2F_Quad* quads = nullptr;
     Vec2 offset;
@@ -283,7 +286,9 @@ void ParticleSystemQuad::updateParticleQuads() {
     }
 }
 
-void ParticleSystemQuad::postStep() { ++_uploads; }
+void ParticleSystemQuad::postStep() {
+    ++_uploads;
+}
 
 void ParticleSystemQuad::draw() {
     if (_particleCount <= 0 || _batchNode) return;
@@ -294,12 +299,14 @@ void ParticleSystemQuad::draw() {
     command.blendFunc = _blendFunc;
     command.quads = _quads.data();
     command.quadCount = size_t(_particleCount);
+    command.transform = getVisitedWorldTransform();
     Renderer::getInstance()->addCommand(command);
 }
 
 std::string ParticleSystemQuad::getDescription() const {
     char text[128];
-    std::snprintf(text, sizeof text, "<ParticleSystemQuad | Tag = %d, Total Particles = %d>", _tag, _totalParticles);
+    std::snprintf(text, sizeof text, "<ParticleSystemQuad | Tag = %d, Total Particles = %d>", _tag,
+                  _totalParticles);
     return text;
 }
 

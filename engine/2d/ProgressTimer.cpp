@@ -8,9 +8,13 @@ namespace engine {
 
 ProgressTimer::ProgressTimer() = default;
 
-ProgressTimer::~ProgressTimer() { safeRelease(_sprite); }
+ProgressTimer::~ProgressTimer() {
+    safeRelease(_sprite);
+}
 
-ProgressTimer* ProgressTimer::create() { return create(nullptr); }
+ProgressTimer* ProgressTimer::create() {
+    return create(nullptr);
+}
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
     auto* timer = new ProgressTimer();
@@ -22,7 +26,9 @@ ProgressTimer* ProgressTimer::create(Sprite* sprite) {
     return timer;
 }
 
-bool ProgressTimer::init() { return initWithSprite(nullptr); }
+bool ProgressTimer::init() {
+    return initWithSprite(nullptr);
+}
 
 bool ProgressTimer::initWithSprite(Sprite* sprite) {
     if (!Node::init()) return false;
@@ -44,7 +50,9 @@ void ProgressTimer::setSprite(Sprite* sprite) {
     setContentSize(_sprite ? _sprite->getContentSize() : Size::ZERO);
 }
 
-void ProgressTimer::setPercentage(float percentage) { _percentage = std::min(100.f, std::max(0.f, percentage)); }
+void ProgressTimer::setPercentage(float percentage) {
+    _percentage = std::min(100.f, std::max(0.f, percentage));
+}
 
 void ProgressTimer::setMidpoint(const Vec2& point) {
     _midpoint = Vec2(std::min(1.f, std::max(0.f, point.x)), std::min(1.f, std::max(0.f, point.y)));

@@ -1,8 +1,8 @@
 #include "engine/2d/RenderTexture.h"
 
-#include <vector>
-
 #include <zlib.h>
+
+#include <vector>
 
 #include "engine/2d/Sprite.h"
 #include "engine/base/Director.h"
@@ -145,7 +145,8 @@ bool RenderTexture::saveToFile(const std::string& filename, ImageFormat format, 
         return false;
     }
     const std::string png = encodeBlankPng(isRGBA);
-    if (png.empty() || !files->writeDataToFile(reinterpret_cast<const uint8_t*>(png.data()), png.size(), path)) {
+    if (png.empty() ||
+        !files->writeDataToFile(reinterpret_cast<const uint8_t*>(png.data()), png.size(), path)) {
         log("render texture: could not write %s", path.c_str());
         return false;
     }

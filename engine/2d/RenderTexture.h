@@ -21,7 +21,8 @@ public:
                                  Texture2D::PixelFormat format = Texture2D::PixelFormat::RGBA8888,
                                  uint32_t depthStencilFormat = 0);
     ~RenderTexture() override;
-    bool initWithWidthAndHeight(int width, int height, Texture2D::PixelFormat format, uint32_t depthStencilFormat);
+    bool initWithWidthAndHeight(int width, int height, Texture2D::PixelFormat format,
+                                uint32_t depthStencilFormat);
 
     void begin();
     void beginWithClear(float r, float g, float b, float a);

@@ -23,7 +23,9 @@ T* finishCreate(T* object, bool ok) {
 
 Scale9Sprite::Scale9Sprite() = default;
 
-Scale9Sprite::~Scale9Sprite() { safeRelease(_sprite); }
+Scale9Sprite::~Scale9Sprite() {
+    safeRelease(_sprite);
+}
 
 Scale9Sprite* Scale9Sprite::create() {
     auto* s = new Scale9Sprite();

@@ -29,7 +29,9 @@ Scene* Scene::createWithSize(const Size& size) {
     return nullptr;
 }
 
-bool Scene::init() { return initWithSize(Director::getInstance()->getWinSize()); }
+bool Scene::init() {
+    return initWithSize(Director::getInstance()->getWinSize());
+}
 
 bool Scene::initWithSize(const Size& size) {
     setContentSize(size);

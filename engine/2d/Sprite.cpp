@@ -33,7 +33,9 @@ T* finishCreate(T* object, bool ok) {
 
 Sprite::Sprite() = default;
 
-Sprite::~Sprite() { safeRelease(_texture); }
+Sprite::~Sprite() {
+    safeRelease(_texture);
+}
 
 Sprite* Sprite::create() {
     auto* s = new Sprite();
@@ -70,7 +72,9 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
     return finishCreate(s, s->initWithSpriteFrameName(frameName));
 }
 
-bool Sprite::init() { return initWithTexture(nullptr, Rect::ZERO, false); }
+bool Sprite::init() {
+    return initWithTexture(nullptr, Rect::ZERO, false);
+}
 
 bool Sprite::initWithFile(const std::string& filename) {
     if (filename.empty()) {
@@ -165,7 +169,9 @@ void Sprite::updateBlendFunc() {
     updateColor();
 }
 
-void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
+void Sprite::setTextureRect(const Rect& rect) {
+    setTextureRect(rect, false, rect.size);
+}
 
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
     _rectRotated = rotated;
@@ -323,6 +329,7 @@ void Sprite::draw() {
     command.blendFunc = _blendFunc;
     command.quads = &_quad;
     command.quadCount = 1;
+    command.transform = getVisitedWorldTransform();
     Renderer::getInstance()->addCommand(command);
 }
 

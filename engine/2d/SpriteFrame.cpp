@@ -17,8 +17,8 @@ SpriteFrame* SpriteFrame::create(const std::string& filename, const Rect& rect) 
     return create(filename, rect, false, Vec2::ZERO, rect.size);
 }
 
-SpriteFrame* SpriteFrame::create(const std::string& filename, const Rect& rect, bool rotated, const Vec2& offset,
-                                 const Size& originalSize) {
+SpriteFrame* SpriteFrame::create(const std::string& filename, const Rect& rect, bool rotated,
+                                 const Vec2& offset, const Size& originalSize) {
     auto* frame = new SpriteFrame();
     frame->initWithTextureFilename(filename, rect, rotated, offset, originalSize);
     frame->autorelease();
@@ -37,7 +37,9 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
     return frame;
 }
 
-SpriteFrame::~SpriteFrame() { safeRelease(_texture); }
+SpriteFrame::~SpriteFrame() {
+    safeRelease(_texture);
+}
 
 bool SpriteFrame::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
                                   const Size& originalSize) {
@@ -78,16 +80,22 @@ void SpriteFrame::setTexture(Texture2D* texture) {
     _texture = texture;
 }
 
-void SpriteFrame::setRect(const Rect& rect) { _rect = rect; }
+void SpriteFrame::setRect(const Rect& rect) {
+    _rect = rect;
+}
 
 Rect SpriteFrame::getRectInPixels() const {
     const float s = contentScale();
     return Rect(_rect.origin.x * s, _rect.origin.y * s, _rect.size.width * s, _rect.size.height * s);
 }
 
-Vec2 SpriteFrame::getOffsetInPixels() const { return _offset * contentScale(); }
+Vec2 SpriteFrame::getOffsetInPixels() const {
+    return _offset * contentScale();
+}
 
-Size SpriteFrame::getOriginalSizeInPixels() const { return _originalSize * contentScale(); }
+Size SpriteFrame::getOriginalSizeInPixels() const {
+    return _originalSize * contentScale();
+}
 
 SpriteFrame* SpriteFrame::clone() const {
     auto* copy = new SpriteFrame();

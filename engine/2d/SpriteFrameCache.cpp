@@ -38,7 +38,8 @@ bool parseNumbers(const std::string& text, size_t count, float* out) {
         char* end = nullptr;
         errno = 0;
         const float value = std::strtof(begin, &end);
-        if (end == begin || errno == ERANGE || !std::isfinite(value) || std::fabs(value) > kMaxSheetCoordinate)
+        if (end == begin || errno == ERANGE || !std::isfinite(value) ||
+            std::fabs(value) > kMaxSheetCoordinate)
             return false;
         for (const char* p = end; *p; ++p)
             if (*p != ' ' && *p != '\t') return false;
@@ -106,7 +107,9 @@ void SpriteFrameCache::resetForTest() {
     s_instance = nullptr;
 }
 
-SpriteFrameCache::~SpriteFrameCache() { removeSpriteFrames(); }
+SpriteFrameCache::~SpriteFrameCache() {
+    removeSpriteFrames();
+}
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     return loadSheet(plist, std::string(), nullptr);
@@ -200,7 +203,8 @@ bool SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dictionary,
                  sizeFromValue(field(f, "sourceSize"), original);
             if (format == 2) rotated = field(f, "rotated").asBool();
         } else {
-            ok = rectFromValue(field(f, "textureRect"), rect) && pointFromValue(field(f, "spriteOffset"), offset) &&
+            ok = rectFromValue(field(f, "textureRect"), rect) &&
+                 pointFromValue(field(f, "spriteOffset"), offset) &&
                  sizeFromValue(field(f, "spriteSourceSize"), original);
             rotated = field(f, "textureRotated").asBool();
             for (const Value& alias : field(f, "aliases").asValueVector()) {

@@ -5,14 +5,18 @@
 
 namespace engine {
 
-bool Action::isDone() const { return true; }
+bool Action::isDone() const {
+    return true;
+}
 
 void Action::startWithTarget(Node* target) {
     _originalTarget = target;
     _target = target;
 }
 
-void Action::stop() { _target = nullptr; }
+void Action::stop() {
+    _target = nullptr;
+}
 
 void Action::step(float dt) {}
 
@@ -30,7 +34,9 @@ Speed* Speed::create(ActionInterval* action, float speed) {
     return nullptr;
 }
 
-Speed::~Speed() { safeRelease(_innerAction); }
+Speed::~Speed() {
+    safeRelease(_innerAction);
+}
 
 bool Speed::initWithAction(ActionInterval* action, float speed) {
     if (!action) {
@@ -49,7 +55,9 @@ void Speed::setInnerAction(ActionInterval* action) {
     _innerAction = action;
 }
 
-Speed* Speed::clone() const { return Speed::create(_innerAction->clone(), _speed); }
+Speed* Speed::clone() const {
+    return Speed::create(_innerAction->clone(), _speed);
+}
 
 Speed* Speed::reverse() const {
     ActionInterval* inner = _innerAction->reverse();
@@ -66,8 +74,12 @@ void Speed::stop() {
     Action::stop();
 }
 
-void Speed::step(float dt) { _innerAction->step(dt * _speed); }
+void Speed::step(float dt) {
+    _innerAction->step(dt * _speed);
+}
 
-bool Speed::isDone() const { return _innerAction->isDone(); }
+bool Speed::isDone() const {
+    return _innerAction->isDone();
+}
 
 }  // namespace engine

@@ -41,7 +41,9 @@ PointArray* PointArray::reverse() const {
     return r;
 }
 
-void PointArray::reverseInline() { std::reverse(_points.begin(), _points.end()); }
+void PointArray::reverseInline() {
+    std::reverse(_points.begin(), _points.end());
+}
 
 PointArray* PointArray::clone() const {
     PointArray* copy = PointArray::create(_points.size());
@@ -75,7 +77,9 @@ CardinalSplineTo* CardinalSplineTo::create(float duration, PointArray* points, f
     return nullptr;
 }
 
-CardinalSplineTo::~CardinalSplineTo() { safeRelease(_points); }
+CardinalSplineTo::~CardinalSplineTo() {
+    safeRelease(_points);
+}
 
 bool CardinalSplineTo::initWithDuration(float duration, PointArray* points, float tension) {
     if (!points || points->count() < 2) {
@@ -182,9 +186,13 @@ CatmullRomTo* CatmullRomTo::create(float duration, PointArray* points) {
     return nullptr;
 }
 
-CatmullRomTo* CatmullRomTo::clone() const { return CatmullRomTo::create(_duration, _points->clone()); }
+CatmullRomTo* CatmullRomTo::clone() const {
+    return CatmullRomTo::create(_duration, _points->clone());
+}
 
-CardinalSplineTo* CatmullRomTo::reverse() const { return CatmullRomTo::create(_duration, _points->reverse()); }
+CardinalSplineTo* CatmullRomTo::reverse() const {
+    return CatmullRomTo::create(_duration, _points->reverse());
+}
 
 CatmullRomBy* CatmullRomBy::create(float duration, PointArray* points) {
     auto* a = new CatmullRomBy();
@@ -196,7 +204,9 @@ CatmullRomBy* CatmullRomBy::create(float duration, PointArray* points) {
     return nullptr;
 }
 
-CatmullRomBy* CatmullRomBy::clone() const { return CatmullRomBy::create(_duration, _points->clone()); }
+CatmullRomBy* CatmullRomBy::clone() const {
+    return CatmullRomBy::create(_duration, _points->clone());
+}
 
 CardinalSplineBy* CatmullRomBy::reverse() const {
     CardinalSplineBy* r = CardinalSplineBy::reverse();

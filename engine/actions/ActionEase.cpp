@@ -4,7 +4,9 @@
 
 namespace engine {
 
-ActionEase::~ActionEase() { safeRelease(_inner); }
+ActionEase::~ActionEase() {
+    safeRelease(_inner);
+}
 
 bool ActionEase::initWithAction(ActionInterval* action) {
     if (!action) {
@@ -17,7 +19,9 @@ bool ActionEase::initWithAction(ActionInterval* action) {
     return true;
 }
 
-ActionInterval* ActionEase::reversedInner() const { return _inner ? _inner->reverse() : nullptr; }
+ActionInterval* ActionEase::reversedInner() const {
+    return _inner ? _inner->reverse() : nullptr;
+}
 
 void ActionEase::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -29,7 +33,9 @@ void ActionEase::stop() {
     ActionInterval::stop();
 }
 
-void ActionEase::update(float time) { _inner->update(time); }
+void ActionEase::update(float time) {
+    _inner->update(time);
+}
 
 namespace {
 template <class Ease>
@@ -42,32 +48,68 @@ ActionEase* easeOrNone(ActionInterval* inner, float param) {
 }
 }  // namespace
 
-ActionEase* EaseIn::reverse() const { return easeOrNone<EaseOut>(reversedInner(), _param); }
-ActionEase* EaseOut::reverse() const { return easeOrNone<EaseIn>(reversedInner(), _param); }
-ActionEase* EaseInOut::reverse() const { return easeOrNone<EaseInOut>(reversedInner(), _param); }
+ActionEase* EaseIn::reverse() const {
+    return easeOrNone<EaseOut>(reversedInner(), _param);
+}
+ActionEase* EaseOut::reverse() const {
+    return easeOrNone<EaseIn>(reversedInner(), _param);
+}
+ActionEase* EaseInOut::reverse() const {
+    return easeOrNone<EaseInOut>(reversedInner(), _param);
+}
 
-ActionEase* EaseElasticIn::reverse() const { return easeOrNone<EaseElasticOut>(reversedInner(), _param); }
-ActionEase* EaseElasticOut::reverse() const { return easeOrNone<EaseElasticIn>(reversedInner(), _param); }
+ActionEase* EaseElasticIn::reverse() const {
+    return easeOrNone<EaseElasticOut>(reversedInner(), _param);
+}
+ActionEase* EaseElasticOut::reverse() const {
+    return easeOrNone<EaseElasticIn>(reversedInner(), _param);
+}
 ActionEase* EaseElasticInOut::reverse() const {
     return easeOrNone<EaseElasticInOut>(reversedInner(), _param);
 }
 
-ActionEase* EaseBounceIn::reverse() const { return easeOrNone<EaseBounceOut>(reversedInner()); }
-ActionEase* EaseBounceOut::reverse() const { return easeOrNone<EaseBounceIn>(reversedInner()); }
-ActionEase* EaseBounceInOut::reverse() const { return easeOrNone<EaseBounceInOut>(reversedInner()); }
-ActionEase* EaseBackIn::reverse() const { return easeOrNone<EaseBackOut>(reversedInner()); }
-ActionEase* EaseBackOut::reverse() const { return easeOrNone<EaseBackIn>(reversedInner()); }
-ActionEase* EaseBackInOut::reverse() const { return easeOrNone<EaseBackInOut>(reversedInner()); }
-ActionEase* EaseSineIn::reverse() const { return easeOrNone<EaseSineOut>(reversedInner()); }
-ActionEase* EaseSineOut::reverse() const { return easeOrNone<EaseSineIn>(reversedInner()); }
-ActionEase* EaseSineInOut::reverse() const { return easeOrNone<EaseSineInOut>(reversedInner()); }
-ActionEase* EaseExponentialIn::reverse() const { return easeOrNone<EaseExponentialOut>(reversedInner()); }
-ActionEase* EaseExponentialOut::reverse() const { return easeOrNone<EaseExponentialIn>(reversedInner()); }
+ActionEase* EaseBounceIn::reverse() const {
+    return easeOrNone<EaseBounceOut>(reversedInner());
+}
+ActionEase* EaseBounceOut::reverse() const {
+    return easeOrNone<EaseBounceIn>(reversedInner());
+}
+ActionEase* EaseBounceInOut::reverse() const {
+    return easeOrNone<EaseBounceInOut>(reversedInner());
+}
+ActionEase* EaseBackIn::reverse() const {
+    return easeOrNone<EaseBackOut>(reversedInner());
+}
+ActionEase* EaseBackOut::reverse() const {
+    return easeOrNone<EaseBackIn>(reversedInner());
+}
+ActionEase* EaseBackInOut::reverse() const {
+    return easeOrNone<EaseBackInOut>(reversedInner());
+}
+ActionEase* EaseSineIn::reverse() const {
+    return easeOrNone<EaseSineOut>(reversedInner());
+}
+ActionEase* EaseSineOut::reverse() const {
+    return easeOrNone<EaseSineIn>(reversedInner());
+}
+ActionEase* EaseSineInOut::reverse() const {
+    return easeOrNone<EaseSineInOut>(reversedInner());
+}
+ActionEase* EaseExponentialIn::reverse() const {
+    return easeOrNone<EaseExponentialOut>(reversedInner());
+}
+ActionEase* EaseExponentialOut::reverse() const {
+    return easeOrNone<EaseExponentialIn>(reversedInner());
+}
 ActionEase* EaseExponentialInOut::reverse() const {
     return easeOrNone<EaseExponentialInOut>(reversedInner());
 }
-ActionEase* EaseCircleActionIn::reverse() const { return easeOrNone<EaseCircleActionOut>(reversedInner()); }
-ActionEase* EaseCircleActionOut::reverse() const { return easeOrNone<EaseCircleActionIn>(reversedInner()); }
+ActionEase* EaseCircleActionIn::reverse() const {
+    return easeOrNone<EaseCircleActionOut>(reversedInner());
+}
+ActionEase* EaseCircleActionOut::reverse() const {
+    return easeOrNone<EaseCircleActionIn>(reversedInner());
+}
 ActionEase* EaseCircleActionInOut::reverse() const {
     return easeOrNone<EaseCircleActionInOut>(reversedInner());
 }
@@ -80,18 +122,30 @@ ActionEase* EaseQuadraticActionOut::reverse() const {
 ActionEase* EaseQuadraticActionInOut::reverse() const {
     return easeOrNone<EaseQuadraticActionInOut>(reversedInner());
 }
-ActionEase* EaseCubicActionIn::reverse() const { return easeOrNone<EaseCubicActionOut>(reversedInner()); }
-ActionEase* EaseCubicActionOut::reverse() const { return easeOrNone<EaseCubicActionIn>(reversedInner()); }
+ActionEase* EaseCubicActionIn::reverse() const {
+    return easeOrNone<EaseCubicActionOut>(reversedInner());
+}
+ActionEase* EaseCubicActionOut::reverse() const {
+    return easeOrNone<EaseCubicActionIn>(reversedInner());
+}
 ActionEase* EaseCubicActionInOut::reverse() const {
     return easeOrNone<EaseCubicActionInOut>(reversedInner());
 }
-ActionEase* EaseQuarticActionIn::reverse() const { return easeOrNone<EaseQuarticActionOut>(reversedInner()); }
-ActionEase* EaseQuarticActionOut::reverse() const { return easeOrNone<EaseQuarticActionIn>(reversedInner()); }
+ActionEase* EaseQuarticActionIn::reverse() const {
+    return easeOrNone<EaseQuarticActionOut>(reversedInner());
+}
+ActionEase* EaseQuarticActionOut::reverse() const {
+    return easeOrNone<EaseQuarticActionIn>(reversedInner());
+}
 ActionEase* EaseQuarticActionInOut::reverse() const {
     return easeOrNone<EaseQuarticActionInOut>(reversedInner());
 }
-ActionEase* EaseQuinticActionIn::reverse() const { return easeOrNone<EaseQuinticActionOut>(reversedInner()); }
-ActionEase* EaseQuinticActionOut::reverse() const { return easeOrNone<EaseQuinticActionIn>(reversedInner()); }
+ActionEase* EaseQuinticActionIn::reverse() const {
+    return easeOrNone<EaseQuinticActionOut>(reversedInner());
+}
+ActionEase* EaseQuinticActionOut::reverse() const {
+    return easeOrNone<EaseQuinticActionIn>(reversedInner());
+}
 ActionEase* EaseQuinticActionInOut::reverse() const {
     return easeOrNone<EaseQuinticActionInOut>(reversedInner());
 }
@@ -129,6 +183,8 @@ EaseBezierAction* EaseBezierAction::reverse() const {
     return r;
 }
 
-void EaseBezierAction::update(float time) { _inner->update(easing::bezier(time, _p0, _p1, _p2, _p3)); }
+void EaseBezierAction::update(float time) {
+    _inner->update(easing::bezier(time, _p0, _p1, _p2, _p3));
+}
 
 }  // namespace engine

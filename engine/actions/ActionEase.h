@@ -111,10 +111,10 @@ public:
 };
 
 // ---- fixed curves ----------------------------------------------------------------
-#define ENGINE_EASE_CLASS(Name, Curve)                                 \
-    class Name : public EaseCurveAction<Name, easing::Curve> {         \
-    public:                                                            \
-        ActionEase* reverse() const override;                          \
+#define ENGINE_EASE_CLASS(Name, Curve)                         \
+    class Name : public EaseCurveAction<Name, easing::Curve> { \
+    public:                                                    \
+        ActionEase* reverse() const override;                  \
     }
 
 ENGINE_EASE_CLASS(EaseBounceIn, bounceIn);

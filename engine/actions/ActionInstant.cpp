@@ -13,7 +13,9 @@ T* autoreleased(T* object) {
 }
 }  // namespace
 
-bool ActionInstant::isDone() const { return _done; }
+bool ActionInstant::isDone() const {
+    return _done;
+}
 
 void ActionInstant::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
@@ -27,23 +29,41 @@ void ActionInstant::step(float dt) {
 
 // ---- visibility --------------------------------------------------------------------
 
-Show* Show::create() { return autoreleased(new Show()); }
-Show* Show::clone() const { return Show::create(); }
-ActionInstant* Show::reverse() const { return Hide::create(); }
+Show* Show::create() {
+    return autoreleased(new Show());
+}
+Show* Show::clone() const {
+    return Show::create();
+}
+ActionInstant* Show::reverse() const {
+    return Hide::create();
+}
 void Show::update(float time) {
     if (_target) _target->setVisible(true);
 }
 
-Hide* Hide::create() { return autoreleased(new Hide()); }
-Hide* Hide::clone() const { return Hide::create(); }
-ActionInstant* Hide::reverse() const { return Show::create(); }
+Hide* Hide::create() {
+    return autoreleased(new Hide());
+}
+Hide* Hide::clone() const {
+    return Hide::create();
+}
+ActionInstant* Hide::reverse() const {
+    return Show::create();
+}
 void Hide::update(float time) {
     if (_target) _target->setVisible(false);
 }
 
-ToggleVisibility* ToggleVisibility::create() { return autoreleased(new ToggleVisibility()); }
-ToggleVisibility* ToggleVisibility::clone() const { return ToggleVisibility::create(); }
-ToggleVisibility* ToggleVisibility::reverse() const { return ToggleVisibility::create(); }
+ToggleVisibility* ToggleVisibility::create() {
+    return autoreleased(new ToggleVisibility());
+}
+ToggleVisibility* ToggleVisibility::clone() const {
+    return ToggleVisibility::create();
+}
+ToggleVisibility* ToggleVisibility::reverse() const {
+    return ToggleVisibility::create();
+}
 void ToggleVisibility::update(float time) {
     if (_target) _target->setVisible(!_target->isVisible());
 }
@@ -55,8 +75,12 @@ RemoveSelf* RemoveSelf::create(bool cleanup) {
     a->_cleanup = cleanup;
     return autoreleased(a);
 }
-RemoveSelf* RemoveSelf::clone() const { return RemoveSelf::create(_cleanup); }
-RemoveSelf* RemoveSelf::reverse() const { return RemoveSelf::create(_cleanup); }
+RemoveSelf* RemoveSelf::clone() const {
+    return RemoveSelf::create(_cleanup);
+}
+RemoveSelf* RemoveSelf::reverse() const {
+    return RemoveSelf::create(_cleanup);
+}
 void RemoveSelf::update(float time) {
     if (_target) _target->removeFromParentAndCleanup(_cleanup);
 }
@@ -66,8 +90,12 @@ Place* Place::create(const Vec2& position) {
     a->_position = position;
     return autoreleased(a);
 }
-Place* Place::clone() const { return Place::create(_position); }
-Place* Place::reverse() const { return Place::create(_position); }
+Place* Place::clone() const {
+    return Place::create(_position);
+}
+Place* Place::reverse() const {
+    return Place::create(_position);
+}
 void Place::update(float time) {
     if (_target) _target->setPosition(_position);
 }
@@ -79,8 +107,12 @@ CallFunc* CallFunc::create(const std::function<void()>& func) {
     a->_function = func;
     return autoreleased(a);
 }
-CallFunc* CallFunc::clone() const { return CallFunc::create(_function); }
-CallFunc* CallFunc::reverse() const { return clone(); }
+CallFunc* CallFunc::clone() const {
+    return CallFunc::create(_function);
+}
+CallFunc* CallFunc::reverse() const {
+    return clone();
+}
 
 void CallFunc::startWithTarget(Node* target) {
     ActionInstant::startWithTarget(target);
@@ -103,7 +135,9 @@ CallFuncN* CallFuncN::create(const std::function<void(Node*)>& func) {
     a->_functionN = func;
     return autoreleased(a);
 }
-CallFuncN* CallFuncN::clone() const { return CallFuncN::create(_functionN); }
+CallFuncN* CallFuncN::clone() const {
+    return CallFuncN::create(_functionN);
+}
 void CallFuncN::execute() {
     if (_functionN) _functionN(_target);
 }

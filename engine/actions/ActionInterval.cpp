@@ -69,9 +69,13 @@ DelayTime* DelayTime::create(float duration) {
     return autoreleased(a, a->initWithDuration(duration));
 }
 
-DelayTime* DelayTime::clone() const { return DelayTime::create(_duration); }
+DelayTime* DelayTime::clone() const {
+    return DelayTime::create(_duration);
+}
 
-DelayTime* DelayTime::reverse() const { return DelayTime::create(_duration); }
+DelayTime* DelayTime::reverse() const {
+    return DelayTime::create(_duration);
+}
 
 // ---- Sequence ------------------------------------------------------------------------
 
@@ -262,7 +266,9 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
     return autoreleased(a, a->initWithAction(action, times));
 }
 
-Repeat::~Repeat() { safeRelease(_innerAction); }
+Repeat::~Repeat() {
+    safeRelease(_innerAction);
+}
 
 bool Repeat::initWithAction(FiniteTimeAction* action, unsigned times) {
     if (!action) {
@@ -275,7 +281,9 @@ bool Repeat::initWithAction(FiniteTimeAction* action, unsigned times) {
     return ActionInterval::initWithDuration(action->getDuration() * static_cast<float>(times));
 }
 
-Repeat* Repeat::clone() const { return Repeat::create(_innerAction->clone(), _times); }
+Repeat* Repeat::clone() const {
+    return Repeat::create(_innerAction->clone(), _times);
+}
 
 Repeat* Repeat::reverse() const {
     FiniteTimeAction* r = _innerAction->reverse();
@@ -294,14 +302,17 @@ void Repeat::stop() {
     ActionInterval::stop();
 }
 
-bool Repeat::isDone() const { return _completed >= _times || (_times == 0 && _stepped); }
+bool Repeat::isDone() const {
+    return _completed >= _times || (_times == 0 && _stepped);
+}
 
 void Repeat::update(float time) {
     Node* target = _target;
     if (!target || _times == 0) return;
     // Progress counted in runs of the inner action.
     const float runs = time >= 1.f ? static_cast<float>(_times) : time * static_cast<float>(_times);
-    const float slack = _innerAction->getDuration() > 0.f ? kActionTimeSlack / _innerAction->getDuration() : 0.f;
+    const float slack =
+        _innerAction->getDuration() > 0.f ? kActionTimeSlack / _innerAction->getDuration() : 0.f;
     unsigned whole = static_cast<unsigned>(std::floor(runs + slack));
     whole = std::min(whole, _times);
     if (time < 1.f && _innerAction->getDuration() <= 0.f) whole = 0;
@@ -337,7 +348,9 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
     return autoreleased(a, a->initWithAction(action));
 }
 
-RepeatForever::~RepeatForever() { safeRelease(_innerAction); }
+RepeatForever::~RepeatForever() {
+    safeRelease(_innerAction);
+}
 
 bool RepeatForever::initWithAction(ActionInterval* action) {
     if (!action) {
@@ -349,7 +362,9 @@ bool RepeatForever::initWithAction(ActionInterval* action) {
     return ActionInterval::initWithDuration(0.f);
 }
 
-RepeatForever* RepeatForever::clone() const { return RepeatForever::create(_innerAction->clone()); }
+RepeatForever* RepeatForever::clone() const {
+    return RepeatForever::create(_innerAction->clone());
+}
 
 RepeatForever* RepeatForever::reverse() const {
     ActionInterval* r = _innerAction->reverse();
@@ -406,7 +421,9 @@ bool TargetedAction::initWithTarget(Node* target, FiniteTimeAction* action) {
     return ActionInterval::initWithDuration(action->getDuration());
 }
 
-TargetedAction* TargetedAction::clone() const { return TargetedAction::create(_forcedTarget, _action->clone()); }
+TargetedAction* TargetedAction::clone() const {
+    return TargetedAction::create(_forcedTarget, _action->clone());
+}
 
 TargetedAction* TargetedAction::reverse() const {
     FiniteTimeAction* r = _action->reverse();
@@ -439,9 +456,13 @@ bool MoveBy::initWithDuration(float duration, const Vec2& delta) {
     return ActionInterval::initWithDuration(duration);
 }
 
-MoveBy* MoveBy::clone() const { return MoveBy::create(_duration, _delta); }
+MoveBy* MoveBy::clone() const {
+    return MoveBy::create(_duration, _delta);
+}
 
-MoveBy* MoveBy::reverse() const { return MoveBy::create(_duration, -_delta); }
+MoveBy* MoveBy::reverse() const {
+    return MoveBy::create(_duration, -_delta);
+}
 
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -468,7 +489,9 @@ bool MoveTo::initWithDuration(float duration, const Vec2& position) {
     return ActionInterval::initWithDuration(duration);
 }
 
-MoveTo* MoveTo::clone() const { return MoveTo::create(_duration, _endPosition); }
+MoveTo* MoveTo::clone() const {
+    return MoveTo::create(_duration, _endPosition);
+}
 
 MoveTo* MoveTo::reverse() const {
     log("MoveTo::reverse: a move to a point has no reverse");
@@ -482,7 +505,9 @@ void MoveTo::startWithTarget(Node* target) {
 
 // ---- ScaleTo / ScaleBy -------------------------------------------------------------------------
 
-ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
+ScaleTo* ScaleTo::create(float duration, float scale) {
+    return create(duration, scale, scale);
+}
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
     auto* a = new ScaleTo();
@@ -495,7 +520,9 @@ bool ScaleTo::initWithDuration(float duration, float scaleX, float scaleY) {
     return ActionInterval::initWithDuration(duration);
 }
 
-ScaleTo* ScaleTo::clone() const { return ScaleTo::create(_duration, _endX, _endY); }
+ScaleTo* ScaleTo::clone() const {
+    return ScaleTo::create(_duration, _endX, _endY);
+}
 
 ScaleTo* ScaleTo::reverse() const {
     log("ScaleTo::reverse: a scale to a value has no reverse");
@@ -514,14 +541,18 @@ void ScaleTo::update(float time) {
     if (_target) _target->setScale(_startX + _deltaX * time, _startY + _deltaY * time);
 }
 
-ScaleBy* ScaleBy::create(float duration, float scale) { return create(duration, scale, scale); }
+ScaleBy* ScaleBy::create(float duration, float scale) {
+    return create(duration, scale, scale);
+}
 
 ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY) {
     auto* a = new ScaleBy();
     return autoreleased(a, a->initWithDuration(duration, scaleX, scaleY));
 }
 
-ScaleBy* ScaleBy::clone() const { return ScaleBy::create(_duration, _endX, _endY); }
+ScaleBy* ScaleBy::clone() const {
+    return ScaleBy::create(_duration, _endX, _endY);
+}
 
 ScaleBy* ScaleBy::reverse() const {
     if (_endX == 0.f || _endY == 0.f) {
@@ -541,7 +572,9 @@ void ScaleBy::startWithTarget(Node* target) {
 
 // ---- RotateTo / RotateBy -------------------------------------------------------------------------
 
-RotateTo* RotateTo::create(float duration, float degrees) { return create(duration, degrees, degrees); }
+RotateTo* RotateTo::create(float duration, float degrees) {
+    return create(duration, degrees, degrees);
+}
 
 RotateTo* RotateTo::create(float duration, float degreesX, float degreesY) {
     auto* a = new RotateTo();
@@ -554,7 +587,9 @@ bool RotateTo::initWithDuration(float duration, float degreesX, float degreesY) 
     return ActionInterval::initWithDuration(duration);
 }
 
-RotateTo* RotateTo::clone() const { return RotateTo::create(_duration, _dstX, _dstY); }
+RotateTo* RotateTo::clone() const {
+    return RotateTo::create(_duration, _dstX, _dstY);
+}
 
 RotateTo* RotateTo::reverse() const {
     log("RotateTo::reverse: a turn to an angle has no reverse");
@@ -599,9 +634,13 @@ bool RotateBy::initWithDuration(float duration, float deltaX, float deltaY) {
     return ActionInterval::initWithDuration(duration);
 }
 
-RotateBy* RotateBy::clone() const { return RotateBy::create(_duration, _deltaX, _deltaY); }
+RotateBy* RotateBy::clone() const {
+    return RotateBy::create(_duration, _deltaX, _deltaY);
+}
 
-RotateBy* RotateBy::reverse() const { return RotateBy::create(_duration, -_deltaX, -_deltaY); }
+RotateBy* RotateBy::reverse() const {
+    return RotateBy::create(_duration, -_deltaX, -_deltaY);
+}
 
 void RotateBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -628,7 +667,9 @@ bool SkewTo::initWithDuration(float duration, float skewX, float skewY) {
     return ActionInterval::initWithDuration(duration);
 }
 
-SkewTo* SkewTo::clone() const { return SkewTo::create(_duration, _endX, _endY); }
+SkewTo* SkewTo::clone() const {
+    return SkewTo::create(_duration, _endX, _endY);
+}
 
 SkewTo* SkewTo::reverse() const {
     log("SkewTo::reverse: a skew to an angle has no reverse");
@@ -654,9 +695,13 @@ SkewBy* SkewBy::create(float duration, float deltaX, float deltaY) {
     return autoreleased(a, a->ActionInterval::initWithDuration(duration));
 }
 
-SkewBy* SkewBy::clone() const { return SkewBy::create(_duration, _byX, _byY); }
+SkewBy* SkewBy::clone() const {
+    return SkewBy::create(_duration, _byX, _byY);
+}
 
-SkewBy* SkewBy::reverse() const { return SkewBy::create(_duration, -_byX, -_byY); }
+SkewBy* SkewBy::reverse() const {
+    return SkewBy::create(_duration, -_byX, -_byY);
+}
 
 void SkewBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -686,9 +731,13 @@ bool JumpBy::initWithDuration(float duration, const Vec2& delta, float height, i
     return ActionInterval::initWithDuration(duration);
 }
 
-JumpBy* JumpBy::clone() const { return JumpBy::create(_duration, _delta, _height, _jumps); }
+JumpBy* JumpBy::clone() const {
+    return JumpBy::create(_duration, _delta, _height, _jumps);
+}
 
-JumpBy* JumpBy::reverse() const { return JumpBy::create(_duration, -_delta, _height, _jumps); }
+JumpBy* JumpBy::reverse() const {
+    return JumpBy::create(_duration, -_delta, _height, _jumps);
+}
 
 void JumpBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -713,7 +762,9 @@ JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int j
     return autoreleased(a, a->JumpBy::initWithDuration(duration, Vec2::ZERO, height, jumps));
 }
 
-JumpTo* JumpTo::clone() const { return JumpTo::create(_duration, _endPosition, _height, _jumps); }
+JumpTo* JumpTo::clone() const {
+    return JumpTo::create(_duration, _endPosition, _height, _jumps);
+}
 
 JumpTo* JumpTo::reverse() const {
     log("JumpTo::reverse: a jump to a point has no reverse");
@@ -750,7 +801,9 @@ bool BezierBy::initWithDuration(float duration, const BezierConfig& config) {
     return ActionInterval::initWithDuration(duration);
 }
 
-BezierBy* BezierBy::clone() const { return BezierBy::create(_duration, _config); }
+BezierBy* BezierBy::clone() const {
+    return BezierBy::create(_duration, _config);
+}
 
 BezierBy* BezierBy::reverse() const {
     // The same curve walked back from its end to the start.
@@ -788,7 +841,9 @@ BezierTo* BezierTo::create(float duration, const BezierConfig& config) {
     return autoreleased(a, a->BezierBy::initWithDuration(duration, config));
 }
 
-BezierTo* BezierTo::clone() const { return BezierTo::create(_duration, _toConfig); }
+BezierTo* BezierTo::clone() const {
+    return BezierTo::create(_duration, _toConfig);
+}
 
 BezierTo* BezierTo::reverse() const {
     log("BezierTo::reverse: a curve to a point has no reverse");
@@ -816,7 +871,9 @@ bool FadeTo::initWithDuration(float duration, uint8_t opacity) {
     return ActionInterval::initWithDuration(duration);
 }
 
-FadeTo* FadeTo::clone() const { return FadeTo::create(_duration, _toOpacity); }
+FadeTo* FadeTo::clone() const {
+    return FadeTo::create(_duration, _toOpacity);
+}
 
 FadeTo* FadeTo::reverse() const {
     log("FadeTo::reverse: a fade to a value has no reverse");
@@ -837,18 +894,26 @@ FadeIn* FadeIn::create(float duration) {
     return autoreleased(a, a->initWithDuration(duration, 255));
 }
 
-FadeIn* FadeIn::clone() const { return FadeIn::create(_duration); }
+FadeIn* FadeIn::clone() const {
+    return FadeIn::create(_duration);
+}
 
-FadeTo* FadeIn::reverse() const { return FadeOut::create(_duration); }
+FadeTo* FadeIn::reverse() const {
+    return FadeOut::create(_duration);
+}
 
 FadeOut* FadeOut::create(float duration) {
     auto* a = new FadeOut();
     return autoreleased(a, a->initWithDuration(duration, 0));
 }
 
-FadeOut* FadeOut::clone() const { return FadeOut::create(_duration); }
+FadeOut* FadeOut::clone() const {
+    return FadeOut::create(_duration);
+}
 
-FadeTo* FadeOut::reverse() const { return FadeIn::create(_duration); }
+FadeTo* FadeOut::reverse() const {
+    return FadeIn::create(_duration);
+}
 
 // ---- TintTo / TintBy -----------------------------------------------------------------------------------
 
@@ -866,7 +931,9 @@ bool TintTo::initWithDuration(float duration, const Color3B& color) {
     return ActionInterval::initWithDuration(duration);
 }
 
-TintTo* TintTo::clone() const { return TintTo::create(_duration, _to); }
+TintTo* TintTo::clone() const {
+    return TintTo::create(_duration, _to);
+}
 
 TintTo* TintTo::reverse() const {
     log("TintTo::reverse: a tint to a colour has no reverse");
@@ -896,7 +963,9 @@ bool TintBy::initWithDuration(float duration, int16_t r, int16_t g, int16_t b) {
     return ActionInterval::initWithDuration(duration);
 }
 
-TintBy* TintBy::clone() const { return TintBy::create(_duration, _deltaR, _deltaG, _deltaB); }
+TintBy* TintBy::clone() const {
+    return TintBy::create(_duration, _deltaR, _deltaG, _deltaB);
+}
 
 TintBy* TintBy::reverse() const {
     return TintBy::create(_duration, static_cast<int16_t>(-_deltaR), static_cast<int16_t>(-_deltaG),

@@ -22,9 +22,13 @@ bool ActionTween::initWithDuration(float duration, const std::string& key, float
     return ActionInterval::initWithDuration(duration);
 }
 
-ActionTween* ActionTween::clone() const { return ActionTween::create(_duration, _key, _from, _to); }
+ActionTween* ActionTween::clone() const {
+    return ActionTween::create(_duration, _key, _from, _to);
+}
 
-ActionTween* ActionTween::reverse() const { return ActionTween::create(_duration, _key, _to, _from); }
+ActionTween* ActionTween::reverse() const {
+    return ActionTween::create(_duration, _key, _to, _from);
+}
 
 void ActionTween::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

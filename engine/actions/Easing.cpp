@@ -23,25 +23,41 @@ float powerIn(float t, int n) {
 }
 }  // namespace
 
-float linear(float t) { return t; }
+float linear(float t) {
+    return t;
+}
 
-float rateIn(float t, float rate) { return std::pow(t, rate); }
+float rateIn(float t, float rate) {
+    return std::pow(t, rate);
+}
 
-float rateOut(float t, float rate) { return rate == 0.f ? 1.f : std::pow(t, 1.f / rate); }
+float rateOut(float t, float rate) {
+    return rate == 0.f ? 1.f : std::pow(t, 1.f / rate);
+}
 
 float rateInOut(float t, float rate) {
     return mirrorInOut(t, [rate](float x) { return std::pow(x, rate); });
 }
 
-float sineIn(float t) { return 1.f - std::cos(t * kPi * 0.5f); }
+float sineIn(float t) {
+    return 1.f - std::cos(t * kPi * 0.5f);
+}
 
-float sineOut(float t) { return std::sin(t * kPi * 0.5f); }
+float sineOut(float t) {
+    return std::sin(t * kPi * 0.5f);
+}
 
-float sineInOut(float t) { return 0.5f * (1.f - std::cos(kPi * t)); }
+float sineInOut(float t) {
+    return 0.5f * (1.f - std::cos(kPi * t));
+}
 
-float exponentialIn(float t) { return t <= 0.f ? 0.f : std::pow(2.f, 10.f * (t - 1.f)); }
+float exponentialIn(float t) {
+    return t <= 0.f ? 0.f : std::pow(2.f, 10.f * (t - 1.f));
+}
 
-float exponentialOut(float t) { return t >= 1.f ? 1.f : 1.f - std::pow(2.f, -10.f * t); }
+float exponentialOut(float t) {
+    return t >= 1.f ? 1.f : 1.f - std::pow(2.f, -10.f * t);
+}
 
 float exponentialInOut(float t) {
     if (t <= 0.f) return 0.f;
@@ -49,30 +65,58 @@ float exponentialInOut(float t) {
     return mirrorInOut(t, [](float x) { return std::pow(2.f, 10.f * (x - 1.f)); });
 }
 
-float circleIn(float t) { return 1.f - std::sqrt(std::fmax(0.f, 1.f - t * t)); }
+float circleIn(float t) {
+    return 1.f - std::sqrt(std::fmax(0.f, 1.f - t * t));
+}
 
 float circleOut(float t) {
     const float u = t - 1.f;
     return std::sqrt(std::fmax(0.f, 1.f - u * u));
 }
 
-float circleInOut(float t) { return mirrorInOut(t, circleIn); }
+float circleInOut(float t) {
+    return mirrorInOut(t, circleIn);
+}
 
-float quadraticIn(float t) { return powerIn(t, 2); }
-float quadraticOut(float t) { return 1.f - powerIn(1.f - t, 2); }
-float quadraticInOut(float t) { return mirrorInOut(t, quadraticIn); }
+float quadraticIn(float t) {
+    return powerIn(t, 2);
+}
+float quadraticOut(float t) {
+    return 1.f - powerIn(1.f - t, 2);
+}
+float quadraticInOut(float t) {
+    return mirrorInOut(t, quadraticIn);
+}
 
-float cubicIn(float t) { return powerIn(t, 3); }
-float cubicOut(float t) { return 1.f - powerIn(1.f - t, 3); }
-float cubicInOut(float t) { return mirrorInOut(t, cubicIn); }
+float cubicIn(float t) {
+    return powerIn(t, 3);
+}
+float cubicOut(float t) {
+    return 1.f - powerIn(1.f - t, 3);
+}
+float cubicInOut(float t) {
+    return mirrorInOut(t, cubicIn);
+}
 
-float quarticIn(float t) { return powerIn(t, 4); }
-float quarticOut(float t) { return 1.f - powerIn(1.f - t, 4); }
-float quarticInOut(float t) { return mirrorInOut(t, quarticIn); }
+float quarticIn(float t) {
+    return powerIn(t, 4);
+}
+float quarticOut(float t) {
+    return 1.f - powerIn(1.f - t, 4);
+}
+float quarticInOut(float t) {
+    return mirrorInOut(t, quarticIn);
+}
 
-float quinticIn(float t) { return powerIn(t, 5); }
-float quinticOut(float t) { return 1.f - powerIn(1.f - t, 5); }
-float quinticInOut(float t) { return mirrorInOut(t, quinticIn); }
+float quinticIn(float t) {
+    return powerIn(t, 5);
+}
+float quinticOut(float t) {
+    return 1.f - powerIn(1.f - t, 5);
+}
+float quinticInOut(float t) {
+    return mirrorInOut(t, quinticIn);
+}
 
 float backIn(float t) {
     const float s = kBackOvershoot;
@@ -106,9 +150,13 @@ float bounceOut(float t) {
     return k * u * u + 0.984375f;
 }
 
-float bounceIn(float t) { return 1.f - bounceOut(1.f - t); }
+float bounceIn(float t) {
+    return 1.f - bounceOut(1.f - t);
+}
 
-float bounceInOut(float t) { return mirrorInOut(t, bounceIn); }
+float bounceInOut(float t) {
+    return mirrorInOut(t, bounceIn);
+}
 
 float elasticIn(float t, float period) {
     if (t <= 0.f || t >= 1.f) return t <= 0.f ? 0.f : 1.f;

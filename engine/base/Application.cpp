@@ -12,10 +12,16 @@ std::string& languageCode() {
 }
 }  // namespace
 
-std::string Application::getCurrentLanguageCode() { return languageCode(); }
-void Application::setCurrentLanguageCode(const std::string& code) { languageCode() = code; }
+std::string Application::getCurrentLanguageCode() {
+    return languageCode();
+}
+void Application::setCurrentLanguageCode(const std::string& code) {
+    languageCode() = code;
+}
 
-Application* Application::getInstance() { return g_application; }
+Application* Application::getInstance() {
+    return g_application;
+}
 
 Application::Application() {
     if (g_application) log("Application: a second application object replaces the first");
@@ -31,8 +37,12 @@ bool Application::launch() {
     return applicationDidFinishLaunching();
 }
 
-void Application::enterBackground() { applicationDidEnterBackground(); }
+void Application::enterBackground() {
+    applicationDidEnterBackground();
+}
 
-void Application::enterForeground() { applicationWillEnterForeground(); }
+void Application::enterForeground() {
+    applicationWillEnterForeground();
+}
 
 }  // namespace engine

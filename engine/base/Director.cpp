@@ -29,7 +29,9 @@ Director* Director::getInstance() {
     return g_director;
 }
 
-Director* Director::getInstanceIfCreated() { return g_director; }
+Director* Director::getInstanceIfCreated() {
+    return g_director;
+}
 
 void Director::addResetHook(std::function<void()> hook) {
     if (hook) resetHooks().push_back(std::move(hook));
@@ -232,13 +234,21 @@ void Director::stepFrame(float dt) {
     ++_totalFrames;
 }
 
-size_t Director::getVisitedNodeCount() const { return Node::visitedNodeCountLastFrame(); }
+size_t Director::getVisitedNodeCount() const {
+    return Node::visitedNodeCountLastFrame();
+}
 
-void Director::pause() { _paused = true; }
+void Director::pause() {
+    _paused = true;
+}
 
-void Director::resume() { _paused = false; }
+void Director::resume() {
+    _paused = false;
+}
 
-void Director::end() { _endPending = true; }
+void Director::end() {
+    _endPending = true;
+}
 
 // ---- screen -------------------------------------------------------------------------
 
@@ -249,13 +259,21 @@ void Director::setOpenGLView(GLView* view) {
     _view = view;
 }
 
-Size Director::getWinSize() const { return _view ? _view->getDesignResolutionSize() : kDefaultDesignSize; }
+Size Director::getWinSize() const {
+    return _view ? _view->getDesignResolutionSize() : kDefaultDesignSize;
+}
 
-Size Director::getWinSizeInPixels() const { return getWinSize() * _contentScaleFactor; }
+Size Director::getWinSizeInPixels() const {
+    return getWinSize() * _contentScaleFactor;
+}
 
-Size Director::getVisibleSize() const { return _view ? _view->getVisibleSize() : getWinSize(); }
+Size Director::getVisibleSize() const {
+    return _view ? _view->getVisibleSize() : getWinSize();
+}
 
-Vec2 Director::getVisibleOrigin() const { return _view ? _view->getVisibleOrigin() : Vec2::ZERO; }
+Vec2 Director::getVisibleOrigin() const {
+    return _view ? _view->getVisibleOrigin() : Vec2::ZERO;
+}
 
 void Director::setContentScaleFactor(float scale) {
     if (scale <= 0.f) {

@@ -10,9 +10,13 @@ namespace {
 GLContextAttrs g_contextAttrs;
 }
 
-void GLView::setGLContextAttrs(const GLContextAttrs& attrs) { g_contextAttrs = attrs; }
+void GLView::setGLContextAttrs(const GLContextAttrs& attrs) {
+    g_contextAttrs = attrs;
+}
 
-GLContextAttrs GLView::getGLContextAttrs() { return g_contextAttrs; }
+GLContextAttrs GLView::getGLContextAttrs() {
+    return g_contextAttrs;
+}
 
 GLView* GLView::create(const std::string& viewName) {
     return createWithRect(viewName, Rect(0.f, 0.f, 640.f, 1136.f));

@@ -293,8 +293,8 @@ void Scheduler::purgeRemoved() {
     auto t = std::stable_partition(_timers.begin(), _timers.end(), [](Timer* x) { return !x->removed; });
     deadTimers.assign(t, _timers.end());
     _timers.erase(t, _timers.end());
-    auto u = std::stable_partition(_updates.begin(), _updates.end(),
-                                   [](UpdateEntry* x) { return !x->removed; });
+    auto u =
+        std::stable_partition(_updates.begin(), _updates.end(), [](UpdateEntry* x) { return !x->removed; });
     deadUpdates.assign(u, _updates.end());
     _updates.erase(u, _updates.end());
     auto w = std::stable_partition(_updatesAddedWhileUpdating.begin(), _updatesAddedWhileUpdating.end(),

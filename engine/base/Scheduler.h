@@ -36,8 +36,8 @@ public:
 
     // interval 0 fires every frame; repeat counts extra runs after the first.
     // Scheduling a key the target already has changes its interval and keeps its count.
-    void schedule(const SchedulerFunc& callback, void* target, float interval, unsigned repeat,
-                  float delay, bool paused, const std::string& key);
+    void schedule(const SchedulerFunc& callback, void* target, float interval, unsigned repeat, float delay,
+                  bool paused, const std::string& key);
     void schedule(const SchedulerFunc& callback, void* target, float interval, bool paused,
                   const std::string& key);
     void unschedule(const std::string& key, void* target);

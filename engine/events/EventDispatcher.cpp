@@ -202,14 +202,25 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(const std::string&
                 numberInDrawingOrder(root, order, next);
             }
         }
-        // Topmost first; a node's own listeners keep their order of registration.
+        // Global z first, then drawing order; nodes off the stage come last.
+        struct Rank {
+            bool onStage;
+            float globalZ;
+            size_t drawn;
+        };
         auto rank = [&order](const EventListener* l) {
             auto it = order.find(l->_node);
-            return it == order.end() ? size_t(0) : it->second + 1;
+            if (it == order.end()) return Rank{false, 0.f, 0};
+            return Rank{true, l->_node->getGlobalZOrder(), it->second};
         };
-        std::stable_sort(
-            sceneGraph.begin(), sceneGraph.end(),
-            [&rank](const EventListener* a, const EventListener* b) { return rank(a) > rank(b); });
+        // Topmost first; a node's own listeners keep their order of registration.
+        std::stable_sort(sceneGraph.begin(), sceneGraph.end(),
+                         [&rank](const EventListener* a, const EventListener* b) {
+                             const Rank ra = rank(a), rb = rank(b);
+                             if (ra.onStage != rb.onStage) return ra.onStage;
+                             if (ra.globalZ != rb.globalZ) return ra.globalZ > rb.globalZ;
+                             return ra.drawn > rb.drawn;
+                         });
     }
 
     std::vector<EventListener*> result;

@@ -1,9 +1,11 @@
 #pragma once
-// Dispatches touches, keys and custom events to listeners. Touch listeners
-// bound to nodes are hit in scene-graph order (topmost first); fixed-priority
-// listeners run by priority: negative ones before the scene graph, positive
-// ones after. Listeners of nodes that are not running, or that are paused,
-// are skipped. Callbacks may add or remove listeners while a dispatch runs.
+// Dispatches touches, keys and custom events to listeners. Listeners bound to
+// nodes are called topmost first: higher global z, then the drawing order (z,
+// arrival, children above their parent). Fixed-priority listeners run by
+// priority: negative ones before the scene graph, positive ones after.
+// Listeners of nodes that are not running, or that are paused, are skipped;
+// visibility is left to the listener. Callbacks may add or remove listeners
+// while a dispatch runs.
 #include <functional>
 #include <string>
 #include <vector>

@@ -113,7 +113,9 @@ const std::map<std::string, BuiltinSources>& builtins() {
     return table;
 }
 
-bool isIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool isIdentifierChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 }  // namespace
 
@@ -155,7 +157,8 @@ GLProgram* GLProgram::createWithFilenames(const std::string& vertexFile, const s
 }
 
 bool GLProgram::initWithByteArrays(const std::string& vertexSource, const std::string& fragmentSource,
-                                   const std::string& compileTimeHeaders, const std::string& compileTimeDefines) {
+                                   const std::string& compileTimeHeaders,
+                                   const std::string& compileTimeDefines) {
     const std::string prefix = compileTimeHeaders + compileTimeDefines;
     _vertexSource = vertexSource.empty() ? std::string() : prefix + vertexSource;
     _fragmentSource = fragmentSource.empty() ? std::string() : prefix + fragmentSource;
@@ -166,20 +169,25 @@ bool GLProgram::initWithByteArrays(const std::string& vertexSource, const std::s
 }
 
 bool GLProgram::initWithFilenames(const std::string& vertexFile, const std::string& fragmentFile,
-                                  const std::string& compileTimeHeaders, const std::string& compileTimeDefines) {
+                                  const std::string& compileTimeHeaders,
+                                  const std::string& compileTimeDefines) {
     FileUtils* files = FileUtils::getInstance();
     _vertexFile = vertexFile;
     _fragmentFile = fragmentFile;
     std::string vertex, fragment;
-    if (!files->isFileExist(vertexFile)) log("shader program: vertex shader file %s not found", vertexFile.c_str());
-    else vertex = files->getStringFromFile(vertexFile);
+    if (!files->isFileExist(vertexFile))
+        log("shader program: vertex shader file %s not found", vertexFile.c_str());
+    else
+        vertex = files->getStringFromFile(vertexFile);
     if (!files->isFileExist(fragmentFile))
         log("shader program: fragment shader file %s not found", fragmentFile.c_str());
-    else fragment = files->getStringFromFile(fragmentFile);
+    else
+        fragment = files->getStringFromFile(fragmentFile);
     return initWithByteArrays(vertex, fragment, compileTimeHeaders, compileTimeDefines);
 }
 
-void GLProgram::collectDeclared(const std::string& source, const char* keyword, std::vector<std::string>& out) {
+void GLProgram::collectDeclared(const std::string& source, const char* keyword,
+                                std::vector<std::string>& out) {
     const std::string word(keyword);
     size_t pos = 0;
     while ((pos = source.find(word, pos)) != std::string::npos) {
@@ -218,7 +226,8 @@ bool GLProgram::link() {
     _attributes.clear();
     if (_vertexSource.empty() || _fragmentSource.empty()) {
         _linked = false;
-        log("shader program %s / %s: cannot link without both shaders", _vertexFile.c_str(), _fragmentFile.c_str());
+        log("shader program %s / %s: cannot link without both shaders", _vertexFile.c_str(),
+            _fragmentFile.c_str());
         return false;
     }
     collectDeclared(_vertexSource, "uniform", _uniforms);

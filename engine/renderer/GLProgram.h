@@ -39,9 +39,11 @@ public:
     ~GLProgram() override;
 
     bool initWithByteArrays(const std::string& vertexSource, const std::string& fragmentSource,
-                            const std::string& compileTimeHeaders = "", const std::string& compileTimeDefines = "");
+                            const std::string& compileTimeHeaders = "",
+                            const std::string& compileTimeDefines = "");
     bool initWithFilenames(const std::string& vertexFile, const std::string& fragmentFile,
-                           const std::string& compileTimeHeaders = "", const std::string& compileTimeDefines = "");
+                           const std::string& compileTimeHeaders = "",
+                           const std::string& compileTimeDefines = "");
 
     // True when both stages are present; logged otherwise.
     bool link();
@@ -69,7 +71,8 @@ public:
 
 private:
     GLProgram();
-    static void collectDeclared(const std::string& source, const char* keyword, std::vector<std::string>& out);
+    static void collectDeclared(const std::string& source, const char* keyword,
+                                std::vector<std::string>& out);
 
     std::string _vertexSource;
     std::string _fragmentSource;

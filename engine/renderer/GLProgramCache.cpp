@@ -1,7 +1,7 @@
 #include "engine/renderer/GLProgramCache.h"
 
-#include "engine/base/Log.h"
 #include "engine/base/Director.h"
+#include "engine/base/Log.h"
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramState.h"
 
@@ -11,9 +11,12 @@ namespace {
 GLProgramCache* s_instance = nullptr;
 
 const char* const kBuiltinNames[] = {
-    GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR,  GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP,
-    GLProgram::SHADER_NAME_POSITION_TEXTURE_ALPHA_TEST, GLProgram::SHADER_NAME_POSITION_TEXTURE_ALPHA_TEST_NO_MV,
-    GLProgram::SHADER_NAME_POSITION_COLOR,          GLProgram::SHADER_NAME_POSITION_COLOR_NO_MVP,
+    GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR,
+    GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP,
+    GLProgram::SHADER_NAME_POSITION_TEXTURE_ALPHA_TEST,
+    GLProgram::SHADER_NAME_POSITION_TEXTURE_ALPHA_TEST_NO_MV,
+    GLProgram::SHADER_NAME_POSITION_COLOR,
+    GLProgram::SHADER_NAME_POSITION_COLOR_NO_MVP,
 };
 }  // namespace
 
@@ -35,7 +38,9 @@ void GLProgramCache::resetForTest() {
     s_instance = nullptr;
 }
 
-GLProgramCache::GLProgramCache() { loadDefaultGLPrograms(); }
+GLProgramCache::GLProgramCache() {
+    loadDefaultGLPrograms();
+}
 
 GLProgramCache::~GLProgramCache() {
     for (auto& entry : _programs) entry.second->release();
@@ -68,10 +73,12 @@ void GLProgramCache::removeGLProgram(const std::string& key) {
 void GLProgramCache::loadDefaultGLPrograms() {
     for (const char* name : kBuiltinNames) {
         if (_programs.count(name)) continue;
-        GLProgram* program =
-            GLProgram::createWithByteArrays(GLProgram::builtinVertexSource(name), GLProgram::builtinFragmentSource(name));
-        if (program) addGLProgram(program, name);
-        else log("program cache: built-in program %s does not link", name);
+        GLProgram* program = GLProgram::createWithByteArrays(GLProgram::builtinVertexSource(name),
+                                                             GLProgram::builtinFragmentSource(name));
+        if (program)
+            addGLProgram(program, name);
+        else
+            log("program cache: built-in program %s does not link", name);
     }
 }
 
@@ -79,7 +86,8 @@ void GLProgramCache::reloadDefaultGLPrograms() {
     for (const char* name : kBuiltinNames) {
         GLProgram* program = getGLProgram(name);
         if (!program) continue;
-        program->initWithByteArrays(GLProgram::builtinVertexSource(name), GLProgram::builtinFragmentSource(name));
+        program->initWithByteArrays(GLProgram::builtinVertexSource(name),
+                                    GLProgram::builtinFragmentSource(name));
         program->link();
     }
 }

@@ -9,9 +9,10 @@ namespace engine {
 
 namespace {
 // Shared states by program, each holding a reference.
+// Never destroyed, so the states stay reachable to the end of the process.
 std::map<GLProgram*, GLProgramState*>& sharedStates() {
-    static std::map<GLProgram*, GLProgramState*> states;
-    return states;
+    static auto* states = new std::map<GLProgram*, GLProgramState*>();
+    return *states;
 }
 }  // namespace
 

@@ -10,7 +10,9 @@ namespace {
 
 const uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
 
-bool sideOk(uint32_t side) { return side > 0 && side <= static_cast<uint32_t>(kMaxImageSide); }
+bool sideOk(uint32_t side) {
+    return side > 0 && side <= static_cast<uint32_t>(kMaxImageSide);
+}
 
 bool readPng(BoundedReader& in, ImageInfo& info, std::string& error) {
     in.skip(8);
@@ -84,7 +86,9 @@ bool readWebp(BoundedReader& in, ImageInfo& info, std::string& error) {
     return true;
 }
 
-bool isSofMarker(uint8_t m) { return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC; }
+bool isSofMarker(uint8_t m) {
+    return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC;
+}
 
 bool readJpeg(BoundedReader& in, ImageInfo& info, std::string& error) {
     in.skip(2);  // SOI
@@ -93,7 +97,8 @@ bool readJpeg(BoundedReader& in, ImageInfo& info, std::string& error) {
         uint8_t marker = in.u8();
         while (in.ok() && marker == 0xFF) marker = in.u8();  // fill bytes
         if (!in.ok()) break;
-        if (marker == 0xD9 || marker == 0xDA) return error = "jpeg has no frame header before its data", false;
+        if (marker == 0xD9 || marker == 0xDA)
+            return error = "jpeg has no frame header before its data", false;
         if ((marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) continue;  // no length
         const uint16_t length = in.u16be();
         if (!in.ok()) break;
@@ -130,10 +135,14 @@ bool readImageHeader(const uint8_t* data, size_t size, ImageInfo& info, std::str
 
 const char* imageFormatName(ImageInfo::Format format) {
     switch (format) {
-        case ImageInfo::Format::PNG: return "png";
-        case ImageInfo::Format::WEBP: return "webp";
-        case ImageInfo::Format::JPEG: return "jpeg";
-        default: return "unknown";
+        case ImageInfo::Format::PNG:
+            return "png";
+        case ImageInfo::Format::WEBP:
+            return "webp";
+        case ImageInfo::Format::JPEG:
+            return "jpeg";
+        default:
+            return "unknown";
     }
 }
 

@@ -20,6 +20,8 @@ void Renderer::addCommand(const QuadCommand& command) {
     _last = command;
 }
 
-void Renderer::resetForTest() { *this = Renderer(); }
+void Renderer::resetForTest() {
+    *this = Renderer();
+}
 
 }  // namespace engine

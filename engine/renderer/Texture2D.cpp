@@ -18,7 +18,8 @@ float contentScale() {
 }  // namespace
 
 Texture2D::Texture2D()
-    : _name(s_nextName.fetch_add(1)), _texParams{gl::LINEAR, gl::LINEAR, gl::CLAMP_TO_EDGE, gl::CLAMP_TO_EDGE} {}
+    : _name(s_nextName.fetch_add(1)),
+      _texParams{gl::LINEAR, gl::LINEAR, gl::CLAMP_TO_EDGE, gl::CLAMP_TO_EDGE} {}
 
 Texture2D::~Texture2D() = default;
 
@@ -59,8 +60,8 @@ void Texture2D::setAliasTexParameters() {
 
 std::string Texture2D::getDescription() const {
     char text[512];
-    std::snprintf(text, sizeof text, "<Texture2D | Name = %u | Dimensions = %d x %d | %s>", _name, _pixelsWide,
-                  _pixelsHigh, _path.c_str());
+    std::snprintf(text, sizeof text, "<Texture2D | Name = %u | Dimensions = %d x %d | %s>", _name,
+                  _pixelsWide, _pixelsHigh, _path.c_str());
     return text;
 }
 

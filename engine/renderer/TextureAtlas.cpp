@@ -17,7 +17,9 @@ TextureAtlas* TextureAtlas::createWithTexture(Texture2D* texture, size_t capacit
     return atlas;
 }
 
-TextureAtlas::~TextureAtlas() { safeRelease(_texture); }
+TextureAtlas::~TextureAtlas() {
+    safeRelease(_texture);
+}
 
 void TextureAtlas::setTexture(Texture2D* texture) {
     if (texture == _texture) return;

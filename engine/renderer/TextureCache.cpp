@@ -93,7 +93,8 @@ TextureCache::TextureCache() = default;
 TextureCache::~TextureCache() {
     stopWorker();
     if (_drainScheduled)
-        if (Director* director = Director::getInstanceIfCreated()) director->getScheduler()->unscheduleUpdate(this);
+        if (Director* director = Director::getInstanceIfCreated())
+            director->getScheduler()->unscheduleUpdate(this);
     for (auto& entry : _textures) entry.second->release();
     _textures.clear();
 }
@@ -128,7 +129,8 @@ Texture2D* TextureCache::loadTextureFromPath(const std::string& fullPath) {
     ImageInfo info;
     std::string error;
     if (!readHeaderFromBytes(bytes, info, error)) {
-        log("texture cache: picture %s rejected: %s (%zu bytes)", fullPath.c_str(), error.c_str(), bytes.size());
+        log("texture cache: picture %s rejected: %s (%zu bytes)", fullPath.c_str(), error.c_str(),
+            bytes.size());
         return nullptr;
     }
     auto* texture = new Texture2D();
@@ -175,7 +177,7 @@ void TextureCache::addImageAsync(const std::string& path, const std::function<vo
     ensureDrainScheduled();
     auto finishNow = [this, id](const std::string& fullPath, bool ok) {
         std::lock_guard<std::mutex> lock(_queueMutex);
-        _done.push_back(AsyncResult{id, fullPath, ok, ImageInfo()});
+        _done.push_back(AsyncResult{id, fullPath, ok, ImageInfo(), std::string()});
     };
     if (path.empty() || isNullTiff(path)) {
         finishNow(std::string(), false);
@@ -227,6 +229,8 @@ void TextureCache::drainCompletedLoads() {
         done.swap(_done);
     }
     for (const AsyncResult& result : done) {
+        if (!result.error.empty())
+            log("texture cache: picture %s rejected: %s", result.fullPath.c_str(), result.error.c_str());
         Texture2D* texture = nullptr;
         if (result.ok) {
             auto found = _textures.find(result.fullPath);
@@ -252,7 +256,8 @@ void TextureCache::drainCompletedLoads() {
     }
     if (_callbacks.empty() && _drainScheduled) {
         _drainScheduled = false;
-        if (Director* director = Director::getInstanceIfCreated()) director->getScheduler()->unscheduleUpdate(this);
+        if (Director* director = Director::getInstanceIfCreated())
+            director->getScheduler()->unscheduleUpdate(this);
     }
 }
 
@@ -296,12 +301,12 @@ void TextureCache::workerLoop() {
         }
         ImageInfo info;
         std::string error;
-        const bool ok = readImageHeader(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), info, error);
-        if (!ok)
-            log("texture cache: picture %s rejected: %s (%zu bytes)", request.fullPath.c_str(), error.c_str(),
-                bytes.size());
+        const bool ok =
+            readImageHeader(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), info, error);
+        // Logged on the engine thread, where log captures live.
+        if (!ok) error += " (" + std::to_string(bytes.size()) + " bytes)";
         std::lock_guard<std::mutex> lock(_queueMutex);
-        _done.push_back(AsyncResult{request.id, request.fullPath, ok, info});
+        _done.push_back(AsyncResult{request.id, request.fullPath, ok, info, error});
     }
 }
 
@@ -314,7 +319,9 @@ void TextureCache::unbindAllImageAsync() {
     for (auto& entry : _callbacks) entry.second.callback = nullptr;
 }
 
-size_t TextureCache::pendingAsyncCount() const { return _callbacks.size(); }
+size_t TextureCache::pendingAsyncCount() const {
+    return _callbacks.size();
+}
 
 Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
     auto found = _textures.find(key);

@@ -65,6 +65,7 @@ private:
         std::string fullPath;
         bool ok;
         ImageInfo info;
+        std::string error;
     };
     TextureCache();
     // The full path of the picture to load for a request, following the

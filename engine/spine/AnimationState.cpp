@@ -37,7 +37,9 @@ float mixAlpha(const TrackEntry& entry) {
 
 // ---- TrackEntry --------------------------------------------------------------
 
-const std::string& TrackEntry::getAnimationName() const { return _animation ? _animation->name : kEmptyName; }
+const std::string& TrackEntry::getAnimationName() const {
+    return _animation ? _animation->name : kEmptyName;
+}
 
 float TrackEntry::getAnimationTime() const {
     const float duration = getAnimationDuration();
@@ -57,7 +59,9 @@ void TrackEntry::setTyped(EventType type, std::function<void(TrackEntry&)> fn) {
         _typed[static_cast<size_t>(type)] = nullptr;
         return;
     }
-    _typed[static_cast<size_t>(type)] = [fn = std::move(fn)](TrackEntry& e, EventType, const Event*) { fn(e); };
+    _typed[static_cast<size_t>(type)] = [fn = std::move(fn)](TrackEntry& e, EventType, const Event*) {
+        fn(e);
+    };
 }
 
 void TrackEntry::setEventListener(std::function<void(TrackEntry&, const Event&)> fn) {
@@ -65,7 +69,8 @@ void TrackEntry::setEventListener(std::function<void(TrackEntry&, const Event&)>
         _typed[static_cast<size_t>(EventType::Event)] = nullptr;
         return;
     }
-    _typed[static_cast<size_t>(EventType::Event)] = [fn = std::move(fn)](TrackEntry& e, EventType, const Event* ev) {
+    _typed[static_cast<size_t>(EventType::Event)] = [fn = std::move(fn)](TrackEntry& e, EventType,
+                                                                         const Event* ev) {
         if (ev) fn(e, *ev);
     };
 }
@@ -90,7 +95,8 @@ bool AnimationState::validTrack(int track, const char* what) const {
     return false;
 }
 
-TrackEntry* AnimationState::newEntry(int track, const Animation* animation, bool loop, const TrackEntry* last) {
+TrackEntry* AnimationState::newEntry(int track, const Animation* animation, bool loop,
+                                     const TrackEntry* last) {
     _entries.push_back(std::unique_ptr<TrackEntry>(new TrackEntry()));
     TrackEntry* e = _entries.back().get();
     e->_animation = animation;
@@ -167,7 +173,8 @@ TrackEntry* AnimationState::queue(int track, const Animation* animation, bool lo
         setCurrent(track, entry);
     } else {
         last->_next = entry;
-        entry->_startAt = delay > 0 ? delay : std::max(0.f, last->trackComplete() - entry->_mixDuration + delay);
+        entry->_startAt =
+            delay > 0 ? delay : std::max(0.f, last->trackComplete() - entry->_mixDuration + delay);
     }
     drain();
     return entry;
@@ -277,6 +284,9 @@ void AnimationState::update(float dt) {
         advance(static_cast<int>(i), delta);
         current = _tracks[i];
         if (current && current->_mixingFrom && current->_mixTime >= current->_mixDuration) {
+            for (const TrackEntry* e = current->_mixingFrom; e; e = e->_mixingFrom) {
+                if (e->_animation) current->_restore.push_back(e->_animation);
+            }
             endChain(current->_mixingFrom);
             current->_mixingFrom = nullptr;
         }
@@ -378,34 +388,50 @@ void AnimationState::apply(Skeleton& skeleton) const {
     }
 }
 
+void AnimationState::restoreToSetup(const Animation* from, const Animation* keep, Skeleton& skeleton,
+                                    float alpha) {
+    if (!from) return;
+    const auto& bones = skeleton.getBones();
+    for (const BoneTimeline& tl : from->bones) {
+        bool keepsRotate = false, keepsTranslate = false;
+        if (keep) {
+            for (const BoneTimeline& k : keep->bones) {
+                if (k.bone != tl.bone) continue;
+                keepsRotate = keepsRotate || !k.rotate.empty();
+                keepsTranslate = keepsTranslate || !k.translate.empty();
+            }
+        }
+        Bone& bone = *bones[static_cast<size_t>(tl.bone)];
+        const BoneData& setup = bone.getData();
+        if (!tl.rotate.empty() && !keepsRotate) bone.rotation += (setup.rotation - bone.rotation) * alpha;
+        if (!tl.translate.empty() && !keepsTranslate) {
+            bone.x += (setup.x - bone.x) * alpha;
+            bone.y += (setup.y - bone.y) * alpha;
+        }
+    }
+}
+
 void AnimationState::applyEntry(const TrackEntry& entry, Skeleton& skeleton, float alpha) const {
     if (entry._mixingFrom) applyEntry(*entry._mixingFrom, skeleton, alpha);
     const float a = entry._mixingFrom ? alpha * mixAlpha(entry) : alpha;
     const auto& bones = skeleton.getBones();
 
-    if (!entry._animation) {
-        // Back to the set-up pose, for the bones that the entries below animate.
-        for (const TrackEntry* from = entry._mixingFrom; from; from = from->_mixingFrom) {
-            if (!from->_animation) continue;
-            for (const BoneTimeline& tl : from->_animation->bones) {
-                Bone& bone = *bones[static_cast<size_t>(tl.bone)];
-                const BoneData& setup = bone.getData();
-                if (!tl.rotate.empty()) bone.rotation += (setup.rotation - bone.rotation) * a;
-                if (!tl.translate.empty()) {
-                    bone.x += (setup.x - bone.x) * a;
-                    bone.y += (setup.y - bone.y) * a;
-                }
-            }
-        }
-        return;
+    // Bones that only the entries below animate go back to the set-up pose.
+    for (const TrackEntry* from = entry._mixingFrom; from; from = from->_mixingFrom) {
+        restoreToSetup(from->_animation, entry._animation, skeleton, a);
     }
+    for (const Animation* finished : entry._restore)
+        restoreToSetup(finished, entry._animation, skeleton, alpha);
+    entry._restore.clear();
+    if (!entry._animation) return;
 
     const float time = entry.getAnimationTime();
     for (const BoneTimeline& tl : entry._animation->bones) {
         Bone& bone = *bones[static_cast<size_t>(tl.bone)];
         const BoneData& setup = bone.getData();
         if (!tl.rotate.empty()) {
-            const float target = setup.rotation + sample(tl.rotate, time, [](const RotateKey& k) { return k.angle; });
+            const float target =
+                setup.rotation + sample(tl.rotate, time, [](const RotateKey& k) { return k.angle; });
             bone.rotation += (target - bone.rotation) * a;
         }
         if (!tl.translate.empty()) {

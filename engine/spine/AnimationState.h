@@ -72,10 +72,16 @@ public:
     void setListener(Listener listener) { _listener = std::move(listener); }
     // One listener per kind, beside the general one.
     void setStartListener(std::function<void(TrackEntry&)> fn) { setTyped(EventType::Start, std::move(fn)); }
-    void setInterruptListener(std::function<void(TrackEntry&)> fn) { setTyped(EventType::Interrupt, std::move(fn)); }
+    void setInterruptListener(std::function<void(TrackEntry&)> fn) {
+        setTyped(EventType::Interrupt, std::move(fn));
+    }
     void setEndListener(std::function<void(TrackEntry&)> fn) { setTyped(EventType::End, std::move(fn)); }
-    void setCompleteListener(std::function<void(TrackEntry&)> fn) { setTyped(EventType::Complete, std::move(fn)); }
-    void setDisposeListener(std::function<void(TrackEntry&)> fn) { setTyped(EventType::Dispose, std::move(fn)); }
+    void setCompleteListener(std::function<void(TrackEntry&)> fn) {
+        setTyped(EventType::Complete, std::move(fn));
+    }
+    void setDisposeListener(std::function<void(TrackEntry&)> fn) {
+        setTyped(EventType::Dispose, std::move(fn));
+    }
     void setEventListener(std::function<void(TrackEntry&, const Event&)> fn);
 
 private:
@@ -98,6 +104,9 @@ private:
     bool _disposed = false;
     TrackEntry* _next = nullptr;
     TrackEntry* _mixingFrom = nullptr;
+    // Animations that finished mixing out under this entry: the bones only
+    // they animated go back to the set-up pose at the next apply.
+    mutable std::vector<const Animation*> _restore;
     Listener _listener;
     std::array<Listener, 6> _typed;
 };
@@ -170,6 +179,7 @@ private:
     void post(TrackEntry* entry, EventType type, const Event* event = nullptr);
     void drain();
     void applyEntry(const TrackEntry& entry, Skeleton& skeleton, float alpha) const;
+    static void restoreToSetup(const Animation* from, const Animation* keep, Skeleton& skeleton, float alpha);
 
     std::shared_ptr<const SkeletonData> _data;
     std::vector<TrackEntry*> _tracks;

@@ -58,11 +58,12 @@ std::shared_ptr<const Atlas> Atlas::createFromText(const std::string& text, cons
         for (const json11::Json& r : *regions) {
             AtlasRegion region;
             region.page = pageIndex;
-            bool ok = fields.text(r, "name", region.name, true) && !region.name.empty() &&
-                      fields.number(r, "x", region.x, true) && fields.number(r, "y", region.y, true) &&
-                      fields.number(r, "width", region.width, true) &&
-                      fields.number(r, "height", region.height, true) && fields.flag(r, "rotate", region.rotate) &&
-                      fields.number(r, "offsetX", region.offsetX) && fields.number(r, "offsetY", region.offsetY);
+            bool ok =
+                fields.text(r, "name", region.name, true) && !region.name.empty() &&
+                fields.number(r, "x", region.x, true) && fields.number(r, "y", region.y, true) &&
+                fields.number(r, "width", region.width, true) &&
+                fields.number(r, "height", region.height, true) && fields.flag(r, "rotate", region.rotate) &&
+                fields.number(r, "offsetX", region.offsetX) && fields.number(r, "offsetY", region.offsetY);
             region.originalWidth = region.width;
             region.originalHeight = region.height;
             ok = ok && fields.number(r, "originalWidth", region.originalWidth) &&

@@ -19,7 +19,7 @@ namespace engine::spine {
 
 struct AtlasRegion {
     std::string name;
-    int page = 0;  // index into Atlas::pages()
+    int page = 0;                               // index into Atlas::pages()
     float x = 0, y = 0, width = 0, height = 0;  // as packed (before rotation)
     bool rotate = false;
     float offsetX = 0, offsetY = 0;
@@ -27,7 +27,7 @@ struct AtlasRegion {
 };
 
 struct AtlasPage {
-    std::string file;  // the picture, with the atlas folder in front
+    std::string file;              // the picture, with the atlas folder in front
     Texture2D* texture = nullptr;  // retained; none when not loaded
 };
 

@@ -17,12 +17,14 @@ public:
 
     // The list under key, at most maxCount long; none when missing (an error
     // only when required), of another kind or too long.
-    const json11::Json::array* array(const json11::Json& object, const char* key, size_t maxCount, bool required) {
+    const json11::Json::array* array(const json11::Json& object, const char* key, size_t maxCount,
+                                     bool required) {
         const json11::Json& v = object[key];
         if (v.is_null() && !required && object.is_object()) return &kEmpty();
         if (!v.is_array()) return fail("\"%s\" must be a list", key), nullptr;
         if (v.array_items().size() > maxCount) {
-            return fail("\"%s\" holds %zu entries, more than %zu", key, v.array_items().size(), maxCount), nullptr;
+            return fail("\"%s\" holds %zu entries, more than %zu", key, v.array_items().size(), maxCount),
+                   nullptr;
         }
         return &v.array_items();
     }
@@ -38,7 +40,8 @@ public:
         const json11::Json& v = object[key];
         if (v.is_null() && !required && object.is_object()) return true;
         const double d = v.number_value();
-        if (!v.is_number() || !(d >= -1e9 && d <= 1e9)) return fail("\"%s\" must be a number within range", key);
+        if (!v.is_number() || !(d >= -1e9 && d <= 1e9))
+            return fail("\"%s\" must be a number within range", key);
         out = static_cast<float>(d);
         return true;
     }

@@ -6,15 +6,25 @@
 
 namespace engine::spine {
 
-float Bone::getWorldRotationX() const { return radiansToDegrees(std::atan2(_world.b, _world.a)); }
+float Bone::getWorldRotationX() const {
+    return radiansToDegrees(std::atan2(_world.b, _world.a));
+}
 
-float Bone::getWorldScaleX() const { return std::sqrt(_world.a * _world.a + _world.b * _world.b); }
+float Bone::getWorldScaleX() const {
+    return std::sqrt(_world.a * _world.a + _world.b * _world.b);
+}
 
-float Bone::getWorldScaleY() const { return std::sqrt(_world.c * _world.c + _world.d * _world.d); }
+float Bone::getWorldScaleY() const {
+    return std::sqrt(_world.c * _world.c + _world.d * _world.d);
+}
 
-Vec2 Bone::worldToLocal(const Vec2& world) const { return _world.inverse().apply(world); }
+Vec2 Bone::worldToLocal(const Vec2& world) const {
+    return _world.inverse().apply(world);
+}
 
-Vec2 Bone::localToWorld(const Vec2& local) const { return _world.apply(local); }
+Vec2 Bone::localToWorld(const Vec2& local) const {
+    return _world.apply(local);
+}
 
 void Bone::setToSetupPose() {
     x = _data->x;
@@ -89,7 +99,8 @@ bool Skeleton::setAttachment(const std::string& slotName, const std::string& att
 }
 
 void Skeleton::setSlotAttachment(int slot, const std::string& attachment) {
-    if (slot >= 0 && static_cast<size_t>(slot) < _slots.size()) _slots[static_cast<size_t>(slot)]->_attachment = attachment;
+    if (slot >= 0 && static_cast<size_t>(slot) < _slots.size())
+        _slots[static_cast<size_t>(slot)]->_attachment = attachment;
 }
 
 void Skeleton::setToSetupPose() {

@@ -25,8 +25,8 @@ SkeletonAnimation* SkeletonAnimation::createWithData(std::shared_ptr<const Skele
     return nullptr;
 }
 
-SkeletonAnimation* SkeletonAnimation::createWithFiles(const std::string& skeletonFile, const std::string& atlasFile,
-                                                      float scale) {
+SkeletonAnimation* SkeletonAnimation::createWithFiles(const std::string& skeletonFile,
+                                                      const std::string& atlasFile, float scale) {
     std::shared_ptr<const Atlas> atlas = Atlas::createFromFile(atlasFile);
     if (!atlas) return nullptr;
     return createWithAtlas(skeletonFile, std::move(atlas), scale);
@@ -52,9 +52,14 @@ bool SkeletonAnimation::init() {
     return true;
 }
 
-bool SkeletonAnimation::initWithData(std::shared_ptr<const SkeletonData> data, std::shared_ptr<const Atlas> atlas) {
+bool SkeletonAnimation::initWithData(std::shared_ptr<const SkeletonData> data,
+                                     std::shared_ptr<const Atlas> atlas) {
     if (!data) return false;
     _atlas = std::move(atlas);
+    if (_updating > 0) {
+        if (_skeleton) _retiredSkeletons.push_back(std::move(_skeleton));
+        if (_state) _retiredStates.push_back(std::move(_state));
+    }
     _skeleton = std::make_unique<Skeleton>(data);
     _state = std::make_unique<AnimationState>(std::move(data));
     _state->setListener([this](TrackEntry& entry, EventType type, const Event* event) {
@@ -124,7 +129,9 @@ void SkeletonAnimation::clearTracks() {
     if (_state) _state->clearTracks();
 }
 
-TrackEntry* SkeletonAnimation::getCurrent(int track) const { return _state ? _state->getCurrent(track) : nullptr; }
+TrackEntry* SkeletonAnimation::getCurrent(int track) const {
+    return _state ? _state->getCurrent(track) : nullptr;
+}
 
 void SkeletonAnimation::setMix(const std::string& from, const std::string& to, float duration) {
     if (_state) _state->setMix(from, to, duration);
@@ -157,7 +164,9 @@ Slot* SkeletonAnimation::findSlot(const std::string& name) const {
     return _skeleton ? _skeleton->findSlot(name) : nullptr;
 }
 
-bool SkeletonAnimation::setSkin(const std::string& name) { return _skeleton && _skeleton->setSkin(name); }
+bool SkeletonAnimation::setSkin(const std::string& name) {
+    return _skeleton && _skeleton->setSkin(name);
+}
 
 bool SkeletonAnimation::setAttachment(const std::string& slotName, const std::string& attachment) {
     return _skeleton && _skeleton->setAttachment(slotName, attachment);
@@ -220,12 +229,15 @@ void SkeletonAnimation::placeFollowers() {
 void SkeletonAnimation::update(float dt) {
     if (!_state) return;
     retain();  // a listener may take this node out of the scene
+    ++_updating;
     _state->update(dt * _timeScale);
-    if (_state) {
-        _state->apply(*_skeleton);
-        _skeleton->updateWorldTransform();
-        placeFollowers();
+    if (--_updating == 0) {
+        _retiredStates.clear();
+        _retiredSkeletons.clear();
     }
+    _state->apply(*_skeleton);
+    _skeleton->updateWorldTransform();
+    placeFollowers();
     release();
 }
 

@@ -27,8 +27,8 @@ public:
     // None (logged) when a file is missing or damaged.
     static SkeletonAnimation* createWithFiles(const std::string& skeletonFile, const std::string& atlasFile,
                                               float scale = 1.f);
-    static SkeletonAnimation* createWithAtlas(const std::string& skeletonFile, std::shared_ptr<const Atlas> atlas,
-                                              float scale = 1.f);
+    static SkeletonAnimation* createWithAtlas(const std::string& skeletonFile,
+                                              std::shared_ptr<const Atlas> atlas, float scale = 1.f);
 
     bool init() override;
     bool initWithData(std::shared_ptr<const SkeletonData> data, std::shared_ptr<const Atlas> atlas = nullptr);
@@ -66,10 +66,16 @@ public:
 
     // Listeners for every entry of the node, after each entry's own.
     void setStartListener(std::function<void(TrackEntry&)> fn) { setTyped(EventType::Start, std::move(fn)); }
-    void setInterruptListener(std::function<void(TrackEntry&)> fn) { setTyped(EventType::Interrupt, std::move(fn)); }
+    void setInterruptListener(std::function<void(TrackEntry&)> fn) {
+        setTyped(EventType::Interrupt, std::move(fn));
+    }
     void setEndListener(std::function<void(TrackEntry&)> fn) { setTyped(EventType::End, std::move(fn)); }
-    void setCompleteListener(std::function<void(TrackEntry&)> fn) { setTyped(EventType::Complete, std::move(fn)); }
-    void setDisposeListener(std::function<void(TrackEntry&)> fn) { setTyped(EventType::Dispose, std::move(fn)); }
+    void setCompleteListener(std::function<void(TrackEntry&)> fn) {
+        setTyped(EventType::Complete, std::move(fn));
+    }
+    void setDisposeListener(std::function<void(TrackEntry&)> fn) {
+        setTyped(EventType::Dispose, std::move(fn));
+    }
     void setEventListener(std::function<void(TrackEntry&, const Event&)> fn);
 
     // Skeleton, forwarded; without a skeleton they answer none / false.
@@ -105,6 +111,11 @@ private:
     std::shared_ptr<const Atlas> _atlas;
     std::unique_ptr<Skeleton> _skeleton;
     std::unique_ptr<AnimationState> _state;
+    // A skeleton rebuilt by a listener while the state updates: the old one
+    // lives until the update returns.
+    std::vector<std::unique_ptr<Skeleton>> _retiredSkeletons;
+    std::vector<std::unique_ptr<AnimationState>> _retiredStates;
+    int _updating = 0;  // depth: a listener may update the node again
     float _timeScale = 1.f;
     std::array<TrackEntry::Listener, 6> _listeners;
     struct Follower {

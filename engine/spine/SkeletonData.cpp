@@ -61,14 +61,15 @@ private:
     }
 
     bool time(const Json& key, float& out) {
-        if (!_fields.number(key, "time", out) ) return false;
+        if (!_fields.number(key, "time", out)) return false;
         if (out < 0) return _fields.fail("a key time is negative");
         return true;
     }
 
     bool readBones(const Json& doc) {
-        const Json::array* bones = _fields.array(doc, "bones", kMaxBones, false);
+        const Json::array* bones = _fields.array(doc, "bones", kMaxBones, true);
         if (!bones) return false;
+        if (bones->empty()) return _fields.fail("a skeleton needs at least one bone");
         std::set<std::string> seen;
         for (const Json& b : *bones) {
             BoneData bone;
@@ -82,7 +83,8 @@ private:
             if (!parent.empty()) {
                 bone.parent = _data.findBone(parent);
                 if (bone.parent < 0) {
-                    return _fields.fail("bone %s: parent %s is not an earlier bone", bone.name.c_str(), parent.c_str());
+                    return _fields.fail("bone %s: parent %s is not an earlier bone", bone.name.c_str(),
+                                        parent.c_str());
                 }
             }
             bone.x *= _scale;
@@ -105,7 +107,8 @@ private:
                 return false;
             }
             slot.bone = _data.findBone(bone);
-            if (slot.bone < 0) return _fields.fail("slot %s: bone %s is unknown", slot.name.c_str(), bone.c_str());
+            if (slot.bone < 0)
+                return _fields.fail("slot %s: bone %s is unknown", slot.name.c_str(), bone.c_str());
             checkRegion(slot.attachment);
             _data._slotIndex[slot.name] = static_cast<int>(_data._slots.size());
             _data._slots.push_back(std::move(slot));
@@ -119,23 +122,25 @@ private:
         std::set<std::string> seen;
         for (const Json& s : *skins) {
             Skin skin;
-            if (!_fields.text(s, "name", skin.name, true) || !uniqueName(seen, skin.name, "skin")) return false;
+            if (!_fields.text(s, "name", skin.name, true) || !uniqueName(seen, skin.name, "skin"))
+                return false;
             const Json& attachments = s["attachments"];
             if (!attachments.is_null() && !attachments.is_object()) {
                 return _fields.fail("skin %s: \"attachments\" must be an object", skin.name.c_str());
             }
             for (const auto& [slotName, names] : attachments.object_items()) {
                 const int slot = _data.findSlot(slotName);
-                if (slot < 0) return _fields.fail("skin %s: slot %s is unknown", skin.name.c_str(), slotName.c_str());
+                if (slot < 0)
+                    return _fields.fail("skin %s: slot %s is unknown", skin.name.c_str(), slotName.c_str());
                 if (!names.is_array() || names.array_items().size() > kMaxNamesPerSlot) {
-                    return _fields.fail("skin %s: slot %s needs a list of at most %zu names", skin.name.c_str(),
-                                        slotName.c_str(), kMaxNamesPerSlot);
+                    return _fields.fail("skin %s: slot %s needs a list of at most %zu names",
+                                        skin.name.c_str(), slotName.c_str(), kMaxNamesPerSlot);
                 }
                 std::vector<std::string>& list = skin.attachments[slot];
                 for (const Json& n : names.array_items()) {
                     if (!n.is_string() || n.string_value().empty()) {
-                        return _fields.fail("skin %s: slot %s holds a name that is not a text", skin.name.c_str(),
-                                            slotName.c_str());
+                        return _fields.fail("skin %s: slot %s holds a name that is not a text",
+                                            skin.name.c_str(), slotName.c_str());
                     }
                     checkRegion(n.string_value());
                     list.push_back(n.string_value());
@@ -166,7 +171,8 @@ private:
 
     template <class Key>
     static void sortByTime(std::vector<Key>& keys) {
-        std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const Key& a, const Key& b) { return a.time < b.time; });
     }
 
     bool readEventKeys(const Json& a, Animation& animation) {
@@ -178,7 +184,8 @@ private:
             if (!time(k, key.time) || !_fields.text(k, "name", name, true)) return false;
             key.event = indexOf(_data._eventIndex, name);
             if (key.event < 0) {
-                return _fields.fail("animation %s: event %s is unknown", animation.name.c_str(), name.c_str());
+                return _fields.fail("animation %s: event %s is unknown", animation.name.c_str(),
+                                    name.c_str());
             }
             const EventData& data = _data._events[static_cast<size_t>(key.event)];
             key.intValue = data.intValue;
@@ -203,10 +210,12 @@ private:
             BoneTimeline timeline;
             timeline.bone = _data.findBone(boneName);
             if (timeline.bone < 0) {
-                return _fields.fail("animation %s: bone %s is unknown", animation.name.c_str(), boneName.c_str());
+                return _fields.fail("animation %s: bone %s is unknown", animation.name.c_str(),
+                                    boneName.c_str());
             }
             const Json::array* rotate = _fields.array(timelines, "rotate", kMaxKeys, false);
-            const Json::array* translate = rotate ? _fields.array(timelines, "translate", kMaxKeys, false) : nullptr;
+            const Json::array* translate =
+                rotate ? _fields.array(timelines, "translate", kMaxKeys, false) : nullptr;
             if (!rotate || !translate) return false;
             for (const Json& k : *rotate) {
                 RotateKey key;
@@ -238,7 +247,8 @@ private:
             SlotTimeline timeline;
             timeline.slot = _data.findSlot(slotName);
             if (timeline.slot < 0) {
-                return _fields.fail("animation %s: slot %s is unknown", animation.name.c_str(), slotName.c_str());
+                return _fields.fail("animation %s: slot %s is unknown", animation.name.c_str(),
+                                    slotName.c_str());
             }
             if (!keys.is_array() || keys.array_items().size() > kMaxKeys) {
                 return _fields.fail("animation %s: slot %s needs a bounded key list", animation.name.c_str(),
@@ -262,7 +272,8 @@ private:
         std::set<std::string> seen;
         for (const Json& a : *animations) {
             Animation animation;
-            if (!_fields.text(a, "name", animation.name, true) || !uniqueName(seen, animation.name, "animation") ||
+            if (!_fields.text(a, "name", animation.name, true) ||
+                !uniqueName(seen, animation.name, "animation") ||
                 !_fields.number(a, "duration", animation.duration, true)) {
                 return false;
             }
@@ -316,9 +327,13 @@ std::shared_ptr<const SkeletonData> SkeletonData::createFromText(const std::stri
     return data;
 }
 
-int SkeletonData::findBone(const std::string& name) const { return indexOf(_boneIndex, name); }
+int SkeletonData::findBone(const std::string& name) const {
+    return indexOf(_boneIndex, name);
+}
 
-int SkeletonData::findSlot(const std::string& name) const { return indexOf(_slotIndex, name); }
+int SkeletonData::findSlot(const std::string& name) const {
+    return indexOf(_slotIndex, name);
+}
 
 const Skin* SkeletonData::findSkin(const std::string& name) const {
     const int i = indexOf(_skinIndex, name);

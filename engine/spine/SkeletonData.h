@@ -12,7 +12,8 @@
 //        "bones": {"arm": {"rotate": [{"time": 0, "value": 0}, {"time": 1, "value": 90}],
 //                          "translate": [{"time": 0, "x": 0, "y": 0}]}},
 //        "slots": {"body": [{"time": 0.5, "attachment": "body2"}]}}]}
-// A bone's parent comes before it. Rotations are degrees, counter-clockwise.
+// At least one bone; a bone's parent comes before it. The other lists may be
+// left out. Rotations are degrees, counter-clockwise.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -72,7 +73,7 @@ struct AttachmentKey {
 
 struct BoneTimeline {
     int bone = 0;
-    std::vector<RotateKey> rotate;  // by time; values are offsets from the set-up rotation
+    std::vector<RotateKey> rotate;        // by time; values are offsets from the set-up rotation
     std::vector<TranslateKey> translate;  // offsets from the set-up position
 };
 struct SlotTimeline {

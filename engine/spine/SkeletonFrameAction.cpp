@@ -12,9 +12,13 @@ SkeletonFrameAction* SkeletonFrameAction::create(const SkeletonFrame& frame) {
     return action;
 }
 
-SkeletonFrameAction* SkeletonFrameAction::clone() const { return create(_frame); }
+SkeletonFrameAction* SkeletonFrameAction::clone() const {
+    return create(_frame);
+}
 
-SkeletonFrameAction* SkeletonFrameAction::reverse() const { return clone(); }
+SkeletonFrameAction* SkeletonFrameAction::reverse() const {
+    return clone();
+}
 
 void SkeletonFrameAction::update(float) {
     auto* node = dynamic_cast<SkeletonAnimation*>(_target);

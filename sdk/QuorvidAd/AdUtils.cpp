@@ -15,7 +15,9 @@ AdUtils* AdUtils::shared() {
     return slot.get();
 }
 
-void AdUtils::resetForTest() { instanceSlot().reset(); }
+void AdUtils::resetForTest() {
+    instanceSlot().reset();
+}
 
 void AdUtils::onResume() {
     if (!_customOnResume) return;

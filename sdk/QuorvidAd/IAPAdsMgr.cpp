@@ -13,4 +13,6 @@ IAPAdsMgr* IAPAdsMgr::getInstance() {
     return slot.get();
 }
 
-void IAPAdsMgr::resetForTest() { instanceSlot().reset(); }
+void IAPAdsMgr::resetForTest() {
+    instanceSlot().reset();
+}

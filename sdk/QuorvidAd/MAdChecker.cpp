@@ -13,4 +13,6 @@ MAdChecker* MAdChecker::getInstance() {
     return slot.get();
 }
 
-void MAdChecker::resetForTest() { instanceSlot().reset(); }
+void MAdChecker::resetForTest() {
+    instanceSlot().reset();
+}

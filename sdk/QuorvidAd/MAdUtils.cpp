@@ -5,9 +5,12 @@ int MAdUtils::s_showRequests = 0;
 
 std::string MAdUtils::getAdInterstitialName(const AdInterstitial& placement) {
     switch (placement) {
-        case AdInterstitial_LevelFinish: return "I-LevelFinish";
-        case AdInterstitial_OnResume: return "I-OnResume";
-        default: return std::string();
+        case AdInterstitial_LevelFinish:
+            return "I-LevelFinish";
+        case AdInterstitial_OnResume:
+            return "I-OnResume";
+        default:
+            return std::string();
     }
 }
 

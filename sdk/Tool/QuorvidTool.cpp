@@ -40,8 +40,12 @@ int QuorvidTool::randomIntEx(int min, int max) {
     return static_cast<int>(min + static_cast<long long>(_randomState) % span);
 }
 
-void QuorvidTool::SetLogMode(bool on) { s_logMode = on; }
-bool QuorvidTool::IsLogMode() { return s_logMode; }
+void QuorvidTool::SetLogMode(bool on) {
+    s_logMode = on;
+}
+bool QuorvidTool::IsLogMode() {
+    return s_logMode;
+}
 
 int QuorvidTool::randomInt(int a, int b) const {
     if (b < a) {

@@ -13,15 +13,25 @@ namespace {
 constexpr size_t kFormatBufferBytes = 102400;
 }  // namespace
 
-int string2Int(const std::string& text) { return CoreFunc::string2Int(text); }
+int string2Int(const std::string& text) {
+    return CoreFunc::string2Int(text);
+}
 
-float string2Float(const std::string& text) { return static_cast<float>(std::strtod(text.c_str(), nullptr)); }
+float string2Float(const std::string& text) {
+    return static_cast<float>(std::strtod(text.c_str(), nullptr));
+}
 
-std::string int2String(int n) { return std::to_string(n); }
+std::string int2String(int n) {
+    return std::to_string(n);
+}
 
-std::string long2String(long n) { return std::to_string(n); }
+std::string long2String(long n) {
+    return std::to_string(n);
+}
 
-int getTime() { return static_cast<int>(engine::Clock::getInstance().unixTimeSeconds()); }
+int getTime() {
+    return static_cast<int>(engine::Clock::getInstance().unixTimeSeconds());
+}
 
 std::string format(const char* formatText, ...) {
     if (!formatText) return std::string();
@@ -50,7 +60,8 @@ std::string replace(const std::string& text, const std::string& from, const std:
 bool write_string_to_file_append(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::app);
     if (!(out << text << '\n')) {
-        engine::log("write_string_to_file_append: cannot append %zu bytes to %s", text.size() + 1, path.c_str());
+        engine::log("write_string_to_file_append: cannot append %zu bytes to %s", text.size() + 1,
+                    path.c_str());
         return false;
     }
     return true;

@@ -15,6 +15,8 @@ ZuvGoogleAnalytics* ZuvGoogleAnalytics::getInstance() {
     return slot.get();
 }
 
-void ZuvGoogleAnalytics::resetForTest() { instanceSlot().reset(); }
+void ZuvGoogleAnalytics::resetForTest() {
+    instanceSlot().reset();
+}
 
 }  // namespace zuvAnalytics

@@ -15,8 +15,12 @@ GTUser* GTUser::getInstance() {
     return slot.get();
 }
 
-void GTUser::resetForTest() { instanceSlot().reset(); }
+void GTUser::resetForTest() {
+    instanceSlot().reset();
+}
 
-void GTUser::addStatisticsBlacklist(const std::string& deviceId) { _statisticsBlacklist.push_back(deviceId); }
+void GTUser::addStatisticsBlacklist(const std::string& deviceId) {
+    _statisticsBlacklist.push_back(deviceId);
+}
 
 }  // namespace gtuser2

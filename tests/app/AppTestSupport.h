@@ -35,7 +35,9 @@ protected:
     }
 
     // Packaged assets come from the sample data assembled by the build.
-    void useSampleData() { engine::FileUtils::getInstance()->setPackagedAssetsFolder(TEST_BUILD_DIR "/data"); }
+    void useSampleData() {
+        engine::FileUtils::getInstance()->setPackagedAssetsFolder(TEST_BUILD_DIR "/data");
+    }
 
     std::string writablePath(const std::string& name) const {
         return engine::FileUtils::getInstance()->getWritablePath() + name;

@@ -68,7 +68,9 @@ protected:
                                                             folder + BigFile::kIndexFileName);
         engine::FileUtils::getInstance()->setPackagedAssetsFolder(folder);
     }
-    std::string read(const std::string& name) { return engine::FileUtils::getInstance()->getStringFromFile(name); }
+    std::string read(const std::string& name) {
+        return engine::FileUtils::getInstance()->getStringFromFile(name);
+    }
 };
 
 TEST_F(AssetIndexTest, SampleIndexRemapsAndDeciphersPackagedFiles) {

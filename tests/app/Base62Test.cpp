@@ -12,7 +12,7 @@ TEST(Base62Test, NumbersToText) {
         const char* text;
     };
     const Case cases[] = {
-        {0, 3, "000"}, {62, 1, "10"}, {3844, 2, "100"}, {61, 1, "z"},  {35, 2, "0Z"},
+        {0, 3, "000"}, {62, 1, "10"}, {3844, 2, "100"}, {61, 1, "z"}, {35, 2, "0Z"},
         {-5, 2, "00"}, {0, 0, ""},    {3843, 0, "zz"},  {1, -1, "1"}, {2147483647, 1, "2LKcb1"},
     };
     for (const Case& c : cases) {
@@ -26,8 +26,8 @@ TEST(Base62Test, TextToNumbers) {
         int value;
     };
     const Case cases[] = {
-        {"zz", 3843}, {"", 0}, {"10", 62}, {"000", 0}, {"a b", -1}, {"2LKcb1", 2147483647}, {"A", 10}, {"\x80", -1},
-        {"{", -1},
+        {"zz", 3843},           {"", 0},   {"10", 62},   {"000", 0}, {"a b", -1},
+        {"2LKcb1", 2147483647}, {"A", 10}, {"\x80", -1}, {"{", -1},
     };
     for (const Case& c : cases) EXPECT_EQ(CoreFunc::convert62To10(c.text), c.value) << c.text;
 }

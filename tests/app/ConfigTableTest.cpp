@@ -1,10 +1,10 @@
 // Configuration tables: the ".cfg" format, lookups and what missing cells answer.
 #include <gtest/gtest.h>
 
+#include "AppTestSupport.h"
 #include "ConfigMgr.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
-#include "AppTestSupport.h"
 
 namespace {
 
@@ -28,7 +28,9 @@ TEST(ConfigTableTest, CellsAreCutAtCommasOutsideQuotes) {
         {"a single quote stays", "1,\"", {"1", "\""}},
         {"empty line is one empty cell", "", {""}},
         {"trailing comma gives an empty last cell", "1,", {"1", ""}},
-        {"utf-8 text keeps its bytes", "1,\xe4\xbd\xa0\xe5\xa5\xbd,\xc3\xa9", {"1", "\xe4\xbd\xa0\xe5\xa5\xbd", "\xc3\xa9"}},
+        {"utf-8 text keeps its bytes",
+         "1,\xe4\xbd\xa0\xe5\xa5\xbd,\xc3\xa9",
+         {"1", "\xe4\xbd\xa0\xe5\xa5\xbd", "\xc3\xa9"}},
         {"truncated utf-8 lead byte at the end", "1,\xe4", {"1", "\xe4"}},
         {"carriage return stays in the last cell", "1,a\r", {"1", "a\r"}},
     };
@@ -122,7 +124,9 @@ TEST(ConfigTableTest, DamagedTablesAreSurvived) {
     for (const Case& c : cases) {
         engine::LogCapture capture;
         const ConfigData table = tableFromText(c.text);
-        if (c.logged) EXPECT_TRUE(capture.contains(c.logged)) << c.name;
+        if (c.logged) {
+            EXPECT_TRUE(capture.contains(c.logged)) << c.name;
+        }
         EXPECT_EQ(table.getStr(1, "a").empty(), false) << c.name;
     }
 }

@@ -28,10 +28,11 @@ TEST_F(GetTextTest, LanguageNamesFromDeviceCodes) {
         const char* name;
     };
     const Case cases[] = {
-        {"zh", "Chinese"},   {"de", "German"},   {"ru", "Russian"},    {"fr", "French"},   {"tl", "Filipino"},
-        {"ko", "Korean"},    {"ms", "Malay"},    {"pt", "Portuguese"}, {"ja", "Japanese"}, {"th", "Thai"},
-        {"es", "Spanish"},   {"it", "Italian"},  {"hi", "Hindi"},      {"in", "Indonesian"}, {"vi", "Vietnamese"},
-        {"ar", "Arabic"},    {"nl", "English"},  {"en", "English"},    {"", "English"},    {"DE", "English"},
+        {"zh", "Chinese"},  {"de", "German"},     {"ru", "Russian"},    {"fr", "French"},
+        {"tl", "Filipino"}, {"ko", "Korean"},     {"ms", "Malay"},      {"pt", "Portuguese"},
+        {"ja", "Japanese"}, {"th", "Thai"},       {"es", "Spanish"},    {"it", "Italian"},
+        {"hi", "Hindi"},    {"in", "Indonesian"}, {"vi", "Vietnamese"}, {"ar", "Arabic"},
+        {"nl", "English"},  {"en", "English"},    {"", "English"},      {"DE", "English"},
     };
     for (const Case& c : cases) EXPECT_EQ(GetText::languageNameForCode(c.code), c.name) << c.code;
 }
@@ -66,14 +67,15 @@ TEST_F(GetTextTest, TextsByIdFallBackToEnglishForEmptyCells) {
         {1, "Spielen"},
         {3, "Keine Z\xc3\xbcge mehr!\n5 weitere holen?"},
         {4, "\"Great\", she said"},  // German cell empty: English
-        {99, "wrong!"},                // no such row: the table's answer, not English
+        {99, "wrong!"},              // no such row: the table's answer, not English
     };
     for (const Case& c : cases) EXPECT_EQ(texts->getStrByID(c.id), c.text) << c.id;
 }
 
 TEST_F(GetTextTest, TableWithoutTheLanguageColumnReadsEnglish) {
     writeWritableFile("text.cfg", "id-int32,English-string\n1,Play");
-    engine::FileUtils::getInstance()->addSearchPath(engine::FileUtils::getInstance()->getWritablePath(), true);
+    engine::FileUtils::getInstance()->addSearchPath(engine::FileUtils::getInstance()->getWritablePath(),
+                                                    true);
     GetText* texts = startIn("fr");
     EXPECT_EQ(texts->getStrByID(1), "Play");
 }

@@ -68,7 +68,10 @@ TEST_F(GroupDrawTest, ParallelGroupWithoutStoredValueStoresTheDraw) {
     EXPECT_EQ(CoreFunc::parallelGroupInit({2}, false), 2);
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("group_parallel_1", -1), 2);
     // A later call without redraw keeps it without drawing.
-    const int next = [] { srand(8); return rand(); }();
+    const int next = [] {
+        srand(8);
+        return rand();
+    }();
     srand(8);
     EXPECT_EQ(CoreFunc::parallelGroupInit({4, 5}, false), 2);
     EXPECT_EQ(rand(), next);

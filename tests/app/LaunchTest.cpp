@@ -9,13 +9,13 @@
 #include "AppSingletons.h"
 #include "AppTestSupport.h"
 #include "BigFile.h"
-#include "GetText.h"
-#include "Sound.h"
 #include "ConfigMgr.h"
 #include "CoreFunc.h"
+#include "GetText.h"
 #include "QuorvidAd/AdUtils.h"
 #include "QuorvidAd/MAdUtils.h"
 #include "QuorvidSdk.h"
+#include "Sound.h"
 #include "TQSceneMng.h"
 #include "Tool/QuorvidTool.h"
 #include "analytics/ZuvGoogleAnalytics.h"
@@ -48,8 +48,10 @@ protected:
         engine::Director::resetForTest();
         useSampleData();
         installJavaStore();
-        java().setAnswer(kPlatformClass, "getPackageName", platform::JavaValue(std::string("game.fizzlemarch.puzzle")));
-        for (const char* method : {"setMultipleTouchEnabled", "setLogMode"}) java().addMethod(kPlatformClass, method);
+        java().setAnswer(kPlatformClass, "getPackageName",
+                         platform::JavaValue(std::string("game.fizzlemarch.puzzle")));
+        for (const char* method : {"setMultipleTouchEnabled", "setLogMode"})
+            java().addMethod(kPlatformClass, method);
         java().setAnswer(kNativeUtilsClass, "GetCacheDir", platform::JavaValue(tempDir() + "cache"));
         for (const char* method : {"SetIsGameMap", "buglyLog"}) java().addMethod(kNativeUtilsClass, method);
     }
@@ -64,7 +66,8 @@ protected:
     // One process start of the installed app on the given device.
     bool launch(const Device& device = Device()) {
         if (device.memoryKnown) {
-            java().setAnswer(kNativeUtilsClass, "getTotalMemorySize", platform::JavaValue(int32_t(device.memory)));
+            java().setAnswer(kNativeUtilsClass, "getTotalMemorySize",
+                             platform::JavaValue(int32_t(device.memory)));
         } else {
             java().removeMethod(kNativeUtilsClass, "getTotalMemorySize");
         }
@@ -104,7 +107,8 @@ protected:
         const auto& calls = java().calls();
         for (size_t i = 0; i < calls.size(); ++i) {
             if (calls[i].method != method) continue;
-            if (!firstArg.empty() && (calls[i].args.empty() || calls[i].args[0].asString() != firstArg)) continue;
+            if (!firstArg.empty() && (calls[i].args.empty() || calls[i].args[0].asString() != firstArg))
+                continue;
             return static_cast<int>(i);
         }
         return -1;
@@ -112,7 +116,9 @@ protected:
     static size_t searchPathIndex(const std::string& suffix) {
         const auto& paths = engine::FileUtils::getInstance()->getSearchPaths();
         for (size_t i = 0; i < paths.size(); ++i) {
-            if (paths[i].size() >= suffix.size() && paths[i].compare(paths[i].size() - suffix.size(), suffix.size(), suffix) == 0) return i;
+            if (paths[i].size() >= suffix.size() &&
+                paths[i].compare(paths[i].size() - suffix.size(), suffix.size(), suffix) == 0)
+                return i;
         }
         return paths.size();
     }
@@ -129,9 +135,9 @@ TEST_F(LaunchTest, FirstLaunchRunsEveryStepInOrder) {
     EXPECT_EQ(launchSteps(capture), expected);
 
     // Java calls in launch order: first-launch mark, group, memory, touches, cache folder.
-    const int marks[] = {callIndex("getIntForKey", "isNewUser_1"), callIndex("setIntForKey", "user_group_levels"),
-                         callIndex("getTotalMemorySize"), callIndex("setMultipleTouchEnabled"),
-                         callIndex("GetCacheDir")};
+    const int marks[] = {callIndex("getIntForKey", "isNewUser_1"),
+                         callIndex("setIntForKey", "user_group_levels"), callIndex("getTotalMemorySize"),
+                         callIndex("setMultipleTouchEnabled"), callIndex("GetCacheDir")};
     for (int i = 0; i < 5; ++i) ASSERT_GE(marks[i], 0) << i;
     EXPECT_TRUE(std::is_sorted(std::begin(marks), std::end(marks)));
     EXPECT_FALSE(java().calls()[marks[3]].args[0].asBool());

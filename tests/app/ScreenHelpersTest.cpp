@@ -160,7 +160,8 @@ TEST_F(ScreenHelpersTest, TouchTests) {
     for (const Case& c : cases) {
         touch.setTouchInfo(0, engine::Vec2(c.x, c.y));
         EXPECT_EQ(CoreFunc::isTouch(&touch, button), c.inside) << c.x << "," << c.y;
-        EXPECT_EQ(CoreFunc::isTouch(&touch, button, engine::Size(20, 20)), c.insideGrown) << c.x << "," << c.y;
+        EXPECT_EQ(CoreFunc::isTouch(&touch, button, engine::Size(20, 20)), c.insideGrown)
+            << c.x << "," << c.y;
     }
     EXPECT_FALSE(CoreFunc::isMove(engine::Vec2(0, 0), engine::Vec2(50, -50)));
     EXPECT_TRUE(CoreFunc::isMove(engine::Vec2(0, 0), engine::Vec2(0, 51)));

@@ -28,7 +28,10 @@ TEST(TextHelpersTest, ReplaceEveryOccurrence) {
         const char* result;
     };
     const Case cases[] = {
-        {"x0000y", "00", "^", "x^^y"}, {"101", "0", "000", "10001"}, {"ab", "abc", "z", "ab"}, {"aaa", "aa", "b", "ba"},
+        {"x0000y", "00", "^", "x^^y"},
+        {"101", "0", "000", "10001"},
+        {"ab", "abc", "z", "ab"},
+        {"aaa", "aa", "b", "ba"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CoreFunc::replace(c.text, c.from, c.to), c.result) << c.text;

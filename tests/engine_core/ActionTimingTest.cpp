@@ -48,13 +48,12 @@ TEST_F(ActionTiming, SequenceReachesEachValueAtItsFrame) {
 
 TEST_F(ActionTiming, OneLongStepRunsEveryPartInOrder) {
     std::vector<std::string> log;
-    node->runAction(Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)), CallFunc::create([&] {
-                                         log.push_back("a at " + std::to_string(int(node->getPositionX())));
-                                     }),
-                                     MoveBy::create(0.5f, Vec2(10, 0)), CallFunc::create([&] {
-                                         log.push_back("b at " + std::to_string(int(node->getPositionX())));
-                                     }),
-                                     nullptr));
+    node->runAction(Sequence::create(
+        MoveBy::create(0.5f, Vec2(10, 0)),
+        CallFunc::create([&] { log.push_back("a at " + std::to_string(int(node->getPositionX()))); }),
+        MoveBy::create(0.5f, Vec2(10, 0)),
+        CallFunc::create([&] { log.push_back("b at " + std::to_string(int(node->getPositionX()))); }),
+        nullptr));
     director()->stepFrame(5.f);
     EXPECT_EQ(log, (std::vector<std::string>{"a at 10", "b at 20"}));
     EXPECT_FLOAT_EQ(node->getPositionX(), 20.f);
@@ -74,7 +73,8 @@ TEST_F(ActionTiming, SpawnRunsTogetherAndEndsWithTheLongest) {
 TEST_F(ActionTiming, RepeatRunsTheGivenNumberOfTimes) {
     int count = 0;
     node->runAction(Repeat::create(
-        Sequence::create(MoveBy::create(0.25f, Vec2(10, 0)), CallFunc::create([&] { ++count; }), nullptr), 3));
+        Sequence::create(MoveBy::create(0.25f, Vec2(10, 0)), CallFunc::create([&] { ++count; }), nullptr),
+        3));
     stepFrames(15);
     EXPECT_EQ(count, 1);
     stepFrames(30);
@@ -87,8 +87,8 @@ TEST_F(ActionTiming, RepeatRunsTheGivenNumberOfTimes) {
 
 TEST_F(ActionTiming, RepeatForeverCarriesTimeIntoTheNextRun) {
     int count = 0;
-    node->runAction(
-        RepeatForever::create(Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { ++count; }), nullptr)));
+    node->runAction(RepeatForever::create(
+        Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { ++count; }), nullptr)));
     stepFrames(60);
     EXPECT_EQ(count, 2);
     stepFrames(90);
@@ -203,7 +203,8 @@ TEST_F(ActionTiming, ReversesWhereMeaningful) {
     EXPECT_EQ(MoveTo::create(1.f, Vec2(1, 1))->reverse(), nullptr);
     EXPECT_TRUE(capture.contains("MoveTo::reverse"));
     node->setPosition(10, 10);
-    auto* there = Sequence::create(MoveBy::create(0.5f, Vec2(30, 0)), MoveBy::create(0.5f, Vec2(0, 40)), nullptr);
+    auto* there =
+        Sequence::create(MoveBy::create(0.5f, Vec2(30, 0)), MoveBy::create(0.5f, Vec2(0, 40)), nullptr);
     node->runAction(Sequence::create(there, there->reverse(), nullptr));
     stepFrames(60);
     EXPECT_TRUE(node->getPosition().fuzzyEquals(Vec2(40, 50), 1e-3f));
@@ -284,10 +285,8 @@ TEST_F(ActionTiming, InstantsAndVisibility) {
     stepFrames(1);
     EXPECT_FALSE(node->isVisible());
     EXPECT_EQ(node->getPosition(), Vec2(5, 6));
-    node->runAction(Sequence::create(ToggleVisibility::create(), CallFuncN::create([](Node* n) {
-                                         n->setTag(42);
-                                     }),
-                                     nullptr));
+    node->runAction(Sequence::create(ToggleVisibility::create(),
+                                     CallFuncN::create([](Node* n) { n->setTag(42); }), nullptr));
     stepFrames(1);
     EXPECT_TRUE(node->isVisible());
     EXPECT_EQ(node->getTag(), 42);

@@ -176,10 +176,8 @@ struct ScreenCase {
 
 TEST_F(DirectorTest, FixedWidthFitsTheDesignWidthToTheScreen) {
     const ScreenCase cases[] = {
-        {"design size", 640, 1136, 1136},
-        {"720x1280", 720, 1280, 1137.7778f},
-        {"1080x2340", 1080, 2340, 1386.6667f},
-        {"3:2 screen", 640, 960, 960},
+        {"design size", 640, 1136, 1136},        {"720x1280", 720, 1280, 1137.7778f},
+        {"1080x2340", 1080, 2340, 1386.6667f},   {"3:2 screen", 640, 960, 960},
         {"small 480x800", 480, 800, 1066.6667f},
     };
     for (const ScreenCase& c : cases) {

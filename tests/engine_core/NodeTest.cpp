@@ -85,7 +85,15 @@ TEST_F(NodeTest, NodeToWorldFollowsAnchorScaleRotationAndSkew) {
     const TransformCase cases[] = {
         {"plain offset", {10, 20}, {0, 0}, false, 1, 1, 0, 0, {5, 5}, {15, 25}},
         {"centre anchor", {200, 300}, {0.5f, 0.5f}, false, 1, 1, 0, 0, {50, 25}, {200, 300}},
-        {"anchor, scale 2, turned 90 clockwise", {200, 300}, {0.5f, 0.5f}, false, 2, 2, 90, 0, {100, 50},
+        {"anchor, scale 2, turned 90 clockwise",
+         {200, 300},
+         {0.5f, 0.5f},
+         false,
+         2,
+         2,
+         90,
+         0,
+         {100, 50},
          {250, 200}},
         {"anchor ignored for position", {200, 300}, {0.5f, 0.5f}, true, 1, 1, 0, 0, {0, 0}, {200, 300}},
         {"scale x only", {0, 0}, {0, 0}, false, 3, 1, 0, 0, {10, 10}, {30, 10}},
@@ -178,8 +186,11 @@ TEST_F(NodeTest, OwnershipLeavesNothingBehind) {
         parent->runAction(MoveBy::create(10.f, Vec2(1, 1)));
         parent->schedule([](float) {}, 1.f, "tick");
         stepFrames(2);
+        parent->retain();
         parent->removeFromParent();
         EXPECT_EQ(parent->getNumberOfRunningActions(), 0u);
+        EXPECT_FALSE(parent->isScheduled("tick"));
+        parent->release();
         stepFrames(1);
     }
     Director::resetForTest();
@@ -202,12 +213,12 @@ TEST_F(NodeTest, RemovalWithoutCleanupPausesActionsAndTimersUntilReadded) {
     EXPECT_EQ(mover->getNumberOfRunningActions(), 1u);
     EXPECT_TRUE(mover->isScheduled("tick"));
     scene->addChild(mover);
-    mover->release();
     stepFrames(10);
     EXPECT_EQ(ticks, 20);
     EXPECT_NEAR(mover->getPositionX(), 20.f, 1e-3f);
     mover->removeFromParent();
     EXPECT_FALSE(mover->isScheduled("tick"));
+    mover->release();
 }
 
 // Records its life-cycle calls in a shared list.
@@ -281,7 +292,8 @@ TEST_F(NodeTest, LayersFillTheWindowAndColourLayersKeepTheirColour) {
     EXPECT_EQ(colour->getContentSize(), Size(100, 50));
     colour->changeWidth(70);
     EXPECT_EQ(colour->getContentSize(), Size(70, 50));
-    LayerGradient* gradient = LayerGradient::create(Color4B(255, 0, 0, 200), Color4B(0, 0, 255, 100), Vec2(1, 0));
+    LayerGradient* gradient =
+        LayerGradient::create(Color4B(255, 0, 0, 200), Color4B(0, 0, 255, 100), Vec2(1, 0));
     EXPECT_EQ(gradient->getStartColor(), Color3B(255, 0, 0));
     EXPECT_EQ(gradient->getEndColor(), Color3B(0, 0, 255));
     EXPECT_EQ(gradient->getStartOpacity(), 200);

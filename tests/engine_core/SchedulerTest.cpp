@@ -44,7 +44,12 @@ TEST_F(SchedulerTest, TimersFireAtTheirFramesUnderSteppedTime) {
         {"once after a second", 0.f, 0, 1.f, kFrame, 120, {60}},
         {"delay then interval", 0.5f, 1, 1.f, kFrame, 200, {60, 90}},
         {"every frame after a delay", 0.f, 2, 0.5f, kFrame, 60, {30, 31, 32}},
-        {"a long step catches up", 0.1f, Scheduler::REPEAT_FOREVER, 0.f, 1.f, 1,
+        {"a long step catches up",
+         0.1f,
+         Scheduler::REPEAT_FOREVER,
+         0.f,
+         1.f,
+         1,
          {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
         {"a long step stops at the repeat count", 0.1f, 3, 0.f, 1.f, 2, {1, 1, 1, 1}},
     };

@@ -58,14 +58,15 @@ TEST_F(EffectNodesTest, MotionStreakAddsPointsAsItsHeadMovesAndFadesThem) {
         EXPECT_EQ(streak->getPoints().size(), step.points);
     }
     EXPECT_EQ(streak->getPosition(), Vec2::ZERO);  // the node itself stays put
-    streak->update(0.45f);                          // older points faded out; the head stays
+    streak->update(0.45f);                         // older points faded out; the head stays
     ASSERT_EQ(streak->getPoints().size(), 1u);
     EXPECT_EQ(streak->getPoints()[0].position, Vec2(30, 0));
     EXPECT_EQ(engine::MotionStreak::create(0.5f, 10.f, 30.f, engine::Color3B(), "no_streak.png"), nullptr);
 }
 
 TEST_F(EffectNodesTest, RenderTextureRecordsDrawingAndSavesAPictureOfItsSize) {
-    engine::RenderTexture* target = engine::RenderTexture::create(40, 30, engine::Texture2D::PixelFormat::RGB888);
+    engine::RenderTexture* target =
+        engine::RenderTexture::create(40, 30, engine::Texture2D::PixelFormat::RGB888);
     ASSERT_NE(target, nullptr);
     ASSERT_NE(target->getSprite(), nullptr);
     EXPECT_EQ(target->getSprite()->getTexture()->getPixelsWide(), 40);
@@ -76,8 +77,9 @@ TEST_F(EffectNodesTest, RenderTextureRecordsDrawingAndSavesAPictureOfItsSize) {
     EXPECT_EQ(target->getNodesDrawn(), 1);
 
     std::string savedPath;
-    ASSERT_TRUE(target->saveToFile("capture.png", engine::RenderTexture::ImageFormat::PNG, false,
-                                   [&](engine::RenderTexture*, const std::string& path) { savedPath = path; }));
+    ASSERT_TRUE(
+        target->saveToFile("capture.png", engine::RenderTexture::ImageFormat::PNG, false,
+                           [&](engine::RenderTexture*, const std::string& path) { savedPath = path; }));
     std::ifstream in(savedPath, std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     engine::ImageInfo info;

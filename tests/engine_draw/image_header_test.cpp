@@ -9,7 +9,9 @@ using engine::ImageInfo;
 
 namespace {
 
-Bytes truncated(const Bytes& bytes, size_t keep) { return Bytes(bytes.begin(), bytes.begin() + long(keep)); }
+Bytes truncated(const Bytes& bytes, size_t keep) {
+    return Bytes(bytes.begin(), bytes.begin() + long(keep));
+}
 
 Bytes patched(Bytes bytes, size_t at, std::initializer_list<uint8_t> values) {
     for (uint8_t v : values) bytes[at++] = v;
@@ -36,7 +38,8 @@ TEST(ImageHeader, ReadsSizeOfEveryKnownFormat) {
     for (const GoodCase& c : cases) {
         ImageInfo info;
         std::string error;
-        ASSERT_TRUE(engine::readImageHeader(c.bytes.data(), c.bytes.size(), info, error)) << c.what << ": " << error;
+        ASSERT_TRUE(engine::readImageHeader(c.bytes.data(), c.bytes.size(), info, error))
+            << c.what << ": " << error;
         EXPECT_EQ(info.format, c.format) << c.what;
         EXPECT_EQ(info.width, c.width) << c.what;
         EXPECT_EQ(info.height, c.height) << c.what;

@@ -1,8 +1,9 @@
 // Labels keep their settings and size themselves from the text.
+#include "engine/2d/Label.h"
+
 #include <gtest/gtest.h>
 
 #include "DrawTestSupport.h"
-#include "engine/2d/Label.h"
 
 using engine::Label;
 using engine::Size;
@@ -21,14 +22,17 @@ struct SizeCase {
 TEST_F(LabelTest, ContentSizeFollowsTextFontAndDimensions) {
     const SizeCase cases[] = {
         {"system font, ascii", [] { return Label::createWithSystemFont("abc", "Arial", 20); }, 30, 24, 1},
-        {"system font, wide characters", [] { return Label::createWithSystemFont("\xe4\xb8\xad\xe6\x96\x87", "Arial", 20); },
-         40, 24, 1},
+        {"system font, wide characters",
+         [] { return Label::createWithSystemFont("\xe4\xb8\xad\xe6\x96\x87", "Arial", 20); }, 40, 24, 1},
         {"two lines", [] { return Label::createWithSystemFont("ab\ncde", "Arial", 10); }, 15, 24, 2},
         {"wrapped at the dimensions width",
-         [] { return Label::createWithSystemFont(std::string(25, 'a'), "Arial", 10, Size(100, 0)); }, 100, 24, 2},
-        {"fixed dimensions", [] { return Label::createWithSystemFont("a", "Arial", 10, Size(80, 50)); }, 80, 50, 1},
+         [] { return Label::createWithSystemFont(std::string(25, 'a'), "Arial", 10, Size(100, 0)); }, 100, 24,
+         2},
+        {"fixed dimensions", [] { return Label::createWithSystemFont("a", "Arial", 10, Size(80, 50)); }, 80,
+         50, 1},
         {"bitmap font advances", [] { return Label::createWithBMFont("digits.fnt", "101"); }, 44, 40, 1},
-        {"bitmap font, unknown character", [] { return Label::createWithBMFont("digits.fnt", "1x"); }, 32, 40, 1},
+        {"bitmap font, unknown character", [] { return Label::createWithBMFont("digits.fnt", "1x"); }, 32, 40,
+         1},
         {"empty text", [] { return Label::createWithSystemFont("", "Arial", 10); }, 0, 0, 0},
     };
     for (const SizeCase& c : cases) {

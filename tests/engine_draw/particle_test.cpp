@@ -8,6 +8,7 @@
 #include "DrawTestSupport.h"
 #include "engine/2d/ParticleBatchNode.h"
 #include "engine/2d/ParticleSystemQuad.h"
+#include "engine/2d/Scene.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureAtlas.h"
 #include "engine/renderer/TextureCache.h"
@@ -52,6 +53,22 @@ TEST_F(ParticleTest, EmitsByRateUpToTheCapAndStopsAfterItsDuration) {
     EXPECT_EQ(timed->getParticleCount(), 6);
     timed->update(10.f);
     EXPECT_EQ(timed->getParticleCount(), 0);
+}
+
+TEST_F(ParticleTest, RunsInTheSceneAndLeavesItsParentWhenDoneWithAutoRemove) {
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    stepFrames(1);
+    ParticleSystemQuad* system = steadyEmitter();
+    system->setLife(0.5f);
+    system->setDuration(0.25f);
+    system->setAutoRemoveOnFinish(true);
+    scene->addChild(system);
+    stepFrames(20, 1.f / 60.f);
+    EXPECT_GT(system->getParticleCount(), 0);
+    EXPECT_FALSE(system->isActive());
+    stepFrames(60, 1.f / 60.f);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
 
 TEST_F(ParticleTest, SameSeedGivesTheSameParticles) {
@@ -137,7 +154,8 @@ TEST_F(ParticleTest, TotalParticleChangeKeepsOrRecomputesTheEmissionRate) {
         int newTotal;
         float rate;
     };
-    for (const Case c : {Case{true, 50, 8.f}, Case{false, 50, 5.f}, Case{false, 300, 30.f}, Case{true, 300, 8.f}}) {
+    for (const Case c :
+         {Case{true, 50, 8.f}, Case{false, 50, 5.f}, Case{false, 300, 30.f}, Case{true, 300, 8.f}}) {
         EngineConfig::setCCBParticleUseEmitrate(c.keepRate);
         ParticleSystemQuad* system = steadyEmitter(100);
         system->update(0.25f);

@@ -22,9 +22,10 @@ protected:
         writeText("wave.vert",
                   "attribute vec4 a_position;\nattribute vec2 a_texCoord;\nuniform mat4 u_PMatrix;\n"
                   "varying vec2 v_texCoord;\nvoid main() { gl_Position = u_PMatrix * a_position; }\n");
-        writeText("wave.frag",
-                  "uniform sampler2D u_add0;\nuniform highp vec4 u_min_max;\nuniform float u_time, u_scale;\n"
-                  "uniform int u_steps[4];\nvoid main() { gl_FragColor = texture2D(u_add0, vec2(u_time)); }\n");
+        writeText(
+            "wave.frag",
+            "uniform sampler2D u_add0;\nuniform highp vec4 u_min_max;\nuniform float u_time, u_scale;\n"
+            "uniform int u_steps[4];\nvoid main() { gl_FragColor = texture2D(u_add0, vec2(u_time)); }\n");
         return GLProgram::createWithFilenames("wave.vert", "wave.frag");
     }
 };

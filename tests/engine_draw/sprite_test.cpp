@@ -1,5 +1,7 @@
 // Sprites: content size and quad from frames, flips, rectangles and frame
 // animations under stepped time.
+#include "engine/2d/Sprite.h"
+
 #include <gtest/gtest.h>
 
 #include "DrawTestSupport.h"
@@ -7,8 +9,8 @@
 #include "engine/2d/Animation.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Scene.h"
-#include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrame.h"
+#include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 
@@ -29,7 +31,8 @@ protected:
 };
 
 TEST_F(SpriteTest, TrimmedFrameSitsAtItsOffsetInsideTheOriginalSize) {
-    SpriteFrame* frame = SpriteFrame::createWithTexture(sheet(), Rect(0, 0, 30, 20), false, Vec2(1, -2), Size(34, 26));
+    SpriteFrame* frame =
+        SpriteFrame::createWithTexture(sheet(), Rect(0, 0, 30, 20), false, Vec2(1, -2), Size(34, 26));
     Sprite* sprite = Sprite::createWithSpriteFrame(frame);
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->getContentSize(), Size(34, 26));
@@ -49,8 +52,8 @@ TEST_F(SpriteTest, TrimmedFrameSitsAtItsOffsetInsideTheOriginalSize) {
 }
 
 TEST_F(SpriteTest, RotatedFrameTakesItsTexCoordsSideways) {
-    Sprite* sprite = Sprite::createWithSpriteFrame(SpriteFrame::createWithTexture(
-        sheet(), Rect(32, 0, 20, 30), true, Vec2::ZERO, Size(20, 30)));
+    Sprite* sprite = Sprite::createWithSpriteFrame(
+        SpriteFrame::createWithTexture(sheet(), Rect(32, 0, 20, 30), true, Vec2::ZERO, Size(20, 30)));
     ASSERT_NE(sprite, nullptr);
     EXPECT_TRUE(sprite->isTextureRectRotated());
     EXPECT_EQ(sprite->getContentSize(), Size(20, 30));
@@ -103,6 +106,26 @@ TEST_F(SpriteTest, AnimateShowsEachFrameFromItsShareOfTheDelayUnits) {
     stepFrames(12, 0.025f);  // past 0.4 s: done, original frame back
     EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(sprite->getTextureRect(), Rect(32, 16, 4, 4));
+}
+
+TEST_F(SpriteTest, VisitedSpriteHandsOneQuadToTheRenderer) {
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    stepFrames(1);
+    engine::Texture2D* texture = sheet();
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    sprite->setPosition(100, 50);
+    scene->addChild(sprite);
+    engine::Renderer* renderer = engine::Renderer::getInstance();
+    const size_t before = renderer->quadCommandCount();
+    stepFrames(1);
+    EXPECT_EQ(renderer->quadCommandCount(), before + 1);
+    EXPECT_EQ(renderer->lastQuadCommand().textureName, texture->getName());
+    EXPECT_EQ(renderer->lastQuadCommand().quadCount, 1u);
+    EXPECT_FLOAT_EQ(renderer->lastQuadCommand().transform.tx, 100.f - 32.f);
+    sprite->setVisible(false);
+    stepFrames(1);
+    EXPECT_EQ(renderer->quadCommandCount(), before + 1);
 }
 
 TEST_F(SpriteTest, NineSliceKeepsInsetsAndPreferredSize) {

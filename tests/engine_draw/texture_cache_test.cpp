@@ -49,12 +49,21 @@ TEST_F(TextureCacheTest, MissingPictureFollowsWebpThenPlaceholderThenItsWebpTwin
     const MissingCase cases[] = {
         {"switches off", false, "", {{"hero.webp", &drawtest::kWebpLossless100x50}}, nullptr},
         {"webp twin", true, "", {{"hero.webp", &drawtest::kWebpLossless100x50}}, "hero.webp"},
-        {"placeholder", true, "_NoImage.png",
-         {{"_NoImage.png", &drawtest::kPng64x32}, {"_NoImage.webp", &drawtest::kWebpLossy320x240}}, "_NoImage.png"},
-        {"placeholder webp twin", true, "_NoImage.png", {{"_NoImage.webp", &drawtest::kWebpLossy320x240}},
+        {"placeholder",
+         true,
+         "_NoImage.png",
+         {{"_NoImage.png", &drawtest::kPng64x32}, {"_NoImage.webp", &drawtest::kWebpLossy320x240}},
+         "_NoImage.png"},
+        {"placeholder webp twin",
+         true,
+         "_NoImage.png",
+         {{"_NoImage.webp", &drawtest::kWebpLossy320x240}},
          "_NoImage.webp"},
-        {"placeholder without the webp switch", false, "_NoImage.png",
-         {{"_NoImage.webp", &drawtest::kWebpLossy320x240}}, nullptr},
+        {"placeholder without the webp switch",
+         false,
+         "_NoImage.png",
+         {{"_NoImage.webp", &drawtest::kWebpLossy320x240}},
+         nullptr},
         {"nothing at all", true, "_NoImage.png", {}, nullptr},
     };
     for (const MissingCase& c : cases) {
@@ -91,7 +100,8 @@ TEST_F(TextureCacheTest, AsyncLoadCompletesOnlyDuringAFrameStep) {
     });
     EXPECT_EQ(calls, 0);
     // Give the worker ample time: still nothing until the next frame step.
-    for (int i = 0; i < 2000 && TextureCache::getInstance()->pendingAsyncCount() > 0; ++i) std::this_thread::yield();
+    for (int i = 0; i < 2000 && TextureCache::getInstance()->pendingAsyncCount() > 0; ++i)
+        std::this_thread::yield();
     EXPECT_EQ(calls, 0);
     ASSERT_TRUE(stepUntil([&] { return calls > 0; }));
     ASSERT_EQ(calls, 1);
@@ -110,7 +120,8 @@ TEST_F(TextureCacheTest, AsyncMissingOrHostileDeliversNoneAndUnboundCallbacksSta
     writeFile("fine.png", drawtest::kPng64x32);
     std::vector<std::string> results;
     auto record = [&results](const char* name) {
-        return [&results, name](Texture2D* t) { results.push_back(std::string(name) + (t ? ":yes" : ":no")); };
+        return
+            [&results, name](Texture2D* t) { results.push_back(std::string(name) + (t ? ":yes" : ":no")); };
     };
     TextureCache* cache = TextureCache::getInstance();
     cache->addImageAsync("missing.png", record("missing"));

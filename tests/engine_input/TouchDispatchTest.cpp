@@ -43,6 +43,7 @@ struct NodeSpec {
     int z;
     bool claims;
     bool swallow;
+    float globalZ = 0.f;
 };
 
 struct Arrangement {
@@ -62,6 +63,7 @@ TEST_P(HitOrderTest, TouchReachesListenersTopmostFirst) {
         node->setContentSize(Size(100, 100));
         Node* parent = spec.parent < 0 ? static_cast<Node*>(scene) : nodes[spec.parent];
         parent->addChild(node, spec.z);
+        node->setGlobalZOrder(spec.globalZ);
         dispatcher().addEventListenerWithSceneGraphPriority(
             makeListener(rec, spec.name, spec.claims, spec.swallow), node);
         nodes.push_back(node);
@@ -93,6 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
         Arrangement{"a declining listener passes the touch on; only the claimer hears the end",
                     {{"low", -1, 0, true, true}, {"top", -1, 1, false, true}},
                     "began:top began:low ended:low"},
+        Arrangement{
+            "global z lifts a node above later siblings and their children",
+            {{"lifted", -1, 0, false, true, 1.f}, {"p", -1, 0, false, true}, {"c", 1, 0, false, true}},
+            "began:lifted began:c began:p"},
+        Arrangement{"negative global z sinks a child below its parent",
+                    {{"p", -1, 0, false, true}, {"c", 0, 0, false, true, -1.f}},
+                    "began:p began:c"},
         Arrangement{"nobody claims: nobody hears the end",
                     {{"a", -1, 0, false, true}, {"b", -1, 0, false, true}},
                     "began:b began:a"}));

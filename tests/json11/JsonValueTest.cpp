@@ -18,9 +18,12 @@ TEST(JsonValue, TypesOfEachConstructor) {
         Json::Type type;
     };
     const Case cases[] = {
-        {"default", Json(), Json::NUL},        {"nullptr", Json(nullptr), Json::NUL},
-        {"double", Json(1.5), Json::NUMBER},   {"int", Json(2), Json::NUMBER},
-        {"bool", Json(false), Json::BOOL},     {"c string", Json("s"), Json::STRING},
+        {"default", Json(), Json::NUL},
+        {"nullptr", Json(nullptr), Json::NUL},
+        {"double", Json(1.5), Json::NUMBER},
+        {"int", Json(2), Json::NUMBER},
+        {"bool", Json(false), Json::BOOL},
+        {"c string", Json("s"), Json::STRING},
         {"string", Json(std::string("s")), Json::STRING},
         {"array", Json(Json::array{}), Json::ARRAY},
         {"object", Json(Json::object{}), Json::OBJECT},
@@ -30,8 +33,8 @@ TEST(JsonValue, TypesOfEachConstructor) {
 }
 
 TEST(JsonValue, WrongTypeAccessorsAnswerEmptyValues) {
-    const Json values[] = {Json(), Json(1), Json(true), Json("s"), Json(Json::array{1}),
-                           Json(Json::object{{"a", 1}})};
+    const Json values[] = {
+        Json(), Json(1), Json(true), Json("s"), Json(Json::array{1}), Json(Json::object{{"a", 1}})};
     for (const Json& v : values) {
         const std::string what = v.dump();
         if (!v.is_number()) {
@@ -70,8 +73,8 @@ TEST(JsonValue, IntValueTruncatesAndClamps) {
         double in;
         int out;
     };
-    const Case cases[] = {{2.9, 2},         {-2.9, -2},       {1e12, INT_MAX},
-                          {-1e12, INT_MIN}, {2147483647.0, INT_MAX}, {std::nan(""), 0}};
+    const Case cases[] = {
+        {2.9, 2}, {-2.9, -2}, {1e12, INT_MAX}, {-1e12, INT_MIN}, {2147483647.0, INT_MAX}, {std::nan(""), 0}};
     for (const Case& c : cases) EXPECT_EQ(Json(c.in).int_value(), c.out) << c.in;
 }
 

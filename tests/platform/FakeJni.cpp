@@ -69,7 +69,9 @@ FakeJni::FakeJni() {
     _table.GetByteArrayRegion = [](JNIEnv*, jbyteArray a, jsize start, jsize n, jbyte* out) {
         std::memcpy(out, current->object(a)->bytes.data() + start, static_cast<size_t>(n));
     };
-    _table.CallStaticVoidMethodA = [](JNIEnv*, jclass c, jmethodID m, const jvalue* a) { current->invoke(c, m, a); };
+    _table.CallStaticVoidMethodA = [](JNIEnv*, jclass c, jmethodID m, const jvalue* a) {
+        current->invoke(c, m, a);
+    };
     _table.CallStaticBooleanMethodA = [](JNIEnv*, jclass c, jmethodID m, const jvalue* a) -> jboolean {
         return current->invoke(c, m, a).z;
     };
@@ -139,12 +141,17 @@ jvalue FakeJni::invoke(jclass, jmethodID id, const jvalue* args) {
 }
 
 jstring FakeJni::newString(const std::u16string& units) {
-    return _table.NewString(&_env, reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
+    return _table.NewString(&_env, reinterpret_cast<const jchar*>(units.data()),
+                            static_cast<jsize>(units.size()));
 }
 
-jstring FakeJni::newString(const std::string& ascii) { return newString(std::u16string(ascii.begin(), ascii.end())); }
+jstring FakeJni::newString(const std::string& ascii) {
+    return newString(std::u16string(ascii.begin(), ascii.end()));
+}
 
-std::u16string FakeJni::stringUnits(jobject text) const { return text ? object(text)->units : std::u16string(); }
+std::u16string FakeJni::stringUnits(jobject text) const {
+    return text ? object(text)->units : std::u16string();
+}
 
 std::vector<uint8_t> FakeJni::byteArray(jobject array) const {
     return array ? object(array)->bytes : std::vector<uint8_t>();

@@ -38,8 +38,10 @@ TEST(JavaSignatureTest, ParseAndCompose) {
     const Case cases[] = {
         {"()V", true, {}, JavaType::Void},
         {"(Ljava/lang/String;I)Z", true, {JavaType::String, JavaType::Int}, JavaType::Bool},
-        {"(Ljava/lang/String;Ljava/lang/String;[BIF)V", true,
-         {JavaType::String, JavaType::String, JavaType::Bytes, JavaType::Int, JavaType::Float}, JavaType::Void},
+        {"(Ljava/lang/String;Ljava/lang/String;[BIF)V",
+         true,
+         {JavaType::String, JavaType::String, JavaType::Bytes, JavaType::Int, JavaType::Float},
+         JavaType::Void},
         {"(JD)Ljava/lang/String;", true, {JavaType::Long, JavaType::Double}, JavaType::String},
         {"(Ljava/lang/Object;)V", false, {}, JavaType::Void},
         {"(I", false, {}, JavaType::Void},
@@ -63,8 +65,8 @@ TEST(JavaSignatureTest, ParseAndCompose) {
 
 TEST_F(HostBridgeTest, RecordsTheCallAndAnswersFromTheScript) {
     java().setAnswer(kPlatform, "getIntForKey", JavaValue(42));
-    const int answer = JavaBridge::callStatic<int32_t>(kPlatform, "getIntForKey", "(Ljava/lang/String;I)I", -1,
-                                                       "UserDeviceId", 7);
+    const int answer = JavaBridge::callStatic<int32_t>(kPlatform, "getIntForKey", "(Ljava/lang/String;I)I",
+                                                       -1, "UserDeviceId", 7);
     EXPECT_EQ(answer, 42);
     ASSERT_EQ(java().calls().size(), 1u);
     const platform::RecordedJavaCall& call = java().calls()[0];
@@ -93,10 +95,18 @@ TEST_F(HostBridgeTest, MissingMethodAnswersTheFallbackAndIsLogged) {
         const JavaCall call{kUtils, c.method, c.signature, c.args};
         JavaValue got;
         switch (c.fallback.type()) {
-            case JavaType::Bool: got = JavaBridge::callBool(call, c.fallback.asBool()); break;
-            case JavaType::Int: got = JavaBridge::callInt(call, c.fallback.asInt()); break;
-            case JavaType::Long: got = JavaBridge::callLong(call, c.fallback.asLong()); break;
-            default: got = JavaBridge::callString(call, c.fallback.asString()); break;
+            case JavaType::Bool:
+                got = JavaBridge::callBool(call, c.fallback.asBool());
+                break;
+            case JavaType::Int:
+                got = JavaBridge::callInt(call, c.fallback.asInt());
+                break;
+            case JavaType::Long:
+                got = JavaBridge::callLong(call, c.fallback.asLong());
+                break;
+            default:
+                got = JavaBridge::callString(call, c.fallback.asString());
+                break;
         }
         EXPECT_EQ(got, c.fallback) << c.method;
     }
@@ -111,7 +121,8 @@ TEST_F(HostBridgeTest, QueuedAnswersComeFirstThenTheSteadyOne) {
     java().queueAnswer(kUtils, "getAppTestType", JavaValue(1));
     java().queueAnswer(kUtils, "getAppTestType", JavaValue(2));
     std::vector<int> answers;
-    for (int i = 0; i < 4; ++i) answers.push_back(JavaBridge::callStatic<int32_t>(kUtils, "getAppTestType", "()I", 0));
+    for (int i = 0; i < 4; ++i)
+        answers.push_back(JavaBridge::callStatic<int32_t>(kUtils, "getAppTestType", "()I", 0));
     EXPECT_EQ(answers, (std::vector<int>{1, 2, 9, 9}));
 }
 
@@ -126,7 +137,8 @@ TEST_F(HostBridgeTest, AddedMethodAnswersZeroAndVoidCallsAreFound) {
 TEST_F(HostBridgeTest, AnswersAndArgumentsThatDoNotFitTheSignatureFail) {
     engine::LogCapture log;
     java().setAnswer(kUtils, "showVideo", JavaValue("yes"));
-    EXPECT_FALSE(JavaBridge::callStatic<bool>(kUtils, "showVideo", "()Z", false)) << "a text does not answer Z";
+    EXPECT_FALSE(JavaBridge::callStatic<bool>(kUtils, "showVideo", "()Z", false))
+        << "a text does not answer Z";
 
     java().addMethod(kUtils, "submitScore");
     EXPECT_FALSE(JavaBridge::callStaticVoid(kUtils, "submitScore", "(II)V", 1)) << "one argument for two";
@@ -148,12 +160,15 @@ TEST_F(HostBridgeTest, KeyValueStoreAnswersStoredValuesOrDefaults) {
     EXPECT_EQ(JavaBridge::callStatic<int64_t>(kPlatform, "getLongForKey", "(Ljava/lang/String;)J", int64_t{0},
                                               "count"),
               3);
-    EXPECT_EQ(JavaBridge::callStatic<std::string>(kPlatform, "getStringForKey",
-                                                  "(Ljava/lang/String;)Ljava/lang/String;", std::string("x"), "none"),
-              "");
-    EXPECT_FALSE(JavaBridge::callStatic<bool>(kPlatform, "getBoolForKey", "(Ljava/lang/String;)Z", true, "none"));
+    EXPECT_EQ(
+        JavaBridge::callStatic<std::string>(
+            kPlatform, "getStringForKey", "(Ljava/lang/String;)Ljava/lang/String;", std::string("x"), "none"),
+        "");
+    EXPECT_FALSE(
+        JavaBridge::callStatic<bool>(kPlatform, "getBoolForKey", "(Ljava/lang/String;)Z", true, "none"));
     JavaBridge::callStaticVoid(kPlatform, "setBoolForKey", "(Ljava/lang/String;Z)V", "flag", true);
-    EXPECT_TRUE(JavaBridge::callStatic<bool>(kPlatform, "getBoolForKey", "(Ljava/lang/String;)Z", false, "flag"));
+    EXPECT_TRUE(
+        JavaBridge::callStatic<bool>(kPlatform, "getBoolForKey", "(Ljava/lang/String;)Z", false, "flag"));
 }
 
 class JniBridgeTest : public ::testing::Test {
@@ -171,7 +186,8 @@ TEST_F(JniBridgeTest, ConvertsArgumentsAndResultsAndReleasesLocals) {
     int seenInt = 0;
     std::vector<uint8_t> seenBytes;
     float seenFloat = 0;
-    jni.defineStatic("org/utils/lib/PictureUtils", "bitmapScaleByPathOnThread", "(Ljava/lang/String;Ljava/lang/String;[BIF)V")
+    jni.defineStatic("org/utils/lib/PictureUtils", "bitmapScaleByPathOnThread",
+                     "(Ljava/lang/String;Ljava/lang/String;[BIF)V")
         .body = [&](const jvalue* a) {
         seenText = jni.stringUnits(a[0].l) + u"|" + jni.stringUnits(a[1].l);
         seenBytes = jni.byteArray(a[2].l);
@@ -188,8 +204,8 @@ TEST_F(JniBridgeTest, ConvertsArgumentsAndResultsAndReleasesLocals) {
 
     const int before = jni.liveLocalRefs();
     EXPECT_TRUE(JavaBridge::callStaticVoid("org/utils/lib/PictureUtils", "bitmapScaleByPathOnThread",
-                                           "(Ljava/lang/String;Ljava/lang/String;[BIF)V", "img/b\xc3\xa9", ".png",
-                                           platform::JavaBytes{1, 2, 3}, 3, 0.55f));
+                                           "(Ljava/lang/String;Ljava/lang/String;[BIF)V", "img/b\xc3\xa9",
+                                           ".png", platform::JavaBytes{1, 2, 3}, 3, 0.55f));
     EXPECT_EQ(seenText, u"img/b\u00e9|.png");
     EXPECT_EQ(seenBytes, (std::vector<uint8_t>{1, 2, 3}));
     EXPECT_EQ(seenInt, 3);
@@ -225,14 +241,16 @@ TEST_F(JniBridgeTest, MissingClassMethodOrThrowAnswerTheFallbackWithExceptionCle
     };
     const int before = jni.liveLocalRefs();
     for (const Case& c : cases) {
-        const JavaCall call{c.classPath, c.method, c.signature, std::vector<JavaValue>(c.signature[1] == 'I', JavaValue(1))};
+        const JavaCall call{c.classPath, c.method, c.signature,
+                            std::vector<JavaValue>(c.signature[1] == 'I', JavaValue(1))};
         EXPECT_TRUE(JavaBridge::callBool(call, true)) << c.what;
         EXPECT_FALSE(jni.exceptionPending()) << c.what;
     }
     EXPECT_EQ(jni.liveLocalRefs(), before);
     EXPECT_TRUE(log.contains("threw"));
     EXPECT_TRUE(log.contains("class not found"));
-    EXPECT_EQ(JavaBridge::callStatic<int32_t>(kUtils, "getAppTestType", "()I", 0), 4) << "the bridge still works";
+    EXPECT_EQ(JavaBridge::callStatic<int32_t>(kUtils, "getAppTestType", "()I", 0), 4)
+        << "the bridge still works";
 }
 
 }  // namespace

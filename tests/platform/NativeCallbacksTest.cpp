@@ -19,7 +19,8 @@ jboolean Java_a_a_a_platform_nativeIsQuorvidHasDeviceId(JNIEnv*, jobject);
 void Java_org_utils_lib_NativeUtils_nativeSetGameLevelType(JNIEnv*, jobject, jint);
 void Java_org_utils_lib_NativeUtils_onBackKeyPressed(JNIEnv*, jobject);
 jbyteArray Java_org_utils_lib_PictureUtils_nativegetByteArray(JNIEnv*, jobject, jstring);
-void Java_com_facebook_appevents_a_AdJniHelper_nativeOnAdLoadError(JNIEnv*, jobject, jstring, jboolean, jstring);
+void Java_com_facebook_appevents_a_AdJniHelper_nativeOnAdLoadError(JNIEnv*, jobject, jstring, jboolean,
+                                                                   jstring);
 void Java_com_facebook_appevents_a_AdJniHelper_nativeCallbackOnPriceReady(JNIEnv*, jobject, jstring, jfloat);
 void Java_com_facebook_appevents_b_AdSourceUtils_receiveFacebookApi(JNIEnv*, jobject, jstring);
 }
@@ -48,8 +49,8 @@ protected:
 
 TEST_F(NativeCallbacksTest, NativesReachTheirHandlersWithConvertedArguments) {
     capture("Java_a_a_a_platform_nativeSendMessage2Cpp");
-    Java_a_a_a_platform_nativeSendMessage2Cpp(jni.env(), nullptr, jni.newString(std::string("NetworkOnChange")),
-                                              jni.newString(u"caf\u00e9"));
+    Java_a_a_a_platform_nativeSendMessage2Cpp(
+        jni.env(), nullptr, jni.newString(std::string("NetworkOnChange")), jni.newString(u"caf\u00e9"));
     EXPECT_EQ(last.text(0), "NetworkOnChange");
     EXPECT_EQ(last.text(1), "caf\xc3\xa9");
 
@@ -59,16 +60,16 @@ TEST_F(NativeCallbacksTest, NativesReachTheirHandlersWithConvertedArguments) {
     EXPECT_EQ(last.integer(0), -3);
 
     capture("Java_com_facebook_appevents_a_AdJniHelper_nativeOnAdLoadError");
-    Java_com_facebook_appevents_a_AdJniHelper_nativeOnAdLoadError(jni.env(), nullptr, jni.newString(std::string("key1")),
-                                                                  JNI_FALSE, jni.newString(std::string()));
+    Java_com_facebook_appevents_a_AdJniHelper_nativeOnAdLoadError(
+        jni.env(), nullptr, jni.newString(std::string("key1")), JNI_FALSE, jni.newString(std::string()));
     EXPECT_EQ(last.text(0), "key1");
     EXPECT_FALSE(last.flag(1));
     EXPECT_EQ(last.text(2), "") << "an empty error text still arrives";
     EXPECT_EQ(last.at(2).type(), platform::JavaType::String);
 
     capture("Java_com_facebook_appevents_a_AdJniHelper_nativeCallbackOnPriceReady");
-    Java_com_facebook_appevents_a_AdJniHelper_nativeCallbackOnPriceReady(jni.env(), nullptr,
-                                                                         jni.newString(std::string("bid")), 1.5f);
+    Java_com_facebook_appevents_a_AdJniHelper_nativeCallbackOnPriceReady(
+        jni.env(), nullptr, jni.newString(std::string("bid")), 1.5f);
     EXPECT_EQ(last.text(0), "bid");
     EXPECT_FLOAT_EQ(last.real(1), 1.5f);
 
@@ -79,17 +80,22 @@ TEST_F(NativeCallbacksTest, NativesReachTheirHandlersWithConvertedArguments) {
 }
 
 TEST_F(NativeCallbacksTest, ResultsGoBackToJava) {
-    NativeCallbacks::setResultHandler("Java_a_a_a_platform_nativeIsHasQuorvidInterstitialAd",
-                                      [](const NativeArgs& args) { return JavaValue(args.text(0) == "home"); });
-    EXPECT_EQ(Java_a_a_a_platform_nativeIsHasQuorvidInterstitialAd(jni.env(), nullptr, jni.newString(std::string("home"))),
+    NativeCallbacks::setResultHandler(
+        "Java_a_a_a_platform_nativeIsHasQuorvidInterstitialAd",
+        [](const NativeArgs& args) { return JavaValue(args.text(0) == "home"); });
+    EXPECT_EQ(Java_a_a_a_platform_nativeIsHasQuorvidInterstitialAd(jni.env(), nullptr,
+                                                                   jni.newString(std::string("home"))),
               JNI_TRUE);
-    EXPECT_EQ(Java_a_a_a_platform_nativeIsHasQuorvidInterstitialAd(jni.env(), nullptr, jni.newString(std::string("map"))),
+    EXPECT_EQ(Java_a_a_a_platform_nativeIsHasQuorvidInterstitialAd(jni.env(), nullptr,
+                                                                   jni.newString(std::string("map"))),
               JNI_FALSE);
 
-    NativeCallbacks::setResultHandler("Java_org_utils_lib_PictureUtils_nativegetByteArray", [](const NativeArgs& args) {
-        return JavaValue(platform::JavaBytes(args.text(0).begin(), args.text(0).end()));
-    });
-    jbyteArray bytes = Java_org_utils_lib_PictureUtils_nativegetByteArray(jni.env(), nullptr, jni.newString(std::string("ab")));
+    NativeCallbacks::setResultHandler(
+        "Java_org_utils_lib_PictureUtils_nativegetByteArray", [](const NativeArgs& args) {
+            return JavaValue(platform::JavaBytes(args.text(0).begin(), args.text(0).end()));
+        });
+    jbyteArray bytes = Java_org_utils_lib_PictureUtils_nativegetByteArray(jni.env(), nullptr,
+                                                                          jni.newString(std::string("ab")));
     EXPECT_EQ(jni.byteArray(bytes), (std::vector<uint8_t>{'a', 'b'}));
 }
 
@@ -98,7 +104,8 @@ TEST_F(NativeCallbacksTest, WithoutAHandlerACallIsLoggedAndAnswersZero) {
     Java_org_utils_lib_NativeUtils_onBackKeyPressed(jni.env(), nullptr);
     EXPECT_TRUE(log.contains("Java_org_utils_lib_NativeUtils_onBackKeyPressed"));
     EXPECT_EQ(Java_a_a_a_platform_nativeIsQuorvidHasDeviceId(jni.env(), nullptr), JNI_FALSE);
-    jbyteArray bytes = Java_org_utils_lib_PictureUtils_nativegetByteArray(jni.env(), nullptr, jni.newString(std::string("x")));
+    jbyteArray bytes = Java_org_utils_lib_PictureUtils_nativegetByteArray(jni.env(), nullptr,
+                                                                          jni.newString(std::string("x")));
     ASSERT_NE(bytes, nullptr) << "an empty array, not null";
     EXPECT_TRUE(jni.byteArray(bytes).empty());
 }

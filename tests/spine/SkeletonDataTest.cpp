@@ -52,42 +52,58 @@ TEST(SkeletonData, DamagedSkeletonsAreRefused) {
         {"not JSON", "{\"bones\": [", "not a JSON document"},
         {"not an object", "[]", "must be an object"},
         {"bones not a list", "{\"bones\": {}}", "\"bones\" must be a list"},
+        {"no bones", "{\"bones\": []}", "at least one bone"},
+        {"bones left out", "{\"slots\": []}", "\"bones\" must be a list"},
         {"bone without name", "{\"bones\": [{}]}", "\"name\""},
         {"bone name not text", "{\"bones\": [{\"name\": 3}]}", "\"name\" must be a text"},
         {"parent comes later", "{\"bones\": [{\"name\": \"a\", \"parent\": \"b\"}, {\"name\": \"b\"}]}",
          "not an earlier bone"},
         {"bone twice", "{\"bones\": [{\"name\": \"a\"}, {\"name\": \"a\"}]}", "appears twice"},
         {"number out of range", "{\"bones\": [{\"name\": \"a\", \"x\": 1e30}]}", "within range"},
-        {"slot on unknown bone", "{\"bones\": [{\"name\": \"a\"}], \"slots\": [{\"name\": \"s\", \"bone\": \"b\"}]}",
+        {"slot on unknown bone",
+         "{\"bones\": [{\"name\": \"a\"}], \"slots\": [{\"name\": \"s\", \"bone\": \"b\"}]}",
          "bone b is unknown"},
-        {"skin on unknown slot", "{\"skins\": [{\"name\": \"k\", \"attachments\": {\"s\": [\"x\"]}}]}",
+        {"skin on unknown slot",
+         "{\"bones\": [{\"name\": \"r\"}], \"skins\": [{\"name\": \"k\", \"attachments\": {\"s\": "
+         "[\"x\"]}}]}",
          "slot s is unknown"},
-        {"animation without duration", "{\"animations\": [{\"name\": \"a\"}]}", "\"duration\""},
-        {"negative duration", "{\"animations\": [{\"name\": \"a\", \"duration\": -1}]}", "out of range"},
-        {"unknown event", "{\"animations\": [{\"name\": \"a\", \"duration\": 1, \"events\": [{\"time\": 0, \"name\": \"x\"}]}]}",
+        {"animation without duration",
+         "{\"bones\": [{\"name\": \"r\"}], \"animations\": [{\"name\": \"a\"}]}", "\"duration\""},
+        {"negative duration",
+         "{\"bones\": [{\"name\": \"r\"}], \"animations\": [{\"name\": \"a\", \"duration\": -1}]}",
+         "out of range"},
+        {"unknown event",
+         "{\"bones\": [{\"name\": \"r\"}], \"animations\": [{\"name\": \"a\", \"duration\": 1, \"events\": "
+         "[{\"time\": 0, \"name\": \"x\"}]}]}",
          "event x is unknown"},
         {"negative key time",
-         "{\"events\": [{\"name\": \"e\"}], \"animations\": [{\"name\": \"a\", \"duration\": 1, \"events\": [{\"time\": -1, "
+         "{\"bones\": [{\"name\": \"r\"}], \"events\": [{\"name\": \"e\"}], \"animations\": [{\"name\": "
+         "\"a\", \"duration\": 1, \"events\": [{\"time\": -1, "
          "\"name\": \"e\"}]}]}",
          "negative"},
-        {"timeline of unknown bone", "{\"animations\": [{\"name\": \"a\", \"duration\": 1, \"bones\": {\"z\": {}}}]}",
+        {"timeline of unknown bone",
+         "{\"bones\": [{\"name\": \"r\"}], \"animations\": [{\"name\": \"a\", \"duration\": 1, \"bones\": "
+         "{\"z\": {}}}]}",
          "bone z is unknown"},
         {"keys not a list",
-         "{\"bones\": [{\"name\": \"a\"}], \"animations\": [{\"name\": \"n\", \"duration\": 1, \"bones\": {\"a\": {\"rotate\": "
+         "{\"bones\": [{\"name\": \"a\"}], \"animations\": [{\"name\": \"n\", \"duration\": 1, \"bones\": "
+         "{\"a\": {\"rotate\": "
          "3}}}]}",
          "\"rotate\" must be a list"},
     };
     for (const Case& c : cases) {
         engine::LogCapture log;
         EXPECT_FALSE(SkeletonData::createFromText(c.text, nullptr, 1.f, "bad.skel")) << c.what;
-        EXPECT_TRUE(log.contains(c.logged)) << c.what << ": " << (log.lines().empty() ? "" : log.lines().back());
+        EXPECT_TRUE(log.contains(c.logged))
+            << c.what << ": " << (log.lines().empty() ? "" : log.lines().back());
         EXPECT_TRUE(log.contains("bad.skel")) << c.what;
     }
 }
 
 TEST(SkeletonData, TooManyBonesAreRefused) {
     std::string text = "{\"bones\": [";
-    for (int i = 0; i < 1001; ++i) text += (i ? "," : "") + std::string("{\"name\": \"b") + std::to_string(i) + "\"}";
+    for (int i = 0; i < 1001; ++i)
+        text += (i ? "," : "") + std::string("{\"name\": \"b") + std::to_string(i) + "\"}";
     text += "]}";
     engine::LogCapture log;
     EXPECT_FALSE(SkeletonData::createFromText(text, nullptr, 1.f, "big.skel"));
@@ -95,11 +111,13 @@ TEST(SkeletonData, TooManyBonesAreRefused) {
 }
 
 TEST(SkeletonData, MissingRegionIsLoggedButKept) {
-    auto atlas = Atlas::createFromText("{\"pages\": [{\"file\": \"p.png\", \"regions\": []}]}", "", "p.atlas", false);
+    auto atlas =
+        Atlas::createFromText("{\"pages\": [{\"file\": \"p.png\", \"regions\": []}]}", "", "p.atlas", false);
     ASSERT_TRUE(atlas);
     engine::LogCapture log;
     auto data = SkeletonData::createFromText(
-        "{\"bones\": [{\"name\": \"r\"}], \"slots\": [{\"name\": \"s\", \"bone\": \"r\", \"attachment\": \"gone\"}]}",
+        "{\"bones\": [{\"name\": \"r\"}], \"slots\": [{\"name\": \"s\", \"bone\": \"r\", \"attachment\": "
+        "\"gone\"}]}",
         atlas.get(), 1.f, "m.skel");
     EXPECT_TRUE(data);
     EXPECT_TRUE(log.contains("attachment gone has no region"));
@@ -111,10 +129,13 @@ TEST(Atlas, DamagedAtlasesAreRefused) {
         "{}",
         "{\"pages\": [{\"regions\": []}]}",
         "{\"pages\": [{\"file\": \"p.png\"}]}",
-        "{\"pages\": [{\"file\": \"p.png\", \"regions\": [{\"name\": \"a\", \"x\": 0, \"y\": 0, \"width\": -1, \"height\": 1}]}]}",
-        "{\"pages\": [{\"file\": \"p.png\", \"regions\": [{\"name\": \"a\", \"x\": 0, \"y\": 0, \"width\": 1, \"height\": 1}, "
+        "{\"pages\": [{\"file\": \"p.png\", \"regions\": [{\"name\": \"a\", \"x\": 0, \"y\": 0, \"width\": "
+        "-1, \"height\": 1}]}]}",
+        "{\"pages\": [{\"file\": \"p.png\", \"regions\": [{\"name\": \"a\", \"x\": 0, \"y\": 0, \"width\": "
+        "1, \"height\": 1}, "
         "{\"name\": \"a\", \"x\": 0, \"y\": 0, \"width\": 1, \"height\": 1}]}]}",
-        "{\"pages\": [{\"file\": \"p.png\", \"regions\": [{\"name\": \"a\", \"x\": \"0\", \"y\": 0, \"width\": 1, \"height\": 1}]}]}",
+        "{\"pages\": [{\"file\": \"p.png\", \"regions\": [{\"name\": \"a\", \"x\": \"0\", \"y\": 0, "
+        "\"width\": 1, \"height\": 1}]}]}",
     };
     for (const char* text : cases) {
         engine::LogCapture log;

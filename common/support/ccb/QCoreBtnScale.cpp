@@ -1,0 +1,27 @@
+#include "ccb/QCoreBtnScale.h"
+
+QCoreBtnScale::~QCoreBtnScale() = default;
+
+void QCoreBtnScale::onNodeLoaded(engine::Node*, zuvream::NodeLoader*) {
+    QCoreButton* button = QCoreButton::create();
+    if (!button) return;
+    coreButton = button;
+    addChild(button);
+    button->setScaleRatio(0.95f);
+    button->setScaleTarget(this);
+    const engine::Size& size = getContentSize();
+    button->setContentSize(size);
+    button->setPosition(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
+}
+
+void QCoreBtnScale::setClickCallBack(const QCoreButton::ClickCallback& callback) {
+    if (coreButton) coreButton->clickCallBack = callback;
+}
+
+void QCoreBtnScale::resetButton() {
+    if (coreButton) coreButton->resetButton();
+}
+
+void QCoreBtnScale::setEnabled(bool enabled) {
+    if (coreButton) coreButton->setEnabled(enabled);
+}

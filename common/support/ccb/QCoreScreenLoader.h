@@ -1,0 +1,34 @@
+#pragma once
+// The loader family of the screen classes: each screen has a loader named
+// after it that creates the screen the engine's two-phase way (construct, set
+// up, autorelease; none when either fails).
+#include <new>
+
+#include "uifile/NodeLoader.h"
+
+// Self: the loader class; Screen: the screen class it creates.
+template <class Self, class Screen>
+class QCoreScreenLoader : public zuvream::NodeLoader {
+public:
+    static Self* create() {
+        auto* loader = new (std::nothrow) Self();
+        if (loader) loader->autorelease();
+        return loader;
+    }
+
+protected:
+    engine::Node* createNode(engine::Node*, zuvream::ZUVReader*) override {
+        auto* screen = new (std::nothrow) Screen();
+        if (!screen) return nullptr;
+        if (!screen->init()) {
+            delete screen;
+            return nullptr;
+        }
+        screen->autorelease();
+        return screen;
+    }
+};
+
+// Declares ScreenLoader for Screen.
+#define QCORE_SCREEN_LOADER(Loader, Screen) \
+    class Loader : public QCoreScreenLoader<Loader, Screen> {}

@@ -1,0 +1,14 @@
+#pragma once
+// The best-offer shortcut button: a screen read from its UI file.
+#include "ccb/QCoreBtnScale.h"
+#include "ccb/QCoreScreenLoader.h"
+#include "components/Activity/Lt_BestOfferProtocol.h"
+#include "components/HomeUI/HomeBtnProtocol.h"
+
+class Lt_BestOfferBtn : public QCoreBtnScale, public HomeBtnProtocol, public Lt_BestOfferProtocol {
+public:
+    // The UI file the screen is read from.
+    static constexpr const char* kUIFile = "Lt_BestOfferBtn";
+};
+
+QCORE_SCREEN_LOADER(Lt_BestOfferBtnLoader, Lt_BestOfferBtn);

@@ -1,0 +1,12 @@
+#pragma once
+// The out-of-moves offer: a screen read from its UI file.
+#include "ccb/QCoreLayer.h"
+#include "ccb/QCoreScreenLoader.h"
+
+class MoreStepUI : public QCoreLayer {
+public:
+    // The UI file the screen is read from.
+    static constexpr const char* kUIFile = "MoreStepUI";
+};
+
+QCORE_SCREEN_LOADER(MoreStepUILoader, MoreStepUI);

@@ -1,0 +1,13 @@
+#pragma once
+// The crown box shortcut button: a screen read from its UI file.
+#include "ccb/QCoreBtnScale.h"
+#include "ccb/QCoreScreenLoader.h"
+#include "components/HomeUI/HomeBtnProtocol.h"
+
+class CrownBoxUI : public QCoreBtnScale, public HomeBtnProtocol {
+public:
+    // The UI file the screen is read from.
+    static constexpr const char* kUIFile = "CrownBoxUI";
+};
+
+QCORE_SCREEN_LOADER(CrownBoxUILoder, CrownBoxUI);

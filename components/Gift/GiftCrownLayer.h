@@ -1,0 +1,12 @@
+#pragma once
+// The crown progress box: a screen read from its UI file.
+#include "ccb/QCoreLayer.h"
+#include "ccb/QCoreScreenLoader.h"
+
+class GiftCrownLayer : public QCoreLayer {
+public:
+    // The UI file the screen is read from.
+    static constexpr const char* kUIFile = "GiftCrownLayer";
+};
+
+QCORE_SCREEN_LOADER(GiftCrownLayerLoader, GiftCrownLayer);

@@ -1,0 +1,12 @@
+#pragma once
+// The star progress box: a screen read from its UI file.
+#include "ccb/QCoreLayer.h"
+#include "ccb/QCoreScreenLoader.h"
+
+class GiftStarLayer : public QCoreLayer {
+public:
+    // The UI file the screen is read from.
+    static constexpr const char* kUIFile = "GiftStarLayer";
+};
+
+QCORE_SCREEN_LOADER(GiftStarLayerLoader, GiftStarLayer);

@@ -1,0 +1,12 @@
+#pragma once
+// The treasure-box opening: a screen read from its UI file.
+#include "ccb/QCoreLayer.h"
+#include "ccb/QCoreScreenLoader.h"
+
+class RewardUI : public QCoreLayer {
+public:
+    // The UI file the screen is read from.
+    static constexpr const char* kUIFile = "RewardUI";
+};
+
+QCORE_SCREEN_LOADER(RewardUILoader, RewardUI);

@@ -1,0 +1,12 @@
+#pragma once
+// The tutorial booster guide: a screen read from its UI file.
+#include "ccb/QCoreLayer.h"
+#include "ccb/QCoreScreenLoader.h"
+
+class GuidePropOut : public QCoreLayer {
+public:
+    // The UI file the screen is read from.
+    static constexpr const char* kUIFile = "GuidePropOut";
+};
+
+QCORE_SCREEN_LOADER(GuidePropOutLoader, GuidePropOut);

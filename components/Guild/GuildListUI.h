@@ -1,0 +1,12 @@
+#pragma once
+// The join-a-team list: a screen read from its UI file.
+#include "ccb/QCoreLayer.h"
+#include "ccb/QCoreScreenLoader.h"
+
+class GuildListUI : public QCoreLayer {
+public:
+    // The UI file the screen is read from.
+    static constexpr const char* kUIFile = "GuildListUI";
+};
+
+QCORE_SCREEN_LOADER(GuildListUILoader, GuildListUI);

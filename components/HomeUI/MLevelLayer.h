@@ -1,0 +1,12 @@
+#pragma once
+// The level-start popup: a screen read from its UI file.
+#include "ccb/QCoreLayer.h"
+#include "ccb/QCoreScreenLoader.h"
+
+class MLevelLayer : public QCoreLayer {
+public:
+    // The UI file the screen is read from.
+    static constexpr const char* kUIFile = "MLevelLayer";
+};
+
+QCORE_SCREEN_LOADER(MLevelLayerLoader, MLevelLayer);

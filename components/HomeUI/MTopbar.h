@@ -1,0 +1,12 @@
+#pragma once
+// The top bar of the home screen: a screen read from its UI file.
+#include "ccb/QCoreLayer.h"
+#include "ccb/QCoreScreenLoader.h"
+
+class MTopbar : public QCoreLayer {
+public:
+    // The UI file the screen is read from.
+    static constexpr const char* kUIFile = "MTopbar";
+};
+
+QCORE_SCREEN_LOADER(MTopbarLoader, MTopbar);

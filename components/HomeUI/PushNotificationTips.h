@@ -1,0 +1,12 @@
+#pragma once
+// The request to enable notifications: a screen read from its UI file.
+#include "ccb/QCoreLayer.h"
+#include "ccb/QCoreScreenLoader.h"
+
+class PushNotificationTips : public QCoreLayer {
+public:
+    // The UI file the screen is read from.
+    static constexpr const char* kUIFile = "PushNotificationTips";
+};
+
+QCORE_SCREEN_LOADER(PushNotificationTipsLoader, PushNotificationTips);

@@ -1,0 +1,12 @@
+#pragma once
+// The what was bought: a screen read from its UI file.
+#include "ccb/QCoreLayer.h"
+#include "ccb/QCoreScreenLoader.h"
+
+class ShopBuyDisplay : public QCoreLayer {
+public:
+    // The UI file the screen is read from.
+    static constexpr const char* kUIFile = "ShopBuyDisplay";
+};
+
+QCORE_SCREEN_LOADER(ShopBuyDisplayLoader, ShopBuyDisplay);

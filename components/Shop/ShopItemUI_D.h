@@ -1,0 +1,12 @@
+#pragma once
+// The shop item card: a screen read from its UI file.
+#include "ccb/QCoreLayer.h"
+#include "ccb/QCoreScreenLoader.h"
+
+class ShopItemUI_D : public QCoreLayer {
+public:
+    // The UI file the screen is read from.
+    static constexpr const char* kUIFile = "ShopItemUI_D";
+};
+
+QCORE_SCREEN_LOADER(ShopItemUI_DLoader, ShopItemUI_D);

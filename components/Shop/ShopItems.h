@@ -1,0 +1,12 @@
+#pragma once
+// The one reward item with its amount: a screen read from its UI file.
+#include "ccb/QCoreLayer.h"
+#include "ccb/QCoreScreenLoader.h"
+
+class ShopItems : public QCoreLayer {
+public:
+    // The UI file the screen is read from.
+    static constexpr const char* kUIFile = "ShopItems";
+};
+
+QCORE_SCREEN_LOADER(ShopItemsLoader, ShopItems);

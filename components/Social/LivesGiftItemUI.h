@@ -1,0 +1,12 @@
+#pragma once
+// The gifted-lives row: a screen read from its UI file.
+#include "ccb/QCoreLayer.h"
+#include "ccb/QCoreScreenLoader.h"
+
+class LivesGiftItemUI : public QCoreLayer {
+public:
+    // The UI file the screen is read from.
+    static constexpr const char* kUIFile = "LivesGiftItemUI";
+};
+
+QCORE_SCREEN_LOADER(LivesGiftItemUILoader, LivesGiftItemUI);

@@ -1,0 +1,12 @@
+#pragma once
+// The rank list row: a screen read from its UI file.
+#include "ccb/QCoreLayer.h"
+#include "ccb/QCoreScreenLoader.h"
+
+class RankListItem : public QCoreLayer {
+public:
+    // The UI file the screen is read from.
+    static constexpr const char* kUIFile = "RankListItem";
+};
+
+QCORE_SCREEN_LOADER(RankListItemLoader, RankListItem);

@@ -1,0 +1,212 @@
+// The skeleton node under the engine's stepped frames: playing, bones and
+// slots, nodes that follow a bone, bare nodes built from two files, and the
+// skeleton-frame action.
+#include <gtest/gtest.h>
+
+#include "engine/actions/ActionInstant.h"
+#include "engine/spine/SkeletonAnimation.h"
+#include "engine/spine/SkeletonFrameAction.h"
+#include "engine_core/EngineFixture.h"
+
+using namespace engine::spine;
+
+namespace {
+
+const std::string kFixtures = std::string(TEST_SOURCE_DIR) + "/fixtures/";
+
+class SkeletonNodeTest : public engine_test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        scene = runningScene();
+    }
+    SkeletonAnimation* makeHero(float scale = 1.f) {
+        SkeletonAnimation* node =
+            SkeletonAnimation::createWithFiles(kFixtures + "hero.skel", kFixtures + "hero.atlas", scale);
+        if (node) scene->addChild(node);
+        return node;
+    }
+    engine::Scene* scene = nullptr;
+};
+
+TEST_F(SkeletonNodeTest, CompletesAtTheDurationUnderFrameSteps) {
+    struct Case {
+        const char* what;
+        float nodeScale;
+        bool loop;
+        std::vector<int> frames;  // frames (of 1/60 s) at which "idle" (1 s) completes
+    };
+    const Case cases[] = {
+        {"once", 1.f, false, {60}},
+        {"looping", 1.f, true, {60, 120}},
+        {"node time scale 2", 2.f, false, {30}},
+    };
+    for (const Case& c : cases) {
+        SkeletonAnimation* hero = makeHero();
+        ASSERT_NE(hero, nullptr);
+        hero->setTimeScale(c.nodeScale);
+        std::vector<int> completed;
+        int frame = 0;
+        hero->setAnimation(0, "idle", c.loop)->setCompleteListener([&](TrackEntry&) {
+            completed.push_back(frame);
+        });
+        for (frame = 1; frame <= 125; ++frame) stepFrames(1);
+        // Sixty steps of 1/60 s add up to a hair under or over one second.
+        ASSERT_EQ(completed.size(), c.frames.size()) << c.what;
+        for (size_t i = 0; i < completed.size(); ++i) EXPECT_NEAR(completed[i], c.frames[i], 1) << c.what;
+        hero->removeFromParent();
+    }
+}
+
+TEST_F(SkeletonNodeTest, BonesSlotsAndSkins) {
+    SkeletonAnimation* hero = makeHero(2.f);
+    ASSERT_NE(hero, nullptr);
+    Bone* arm = hero->findBone("arm");
+    ASSERT_NE(arm, nullptr);
+    EXPECT_FLOAT_EQ(arm->getWorldX(), 60);
+    EXPECT_FLOAT_EQ(arm->getWorldY(), 80);
+    EXPECT_EQ(hero->findBone("tail"), nullptr);
+
+    arm->rotation = 90;
+    hero->updateWorldTransform();
+    EXPECT_NEAR(arm->getWorldRotationX(), 90, 1e-4);
+    const engine::Vec2 tip = arm->localToWorld(engine::Vec2(10, 0));
+    EXPECT_NEAR(tip.x, 60, 1e-4);
+    EXPECT_NEAR(tip.y, 90, 1e-4);
+    const engine::Vec2 back = arm->worldToLocal(tip);
+    EXPECT_NEAR(back.x, 10, 1e-4);
+    EXPECT_NEAR(back.y, 0, 1e-4);
+
+    EXPECT_EQ(hero->findSlot("body")->getAttachment(), "body");
+    EXPECT_TRUE(hero->setSkin("red"));
+    EXPECT_EQ(hero->findSlot("body")->getAttachment(), "body_red");
+    EXPECT_FALSE(hero->setAttachment("hand", "hand_open")) << "the red skin offers no open hand";
+    EXPECT_TRUE(hero->setSkin("blue"));
+    EXPECT_TRUE(hero->setAttachment("hand", "hand_open"));
+    EXPECT_EQ(hero->findSlot("hand")->getAttachment(), "hand_open");
+    EXPECT_TRUE(hero->setAttachment("hand", ""));
+    EXPECT_FALSE(hero->setSkin("green"));
+    hero->setToSetupPose();
+    EXPECT_EQ(hero->findSlot("hand")->getAttachment(), "hand");
+    EXPECT_FLOAT_EQ(hero->getAnimationDuration("walk"), 0.5f);
+    EXPECT_FLOAT_EQ(hero->getAnimationDuration("fly"), 0.f);
+}
+
+TEST_F(SkeletonNodeTest, ChildFollowsItsBone) {
+    SkeletonAnimation* hero = makeHero();
+    engine::Node* flag = engine::Node::create();
+    ASSERT_TRUE(hero->addChildFollowingSlot(flag, "hand"));
+    EXPECT_EQ(flag->getPosition(), engine::Vec2(30, 40));
+    EXPECT_FALSE(hero->addChildFollowingBone(engine::Node::create(), "tail"));
+
+    hero->setAnimation(0, "wave", false);
+    stepFrames(30);
+    EXPECT_NEAR(flag->getRotation(), -45, 1.5) << "half way through the wave, turned against the clock";
+    stepFrames(40);
+    EXPECT_NEAR(flag->getRotation(), -90, 1e-3);
+
+    hero->setAnimation(1, "jump", false);
+    stepFrames(20);
+    EXPECT_NEAR(flag->getPosition().y, 60, 1e-3) << "the body jumped and the hand with it";
+
+    flag->removeFromParent();
+    stepFrames(1);  // a child taken away is let go, not moved any more
+}
+
+TEST_F(SkeletonNodeTest, ACompletionListenerMayRemoveTheNode) {
+    SkeletonAnimation* hero = makeHero();
+    hero->setAnimation(0, "jump", false)->setCompleteListener([hero](TrackEntry&) {
+        hero->removeFromParent();
+    });
+    stepFrames(20);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    stepFrames(2);
+}
+
+TEST_F(SkeletonNodeTest, AListenerMayRebuildTheSkeletonWhileNotified) {
+    SkeletonAnimation* node = SkeletonAnimation::create();
+    scene->addChild(node);
+    node->setDataFile(kFixtures + "hero.skel");
+    node->setAtlasFile(kFixtures + "hero.atlas");
+    node->setAnimation(0, "jump", false)->setCompleteListener([&](TrackEntry&) {
+        node->setDataFile(kFixtures + "hero.skel");  // builds a fresh skeleton and state
+        node->setAnimation(0, "walk", true);
+    });
+    stepFrames(20);
+    ASSERT_NE(node->getCurrent(0), nullptr);
+    EXPECT_EQ(node->getCurrent(0)->getAnimationName(), "walk");
+}
+
+TEST_F(SkeletonNodeTest, NodeWideListenersSeeEveryEntry) {
+    SkeletonAnimation* hero = makeHero();
+    std::vector<std::string> seen;
+    hero->setStartListener([&](TrackEntry& e) { seen.push_back("start " + e.getAnimationName()); });
+    hero->setEventListener([&](TrackEntry&, const Event& e) { seen.push_back("event " + e.getName()); });
+    hero->setAnimation(0, "walk", false);
+    hero->addAnimation(0, "wave", false);
+    stepFrames(90);
+    EXPECT_EQ(seen, (std::vector<std::string>{"start walk", "event step", "event step", "start wave",
+                                              "event shout"}));
+}
+
+TEST_F(SkeletonNodeTest, BareNodeBuildsOnceBothFilesAreSet) {
+    for (bool dataFirst : {true, false}) {
+        SkeletonAnimation* node = SkeletonAnimation::create();
+        if (dataFirst) {
+            node->setDataFile(kFixtures + "hero.skel");
+            EXPECT_FALSE(node->hasSkeleton());
+            node->setAtlasFile(kFixtures + "hero.atlas");
+        } else {
+            node->setAtlasFile(kFixtures + "hero.atlas");
+            EXPECT_FALSE(node->hasSkeleton());
+            node->setDataFile(kFixtures + "hero.skel");
+        }
+        EXPECT_TRUE(node->hasSkeleton());
+        EXPECT_NE(node->findBone("arm"), nullptr);
+    }
+    SkeletonAnimation* bare = SkeletonAnimation::create();
+    EXPECT_EQ(bare->setAnimation(0, "idle", false), nullptr) << "no skeleton, nothing plays";
+    EXPECT_EQ(bare->findBone("arm"), nullptr);
+}
+
+TEST_F(SkeletonNodeTest, DamagedOrMissingFilesGiveNoNode) {
+    engine::LogCapture log;
+    EXPECT_EQ(SkeletonAnimation::createWithFiles(kFixtures + "hero.atlas", kFixtures + "hero.atlas"), nullptr)
+        << "an atlas is no skeleton";
+    EXPECT_TRUE(log.contains("skeleton"));
+    EXPECT_EQ(SkeletonAnimation::createWithFiles(kFixtures + "none.skel", kFixtures + "hero.atlas"), nullptr);
+    EXPECT_EQ(SkeletonAnimation::createWithData(nullptr), nullptr);
+}
+
+TEST_F(SkeletonNodeTest, SharedDataServesManyNodes) {
+    auto atlas = Atlas::createFromFile(kFixtures + "hero.atlas", false);
+    auto data = SkeletonData::createFromFile(kFixtures + "hero.skel", atlas.get());
+    SkeletonAnimation* a = SkeletonAnimation::createWithData(data);
+    SkeletonAnimation* b = SkeletonAnimation::createWithData(data);
+    scene->addChild(a);
+    scene->addChild(b);
+    a->findBone("arm")->rotation = 30;
+    a->updateWorldTransform();
+    EXPECT_EQ(a->getSkeletonData(), b->getSkeletonData());
+    EXPECT_FLOAT_EQ(b->findBone("arm")->rotation, 0) << "each node has its own pose";
+}
+
+TEST_F(SkeletonNodeTest, SkeletonFrameActionPlaysOrEmptiesTrackZero) {
+    SkeletonAnimation* hero = makeHero();
+    hero->setAnimation(1, "jump", true);
+    hero->findBone("arm")->rotation = 20;
+    hero->runAction(SkeletonFrameAction::create(SkeletonFrame{"walk", 0, true}));
+    stepFrames(1);
+    ASSERT_NE(hero->getCurrent(0), nullptr);
+    EXPECT_EQ(hero->getCurrent(0)->getAnimationName(), "walk");
+    EXPECT_TRUE(hero->getCurrent(0)->getLoop());
+    EXPECT_EQ(hero->getCurrent(1), nullptr) << "the other tracks were cleared";
+    EXPECT_FLOAT_EQ(hero->findBone("arm")->rotation, 0) << "back to the set-up pose";
+
+    hero->runAction(SkeletonFrameAction::create(SkeletonFrame{"Null", 0, false}));
+    stepFrames(1);
+    ASSERT_NE(hero->getCurrent(0), nullptr);
+    EXPECT_EQ(hero->getCurrent(0)->getAnimation(), nullptr) << "an empty animation";
+}
+
+}  // namespace

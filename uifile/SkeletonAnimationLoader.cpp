@@ -1,0 +1,56 @@
+#include "uifile/SkeletonAnimationLoader.h"
+
+#include "engine/spine/SkeletonAnimation.h"
+
+namespace zuvream {
+
+using engine::Node;
+using engine::spine::SkeletonAnimation;
+
+SkeletonAnimationLoader* SkeletonAnimationLoader::create() {
+    auto* loader = new SkeletonAnimationLoader();
+    loader->autorelease();
+    return loader;
+}
+
+Node* SkeletonAnimationLoader::createNode(Node* parent, ZUVReader* reader) {
+    return SkeletonAnimation::create();
+}
+
+void SkeletonAnimationLoader::onHandlePropTypeSpineSkel(Node* node, Node* parent, const std::string& propertyName,
+                                                        const std::string& file, ZUVReader* reader) {
+    if (propertyName == "dataFile")
+        static_cast<SkeletonAnimation*>(node)->setDataFile(file);
+    else
+        NodeLoader::onHandlePropTypeSpineSkel(node, parent, propertyName, file, reader);
+}
+
+void SkeletonAnimationLoader::onHandlePropTypeSpineAtlas(Node* node, Node* parent, const std::string& propertyName,
+                                                         const std::string& file, ZUVReader* reader) {
+    if (propertyName == "atlasFile")
+        static_cast<SkeletonAnimation*>(node)->setAtlasFile(file);
+    else
+        NodeLoader::onHandlePropTypeSpineAtlas(node, parent, propertyName, file, reader);
+}
+
+void SkeletonAnimationLoader::onHandlePropTypeSkelFrame(Node* node, Node* parent, const std::string& propertyName,
+                                                        const engine::spine::SkeletonFrame& frame,
+                                                        ZUVReader* reader) {
+    if (propertyName != "frame") {
+        NodeLoader::onHandlePropTypeSkelFrame(node, parent, propertyName, frame, reader);
+        return;
+    }
+    auto* skeleton = static_cast<SkeletonAnimation*>(node);
+    skeleton->setEmptyAnimations(0.f);
+    skeleton->update(0.f);
+}
+
+void SkeletonAnimationLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& propertyName,
+                                                    bool value, ZUVReader* reader) {
+    if (propertyName == "autoPlay" || propertyName == "debugBones" || propertyName == "debugSlots" ||
+        propertyName == "debugBoundingRect")
+        return;  // dropped
+    NodeLoader::onHandlePropTypeCheck(node, parent, propertyName, value, reader);
+}
+
+}  // namespace zuvream

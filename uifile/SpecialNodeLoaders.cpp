@@ -1,0 +1,321 @@
+#include "uifile/SpecialNodeLoaders.h"
+
+#include "engine/2d/ProgressTimer.h"
+#include "engine/2d/Sprite.h"
+#include "engine/2d/SpriteFrame.h"
+#include "particles/KWTCCParticleSystemQuad.h"
+#include "uifile/JQFrameActionSprite.h"
+#include "uifile/ZUVFile.h"
+#include "uifile/ZUVNodeButton.h"
+
+namespace zuvream {
+
+using engine::Node;
+
+// ---- embedded file -----------------------------------------------------------------------
+
+ZUVFileLoader* ZUVFileLoader::create() {
+    auto* loader = new ZUVFileLoader();
+    loader->autorelease();
+    return loader;
+}
+
+Node* ZUVFileLoader::createNode(Node* parent, ZUVReader* reader) {
+    return ZUVFile::create();
+}
+
+void ZUVFileLoader::onHandlePropTypeZUVFile(Node* node, Node* parent, const std::string& propertyName,
+                                            Node* fileNode, ZUVReader* reader) {
+    auto* file = dynamic_cast<ZUVFile*>(node);
+    if (propertyName == "zuvFile" && file)
+        file->setZUVFileNode(fileNode);
+    else
+        NodeLoader::onHandlePropTypeZUVFile(node, parent, propertyName, fileNode, reader);
+}
+
+// ---- frame-action sprite ------------------------------------------------------------------
+
+JQFrameActionSpriteLoader* JQFrameActionSpriteLoader::create() {
+    auto* loader = new JQFrameActionSpriteLoader();
+    loader->autorelease();
+    return loader;
+}
+
+Node* JQFrameActionSpriteLoader::createNode(Node* parent, ZUVReader* reader) {
+    return JQFrameActionSprite::create();
+}
+
+void JQFrameActionSpriteLoader::onHandlePropTypeByte(Node* node, Node* parent, const std::string& propertyName,
+                                                     uint8_t value, ZUVReader* reader) {
+    if (propertyName == "frameIndex")
+        static_cast<JQFrameActionSprite*>(node)->setFrameIndex(value);
+    else
+        SpriteLoader::onHandlePropTypeByte(node, parent, propertyName, value, reader);
+}
+
+void JQFrameActionSpriteLoader::onHandlePropTypeString(Node* node, Node* parent, const std::string& propertyName,
+                                                       const std::string& text, ZUVReader* reader) {
+    if (propertyName == "frameNamePrefix")
+        static_cast<JQFrameActionSprite*>(node)->setFrameNamePrefix(text);
+    else
+        SpriteLoader::onHandlePropTypeString(node, parent, propertyName, text, reader);
+}
+
+// ---- the game's particle system -------------------------------------------------------------
+
+namespace {
+
+using Setter = void (KWTCCParticleSystem::*)(float);
+struct SetterPair {
+    const char* name;
+    Setter value;
+    Setter variance;
+};
+const SetterPair kSetterPairs[] = {
+    {"speed", &KWTCCParticleSystem::setSpeed, &KWTCCParticleSystem::setSpeedVar},
+    {"tangentialAccel", &KWTCCParticleSystem::setTangentialAccel, &KWTCCParticleSystem::setTangentialAccelVar},
+    {"radialAccel", &KWTCCParticleSystem::setRadialAccel, &KWTCCParticleSystem::setRadialAccelVar},
+    {"startRadius", &KWTCCParticleSystem::setStartRadius, &KWTCCParticleSystem::setStartRadiusVar},
+    {"endRadius", &KWTCCParticleSystem::setEndRadius, &KWTCCParticleSystem::setEndRadiusVar},
+    {"rotatePerSecond", &KWTCCParticleSystem::setRotatePerSecond, &KWTCCParticleSystem::setRotatePerSecondVar},
+};
+
+struct FieldPair {
+    const char* name;
+    float KWTCCParticleSystem::*value;
+    float KWTCCParticleSystem::*variance;
+};
+const FieldPair kFieldPairs[] = {
+    {"life", &KWTCCParticleSystem::life, &KWTCCParticleSystem::lifeVar},
+    {"angle", &KWTCCParticleSystem::angle, &KWTCCParticleSystem::angleVar},
+    {"startSize", &KWTCCParticleSystem::startSize, &KWTCCParticleSystem::startSizeVar},
+    {"endSize", &KWTCCParticleSystem::endSize, &KWTCCParticleSystem::endSizeVar},
+    {"startSpin", &KWTCCParticleSystem::startSpin, &KWTCCParticleSystem::startSpinVar},
+    {"endSpin", &KWTCCParticleSystem::endSpin, &KWTCCParticleSystem::endSpinVar},
+};
+
+}  // namespace
+
+KWTCCParticleSystemQuadLoader* KWTCCParticleSystemQuadLoader::create() {
+    auto* loader = new KWTCCParticleSystemQuadLoader();
+    loader->autorelease();
+    return loader;
+}
+
+Node* KWTCCParticleSystemQuadLoader::createNode(Node* parent, ZUVReader* reader) {
+    return KWTCCParticleSystemQuad::create();
+}
+
+void KWTCCParticleSystemQuadLoader::onHandlePropTypeIntegerLabeled(Node* node, Node* parent,
+                                                                   const std::string& propertyName, int value,
+                                                                   ZUVReader* reader) {
+    auto* system = static_cast<KWTCCParticleSystemQuad*>(node);
+    if (propertyName == "emitterMode")
+        system->emitterMode = value;
+    else if (propertyName == "positionType")
+        system->positionType = value;
+    else
+        NodeLoader::onHandlePropTypeIntegerLabeled(node, parent, propertyName, value, reader);
+}
+
+void KWTCCParticleSystemQuadLoader::onHandlePropTypePoint(Node* node, Node* parent, const std::string& propertyName,
+                                                          const engine::Vec2& point, ZUVReader* reader) {
+    auto* system = static_cast<KWTCCParticleSystemQuad*>(node);
+    if (propertyName == "posVar")
+        system->posVar = point;
+    else if (propertyName == "gravity")
+        system->setGravity(point);
+    else
+        NodeLoader::onHandlePropTypePoint(node, parent, propertyName, point, reader);
+}
+
+void KWTCCParticleSystemQuadLoader::onHandlePropTypeFloat(Node* node, Node* parent, const std::string& propertyName,
+                                                          float value, ZUVReader* reader) {
+    auto* system = static_cast<KWTCCParticleSystemQuad*>(node);
+    if (propertyName == "emissionRate")
+        system->emissionRate = value;
+    else if (propertyName == "duration")
+        system->duration = value;
+    else
+        NodeLoader::onHandlePropTypeFloat(node, parent, propertyName, value, reader);
+}
+
+void KWTCCParticleSystemQuadLoader::onHandlePropTypeInteger(Node* node, Node* parent, const std::string& propertyName,
+                                                            int value, ZUVReader* reader) {
+    if (propertyName == "totalParticles")
+        static_cast<KWTCCParticleSystemQuad*>(node)->setTotalParticles(value);
+    else
+        NodeLoader::onHandlePropTypeInteger(node, parent, propertyName, value, reader);
+}
+
+void KWTCCParticleSystemQuadLoader::onHandlePropTypeFloatVar(Node* node, Node* parent,
+                                                             const std::string& propertyName, const FloatPair& value,
+                                                             ZUVReader* reader) {
+    auto* system = static_cast<KWTCCParticleSystemQuad*>(node);
+    for (const FieldPair& entry : kFieldPairs) {
+        if (propertyName == entry.name) {
+            system->*entry.value = value[0];
+            system->*entry.variance = value[1];
+            return;
+        }
+    }
+    for (const SetterPair& entry : kSetterPairs) {
+        if (propertyName == entry.name) {
+            (system->*entry.value)(value[0]);
+            (system->*entry.variance)(value[1]);
+            return;
+        }
+    }
+    NodeLoader::onHandlePropTypeFloatVar(node, parent, propertyName, value, reader);
+}
+
+void KWTCCParticleSystemQuadLoader::onHandlePropTypeColor4FVar(Node* node, Node* parent,
+                                                               const std::string& propertyName,
+                                                               const ColorPair& colors, ZUVReader* reader) {
+    auto* system = static_cast<KWTCCParticleSystemQuad*>(node);
+    if (propertyName == "startColor") {
+        system->startColor = colors[0];
+        system->startColorVar = colors[1];
+    } else if (propertyName == "endColor") {
+        system->endColor = colors[0];
+        system->endColorVar = colors[1];
+    } else {
+        NodeLoader::onHandlePropTypeColor4FVar(node, parent, propertyName, colors, reader);
+    }
+}
+
+void KWTCCParticleSystemQuadLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& propertyName,
+                                                          bool value, ZUVReader* reader) {
+    if (propertyName == "emitFirstFrameEnabled")
+        static_cast<KWTCCParticleSystemQuad*>(node)->setEmitFirstFrameEnabled(value);
+    else
+        NodeLoader::onHandlePropTypeCheck(node, parent, propertyName, value, reader);
+}
+
+void KWTCCParticleSystemQuadLoader::onHandlePropTypeBlendFunc(Node* node, Node* parent,
+                                                              const std::string& propertyName,
+                                                              const engine::BlendFunc& blendFunc, ZUVReader* reader) {
+    if (propertyName == "blendFunc")
+        static_cast<KWTCCParticleSystemQuad*>(node)->setBlendFunc(blendFunc);
+    else
+        NodeLoader::onHandlePropTypeBlendFunc(node, parent, propertyName, blendFunc, reader);
+}
+
+void KWTCCParticleSystemQuadLoader::onHandlePropTypeTexture(Node* node, Node* parent, const std::string& propertyName,
+                                                            engine::Texture2D* texture, ZUVReader* reader) {
+    if (propertyName == "texture")
+        static_cast<KWTCCParticleSystemQuad*>(node)->setTexture(texture);
+    else
+        NodeLoader::onHandlePropTypeTexture(node, parent, propertyName, texture, reader);
+}
+
+void KWTCCParticleSystemQuadLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent,
+                                                                const std::string& propertyName,
+                                                                engine::SpriteFrame* frame, ZUVReader* reader) {
+    if (propertyName != "displayFrame") {
+        NodeLoader::onHandlePropTypeSpriteFrame(node, parent, propertyName, frame, reader);
+        return;
+    }
+    if (!frame) return;
+    static_cast<KWTCCParticleSystemQuad*>(node)->setTextureWithRect(
+        frame->getTexture(), frame->getRect(), frame->isRotated(), frame->getOffset(), frame->getOriginalSize());
+}
+
+// ---- node button ---------------------------------------------------------------------------
+
+ZUVNodeButtonLoader* ZUVNodeButtonLoader::create() {
+    auto* loader = new ZUVNodeButtonLoader();
+    loader->autorelease();
+    return loader;
+}
+
+Node* ZUVNodeButtonLoader::createNode(Node* parent, ZUVReader* reader) {
+    return ZUVNodeButton::create();
+}
+
+void ZUVNodeButtonLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& propertyName, bool value,
+                                                ZUVReader* reader) {
+    if (propertyName == "zoomOnTouchDown")
+        static_cast<ZUVNodeButton*>(node)->setZoomOnTouchDown(value);
+    else
+        ControlLoader::onHandlePropTypeCheck(node, parent, propertyName, value, reader);
+}
+
+void ZUVNodeButtonLoader::onHandlePropTypeSize(Node* node, Node* parent, const std::string& propertyName,
+                                               const engine::Size& size, ZUVReader* reader) {
+    if (propertyName == "preferedSize")
+        static_cast<ZUVNodeButton*>(node)->setPreferredSize(size);
+    else
+        ControlLoader::onHandlePropTypeSize(node, parent, propertyName, size, reader);
+}
+
+void ZUVNodeButtonLoader::onHandlePropTypeFloat(Node* node, Node* parent, const std::string& propertyName, float value,
+                                                ZUVReader* reader) {
+    if (propertyName == "scaleRatio")
+        static_cast<ZUVNodeButton*>(node)->setScaleRatio(value);
+    else
+        ControlLoader::onHandlePropTypeFloat(node, parent, propertyName, value, reader);
+}
+
+// ---- progress timer ------------------------------------------------------------------------
+
+ProgressTimerLoader* ProgressTimerLoader::create() {
+    auto* loader = new ProgressTimerLoader();
+    loader->autorelease();
+    return loader;
+}
+
+Node* ProgressTimerLoader::createNode(Node* parent, ZUVReader* reader) {
+    return engine::ProgressTimer::create();
+}
+
+void ProgressTimerLoader::onHandlePropTypeIntegerLabeled(Node* node, Node* parent, const std::string& propertyName,
+                                                         int value, ZUVReader* reader) {
+    if (propertyName != "type") {
+        NodeLoader::onHandlePropTypeIntegerLabeled(node, parent, propertyName, value, reader);
+        return;
+    }
+    auto* timer = static_cast<engine::ProgressTimer*>(node);
+    if (value == 0) timer->setType(engine::ProgressTimer::Type::RADIAL);
+    if (value == 1) timer->setType(engine::ProgressTimer::Type::BAR);
+}
+
+void ProgressTimerLoader::onHandlePropTypeFloat(Node* node, Node* parent, const std::string& propertyName, float value,
+                                                ZUVReader* reader) {
+    if (propertyName == "percentage")
+        static_cast<engine::ProgressTimer*>(node)->setPercentage(value);
+    else
+        NodeLoader::onHandlePropTypeFloat(node, parent, propertyName, value, reader);
+}
+
+void ProgressTimerLoader::onHandlePropTypePoint(Node* node, Node* parent, const std::string& propertyName,
+                                                const engine::Vec2& point, ZUVReader* reader) {
+    auto* timer = static_cast<engine::ProgressTimer*>(node);
+    if (propertyName == "midpoint")
+        timer->setMidpoint(point);
+    else if (propertyName == "barChangeRate")
+        timer->setBarChangeRate(point);
+    else
+        NodeLoader::onHandlePropTypePoint(node, parent, propertyName, point, reader);
+}
+
+void ProgressTimerLoader::onHandlePropTypeByte(Node* node, Node* parent, const std::string& propertyName,
+                                               uint8_t value, ZUVReader* reader) {
+    if (propertyName == "opacity")
+        static_cast<engine::ProgressTimer*>(node)->setOpacity(value);
+    else
+        NodeLoader::onHandlePropTypeByte(node, parent, propertyName, value, reader);
+}
+
+void ProgressTimerLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& propertyName,
+                                                      engine::SpriteFrame* frame, ZUVReader* reader) {
+    if (propertyName != "displayFrame") {
+        NodeLoader::onHandlePropTypeSpriteFrame(node, parent, propertyName, frame, reader);
+        return;
+    }
+    if (!frame) return;
+    if (engine::Sprite* sprite = engine::Sprite::createWithSpriteFrame(frame))
+        static_cast<engine::ProgressTimer*>(node)->setSprite(sprite);
+}
+
+}  // namespace zuvream

@@ -1,0 +1,157 @@
+#include "uifile/ZUVFileRecords.h"
+
+namespace zuvream {
+
+namespace {
+
+const char* const kTypeNames[] = {
+    "Position",     "Size",       "Point",    "PointLock",  "ScaleLock",    "Degrees",        "Integer",
+    "Float",        "FloatVar",   "Check",    "SpriteFrame", "Texture",     "Byte",           "Color3",
+    "Color4FVar",   "Flip",       "BlendFunc", "FntFile",   "Text",         "FontTTF",        "IntegerLabeled",
+    "Block",        "Animation",  "ZUVFile",  "String",     "BlockControl", "FloatScale",     "FloatXY",
+    "SkelFrame",    "SpineSkel",  "SpineAtlas"};
+static_assert(sizeof(kTypeNames) / sizeof(kTypeNames[0]) == kLastPropertyType + 1, "one name per type");
+
+const std::string kEmpty;
+
+engine::Value pairValue(float a, float b) {
+    return engine::Value(engine::ValueVector{engine::Value(a), engine::Value(b)});
+}
+
+}  // namespace
+
+const char* propertyTypeName(int type) {
+    return type >= 0 && type <= kLastPropertyType ? kTypeNames[type] : "";
+}
+
+HeaderResult readHeaderRecord(ZUVBitReader& in, const std::string& tag, uint32_t version, HeaderRecord* header) {
+    if (in.size() == 0) return HeaderResult::NoBytes;
+    header->tag = in.readBytes(tag.size());
+    if (!in.ok()) return HeaderResult::Damaged;
+    if (header->tag != tag) return HeaderResult::WrongTag;
+    header->version = in.readUnsigned();
+    if (!in.ok()) return HeaderResult::Damaged;
+    if (header->version != version) return HeaderResult::WrongVersion;
+    header->jsControlled = in.readBool();
+    return in.ok() ? HeaderResult::Ok : HeaderResult::Damaged;
+}
+
+bool readStringCacheRecord(ZUVBitReader& in, std::vector<std::string>* cache) {
+    const uint32_t count = in.readUnsigned();
+    if (!in.ok()) return false;
+    // Every string takes at least its two length bytes.
+    if (count > (in.size() - in.bytePosition()) / 2) {
+        in.fail("string cache of " + std::to_string(count) + " entries runs past the end");
+        return false;
+    }
+    cache->clear();
+    cache->reserve(count);
+    for (uint32_t i = 0; i < count && in.ok(); ++i) cache->push_back(in.readUTF8());
+    return in.ok();
+}
+
+const std::string& readCachedString(ZUVBitReader& in, const std::vector<std::string>& cache) {
+    const uint32_t index = in.readUnsigned();
+    if (!in.ok()) return kEmpty;
+    if (index >= cache.size()) {
+        in.fail("string index " + std::to_string(index) + " outside the cache of " + std::to_string(cache.size()));
+        return kEmpty;
+    }
+    return cache[index];
+}
+
+bool readSequenceRecord(ZUVBitReader& in, const std::vector<std::string>& cache, SequenceRecord* sequence) {
+    sequence->duration = in.readFloat();
+    sequence->name = readCachedString(in, cache);
+    sequence->sequenceId = static_cast<int>(in.readUnsigned());
+    sequence->chainedSequenceId = in.readSigned();
+
+    const uint32_t callbackCount = in.readUnsigned();
+    for (uint32_t i = 0; i < callbackCount && in.ok(); ++i) {
+        CallbackKeyframeRecord keyframe;
+        keyframe.time = in.readFloat();
+        keyframe.name = readCachedString(in, cache);
+        keyframe.type = static_cast<int>(in.readUnsigned());
+        if (in.ok()) sequence->callbacks.push_back(std::move(keyframe));
+    }
+    const uint32_t soundCount = in.readUnsigned();
+    for (uint32_t i = 0; i < soundCount && in.ok(); ++i) {
+        SoundKeyframeRecord keyframe;
+        keyframe.time = in.readFloat();
+        keyframe.file = readCachedString(in, cache);
+        for (float& value : keyframe.values) value = in.readFloat();
+        if (in.ok()) sequence->sounds.push_back(std::move(keyframe));
+    }
+    return in.ok();
+}
+
+int easingValueCount(int easingType, bool withBezier) {
+    if (easingType >= 2 && easingType <= 7) return 1;
+    if (easingType == 35 && withBezier) return 4;
+    return 0;
+}
+
+bool readKeyframeRecord(ZUVBitReader& in, const std::vector<std::string>& cache, int propertyType,
+                        bool withBezier, KeyframeRecord* keyframe) {
+    keyframe->time = in.readFloat();
+    keyframe->easingType = static_cast<int>(in.readUnsigned());
+    keyframe->easingValues = {};
+    const int extra = easingValueCount(keyframe->easingType, withBezier);
+    for (int i = 0; i < extra; ++i) keyframe->easingValues[i] = in.readFloat();
+    keyframe->value = engine::Value();
+    keyframe->spriteSheet.clear();
+    keyframe->spriteFrame.clear();
+
+    switch (propertyType) {
+        case kPropTypePosition:
+        case kPropTypePoint:
+        case kPropTypeScaleLock:
+        case kPropTypeFloatVar:
+        case kPropTypeFloatXY: {
+            const float x = in.readFloat();
+            const float y = in.readFloat();
+            keyframe->value = pairValue(x, y);
+            break;
+        }
+        case kPropTypeDegrees:
+            keyframe->value = engine::Value(in.readFloat());
+            break;
+        case kPropTypeCheck:
+            keyframe->value = engine::Value(in.readBool());
+            break;
+        case kPropTypeSpriteFrame:
+            keyframe->spriteSheet = readCachedString(in, cache);
+            keyframe->spriteFrame = readCachedString(in, cache);
+            break;
+        case kPropTypeByte:
+            keyframe->value = engine::Value(static_cast<int>(in.readByte()));
+            break;
+        case kPropTypeColor3: {
+            const int r = in.readByte(), g = in.readByte(), b = in.readByte();
+            keyframe->value = engine::Value(engine::ValueMap{
+                {"r", engine::Value(r)}, {"g", engine::Value(g)}, {"b", engine::Value(b)}});
+            break;
+        }
+        case kPropTypeColor4FVar:
+            for (float& value : keyframe->colorValues) value = in.readFloat();
+            break;
+        case kPropTypeAnimation:
+            keyframe->value = engine::Value(in.readSigned());
+            break;
+        case kPropTypeSkelFrame: {
+            const std::string& animation = readCachedString(in, cache);
+            const float progress = in.readFloat();
+            const bool loop = in.readBool();
+            keyframe->value = engine::Value(engine::ValueMap{{"animation", engine::Value(animation)},
+                                                             {"progress", engine::Value(progress)},
+                                                             {"loop", engine::Value(loop ? 1 : 0)}});
+            break;
+        }
+        default:
+            break;  // not animatable: no value bytes
+    }
+    if (!in.ok()) keyframe->value = engine::Value();
+    return in.ok();
+}
+
+}  // namespace zuvream

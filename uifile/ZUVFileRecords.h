@@ -1,0 +1,113 @@
+#pragma once
+// The records of the UI-file layout that do not depend on node loaders:
+// header, string cache, sequences with their channels, and keyframes. Shared
+// by the game's reader, the engine's own reader and the dump tool.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Value.h"
+#include "uifile/ZUVBitReader.h"
+
+namespace zuvream {
+
+// Property types; numbering shared by node properties and keyframes.
+enum PropertyType : int {
+    kPropTypePosition = 0,
+    kPropTypeSize = 1,
+    kPropTypePoint = 2,
+    kPropTypePointLock = 3,
+    kPropTypeScaleLock = 4,
+    kPropTypeDegrees = 5,
+    kPropTypeInteger = 6,
+    kPropTypeFloat = 7,
+    kPropTypeFloatVar = 8,
+    kPropTypeCheck = 9,
+    kPropTypeSpriteFrame = 10,
+    kPropTypeTexture = 11,
+    kPropTypeByte = 12,
+    kPropTypeColor3 = 13,
+    kPropTypeColor4FVar = 14,
+    kPropTypeFlip = 15,
+    kPropTypeBlendFunc = 16,
+    kPropTypeFntFile = 17,
+    kPropTypeText = 18,
+    kPropTypeFontTTF = 19,
+    kPropTypeIntegerLabeled = 20,
+    kPropTypeBlock = 21,
+    kPropTypeAnimation = 22,
+    kPropTypeZUVFile = 23,
+    kPropTypeString = 24,
+    kPropTypeBlockControl = 25,
+    kPropTypeFloatScale = 26,
+    kPropTypeFloatXY = 27,
+    kPropTypeSkelFrame = 28,
+    kPropTypeSpineSkel = 29,
+    kPropTypeSpineAtlas = 30,
+};
+constexpr int kLastPropertyType = kPropTypeSpineAtlas;
+
+// "Position" ... "SpineAtlas"; empty for a number outside 0 to 30.
+const char* propertyTypeName(int type);
+
+enum class HeaderResult { Ok, NoBytes, WrongTag, WrongVersion, Damaged };
+
+struct HeaderRecord {
+    std::string tag;
+    uint32_t version = 0;
+    bool jsControlled = false;
+};
+
+// Tag, version and JS-controlled flag. The tag and version must match.
+HeaderResult readHeaderRecord(ZUVBitReader& in, const std::string& tag, uint32_t version, HeaderRecord* header);
+
+bool readStringCacheRecord(ZUVBitReader& in, std::vector<std::string>* cache);
+
+// An index into the cache; an index past its end fails the reader.
+const std::string& readCachedString(ZUVBitReader& in, const std::vector<std::string>& cache);
+
+struct CallbackKeyframeRecord {
+    float time = 0.f;
+    std::string name;
+    int type = 0;  // 1 document root, 2 owner, 3 event
+};
+
+struct SoundKeyframeRecord {
+    float time = 0.f;
+    std::string file;
+    std::array<float, 3> values{};
+};
+
+struct SequenceRecord {
+    float duration = 0.f;
+    std::string name;
+    int sequenceId = 0;
+    int chainedSequenceId = -1;
+    std::vector<CallbackKeyframeRecord> callbacks;
+    std::vector<SoundKeyframeRecord> sounds;
+};
+
+bool readSequenceRecord(ZUVBitReader& in, const std::vector<std::string>& cache, SequenceRecord* sequence);
+
+struct KeyframeRecord {
+    float time = 0.f;
+    int easingType = 0;
+    std::array<float, 4> easingValues{};
+    // Empty when the property type carries no value.
+    engine::Value value;
+    // SpriteFrame keyframes: the sheet (may be empty) and the frame or image.
+    std::string spriteSheet;
+    std::string spriteFrame;
+    // Color4FVar keyframes: the eight floats the reader drops, kept for tools.
+    std::array<float, 8> colorValues{};
+};
+
+// Easing values a keyframe carries: one for types 2 to 7, four for 35 (only
+// when the reader knows the Bezier curve), none otherwise.
+int easingValueCount(int easingType, bool withBezier);
+
+bool readKeyframeRecord(ZUVBitReader& in, const std::vector<std::string>& cache, int propertyType,
+                        bool withBezier, KeyframeRecord* keyframe);
+
+}  // namespace zuvream
