@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/headless/LevelListing.h"
 #include "app/headless/RunApp.h"
 #include "engine/2d/Layer.h"
 #include "engine/2d/Scene.h"
@@ -19,6 +20,10 @@ struct RunnerOptions {
     int frames = 120;
     std::string dataDir;  // with a data folder the game itself is launched
     AppRunOptions app;
+    bool listLevels = false;
+    int printLevel = -1;  // a level index to print instead of running
+    int group = 0;
+    unsigned seed = 1;
 };
 
 struct RunSummary {
@@ -39,6 +44,21 @@ bool parseOptions(int argc, char** argv, RunnerOptions& options) {
             options.frames = static_cast<int>(n);
         } else if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) {
             options.dataDir = argv[++i];
+        } else if (std::strcmp(argv[i], "--list-levels") == 0) {
+            options.listLevels = true;
+        } else if ((std::strcmp(argv[i], "--print-level") == 0 || std::strcmp(argv[i], "--group") == 0 ||
+                    std::strcmp(argv[i], "--seed") == 0) &&
+                   i + 1 < argc) {
+            const char* flag = argv[i];
+            char* end = nullptr;
+            const long n = std::strtol(argv[++i], &end, 10);
+            if (!end || *end != '\0' || n < 0 || n > 1000000000) {
+                engine::log("headless runner: bad value for %s '%s'", flag, argv[i]);
+                return false;
+            }
+            if (flag[2] == 'p') options.printLevel = static_cast<int>(n);
+            else if (flag[2] == 'g') options.group = static_cast<int>(n);
+            else options.seed = static_cast<unsigned>(n);
         } else if (const int used = parseAppRunOption(argc, argv, i, options.app); used > 0) {
             i += used - 1;
         } else {
@@ -85,9 +105,13 @@ int main(int argc, char** argv) {
     if (!parseOptions(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: game_headless [--frames N] [--data DIR [--launches N] [--small-device]"
-                     " [--writable DIR] [--lang CODE]]\n");
+                     " [--writable DIR] [--lang CODE]] [--list-levels | --print-level N [--seed S]]"
+                     " [--group G]\n");
         return 2;
     }
+    if (options.listLevels) return runLevelListing(options.dataDir, options.group, stdout);
+    if (options.printLevel >= 0)
+        return runLevelPrint(options.dataDir, options.group, options.printLevel, options.seed, stdout);
     if (!options.dataDir.empty()) {
         // The game's launch order on the sample data, once per launch.
         options.app.dataDir = options.dataDir;

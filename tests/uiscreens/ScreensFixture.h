@@ -9,6 +9,8 @@
 #include "engine/base/Director.h"
 #include "engine/base/EngineConfig.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "uifile/ZUVReader.h"
 
 namespace uiscreens_test {
 
@@ -22,11 +24,16 @@ protected:
         engine::Clock::resetForTest();
         engine::EngineConfig::resetForTest();
         engine::AudioEngine::resetForTest();
+        engine::FileUtils::resetForTest();
+        auto* files = engine::FileUtils::getInstance();
+        files->setPackagedAssetsFolder(TEST_BUILD_DIR "/data");
+        files->addSearchPath(TEST_BUILD_DIR "/data/ui/", true);
         srand(1);
     }
     void TearDown() override {
         engine::AudioEngine::resetForTest();
         engine::Director::resetForTest();
+        engine::FileUtils::resetForTest();
     }
 
     static engine::Director* director() { return engine::Director::getInstance(); }

@@ -2,6 +2,9 @@
 // Prints the file as the UI-file writer's JSON description (to OUTPUT.json,
 // written atomically, or to stdout). The file is also read with the game's
 // reader; a file either of them refuses prints the error and exits with 1.
+#include <unistd.h>
+
+#include <climits>
 #include <cstdio>
 #include <string>
 
@@ -20,7 +23,11 @@ int main(int argc, char** argv) {
     }
     engine::setLogEcho(false);
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    const std::string path = argv[1];
+    std::string path = argv[1];
+    if (path.empty() || path[0] != '/') {
+        char cwd[PATH_MAX] = {};
+        if (getcwd(cwd, sizeof cwd)) path = std::string(cwd) + "/" + path;
+    }
     std::vector<uint8_t> bytes;
     if (!files->readFile(path, &bytes)) {
         std::fprintf(stderr, "uifile_dump: cannot read %s\n", path.c_str());
