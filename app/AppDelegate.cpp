@@ -133,7 +133,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     const ConfigData* blacklist = ConfigMgr::getInstance()->getConfig("gt_balcklist.cfg");
     int blacklisted = 0;
     for (const int32_t id : blacklist->getIds()) {
-        // The empty line after a final line feed reads as a row without a device id.
+        // A row cut short before its device id names nobody.
         if (!blacklist->hasCell(id, "device_id")) continue;
         const std::string deviceId = blacklist->getStr(id, "device_id");
         gtuser2::GTUser::getInstance()->addStatisticsBlacklist(deviceId);

@@ -18,9 +18,17 @@
 #include "components/HomeUI/Map/MapLevelController.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "components/Statistics/GTUserCustomIntDicMgr.h"
+#include "core/board/MBubbleMng.h"
+#include "core/gamedata/BubbleInfo.h"
+#include "core/gamedata/HotAssetsModule.h"
 #include "core/gamedata/ItemModule.h"
+#include "core/gamedata/MLevelData.h"
+#include "core/gamedata/MMapData.h"
 #include "core/gamedata/MPlayerData.h"
+#include "core/gamedata/UnlimitedLevel.h"
+#include "core/kvGameCenterController/GameModelController.h"
 #include "engine/base/EngineConfig.h"
+#include "engine/network/HttpClient.h"
 #include "gtuser2/GTUser.h"
 
 void resetAppSingletons() {
@@ -48,4 +56,15 @@ void resetAppSingletons() {
     MPlayerData::resetForTest();
     MapLevelController::resetForTest();
     GTUserCustomIntDicMgr::resetForTest();
+
+    // The HTTP client before the level-update module: an answer still on its way
+    // must not reach a dropped module.
+    engine::HttpClient::resetForTest();
+    HotAssetsModule::resetForTest();
+    MMapData::resetForTest();
+    UnlimitedLevel::resetForTest();
+    MLevelData::resetForTest();
+    BubbleInfo::resetForTest();
+    MBubbleMng::resetForTest();
+    GameModelController::resetForTest();
 }

@@ -72,14 +72,19 @@ void BigFile::targetFileNameFromDirAndFile(std::string& dir, std::string& file) 
     const json11::Json& entry = _pathMap[joined.substr(7)];
     if (entry.is_null()) return;
     const json11::Json& packaged = entry["fileName"];
-    if (!packaged.is_string() || packaged.string_value().empty()) {
-        engine::log("asset index: entry for %s has no packaged file name; not remapped", joined.c_str() + 7);
+    if (!packaged.is_string() || !isPackagedNameSafe(packaged.string_value())) {
+        engine::log("asset index: entry for %s has no usable packaged file name; not remapped",
+                    joined.c_str() + 7);
         return;
     }
     const std::string full = "assets/" + packaged.string_value();
     const size_t slash = full.rfind('/');
     dir = full.substr(0, slash + 1);
     file = full.substr(slash + 1);
+}
+
+bool BigFile::isPackagedNameSafe(const std::string& name) {
+    return !name.empty() && name.front() != '/' && name.find("..") == std::string::npos;
 }
 
 bool BigFile::needDecode(const std::string& path) const {

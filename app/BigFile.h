@@ -27,6 +27,9 @@ public:
     // (less its first 7 characters); otherwise leaves both alone.
     void targetFileNameFromDirAndFile(std::string& dir, std::string& file) const;
     bool needDecode(const std::string& path) const;
+    // Whether a packaged file name stays below "assets/": not empty, not absolute,
+    // no "..". The packer refuses other names and the index ignores them.
+    static bool isPackagedNameSafe(const std::string& name);
     void rc4_crypt(uint8_t* bytes, size_t length) const;
 
     // Deciphered files by base name; only while the data cache is on.

@@ -76,7 +76,7 @@ void ConfigData::loadText(std::string_view text) {
         const std::string_view line =
             text.substr(lineStart, lf == std::string_view::npos ? std::string_view::npos : lf - lineStart);
 
-        if (!isRem(line)) {
+        if (!isRem(line) && (lineNo == 0 || !isBlank(line))) {
             cells.clear();
             splitLine(line, cells);
             if (lineNo == 0) {
@@ -178,6 +178,10 @@ void ConfigData::getColoumnNameList(std::vector<std::string>& names) const {
 
 bool ConfigData::isRem(std::string_view text) {
     return text.substr(0, 4) == "#rem";
+}
+
+bool ConfigData::isBlank(std::string_view line) {
+    return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
 void ConfigData::splitLine(std::string_view line, std::vector<std::string>& cells) {

@@ -40,6 +40,9 @@ public:
 
     // Whether the line is a comment line ("#rem" at its start).
     static bool isRem(std::string_view text);
+    // Whether a line holds nothing but spaces, tabs and carriage returns; such a
+    // data line (the one after a final line feed, say) is no row.
+    static bool isBlank(std::string_view line);
     // Cuts a line into cells at commas outside double quotes and unquotes each.
     static void splitLine(std::string_view line, std::vector<std::string>& cells);
     // Strips one pair of enclosing quotes and turns doubled quotes into one.

@@ -85,7 +85,8 @@ bool CoreFunc::protobufLoad(const std::string& name, google::protobuf::MessageLi
                     kept ? ", copy kept at " : ", and no copy could be kept", kept ? keep.c_str() : "");
         return false;
     }
-    message.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()));
+    message.Clear();
+    message.CheckTypeAndMergeFrom(*scratch);
     return true;
 }
 

@@ -23,8 +23,9 @@ void KWTCCParticleSystem::setTexture(engine::Texture2D* texture) {
     _texture = texture;
 }
 
-void KWTCCParticleSystem::setTextureWithRect(engine::Texture2D* texture, const engine::Rect& rect, bool rotated,
-                                             const engine::Vec2& offset, const engine::Size& untrimmedSize) {
+void KWTCCParticleSystem::setTextureWithRect(engine::Texture2D* texture, const engine::Rect& rect,
+                                             bool rotated, const engine::Vec2& offset,
+                                             const engine::Size& untrimmedSize) {
     setTexture(texture);
 }
 

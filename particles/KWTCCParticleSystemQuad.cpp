@@ -31,8 +31,9 @@ void KWTCCParticleSystemQuad::setTexture(engine::Texture2D* texture) {
     setTextureWithRect(texture, engine::Rect(0, 0, size.width, size.height), false, engine::Vec2(), size);
 }
 
-void KWTCCParticleSystemQuad::setTextureWithRect(engine::Texture2D* texture, const engine::Rect& rect, bool rotated,
-                                                 const engine::Vec2& offset, const engine::Size& untrimmedSize) {
+void KWTCCParticleSystemQuad::setTextureWithRect(engine::Texture2D* texture, const engine::Rect& rect,
+                                                 bool rotated, const engine::Vec2& offset,
+                                                 const engine::Size& untrimmedSize) {
     if (!_texture || texture != _texture) KWTCCParticleSystem::setTexture(texture);
     _textureRect = rect;
     _textureRectRotated = rotated;

@@ -17,17 +17,24 @@ bool stateSuffixed(const std::string& propertyName, const char* base, Control::S
         propertyName[length] != '|')
         return false;
     switch (propertyName[length + 1]) {
-        case '1': *state = Control::State::NORMAL; return true;
-        case '2': *state = Control::State::HIGHLIGHTED; return true;
-        case '3': *state = Control::State::DISABLED; return true;
-        default: return false;
+        case '1':
+            *state = Control::State::NORMAL;
+            return true;
+        case '2':
+            *state = Control::State::HIGHLIGHTED;
+            return true;
+        case '3':
+            *state = Control::State::DISABLED;
+            return true;
+        default:
+            return false;
     }
 }
 
 }  // namespace
 
-void ControlLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& propertyName, bool value,
-                                          ZUVReader* reader) {
+void ControlLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& propertyName,
+                                          bool value, ZUVReader* reader) {
     auto* control = static_cast<Control*>(node);
     if (propertyName == "enabled")
         control->setEnabled(value);
@@ -57,8 +64,8 @@ Node* ControlButtonLoader::createNode(Node* parent, ZUVReader* reader) {
     return ControlButton::create();
 }
 
-void ControlButtonLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& propertyName, bool value,
-                                                ZUVReader* reader) {
+void ControlButtonLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& propertyName,
+                                                bool value, ZUVReader* reader) {
     if (propertyName == "zoomOnTouchDown")
         static_cast<ControlButton*>(node)->setZoomOnTouchDown(value);
     else
@@ -83,8 +90,9 @@ void ControlButtonLoader::onHandlePropTypeFontTTF(Node* node, Node* parent, cons
         ControlLoader::onHandlePropTypeFontTTF(node, parent, propertyName, fontTTF, reader);
 }
 
-void ControlButtonLoader::onHandlePropTypeFloatScale(Node* node, Node* parent, const std::string& propertyName,
-                                                     float value, ZUVReader* reader) {
+void ControlButtonLoader::onHandlePropTypeFloatScale(Node* node, Node* parent,
+                                                     const std::string& propertyName, float value,
+                                                     ZUVReader* reader) {
     Control::State state;
     if (stateSuffixed(propertyName, "titleTTFSize", &state))
         static_cast<ControlButton*>(node)->setTitleTTFSizeForState(value, state);
@@ -101,7 +109,8 @@ void ControlButtonLoader::onHandlePropTypeColor3(Node* node, Node* parent, const
         ControlLoader::onHandlePropTypeColor3(node, parent, propertyName, color, reader);
 }
 
-void ControlButtonLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& propertyName,
+void ControlButtonLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent,
+                                                      const std::string& propertyName,
                                                       engine::SpriteFrame* frame, ZUVReader* reader) {
     Control::State state;
     if (stateSuffixed(propertyName, "backgroundSpriteFrame", &state)) {
@@ -119,8 +128,8 @@ void ControlButtonLoader::onHandlePropTypeSize(Node* node, Node* parent, const s
         ControlLoader::onHandlePropTypeSize(node, parent, propertyName, size, reader);
 }
 
-void ControlButtonLoader::onHandlePropTypeFloat(Node* node, Node* parent, const std::string& propertyName, float value,
-                                                ZUVReader* reader) {
+void ControlButtonLoader::onHandlePropTypeFloat(Node* node, Node* parent, const std::string& propertyName,
+                                                float value, ZUVReader* reader) {
     if (propertyName == "scaleRatio")
         static_cast<ControlButton*>(node)->setScaleRatio(value);
     else

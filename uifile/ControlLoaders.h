@@ -9,10 +9,11 @@ namespace zuvream {
 class ControlLoader : public NodeLoader {
 protected:
     engine::Node* createNode(engine::Node* parent, ZUVReader* reader) override = 0;
-    void onHandlePropTypeCheck(engine::Node* node, engine::Node* parent, const std::string& propertyName, bool value,
-                               ZUVReader* reader) override;
-    void onHandlePropTypeBlockControl(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                      BlockControlData* block, ZUVReader* reader) override;
+    void onHandlePropTypeCheck(engine::Node* node, engine::Node* parent, const std::string& propertyName,
+                               bool value, ZUVReader* reader) override;
+    void onHandlePropTypeBlockControl(engine::Node* node, engine::Node* parent,
+                                      const std::string& propertyName, BlockControlData* block,
+                                      ZUVReader* reader) override;
 };
 
 // State-suffixed names ("title|1") end in 1 normal, 2 highlighted, 3 disabled.
@@ -22,8 +23,8 @@ public:
 
 protected:
     engine::Node* createNode(engine::Node* parent, ZUVReader* reader) override;
-    void onHandlePropTypeCheck(engine::Node* node, engine::Node* parent, const std::string& propertyName, bool value,
-                               ZUVReader* reader) override;
+    void onHandlePropTypeCheck(engine::Node* node, engine::Node* parent, const std::string& propertyName,
+                               bool value, ZUVReader* reader) override;
     void onHandlePropTypeString(engine::Node* node, engine::Node* parent, const std::string& propertyName,
                                 const std::string& text, ZUVReader* reader) override;
     void onHandlePropTypeFontTTF(engine::Node* node, engine::Node* parent, const std::string& propertyName,
@@ -32,12 +33,13 @@ protected:
                                     float value, ZUVReader* reader) override;
     void onHandlePropTypeColor3(engine::Node* node, engine::Node* parent, const std::string& propertyName,
                                 const engine::Color3B& color, ZUVReader* reader) override;
-    void onHandlePropTypeSpriteFrame(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                     engine::SpriteFrame* frame, ZUVReader* reader) override;
+    void onHandlePropTypeSpriteFrame(engine::Node* node, engine::Node* parent,
+                                     const std::string& propertyName, engine::SpriteFrame* frame,
+                                     ZUVReader* reader) override;
     void onHandlePropTypeSize(engine::Node* node, engine::Node* parent, const std::string& propertyName,
                               const engine::Size& size, ZUVReader* reader) override;
-    void onHandlePropTypeFloat(engine::Node* node, engine::Node* parent, const std::string& propertyName, float value,
-                               ZUVReader* reader) override;
+    void onHandlePropTypeFloat(engine::Node* node, engine::Node* parent, const std::string& propertyName,
+                               float value, ZUVReader* reader) override;
     void onHandlePropTypePoint(engine::Node* node, engine::Node* parent, const std::string& propertyName,
                                const engine::Vec2& point, ZUVReader* reader) override;
 };

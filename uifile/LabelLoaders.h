@@ -35,8 +35,9 @@ protected:
                                     float value, ZUVReader* reader) override;
     void onHandlePropTypeText(engine::Node* node, engine::Node* parent, const std::string& propertyName,
                               const std::string& text, ZUVReader* reader) override;
-    void onHandlePropTypeIntegerLabeled(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                        int value, ZUVReader* reader) override;
+    void onHandlePropTypeIntegerLabeled(engine::Node* node, engine::Node* parent,
+                                        const std::string& propertyName, int value,
+                                        ZUVReader* reader) override;
     void onHandlePropTypeSize(engine::Node* node, engine::Node* parent, const std::string& propertyName,
                               const engine::Size& size, ZUVReader* reader) override;
 

@@ -13,10 +13,18 @@ static T* autoreleased(T* loader) {
     return loader;
 }
 
-LayerLoader* LayerLoader::create() { return autoreleased(new LayerLoader()); }
-LayerColorLoader* LayerColorLoader::create() { return autoreleased(new LayerColorLoader()); }
-LayerGradientLoader* LayerGradientLoader::create() { return autoreleased(new LayerGradientLoader()); }
-MenuLoader* MenuLoader::create() { return autoreleased(new MenuLoader()); }
+LayerLoader* LayerLoader::create() {
+    return autoreleased(new LayerLoader());
+}
+LayerColorLoader* LayerColorLoader::create() {
+    return autoreleased(new LayerColorLoader());
+}
+LayerGradientLoader* LayerGradientLoader::create() {
+    return autoreleased(new LayerGradientLoader());
+}
+MenuLoader* MenuLoader::create() {
+    return autoreleased(new MenuLoader());
+}
 
 Node* LayerLoader::createNode(Node* parent, ZUVReader* reader) {
     return engine::Layer::create();

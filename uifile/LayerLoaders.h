@@ -10,8 +10,8 @@ public:
 
 protected:
     engine::Node* createNode(engine::Node* parent, ZUVReader* reader) override;
-    void onHandlePropTypeCheck(engine::Node* node, engine::Node* parent, const std::string& propertyName, bool value,
-                               ZUVReader* reader) override;
+    void onHandlePropTypeCheck(engine::Node* node, engine::Node* parent, const std::string& propertyName,
+                               bool value, ZUVReader* reader) override;
 };
 
 class LayerColorLoader : public LayerLoader {

@@ -15,13 +15,12 @@ void MenuItemLoader::onHandlePropTypeBlock(Node* node, Node* parent, const std::
     if (!block) return;
     engine::Ref* target = block->target;
     const MenuHandler handler = block->selMenuHandler;
-    static_cast<engine::MenuItem*>(node)->setCallback([target, handler](engine::Ref* sender) {
-        (target->*handler)(sender);
-    });
+    static_cast<engine::MenuItem*>(node)->setCallback(
+        [target, handler](engine::Ref* sender) { (target->*handler)(sender); });
 }
 
-void MenuItemLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& propertyName, bool value,
-                                           ZUVReader* reader) {
+void MenuItemLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& propertyName,
+                                           bool value, ZUVReader* reader) {
     if (propertyName == "isEnabled")
         static_cast<engine::MenuItem*>(node)->setEnabled(value);
     else
@@ -38,7 +37,8 @@ Node* MenuItemImageLoader::createNode(Node* parent, ZUVReader* reader) {
     return engine::MenuItemImage::create();
 }
 
-void MenuItemImageLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& propertyName,
+void MenuItemImageLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent,
+                                                      const std::string& propertyName,
                                                       engine::SpriteFrame* frame, ZUVReader* reader) {
     auto* item = static_cast<engine::MenuItemImage*>(node);
     if (propertyName == "normalSpriteFrame") {

@@ -11,8 +11,8 @@ protected:
     engine::Node* createNode(engine::Node* parent, ZUVReader* reader) override = 0;
     void onHandlePropTypeBlock(engine::Node* node, engine::Node* parent, const std::string& propertyName,
                                BlockData* block, ZUVReader* reader) override;
-    void onHandlePropTypeCheck(engine::Node* node, engine::Node* parent, const std::string& propertyName, bool value,
-                               ZUVReader* reader) override;
+    void onHandlePropTypeCheck(engine::Node* node, engine::Node* parent, const std::string& propertyName,
+                               bool value, ZUVReader* reader) override;
 };
 
 class MenuItemImageLoader : public MenuItemLoader {
@@ -21,8 +21,9 @@ public:
 
 protected:
     engine::Node* createNode(engine::Node* parent, ZUVReader* reader) override;
-    void onHandlePropTypeSpriteFrame(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                     engine::SpriteFrame* frame, ZUVReader* reader) override;
+    void onHandlePropTypeSpriteFrame(engine::Node* node, engine::Node* parent,
+                                     const std::string& propertyName, engine::SpriteFrame* frame,
+                                     ZUVReader* reader) override;
 };
 
 }  // namespace zuvream

@@ -150,10 +150,12 @@ void NodeLoader::parseProperties(Node* node, Node* parent, ZUVReader* reader) {
             case kPropTypeTexture: {
                 engine::SpriteFrame* frame = parsePropTypeTexture2(target, parent, reader);
                 if (frame) {
-                    if (applies && reader->ok()) onHandlePropTypeSpriteFrame(target, parent, name, frame, reader);
+                    if (applies && reader->ok())
+                        onHandlePropTypeSpriteFrame(target, parent, name, frame, reader);
                 } else {
                     engine::Texture2D* texture = parsePropTypeTexture(target, parent, reader);
-                    if (applies && reader->ok()) onHandlePropTypeTexture(target, parent, name, texture, reader);
+                    if (applies && reader->ok())
+                        onHandlePropTypeTexture(target, parent, name, texture, reader);
                 }
                 break;
             }
@@ -209,7 +211,8 @@ void NodeLoader::parseProperties(Node* node, Node* parent, ZUVReader* reader) {
             }
             case kPropTypeBlockControl: {
                 std::unique_ptr<BlockControlData> v = parsePropTypeBlockControl(target, parent, reader);
-                if (applies && v && reader->ok()) onHandlePropTypeBlockControl(target, parent, name, v.get(), reader);
+                if (applies && v && reader->ok())
+                    onHandlePropTypeBlockControl(target, parent, name, v.get(), reader);
                 break;
             }
             case kPropTypeZUVFile: {
@@ -253,9 +256,14 @@ engine::Vec2 NodeLoader::parsePropTypePosition(Node* node, Node* parent, ZUVRead
         1.f, 1.f, engine::Vec2(info.x, info.y), static_cast<PositionReferenceCorner>(info.corner),
         static_cast<PositionUnit>(info.xUnit), static_cast<PositionUnit>(info.yUnit), container);
     if (reader->isAnimated(propertyName)) {
-        reader->getAnimationManager()->setBaseValue(
-            Value(ValueVector{Value(info.x), Value(info.y), Value(info.corner), Value(info.xUnit), Value(info.yUnit)}),
-            node, propertyName);
+        ValueVector base;
+        base.reserve(5);
+        base.emplace_back(info.x);
+        base.emplace_back(info.y);
+        base.emplace_back(info.corner);
+        base.emplace_back(info.xUnit);
+        base.emplace_back(info.yUnit);
+        reader->getAnimationManager()->setBaseValue(Value(std::move(base)), node, propertyName);
     }
     return position;
 }
@@ -275,8 +283,9 @@ engine::Vec2 NodeLoader::parsePropTypePointLock(Node* node, Node* parent, ZUVRea
 engine::Size NodeLoader::parsePropTypeSize(Node* node, Node* parent, ZUVReader* reader) {
     const SizeInfo info = parsePropTypeSizeInner(reader);
     const engine::Size container = reader->getAnimationManager()->getContainerSize(parent);
-    return getAbsoluteSize(1.f, 1.f, engine::Size(info.width, info.height), static_cast<SizeUnit>(info.widthUnit),
-                           static_cast<SizeUnit>(info.heightUnit), container);
+    return getAbsoluteSize(1.f, 1.f, engine::Size(info.width, info.height),
+                           static_cast<SizeUnit>(info.widthUnit), static_cast<SizeUnit>(info.heightUnit),
+                           container);
 }
 
 FloatPair NodeLoader::parsePropTypeScaleLock(Node* node, Node* parent, ZUVReader* reader,
@@ -288,8 +297,12 @@ FloatPair NodeLoader::parsePropTypeScaleLock(Node* node, Node* parent, ZUVReader
     // The scale is set while the value is read, whatever the name or platform.
     setRelativeScale(node, x, y, static_cast<ZUVReader::ScaleType>(type), propertyName);
     if (reader->isAnimated(propertyName)) {
-        reader->getAnimationManager()->setBaseValue(Value(ValueVector{Value(x), Value(y), Value(type)}), node,
-                                                    propertyName);
+        ValueVector base;
+        base.reserve(3);
+        base.emplace_back(x);
+        base.emplace_back(y);
+        base.emplace_back(type);
+        reader->getAnimationManager()->setBaseValue(Value(std::move(base)), node, propertyName);
     }
     const float factor = type == 1 ? ZUVReader::getResolutionScale() : 1.f;
     return {x * factor, y * factor};
@@ -327,7 +340,8 @@ FloatPair NodeLoader::parsePropTypeFloatVar(Node* node, Node* parent, ZUVReader*
     return {value, variance};
 }
 
-bool NodeLoader::parsePropTypeCheck(Node* node, Node* parent, ZUVReader* reader, const std::string& propertyName) {
+bool NodeLoader::parsePropTypeCheck(Node* node, Node* parent, ZUVReader* reader,
+                                    const std::string& propertyName) {
     const bool value = reader->readBool();
     if (reader->ok() && reader->isAnimated(propertyName))
         reader->getAnimationManager()->setBaseValue(Value(value), node, propertyName);
@@ -345,7 +359,8 @@ engine::SpriteFrame* NodeLoader::parsePropTypeSpriteFrame(Node* node, Node* pare
 }
 
 engine::Animation* NodeLoader::parsePropTypeAnimation(Node* node, Node* parent, ZUVReader* reader) {
-    const std::string file = ZUVReader::lastPathComponent(reader->getZUVRootPath() + reader->readCachedString());
+    const std::string file =
+        ZUVReader::lastPathComponent(reader->getZUVRootPath() + reader->readCachedString());
     const std::string name = ZUVReader::lastPathComponent(reader->readCachedString());
     if (!reader->ok() || name.empty()) return nullptr;
     engine::AnimationCache::getInstance()->addAnimationsWithFile(file);
@@ -365,7 +380,8 @@ engine::SpriteFrame* NodeLoader::parsePropTypeTexture2(Node* node, Node* parent,
     return reader->resolveSpriteFrame(std::string(), name);
 }
 
-uint8_t NodeLoader::parsePropTypeByte(Node* node, Node* parent, ZUVReader* reader, const std::string& propertyName) {
+uint8_t NodeLoader::parsePropTypeByte(Node* node, Node* parent, ZUVReader* reader,
+                                      const std::string& propertyName) {
     const uint8_t value = reader->readByte();
     if (reader->ok() && reader->isAnimated(propertyName))
         reader->getAnimationManager()->setBaseValue(Value(static_cast<int>(value)), node, propertyName);
@@ -379,7 +395,8 @@ engine::Color3B NodeLoader::parsePropTypeColor3(Node* node, Node* parent, ZUVRea
     const uint8_t b = reader->readByte();
     if (reader->ok() && reader->isAnimated(propertyName)) {
         reader->getAnimationManager()->setBaseValue(
-            Value(ValueMap{{"r", Value(int(r))}, {"g", Value(int(g))}, {"b", Value(int(b))}}), node, propertyName);
+            Value(ValueMap{{"r", Value(int(r))}, {"g", Value(int(g))}, {"b", Value(int(b))}}), node,
+            propertyName);
     }
     return engine::Color3B(r, g, b);
 }
@@ -442,7 +459,8 @@ std::unique_ptr<BlockData> NodeLoader::parsePropTypeBlock(Node* node, Node* pare
         return nullptr;
     }
 
-    engine::Ref* target = targetType == 1   ? static_cast<engine::Ref*>(reader->getAnimationManager()->getRootNode())
+    engine::Ref* target = targetType == 1
+                              ? static_cast<engine::Ref*>(reader->getAnimationManager()->getRootNode())
                           : targetType == 2 ? reader->getOwner()
                                             : nullptr;
     if (!target || selectorName.empty()) return nullptr;
@@ -458,7 +476,8 @@ std::unique_ptr<BlockData> NodeLoader::parsePropTypeBlock(Node* node, Node* pare
     return block;
 }
 
-std::unique_ptr<BlockControlData> NodeLoader::parsePropTypeBlockControl(Node* node, Node* parent, ZUVReader* reader) {
+std::unique_ptr<BlockControlData> NodeLoader::parsePropTypeBlockControl(Node* node, Node* parent,
+                                                                        ZUVReader* reader) {
     const std::string& selectorName = reader->readCachedString();
     const uint32_t targetType = reader->readUnsigned();
     const uint32_t controlEvents = reader->readUnsigned();
@@ -477,7 +496,8 @@ std::unique_ptr<BlockControlData> NodeLoader::parsePropTypeBlockControl(Node* no
         return nullptr;
     }
 
-    engine::Ref* target = targetType == 1   ? static_cast<engine::Ref*>(reader->getAnimationManager()->getRootNode())
+    engine::Ref* target = targetType == 1
+                              ? static_cast<engine::Ref*>(reader->getAnimationManager()->getRootNode())
                           : targetType == 2 ? reader->getOwner()
                                             : nullptr;
     if (!target || selectorName.empty()) return nullptr;
@@ -521,11 +541,10 @@ engine::spine::SkeletonFrame NodeLoader::parsePropTypeSkelFrame(Node* node, Node
     frame.progress = reader->readFloat();
     frame.loop = reader->readBool();
     if (reader->ok() && reader->isAnimated(propertyName)) {
-        reader->getAnimationManager()->setBaseValue(
-            Value(ValueMap{{"animation", Value(frame.animation)},
-                           {"progress", Value(frame.progress)},
-                           {"loop", Value(frame.loop)}}),
-            node, propertyName);
+        reader->getAnimationManager()->setBaseValue(Value(ValueMap{{"animation", Value(frame.animation)},
+                                                                   {"progress", Value(frame.progress)},
+                                                                   {"loop", Value(frame.loop)}}),
+                                                    node, propertyName);
     }
     return frame;
 }
@@ -576,8 +595,8 @@ void NodeLoader::onHandlePropTypeFloat(Node* node, Node* parent, const std::stri
     _customProperties[propertyName] = Value(value);
 }
 
-void NodeLoader::onHandlePropTypeDegrees(Node* node, Node* parent, const std::string& propertyName, float degrees,
-                                         ZUVReader* reader) {
+void NodeLoader::onHandlePropTypeDegrees(Node* node, Node* parent, const std::string& propertyName,
+                                         float degrees, ZUVReader* reader) {
     if (propertyName == "rotation")
         node->setRotation(degrees);
     else if (propertyName == "rotationX")
@@ -588,8 +607,8 @@ void NodeLoader::onHandlePropTypeDegrees(Node* node, Node* parent, const std::st
         logUnexpectedProperty(propertyName);
 }
 
-void NodeLoader::onHandlePropTypeFloatScale(Node* node, Node* parent, const std::string& propertyName, float value,
-                                            ZUVReader* reader) {
+void NodeLoader::onHandlePropTypeFloatScale(Node* node, Node* parent, const std::string& propertyName,
+                                            float value, ZUVReader* reader) {
     logUnexpectedProperty(propertyName);
 }
 
@@ -601,8 +620,8 @@ void NodeLoader::onHandlePropTypeInteger(Node* node, Node* parent, const std::st
         _customProperties[propertyName] = Value(value);
 }
 
-void NodeLoader::onHandlePropTypeIntegerLabeled(Node* node, Node* parent, const std::string& propertyName, int value,
-                                                ZUVReader* reader) {
+void NodeLoader::onHandlePropTypeIntegerLabeled(Node* node, Node* parent, const std::string& propertyName,
+                                                int value, ZUVReader* reader) {
     logUnexpectedProperty(propertyName);
 }
 
@@ -650,8 +669,8 @@ void NodeLoader::onHandlePropTypeTexture(Node* node, Node* parent, const std::st
     logUnexpectedProperty(propertyName);
 }
 
-void NodeLoader::onHandlePropTypeByte(Node* node, Node* parent, const std::string& propertyName, uint8_t value,
-                                      ZUVReader* reader) {
+void NodeLoader::onHandlePropTypeByte(Node* node, Node* parent, const std::string& propertyName,
+                                      uint8_t value, ZUVReader* reader) {
     if (propertyName == "opacity")
         node->setOpacity(value);
     else
@@ -671,8 +690,8 @@ void NodeLoader::onHandlePropTypeColor4FVar(Node* node, Node* parent, const std:
     logUnexpectedProperty(propertyName);
 }
 
-void NodeLoader::onHandlePropTypeFlip(Node* node, Node* parent, const std::string& propertyName, const FlipPair& flip,
-                                      ZUVReader* reader) {
+void NodeLoader::onHandlePropTypeFlip(Node* node, Node* parent, const std::string& propertyName,
+                                      const FlipPair& flip, ZUVReader* reader) {
     logUnexpectedProperty(propertyName);
 }
 
@@ -701,8 +720,8 @@ void NodeLoader::onHandlePropTypeFontTTF(Node* node, Node* parent, const std::st
     logUnexpectedProperty(propertyName);
 }
 
-void NodeLoader::onHandlePropTypeBlock(Node* node, Node* parent, const std::string& propertyName, BlockData* block,
-                                       ZUVReader* reader) {
+void NodeLoader::onHandlePropTypeBlock(Node* node, Node* parent, const std::string& propertyName,
+                                       BlockData* block, ZUVReader* reader) {
     logUnexpectedProperty(propertyName);
 }
 
@@ -757,9 +776,12 @@ namespace {
 float positionComponent(float mainScale, float value, PositionUnit unit, float container) {
     const float resolution = ZUVReader::getResolutionScale();
     switch (unit) {
-        case PositionUnit::Points: return value * resolution;
-        case PositionUnit::UIPoints: return mainScale * value * resolution;
-        case PositionUnit::Percent: return value * container / 100.f;
+        case PositionUnit::Points:
+            return value * resolution;
+        case PositionUnit::UIPoints:
+            return mainScale * value * resolution;
+        case PositionUnit::Percent:
+            return value * container / 100.f;
     }
     return 0.f;
 }
@@ -767,11 +789,16 @@ float positionComponent(float mainScale, float value, PositionUnit unit, float c
 float sizeComponent(float mainScale, float value, SizeUnit unit, float container) {
     const float resolution = ZUVReader::getResolutionScale();
     switch (unit) {
-        case SizeUnit::Points: return value * resolution;
-        case SizeUnit::UIPoints: return mainScale * value * resolution;
-        case SizeUnit::Percent: return value * container / 100.f;
-        case SizeUnit::InsetPoints: return container - value * resolution;
-        case SizeUnit::InsetUIPoints: return container - mainScale * value * resolution;
+        case SizeUnit::Points:
+            return value * resolution;
+        case SizeUnit::UIPoints:
+            return mainScale * value * resolution;
+        case SizeUnit::Percent:
+            return value * container / 100.f;
+        case SizeUnit::InsetPoints:
+            return container - value * resolution;
+        case SizeUnit::InsetUIPoints:
+            return container - mainScale * value * resolution;
     }
     return 0.f;
 }
@@ -785,16 +812,20 @@ engine::Vec2 getAbsolutePosition(float mainScale, float additionalScale, const e
     const float y = positionComponent(mainScale, point.y, yUnit, containerSize.height);
     const float w = containerSize.width, h = containerSize.height;
     switch (corner) {
-        case PositionReferenceCorner::BottomLeft: return engine::Vec2(x, y);
-        case PositionReferenceCorner::TopLeft: return engine::Vec2(x, h - y);
-        case PositionReferenceCorner::TopRight: return engine::Vec2(w - x, h - y);
-        case PositionReferenceCorner::BottomRight: return engine::Vec2(w - x, y);
+        case PositionReferenceCorner::BottomLeft:
+            return engine::Vec2(x, y);
+        case PositionReferenceCorner::TopLeft:
+            return engine::Vec2(x, h - y);
+        case PositionReferenceCorner::TopRight:
+            return engine::Vec2(w - x, h - y);
+        case PositionReferenceCorner::BottomRight:
+            return engine::Vec2(w - x, y);
     }
     return engine::Vec2(x, y);
 }
 
-engine::Size getAbsoluteSize(float mainScale, float additionalScale, const engine::Size& size, SizeUnit widthUnit,
-                             SizeUnit heightUnit, const engine::Size& containerSize) {
+engine::Size getAbsoluteSize(float mainScale, float additionalScale, const engine::Size& size,
+                             SizeUnit widthUnit, SizeUnit heightUnit, const engine::Size& containerSize) {
     return engine::Size(sizeComponent(mainScale, size.width, widthUnit, containerSize.width),
                         sizeComponent(mainScale, size.height, heightUnit, containerSize.height));
 }
@@ -803,10 +834,14 @@ engine::Vec2 getAbsolutePosition(const engine::Vec2& point, ZUVReader::PositionT
                                  const engine::Size& containerSize, const std::string& propertyName) {
     const float w = containerSize.width, h = containerSize.height;
     switch (type) {
-        case ZUVReader::PositionType::RelativeBottomLeft: return point;
-        case ZUVReader::PositionType::RelativeTopLeft: return engine::Vec2(point.x, h - point.y);
-        case ZUVReader::PositionType::RelativeTopRight: return engine::Vec2(w - point.x, h - point.y);
-        case ZUVReader::PositionType::RelativeBottomRight: return engine::Vec2(w - point.x, point.y);
+        case ZUVReader::PositionType::RelativeBottomLeft:
+            return point;
+        case ZUVReader::PositionType::RelativeTopLeft:
+            return engine::Vec2(point.x, h - point.y);
+        case ZUVReader::PositionType::RelativeTopRight:
+            return engine::Vec2(w - point.x, h - point.y);
+        case ZUVReader::PositionType::RelativeBottomRight:
+            return engine::Vec2(w - point.x, point.y);
         case ZUVReader::PositionType::Percent:
             return engine::Vec2(std::trunc(w * point.x / 100.f), std::trunc(h * point.y / 100.f));
         case ZUVReader::PositionType::MultiplyResolution:
@@ -815,7 +850,8 @@ engine::Vec2 getAbsolutePosition(const engine::Vec2& point, ZUVReader::PositionT
     return engine::Vec2();
 }
 
-void setRelativeScale(Node* node, float x, float y, ZUVReader::ScaleType type, const std::string& propertyName) {
+void setRelativeScale(Node* node, float x, float y, ZUVReader::ScaleType type,
+                      const std::string& propertyName) {
     if (type == ZUVReader::ScaleType::MultiplyResolution) {
         x *= ZUVReader::getResolutionScale();
         y *= ZUVReader::getResolutionScale();

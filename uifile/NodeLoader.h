@@ -98,99 +98,126 @@ protected:
                                     const std::string& propertyName);
     virtual engine::SpriteFrame* parsePropTypeSpriteFrame(engine::Node* node, engine::Node* parent,
                                                           ZUVReader* reader, const std::string& propertyName);
-    virtual engine::Animation* parsePropTypeAnimation(engine::Node* node, engine::Node* parent, ZUVReader* reader);
-    virtual engine::Texture2D* parsePropTypeTexture(engine::Node* node, engine::Node* parent, ZUVReader* reader);
+    virtual engine::Animation* parsePropTypeAnimation(engine::Node* node, engine::Node* parent,
+                                                      ZUVReader* reader);
+    virtual engine::Texture2D* parsePropTypeTexture(engine::Node* node, engine::Node* parent,
+                                                    ZUVReader* reader);
     // The first name of a Texture property, as a sprite frame or none.
-    virtual engine::SpriteFrame* parsePropTypeTexture2(engine::Node* node, engine::Node* parent, ZUVReader* reader);
+    virtual engine::SpriteFrame* parsePropTypeTexture2(engine::Node* node, engine::Node* parent,
+                                                       ZUVReader* reader);
     virtual uint8_t parsePropTypeByte(engine::Node* node, engine::Node* parent, ZUVReader* reader,
                                       const std::string& propertyName);
     virtual engine::Color3B parsePropTypeColor3(engine::Node* node, engine::Node* parent, ZUVReader* reader,
                                                 const std::string& propertyName);
     virtual ColorPair parsePropTypeColor4FVar(engine::Node* node, engine::Node* parent, ZUVReader* reader);
     virtual FlipPair parsePropTypeFlip(engine::Node* node, engine::Node* parent, ZUVReader* reader);
-    virtual engine::BlendFunc parsePropTypeBlendFunc(engine::Node* node, engine::Node* parent, ZUVReader* reader);
+    virtual engine::BlendFunc parsePropTypeBlendFunc(engine::Node* node, engine::Node* parent,
+                                                     ZUVReader* reader);
     virtual std::string parsePropTypeFntFile(engine::Node* node, engine::Node* parent, ZUVReader* reader);
     virtual std::string parsePropTypeString(engine::Node* node, engine::Node* parent, ZUVReader* reader);
     virtual std::string parsePropTypeText(engine::Node* node, engine::Node* parent, ZUVReader* reader);
     virtual std::string parsePropTypeFontTTF(engine::Node* node, engine::Node* parent, ZUVReader* reader);
-    virtual std::unique_ptr<BlockData> parsePropTypeBlock(engine::Node* node, engine::Node* parent, ZUVReader* reader);
-    virtual std::unique_ptr<BlockControlData> parsePropTypeBlockControl(engine::Node* node, engine::Node* parent,
+    virtual std::unique_ptr<BlockData> parsePropTypeBlock(engine::Node* node, engine::Node* parent,
+                                                          ZUVReader* reader);
+    virtual std::unique_ptr<BlockControlData> parsePropTypeBlockControl(engine::Node* node,
+                                                                        engine::Node* parent,
                                                                         ZUVReader* reader);
     virtual engine::Node* parsePropTypeZUVFile(engine::Node* node, engine::Node* parent, ZUVReader* reader);
     virtual FloatPair parsePropTypeFloatXY(engine::Node* node, engine::Node* parent, ZUVReader* reader);
     virtual std::string parsePropTypeSpineSkel(engine::Node* node, engine::Node* parent, ZUVReader* reader);
     virtual std::string parsePropTypeSpineAtlas(engine::Node* node, engine::Node* parent, ZUVReader* reader);
     virtual engine::spine::SkeletonFrame parsePropTypeSkelFrame(engine::Node* node, engine::Node* parent,
-                                                                ZUVReader* reader, const std::string& propertyName);
+                                                                ZUVReader* reader,
+                                                                const std::string& propertyName);
 
     // ---- handlers ---------------------------------------------------------------------
-    virtual void onHandlePropTypePosition(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                          const engine::Vec2& position, ZUVReader* reader);
-    virtual void onHandlePropTypePoint(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                       const engine::Vec2& point, ZUVReader* reader);
-    virtual void onHandlePropTypePointLock(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                           const engine::Vec2& point, ZUVReader* reader);
-    virtual void onHandlePropTypeSize(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                      const engine::Size& size, ZUVReader* reader);
-    virtual void onHandlePropTypeScaleLock(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                           const FloatPair& scale, ZUVReader* reader);
-    virtual void onHandlePropTypeFloat(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                       float value, ZUVReader* reader);
-    virtual void onHandlePropTypeDegrees(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                         float degrees, ZUVReader* reader);
+    virtual void onHandlePropTypePosition(engine::Node* node, engine::Node* parent,
+                                          const std::string& propertyName, const engine::Vec2& position,
+                                          ZUVReader* reader);
+    virtual void onHandlePropTypePoint(engine::Node* node, engine::Node* parent,
+                                       const std::string& propertyName, const engine::Vec2& point,
+                                       ZUVReader* reader);
+    virtual void onHandlePropTypePointLock(engine::Node* node, engine::Node* parent,
+                                           const std::string& propertyName, const engine::Vec2& point,
+                                           ZUVReader* reader);
+    virtual void onHandlePropTypeSize(engine::Node* node, engine::Node* parent,
+                                      const std::string& propertyName, const engine::Size& size,
+                                      ZUVReader* reader);
+    virtual void onHandlePropTypeScaleLock(engine::Node* node, engine::Node* parent,
+                                           const std::string& propertyName, const FloatPair& scale,
+                                           ZUVReader* reader);
+    virtual void onHandlePropTypeFloat(engine::Node* node, engine::Node* parent,
+                                       const std::string& propertyName, float value, ZUVReader* reader);
+    virtual void onHandlePropTypeDegrees(engine::Node* node, engine::Node* parent,
+                                         const std::string& propertyName, float degrees, ZUVReader* reader);
     virtual void onHandlePropTypeFloatScale(engine::Node* node, engine::Node* parent,
                                             const std::string& propertyName, float value, ZUVReader* reader);
-    virtual void onHandlePropTypeInteger(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                         int value, ZUVReader* reader);
+    virtual void onHandlePropTypeInteger(engine::Node* node, engine::Node* parent,
+                                         const std::string& propertyName, int value, ZUVReader* reader);
     virtual void onHandlePropTypeIntegerLabeled(engine::Node* node, engine::Node* parent,
-                                                const std::string& propertyName, int value, ZUVReader* reader);
-    virtual void onHandlePropTypeFloatVar(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                          const FloatPair& value, ZUVReader* reader);
-    virtual void onHandlePropTypeFloatXY(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                         const FloatPair& value, ZUVReader* reader);
-    virtual void onHandlePropTypeCheck(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                       bool value, ZUVReader* reader);
+                                                const std::string& propertyName, int value,
+                                                ZUVReader* reader);
+    virtual void onHandlePropTypeFloatVar(engine::Node* node, engine::Node* parent,
+                                          const std::string& propertyName, const FloatPair& value,
+                                          ZUVReader* reader);
+    virtual void onHandlePropTypeFloatXY(engine::Node* node, engine::Node* parent,
+                                         const std::string& propertyName, const FloatPair& value,
+                                         ZUVReader* reader);
+    virtual void onHandlePropTypeCheck(engine::Node* node, engine::Node* parent,
+                                       const std::string& propertyName, bool value, ZUVReader* reader);
     virtual void onHandlePropTypeSpriteFrame(engine::Node* node, engine::Node* parent,
                                              const std::string& propertyName, engine::SpriteFrame* frame,
                                              ZUVReader* reader);
-    virtual void onHandlePropTypeAnimation(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                           engine::Animation* animation, ZUVReader* reader);
-    virtual void onHandlePropTypeTexture(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                         engine::Texture2D* texture, ZUVReader* reader);
-    virtual void onHandlePropTypeByte(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                      uint8_t value, ZUVReader* reader);
-    virtual void onHandlePropTypeColor3(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                        const engine::Color3B& color, ZUVReader* reader);
+    virtual void onHandlePropTypeAnimation(engine::Node* node, engine::Node* parent,
+                                           const std::string& propertyName, engine::Animation* animation,
+                                           ZUVReader* reader);
+    virtual void onHandlePropTypeTexture(engine::Node* node, engine::Node* parent,
+                                         const std::string& propertyName, engine::Texture2D* texture,
+                                         ZUVReader* reader);
+    virtual void onHandlePropTypeByte(engine::Node* node, engine::Node* parent,
+                                      const std::string& propertyName, uint8_t value, ZUVReader* reader);
+    virtual void onHandlePropTypeColor3(engine::Node* node, engine::Node* parent,
+                                        const std::string& propertyName, const engine::Color3B& color,
+                                        ZUVReader* reader);
     virtual void onHandlePropTypeColor4FVar(engine::Node* node, engine::Node* parent,
                                             const std::string& propertyName, const ColorPair& colors,
                                             ZUVReader* reader);
-    virtual void onHandlePropTypeFlip(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                      const FlipPair& flip, ZUVReader* reader);
-    virtual void onHandlePropTypeBlendFunc(engine::Node* node, engine::Node* parent, const std::string& propertyName,
+    virtual void onHandlePropTypeFlip(engine::Node* node, engine::Node* parent,
+                                      const std::string& propertyName, const FlipPair& flip,
+                                      ZUVReader* reader);
+    virtual void onHandlePropTypeBlendFunc(engine::Node* node, engine::Node* parent,
+                                           const std::string& propertyName,
                                            const engine::BlendFunc& blendFunc, ZUVReader* reader);
-    virtual void onHandlePropTypeFntFile(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                         const std::string& fntFile, ZUVReader* reader);
-    virtual void onHandlePropTypeString(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                        const std::string& text, ZUVReader* reader);
-    virtual void onHandlePropTypeText(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                      const std::string& text, ZUVReader* reader);
-    virtual void onHandlePropTypeFontTTF(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                         const std::string& fontTTF, ZUVReader* reader);
+    virtual void onHandlePropTypeFntFile(engine::Node* node, engine::Node* parent,
+                                         const std::string& propertyName, const std::string& fntFile,
+                                         ZUVReader* reader);
+    virtual void onHandlePropTypeString(engine::Node* node, engine::Node* parent,
+                                        const std::string& propertyName, const std::string& text,
+                                        ZUVReader* reader);
+    virtual void onHandlePropTypeText(engine::Node* node, engine::Node* parent,
+                                      const std::string& propertyName, const std::string& text,
+                                      ZUVReader* reader);
+    virtual void onHandlePropTypeFontTTF(engine::Node* node, engine::Node* parent,
+                                         const std::string& propertyName, const std::string& fontTTF,
+                                         ZUVReader* reader);
     // Also called with none.
-    virtual void onHandlePropTypeBlock(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                       BlockData* block, ZUVReader* reader);
+    virtual void onHandlePropTypeBlock(engine::Node* node, engine::Node* parent,
+                                       const std::string& propertyName, BlockData* block, ZUVReader* reader);
     // Only called with a block.
     virtual void onHandlePropTypeBlockControl(engine::Node* node, engine::Node* parent,
                                               const std::string& propertyName, BlockControlData* block,
                                               ZUVReader* reader);
-    virtual void onHandlePropTypeZUVFile(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                         engine::Node* fileNode, ZUVReader* reader);
-    virtual void onHandlePropTypeSpineSkel(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                           const std::string& file, ZUVReader* reader);
+    virtual void onHandlePropTypeZUVFile(engine::Node* node, engine::Node* parent,
+                                         const std::string& propertyName, engine::Node* fileNode,
+                                         ZUVReader* reader);
+    virtual void onHandlePropTypeSpineSkel(engine::Node* node, engine::Node* parent,
+                                           const std::string& propertyName, const std::string& file,
+                                           ZUVReader* reader);
     virtual void onHandlePropTypeSpineAtlas(engine::Node* node, engine::Node* parent,
                                             const std::string& propertyName, const std::string& file,
                                             ZUVReader* reader);
-    virtual void onHandlePropTypeSkelFrame(engine::Node* node, engine::Node* parent, const std::string& propertyName,
+    virtual void onHandlePropTypeSkelFrame(engine::Node* node, engine::Node* parent,
+                                           const std::string& propertyName,
                                            const engine::spine::SkeletonFrame& frame, ZUVReader* reader);
 
     // "Unexpected property: '%s'!"
@@ -206,8 +233,8 @@ SizeInfo parsePropTypeSizeInner(ZUVReader* reader);
 engine::Vec2 getAbsolutePosition(float mainScale, float additionalScale, const engine::Vec2& point,
                                  PositionReferenceCorner corner, PositionUnit xUnit, PositionUnit yUnit,
                                  const engine::Size& containerSize);
-engine::Size getAbsoluteSize(float mainScale, float additionalScale, const engine::Size& size, SizeUnit widthUnit,
-                             SizeUnit heightUnit, const engine::Size& containerSize);
+engine::Size getAbsoluteSize(float mainScale, float additionalScale, const engine::Size& size,
+                             SizeUnit widthUnit, SizeUnit heightUnit, const engine::Size& containerSize);
 engine::Vec2 getAbsolutePosition(const engine::Vec2& point, ZUVReader::PositionType type,
                                  const engine::Size& containerSize, const std::string& propertyName);
 void setRelativeScale(engine::Node* node, float x, float y, ZUVReader::ScaleType type,

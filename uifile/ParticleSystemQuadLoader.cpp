@@ -58,7 +58,8 @@ void ParticleSystemQuadLoader::onHandlePropTypeIntegerLabeled(Node* node, Node* 
         NodeLoader::onHandlePropTypeIntegerLabeled(node, parent, propertyName, value, reader);
 }
 
-void ParticleSystemQuadLoader::onHandlePropTypePoint(Node* node, Node* parent, const std::string& propertyName,
+void ParticleSystemQuadLoader::onHandlePropTypePoint(Node* node, Node* parent,
+                                                     const std::string& propertyName,
                                                      const engine::Vec2& point, ZUVReader* reader) {
     auto* system = static_cast<ParticleSystem*>(node);
     if (propertyName == "posVar")
@@ -69,8 +70,9 @@ void ParticleSystemQuadLoader::onHandlePropTypePoint(Node* node, Node* parent, c
         NodeLoader::onHandlePropTypePoint(node, parent, propertyName, point, reader);
 }
 
-void ParticleSystemQuadLoader::onHandlePropTypeFloat(Node* node, Node* parent, const std::string& propertyName,
-                                                     float value, ZUVReader* reader) {
+void ParticleSystemQuadLoader::onHandlePropTypeFloat(Node* node, Node* parent,
+                                                     const std::string& propertyName, float value,
+                                                     ZUVReader* reader) {
     auto* system = static_cast<ParticleSystem*>(node);
     if (propertyName == "emissionRate")
         system->setEmissionRate(value);
@@ -80,15 +82,17 @@ void ParticleSystemQuadLoader::onHandlePropTypeFloat(Node* node, Node* parent, c
         NodeLoader::onHandlePropTypeFloat(node, parent, propertyName, value, reader);
 }
 
-void ParticleSystemQuadLoader::onHandlePropTypeInteger(Node* node, Node* parent, const std::string& propertyName,
-                                                       int value, ZUVReader* reader) {
+void ParticleSystemQuadLoader::onHandlePropTypeInteger(Node* node, Node* parent,
+                                                       const std::string& propertyName, int value,
+                                                       ZUVReader* reader) {
     if (propertyName == "totalParticles")
         static_cast<ParticleSystem*>(node)->setTotalParticles(value);
     else
         NodeLoader::onHandlePropTypeInteger(node, parent, propertyName, value, reader);
 }
 
-void ParticleSystemQuadLoader::onHandlePropTypeFloatVar(Node* node, Node* parent, const std::string& propertyName,
+void ParticleSystemQuadLoader::onHandlePropTypeFloatVar(Node* node, Node* parent,
+                                                        const std::string& propertyName,
                                                         const FloatPair& value, ZUVReader* reader) {
     auto* system = static_cast<ParticleSystem*>(node);
     for (const ValueAndVariance& entry : kFloatVars) {
@@ -101,7 +105,8 @@ void ParticleSystemQuadLoader::onHandlePropTypeFloatVar(Node* node, Node* parent
     NodeLoader::onHandlePropTypeFloatVar(node, parent, propertyName, value, reader);
 }
 
-void ParticleSystemQuadLoader::onHandlePropTypeColor4FVar(Node* node, Node* parent, const std::string& propertyName,
+void ParticleSystemQuadLoader::onHandlePropTypeColor4FVar(Node* node, Node* parent,
+                                                          const std::string& propertyName,
                                                           const ColorPair& colors, ZUVReader* reader) {
     auto* system = static_cast<ParticleSystem*>(node);
     if (propertyName == "startColor") {
@@ -115,23 +120,27 @@ void ParticleSystemQuadLoader::onHandlePropTypeColor4FVar(Node* node, Node* pare
     }
 }
 
-void ParticleSystemQuadLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& propertyName,
-                                                     bool value, ZUVReader* reader) {
+void ParticleSystemQuadLoader::onHandlePropTypeCheck(Node* node, Node* parent,
+                                                     const std::string& propertyName, bool value,
+                                                     ZUVReader* reader) {
     if (propertyName == "emitFirstFrameEnabled")
         static_cast<ParticleSystem*>(node)->setEmitFirstFrameEnabled(value);
     else
         NodeLoader::onHandlePropTypeCheck(node, parent, propertyName, value, reader);
 }
 
-void ParticleSystemQuadLoader::onHandlePropTypeBlendFunc(Node* node, Node* parent, const std::string& propertyName,
-                                                         const engine::BlendFunc& blendFunc, ZUVReader* reader) {
+void ParticleSystemQuadLoader::onHandlePropTypeBlendFunc(Node* node, Node* parent,
+                                                         const std::string& propertyName,
+                                                         const engine::BlendFunc& blendFunc,
+                                                         ZUVReader* reader) {
     if (propertyName == "blendFunc")
         static_cast<ParticleSystem*>(node)->setBlendFunc(blendFunc);
     else
         NodeLoader::onHandlePropTypeBlendFunc(node, parent, propertyName, blendFunc, reader);
 }
 
-void ParticleSystemQuadLoader::onHandlePropTypeTexture(Node* node, Node* parent, const std::string& propertyName,
+void ParticleSystemQuadLoader::onHandlePropTypeTexture(Node* node, Node* parent,
+                                                       const std::string& propertyName,
                                                        engine::Texture2D* texture, ZUVReader* reader) {
     auto* system = static_cast<ParticleSystem*>(node);
     if (propertyName == "texture") {
@@ -142,13 +151,14 @@ void ParticleSystemQuadLoader::onHandlePropTypeTexture(Node* node, Node* parent,
     system->setPositionType(ParticleSystem::PositionType::GROUPED);
 }
 
-void ParticleSystemQuadLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& propertyName,
+void ParticleSystemQuadLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent,
+                                                           const std::string& propertyName,
                                                            engine::SpriteFrame* frame, ZUVReader* reader) {
     auto* system = static_cast<ParticleSystem*>(node);
     if (propertyName == "texture") {
         if (frame)
-            system->setTextureWithRect(frame->getTexture(), frame->getRect(), frame->isRotated(), frame->getOffset(),
-                                       frame->getOriginalSize());
+            system->setTextureWithRect(frame->getTexture(), frame->getRect(), frame->isRotated(),
+                                       frame->getOffset(), frame->getOriginalSize());
     } else {
         NodeLoader::onHandlePropTypeSpriteFrame(node, parent, propertyName, frame, reader);
     }

@@ -36,8 +36,8 @@ void ScrollViewLoader::onHandlePropTypeZUVFile(Node* node, Node* parent, const s
     view->updateInset();
 }
 
-void ScrollViewLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& propertyName, bool value,
-                                             ZUVReader* reader) {
+void ScrollViewLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& propertyName,
+                                             bool value, ZUVReader* reader) {
     auto* view = static_cast<ScrollView*>(node);
     if (propertyName == "clipsToBounds")
         view->setClippingToBounds(value);
@@ -47,16 +47,17 @@ void ScrollViewLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std
         NodeLoader::onHandlePropTypeCheck(node, parent, propertyName, value, reader);
 }
 
-void ScrollViewLoader::onHandlePropTypeFloat(Node* node, Node* parent, const std::string& propertyName, float value,
-                                             ZUVReader* reader) {
+void ScrollViewLoader::onHandlePropTypeFloat(Node* node, Node* parent, const std::string& propertyName,
+                                             float value, ZUVReader* reader) {
     if (propertyName == "scale")
         node->setScale(value);
     else
         NodeLoader::onHandlePropTypeFloat(node, parent, propertyName, value, reader);
 }
 
-void ScrollViewLoader::onHandlePropTypeIntegerLabeled(Node* node, Node* parent, const std::string& propertyName,
-                                                      int value, ZUVReader* reader) {
+void ScrollViewLoader::onHandlePropTypeIntegerLabeled(Node* node, Node* parent,
+                                                      const std::string& propertyName, int value,
+                                                      ZUVReader* reader) {
     if (propertyName == "direction")
         static_cast<ScrollView*>(node)->setDirection(static_cast<ScrollView::Direction>(value));
     else

@@ -14,12 +14,13 @@ protected:
                               const engine::Size& size, ZUVReader* reader) override;
     void onHandlePropTypeZUVFile(engine::Node* node, engine::Node* parent, const std::string& propertyName,
                                  engine::Node* fileNode, ZUVReader* reader) override;
-    void onHandlePropTypeCheck(engine::Node* node, engine::Node* parent, const std::string& propertyName, bool value,
-                               ZUVReader* reader) override;
-    void onHandlePropTypeFloat(engine::Node* node, engine::Node* parent, const std::string& propertyName, float value,
-                               ZUVReader* reader) override;
-    void onHandlePropTypeIntegerLabeled(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                        int value, ZUVReader* reader) override;
+    void onHandlePropTypeCheck(engine::Node* node, engine::Node* parent, const std::string& propertyName,
+                               bool value, ZUVReader* reader) override;
+    void onHandlePropTypeFloat(engine::Node* node, engine::Node* parent, const std::string& propertyName,
+                               float value, ZUVReader* reader) override;
+    void onHandlePropTypeIntegerLabeled(engine::Node* node, engine::Node* parent,
+                                        const std::string& propertyName, int value,
+                                        ZUVReader* reader) override;
 };
 
 }  // namespace zuvream

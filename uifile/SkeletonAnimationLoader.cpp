@@ -17,7 +17,8 @@ Node* SkeletonAnimationLoader::createNode(Node* parent, ZUVReader* reader) {
     return SkeletonAnimation::create();
 }
 
-void SkeletonAnimationLoader::onHandlePropTypeSpineSkel(Node* node, Node* parent, const std::string& propertyName,
+void SkeletonAnimationLoader::onHandlePropTypeSpineSkel(Node* node, Node* parent,
+                                                        const std::string& propertyName,
                                                         const std::string& file, ZUVReader* reader) {
     if (propertyName == "dataFile")
         static_cast<SkeletonAnimation*>(node)->setDataFile(file);
@@ -25,7 +26,8 @@ void SkeletonAnimationLoader::onHandlePropTypeSpineSkel(Node* node, Node* parent
         NodeLoader::onHandlePropTypeSpineSkel(node, parent, propertyName, file, reader);
 }
 
-void SkeletonAnimationLoader::onHandlePropTypeSpineAtlas(Node* node, Node* parent, const std::string& propertyName,
+void SkeletonAnimationLoader::onHandlePropTypeSpineAtlas(Node* node, Node* parent,
+                                                         const std::string& propertyName,
                                                          const std::string& file, ZUVReader* reader) {
     if (propertyName == "atlasFile")
         static_cast<SkeletonAnimation*>(node)->setAtlasFile(file);
@@ -33,7 +35,8 @@ void SkeletonAnimationLoader::onHandlePropTypeSpineAtlas(Node* node, Node* paren
         NodeLoader::onHandlePropTypeSpineAtlas(node, parent, propertyName, file, reader);
 }
 
-void SkeletonAnimationLoader::onHandlePropTypeSkelFrame(Node* node, Node* parent, const std::string& propertyName,
+void SkeletonAnimationLoader::onHandlePropTypeSkelFrame(Node* node, Node* parent,
+                                                        const std::string& propertyName,
                                                         const engine::spine::SkeletonFrame& frame,
                                                         ZUVReader* reader) {
     if (propertyName != "frame") {

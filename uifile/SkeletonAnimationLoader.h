@@ -17,8 +17,8 @@ protected:
     // "frame" only shows the set-up pose; the frame's fields are the timeline's.
     void onHandlePropTypeSkelFrame(engine::Node* node, engine::Node* parent, const std::string& propertyName,
                                    const engine::spine::SkeletonFrame& frame, ZUVReader* reader) override;
-    void onHandlePropTypeCheck(engine::Node* node, engine::Node* parent, const std::string& propertyName, bool value,
-                               ZUVReader* reader) override;
+    void onHandlePropTypeCheck(engine::Node* node, engine::Node* parent, const std::string& propertyName,
+                               bool value, ZUVReader* reader) override;
 };
 
 }  // namespace zuvream

@@ -45,15 +45,17 @@ Node* JQFrameActionSpriteLoader::createNode(Node* parent, ZUVReader* reader) {
     return JQFrameActionSprite::create();
 }
 
-void JQFrameActionSpriteLoader::onHandlePropTypeByte(Node* node, Node* parent, const std::string& propertyName,
-                                                     uint8_t value, ZUVReader* reader) {
+void JQFrameActionSpriteLoader::onHandlePropTypeByte(Node* node, Node* parent,
+                                                     const std::string& propertyName, uint8_t value,
+                                                     ZUVReader* reader) {
     if (propertyName == "frameIndex")
         static_cast<JQFrameActionSprite*>(node)->setFrameIndex(value);
     else
         SpriteLoader::onHandlePropTypeByte(node, parent, propertyName, value, reader);
 }
 
-void JQFrameActionSpriteLoader::onHandlePropTypeString(Node* node, Node* parent, const std::string& propertyName,
+void JQFrameActionSpriteLoader::onHandlePropTypeString(Node* node, Node* parent,
+                                                       const std::string& propertyName,
                                                        const std::string& text, ZUVReader* reader) {
     if (propertyName == "frameNamePrefix")
         static_cast<JQFrameActionSprite*>(node)->setFrameNamePrefix(text);
@@ -73,11 +75,13 @@ struct SetterPair {
 };
 const SetterPair kSetterPairs[] = {
     {"speed", &KWTCCParticleSystem::setSpeed, &KWTCCParticleSystem::setSpeedVar},
-    {"tangentialAccel", &KWTCCParticleSystem::setTangentialAccel, &KWTCCParticleSystem::setTangentialAccelVar},
+    {"tangentialAccel", &KWTCCParticleSystem::setTangentialAccel,
+     &KWTCCParticleSystem::setTangentialAccelVar},
     {"radialAccel", &KWTCCParticleSystem::setRadialAccel, &KWTCCParticleSystem::setRadialAccelVar},
     {"startRadius", &KWTCCParticleSystem::setStartRadius, &KWTCCParticleSystem::setStartRadiusVar},
     {"endRadius", &KWTCCParticleSystem::setEndRadius, &KWTCCParticleSystem::setEndRadiusVar},
-    {"rotatePerSecond", &KWTCCParticleSystem::setRotatePerSecond, &KWTCCParticleSystem::setRotatePerSecondVar},
+    {"rotatePerSecond", &KWTCCParticleSystem::setRotatePerSecond,
+     &KWTCCParticleSystem::setRotatePerSecondVar},
 };
 
 struct FieldPair {
@@ -118,7 +122,8 @@ void KWTCCParticleSystemQuadLoader::onHandlePropTypeIntegerLabeled(Node* node, N
         NodeLoader::onHandlePropTypeIntegerLabeled(node, parent, propertyName, value, reader);
 }
 
-void KWTCCParticleSystemQuadLoader::onHandlePropTypePoint(Node* node, Node* parent, const std::string& propertyName,
+void KWTCCParticleSystemQuadLoader::onHandlePropTypePoint(Node* node, Node* parent,
+                                                          const std::string& propertyName,
                                                           const engine::Vec2& point, ZUVReader* reader) {
     auto* system = static_cast<KWTCCParticleSystemQuad*>(node);
     if (propertyName == "posVar")
@@ -129,8 +134,9 @@ void KWTCCParticleSystemQuadLoader::onHandlePropTypePoint(Node* node, Node* pare
         NodeLoader::onHandlePropTypePoint(node, parent, propertyName, point, reader);
 }
 
-void KWTCCParticleSystemQuadLoader::onHandlePropTypeFloat(Node* node, Node* parent, const std::string& propertyName,
-                                                          float value, ZUVReader* reader) {
+void KWTCCParticleSystemQuadLoader::onHandlePropTypeFloat(Node* node, Node* parent,
+                                                          const std::string& propertyName, float value,
+                                                          ZUVReader* reader) {
     auto* system = static_cast<KWTCCParticleSystemQuad*>(node);
     if (propertyName == "emissionRate")
         system->emissionRate = value;
@@ -140,8 +146,9 @@ void KWTCCParticleSystemQuadLoader::onHandlePropTypeFloat(Node* node, Node* pare
         NodeLoader::onHandlePropTypeFloat(node, parent, propertyName, value, reader);
 }
 
-void KWTCCParticleSystemQuadLoader::onHandlePropTypeInteger(Node* node, Node* parent, const std::string& propertyName,
-                                                            int value, ZUVReader* reader) {
+void KWTCCParticleSystemQuadLoader::onHandlePropTypeInteger(Node* node, Node* parent,
+                                                            const std::string& propertyName, int value,
+                                                            ZUVReader* reader) {
     if (propertyName == "totalParticles")
         static_cast<KWTCCParticleSystemQuad*>(node)->setTotalParticles(value);
     else
@@ -149,8 +156,8 @@ void KWTCCParticleSystemQuadLoader::onHandlePropTypeInteger(Node* node, Node* pa
 }
 
 void KWTCCParticleSystemQuadLoader::onHandlePropTypeFloatVar(Node* node, Node* parent,
-                                                             const std::string& propertyName, const FloatPair& value,
-                                                             ZUVReader* reader) {
+                                                             const std::string& propertyName,
+                                                             const FloatPair& value, ZUVReader* reader) {
     auto* system = static_cast<KWTCCParticleSystemQuad*>(node);
     for (const FieldPair& entry : kFieldPairs) {
         if (propertyName == entry.name) {
@@ -184,8 +191,9 @@ void KWTCCParticleSystemQuadLoader::onHandlePropTypeColor4FVar(Node* node, Node*
     }
 }
 
-void KWTCCParticleSystemQuadLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& propertyName,
-                                                          bool value, ZUVReader* reader) {
+void KWTCCParticleSystemQuadLoader::onHandlePropTypeCheck(Node* node, Node* parent,
+                                                          const std::string& propertyName, bool value,
+                                                          ZUVReader* reader) {
     if (propertyName == "emitFirstFrameEnabled")
         static_cast<KWTCCParticleSystemQuad*>(node)->setEmitFirstFrameEnabled(value);
     else
@@ -194,14 +202,16 @@ void KWTCCParticleSystemQuadLoader::onHandlePropTypeCheck(Node* node, Node* pare
 
 void KWTCCParticleSystemQuadLoader::onHandlePropTypeBlendFunc(Node* node, Node* parent,
                                                               const std::string& propertyName,
-                                                              const engine::BlendFunc& blendFunc, ZUVReader* reader) {
+                                                              const engine::BlendFunc& blendFunc,
+                                                              ZUVReader* reader) {
     if (propertyName == "blendFunc")
         static_cast<KWTCCParticleSystemQuad*>(node)->setBlendFunc(blendFunc);
     else
         NodeLoader::onHandlePropTypeBlendFunc(node, parent, propertyName, blendFunc, reader);
 }
 
-void KWTCCParticleSystemQuadLoader::onHandlePropTypeTexture(Node* node, Node* parent, const std::string& propertyName,
+void KWTCCParticleSystemQuadLoader::onHandlePropTypeTexture(Node* node, Node* parent,
+                                                            const std::string& propertyName,
                                                             engine::Texture2D* texture, ZUVReader* reader) {
     if (propertyName == "texture")
         static_cast<KWTCCParticleSystemQuad*>(node)->setTexture(texture);
@@ -211,14 +221,16 @@ void KWTCCParticleSystemQuadLoader::onHandlePropTypeTexture(Node* node, Node* pa
 
 void KWTCCParticleSystemQuadLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent,
                                                                 const std::string& propertyName,
-                                                                engine::SpriteFrame* frame, ZUVReader* reader) {
+                                                                engine::SpriteFrame* frame,
+                                                                ZUVReader* reader) {
     if (propertyName != "displayFrame") {
         NodeLoader::onHandlePropTypeSpriteFrame(node, parent, propertyName, frame, reader);
         return;
     }
     if (!frame) return;
-    static_cast<KWTCCParticleSystemQuad*>(node)->setTextureWithRect(
-        frame->getTexture(), frame->getRect(), frame->isRotated(), frame->getOffset(), frame->getOriginalSize());
+    static_cast<KWTCCParticleSystemQuad*>(node)->setTextureWithRect(frame->getTexture(), frame->getRect(),
+                                                                    frame->isRotated(), frame->getOffset(),
+                                                                    frame->getOriginalSize());
 }
 
 // ---- node button ---------------------------------------------------------------------------
@@ -233,8 +245,8 @@ Node* ZUVNodeButtonLoader::createNode(Node* parent, ZUVReader* reader) {
     return ZUVNodeButton::create();
 }
 
-void ZUVNodeButtonLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& propertyName, bool value,
-                                                ZUVReader* reader) {
+void ZUVNodeButtonLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& propertyName,
+                                                bool value, ZUVReader* reader) {
     if (propertyName == "zoomOnTouchDown")
         static_cast<ZUVNodeButton*>(node)->setZoomOnTouchDown(value);
     else
@@ -249,8 +261,8 @@ void ZUVNodeButtonLoader::onHandlePropTypeSize(Node* node, Node* parent, const s
         ControlLoader::onHandlePropTypeSize(node, parent, propertyName, size, reader);
 }
 
-void ZUVNodeButtonLoader::onHandlePropTypeFloat(Node* node, Node* parent, const std::string& propertyName, float value,
-                                                ZUVReader* reader) {
+void ZUVNodeButtonLoader::onHandlePropTypeFloat(Node* node, Node* parent, const std::string& propertyName,
+                                                float value, ZUVReader* reader) {
     if (propertyName == "scaleRatio")
         static_cast<ZUVNodeButton*>(node)->setScaleRatio(value);
     else
@@ -269,8 +281,9 @@ Node* ProgressTimerLoader::createNode(Node* parent, ZUVReader* reader) {
     return engine::ProgressTimer::create();
 }
 
-void ProgressTimerLoader::onHandlePropTypeIntegerLabeled(Node* node, Node* parent, const std::string& propertyName,
-                                                         int value, ZUVReader* reader) {
+void ProgressTimerLoader::onHandlePropTypeIntegerLabeled(Node* node, Node* parent,
+                                                         const std::string& propertyName, int value,
+                                                         ZUVReader* reader) {
     if (propertyName != "type") {
         NodeLoader::onHandlePropTypeIntegerLabeled(node, parent, propertyName, value, reader);
         return;
@@ -280,8 +293,8 @@ void ProgressTimerLoader::onHandlePropTypeIntegerLabeled(Node* node, Node* paren
     if (value == 1) timer->setType(engine::ProgressTimer::Type::BAR);
 }
 
-void ProgressTimerLoader::onHandlePropTypeFloat(Node* node, Node* parent, const std::string& propertyName, float value,
-                                                ZUVReader* reader) {
+void ProgressTimerLoader::onHandlePropTypeFloat(Node* node, Node* parent, const std::string& propertyName,
+                                                float value, ZUVReader* reader) {
     if (propertyName == "percentage")
         static_cast<engine::ProgressTimer*>(node)->setPercentage(value);
     else
@@ -307,7 +320,8 @@ void ProgressTimerLoader::onHandlePropTypeByte(Node* node, Node* parent, const s
         NodeLoader::onHandlePropTypeByte(node, parent, propertyName, value, reader);
 }
 
-void ProgressTimerLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& propertyName,
+void ProgressTimerLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent,
+                                                      const std::string& propertyName,
                                                       engine::SpriteFrame* frame, ZUVReader* reader) {
     if (propertyName != "displayFrame") {
         NodeLoader::onHandlePropTypeSpriteFrame(node, parent, propertyName, frame, reader);

@@ -36,26 +36,28 @@ public:
 
 protected:
     engine::Node* createNode(engine::Node* parent, ZUVReader* reader) override;
-    void onHandlePropTypeIntegerLabeled(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                        int value, ZUVReader* reader) override;
+    void onHandlePropTypeIntegerLabeled(engine::Node* node, engine::Node* parent,
+                                        const std::string& propertyName, int value,
+                                        ZUVReader* reader) override;
     void onHandlePropTypePoint(engine::Node* node, engine::Node* parent, const std::string& propertyName,
                                const engine::Vec2& point, ZUVReader* reader) override;
-    void onHandlePropTypeFloat(engine::Node* node, engine::Node* parent, const std::string& propertyName, float value,
-                               ZUVReader* reader) override;
-    void onHandlePropTypeInteger(engine::Node* node, engine::Node* parent, const std::string& propertyName, int value,
-                                 ZUVReader* reader) override;
+    void onHandlePropTypeFloat(engine::Node* node, engine::Node* parent, const std::string& propertyName,
+                               float value, ZUVReader* reader) override;
+    void onHandlePropTypeInteger(engine::Node* node, engine::Node* parent, const std::string& propertyName,
+                                 int value, ZUVReader* reader) override;
     void onHandlePropTypeFloatVar(engine::Node* node, engine::Node* parent, const std::string& propertyName,
                                   const FloatPair& value, ZUVReader* reader) override;
     void onHandlePropTypeColor4FVar(engine::Node* node, engine::Node* parent, const std::string& propertyName,
                                     const ColorPair& colors, ZUVReader* reader) override;
-    void onHandlePropTypeCheck(engine::Node* node, engine::Node* parent, const std::string& propertyName, bool value,
-                               ZUVReader* reader) override;
+    void onHandlePropTypeCheck(engine::Node* node, engine::Node* parent, const std::string& propertyName,
+                               bool value, ZUVReader* reader) override;
     void onHandlePropTypeBlendFunc(engine::Node* node, engine::Node* parent, const std::string& propertyName,
                                    const engine::BlendFunc& blendFunc, ZUVReader* reader) override;
     void onHandlePropTypeTexture(engine::Node* node, engine::Node* parent, const std::string& propertyName,
                                  engine::Texture2D* texture, ZUVReader* reader) override;
-    void onHandlePropTypeSpriteFrame(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                     engine::SpriteFrame* frame, ZUVReader* reader) override;
+    void onHandlePropTypeSpriteFrame(engine::Node* node, engine::Node* parent,
+                                     const std::string& propertyName, engine::SpriteFrame* frame,
+                                     ZUVReader* reader) override;
 };
 
 class ZUVNodeButtonLoader : public ControlLoader {
@@ -64,12 +66,12 @@ public:
 
 protected:
     engine::Node* createNode(engine::Node* parent, ZUVReader* reader) override;
-    void onHandlePropTypeCheck(engine::Node* node, engine::Node* parent, const std::string& propertyName, bool value,
-                               ZUVReader* reader) override;
+    void onHandlePropTypeCheck(engine::Node* node, engine::Node* parent, const std::string& propertyName,
+                               bool value, ZUVReader* reader) override;
     void onHandlePropTypeSize(engine::Node* node, engine::Node* parent, const std::string& propertyName,
                               const engine::Size& size, ZUVReader* reader) override;
-    void onHandlePropTypeFloat(engine::Node* node, engine::Node* parent, const std::string& propertyName, float value,
-                               ZUVReader* reader) override;
+    void onHandlePropTypeFloat(engine::Node* node, engine::Node* parent, const std::string& propertyName,
+                               float value, ZUVReader* reader) override;
 };
 
 class ProgressTimerLoader : public NodeLoader {
@@ -78,16 +80,18 @@ public:
 
 protected:
     engine::Node* createNode(engine::Node* parent, ZUVReader* reader) override;
-    void onHandlePropTypeIntegerLabeled(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                        int value, ZUVReader* reader) override;
-    void onHandlePropTypeFloat(engine::Node* node, engine::Node* parent, const std::string& propertyName, float value,
-                               ZUVReader* reader) override;
+    void onHandlePropTypeIntegerLabeled(engine::Node* node, engine::Node* parent,
+                                        const std::string& propertyName, int value,
+                                        ZUVReader* reader) override;
+    void onHandlePropTypeFloat(engine::Node* node, engine::Node* parent, const std::string& propertyName,
+                               float value, ZUVReader* reader) override;
     void onHandlePropTypePoint(engine::Node* node, engine::Node* parent, const std::string& propertyName,
                                const engine::Vec2& point, ZUVReader* reader) override;
     void onHandlePropTypeByte(engine::Node* node, engine::Node* parent, const std::string& propertyName,
                               uint8_t value, ZUVReader* reader) override;
-    void onHandlePropTypeSpriteFrame(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                     engine::SpriteFrame* frame, ZUVReader* reader) override;
+    void onHandlePropTypeSpriteFrame(engine::Node* node, engine::Node* parent,
+                                     const std::string& propertyName, engine::SpriteFrame* frame,
+                                     ZUVReader* reader) override;
 };
 
 }  // namespace zuvream

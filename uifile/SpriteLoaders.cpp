@@ -57,7 +57,8 @@ Node* Scale9SpriteLoader::createNode(Node* parent, ZUVReader* reader) {
     return sprite;
 }
 
-void Scale9SpriteLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& propertyName,
+void Scale9SpriteLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent,
+                                                     const std::string& propertyName,
                                                      engine::SpriteFrame* frame, ZUVReader* reader) {
     if (propertyName == "spriteFrame") {
         if (frame) static_cast<engine::Scale9Sprite*>(node)->setSpriteFrame(frame);
@@ -81,8 +82,8 @@ void Scale9SpriteLoader::onHandlePropTypeSize(Node* node, Node* parent, const st
         NodeLoader::onHandlePropTypeSize(node, parent, propertyName, size, reader);
 }
 
-void Scale9SpriteLoader::onHandlePropTypeFloat(Node* node, Node* parent, const std::string& propertyName, float value,
-                                               ZUVReader* reader) {
+void Scale9SpriteLoader::onHandlePropTypeFloat(Node* node, Node* parent, const std::string& propertyName,
+                                               float value, ZUVReader* reader) {
     auto* sprite = static_cast<engine::Scale9Sprite*>(node);
     if (propertyName == "insetLeft")
         sprite->setInsetLeft(value);

@@ -10,8 +10,9 @@ public:
 
 protected:
     engine::Node* createNode(engine::Node* parent, ZUVReader* reader) override;
-    void onHandlePropTypeSpriteFrame(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                     engine::SpriteFrame* frame, ZUVReader* reader) override;
+    void onHandlePropTypeSpriteFrame(engine::Node* node, engine::Node* parent,
+                                     const std::string& propertyName, engine::SpriteFrame* frame,
+                                     ZUVReader* reader) override;
     void onHandlePropTypeFlip(engine::Node* node, engine::Node* parent, const std::string& propertyName,
                               const FlipPair& flip, ZUVReader* reader) override;
     void onHandlePropTypeBlendFunc(engine::Node* node, engine::Node* parent, const std::string& propertyName,
@@ -25,14 +26,15 @@ public:
 
 protected:
     engine::Node* createNode(engine::Node* parent, ZUVReader* reader) override;
-    void onHandlePropTypeSpriteFrame(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                     engine::SpriteFrame* frame, ZUVReader* reader) override;
+    void onHandlePropTypeSpriteFrame(engine::Node* node, engine::Node* parent,
+                                     const std::string& propertyName, engine::SpriteFrame* frame,
+                                     ZUVReader* reader) override;
     void onHandlePropTypeBlendFunc(engine::Node* node, engine::Node* parent, const std::string& propertyName,
                                    const engine::BlendFunc& blendFunc, ZUVReader* reader) override;
     void onHandlePropTypeSize(engine::Node* node, engine::Node* parent, const std::string& propertyName,
                               const engine::Size& size, ZUVReader* reader) override;
-    void onHandlePropTypeFloat(engine::Node* node, engine::Node* parent, const std::string& propertyName, float value,
-                               ZUVReader* reader) override;
+    void onHandlePropTypeFloat(engine::Node* node, engine::Node* parent, const std::string& propertyName,
+                               float value, ZUVReader* reader) override;
 };
 
 }  // namespace zuvream

@@ -66,8 +66,8 @@ ZUVAnimationManager::~ZUVAnimationManager() {
     for (auto& node : _objects)
         for (auto& entry : node.second)
             if (entry.second) entry.second->release();
-    for (engine::Node* node : _documentOutletNodes) node->release();
-    for (engine::Node* node : _documentCallbackNodes) node->release();
+    for (engine::Node* node : _documentOutletNodes) releaseDocumentNode(node);
+    for (engine::Node* node : _documentCallbackNodes) releaseDocumentNode(node);
     for (ZUVSequence* sequence : _sequences) sequence->release();
     for (auto& node : _nodeSequences) releaseAll(node.second);
 }
@@ -96,12 +96,12 @@ void ZUVAnimationManager::runAnimationsForSequenceIdTweenDuration(int sequenceId
     // The completion timer holds the callback; the manager outlives it, as its
     // destructor stops the root actions of the run.
     AnimationCompleteCallback timerCallback = callback;
-    engine::Action* timer = engine::Sequence::create(
-        engine::DelayTime::create(tween + sequence->getDuration()),
-        engine::CallFunc::create([this, timerCallback]() {
-            const AnimationCompleteCallback done = timerCallback;
-            sequenceCompleted(done);
-        }));
+    engine::Action* timer =
+        engine::Sequence::create(engine::DelayTime::create(tween + sequence->getDuration()),
+                                 engine::CallFunc::create([this, timerCallback]() {
+                                     const AnimationCompleteCallback done = timerCallback;
+                                     sequenceCompleted(done);
+                                 }));
     runRootAction(timer);
     if (ZUVSequenceProperty* channel = sequence->getCallbackChannel())
         if (engine::FiniteTimeAction* action = actionForCallbackChannel(channel)) runRootAction(action);
@@ -112,8 +112,8 @@ void ZUVAnimationManager::runAnimationsForSequenceIdTweenDuration(int sequenceId
     _runningCallback = callback;
 }
 
-void ZUVAnimationManager::runAnimationsForSequenceNamedTweenDuration(const std::string& name, float tween,
-                                                                     const AnimationCompleteCallback& callback) {
+void ZUVAnimationManager::runAnimationsForSequenceNamedTweenDuration(
+    const std::string& name, float tween, const AnimationCompleteCallback& callback) {
     const int sequenceId = getSequenceId(name);
     if (sequenceId == -1 || !getSequence(sequenceId)) {
         reportMissingSequence("\"" + name + "\"", callback);
@@ -181,8 +181,26 @@ void ZUVAnimationManager::addDocumentOutletName(const std::string& name) {
 
 void ZUVAnimationManager::addDocumentOutletNode(engine::Node* node) {
     if (!node) return;
-    node->retain();
+    retainDocumentNode(node);
     _documentOutletNodes.push_back(node);
+}
+
+void ZUVAnimationManager::retainDocumentNode(engine::Node* node) {
+    // The root holds this manager; holding the root back would keep both for good.
+    if (node == _rootNode && (!_unretainedRoot || _unretainedRoot == node)) {
+        _unretainedRoot = node;
+        ++_rootDocumentEntries;
+        return;
+    }
+    node->retain();
+}
+
+void ZUVAnimationManager::releaseDocumentNode(engine::Node* node) {
+    if (node == _unretainedRoot && _rootDocumentEntries > 0) {
+        --_rootDocumentEntries;
+        return;
+    }
+    node->release();
 }
 
 void ZUVAnimationManager::addDocumentCallbackName(const std::string& name) {
@@ -191,7 +209,7 @@ void ZUVAnimationManager::addDocumentCallbackName(const std::string& name) {
 
 void ZUVAnimationManager::addDocumentCallbackNode(engine::Node* node) {
     if (!node) return;
-    node->retain();
+    retainDocumentNode(node);
     _documentCallbackNodes.push_back(node);
 }
 
@@ -204,7 +222,11 @@ void ZUVAnimationManager::addKeyframeCallback(const std::string& text) {
 }
 
 void ZUVAnimationManager::addNode(engine::Node* node, const SequenceMap& sequences) {
-    SequenceMap copy = sequences;
+    addNode(node, SequenceMap(sequences));
+}
+
+void ZUVAnimationManager::addNode(engine::Node* node, SequenceMap&& sequences) {
+    SequenceMap copy = std::move(sequences);
     retainAll(copy);
     auto it = _nodeSequences.find(node);
     if (it != _nodeSequences.end()) {
@@ -215,7 +237,8 @@ void ZUVAnimationManager::addNode(engine::Node* node, const SequenceMap& sequenc
     }
 }
 
-const ZUVAnimationManager::SequenceMap* ZUVAnimationManager::getNodeSequences(const engine::Node* node) const {
+const ZUVAnimationManager::SequenceMap* ZUVAnimationManager::getNodeSequences(
+    const engine::Node* node) const {
     auto it = _nodeSequences.find(const_cast<engine::Node*>(node));
     return it == _nodeSequences.end() ? nullptr : &it->second;
 }
@@ -225,11 +248,16 @@ void ZUVAnimationManager::setBaseValue(const engine::Value& value, engine::Node*
     _baseValues[node][propertyName] = value;
 }
 
+void ZUVAnimationManager::setBaseValue(engine::Value&& value, engine::Node* node, const std::string& propertyName) {
+    _baseValues[node][propertyName] = std::move(value);
+}
+
 const engine::Value& ZUVAnimationManager::getBaseValue(engine::Node* node, const std::string& propertyName) {
     return _baseValues[node][propertyName];
 }
 
-void ZUVAnimationManager::setObject(engine::Ref* object, engine::Node* node, const std::string& propertyName) {
+void ZUVAnimationManager::setObject(engine::Ref* object, engine::Node* node,
+                                    const std::string& propertyName) {
     engine::Ref*& slot = _objects[node][propertyName];
     if (object) object->retain();
     if (slot) slot->release();
@@ -286,10 +314,14 @@ void ZUVAnimationManager::runAnimations(const std::string& name, float tween) {
     runAnimationsForSequenceNamedTweenDuration(name, tween, AnimationCompleteCallback());
 }
 
-void ZUVAnimationManager::runAnimations(const std::string& name) { runAnimationsForSequenceNamed(name); }
+void ZUVAnimationManager::runAnimations(const std::string& name) {
+    runAnimationsForSequenceNamed(name);
+}
 
-void ZUVAnimationManager::reportMissingSequence(const std::string& label, const AnimationCompleteCallback& callback) {
-    engine::log("ZUVAnimationManager: %s has no sequence %s; reported as stopped", _fileName.c_str(), label.c_str());
+void ZUVAnimationManager::reportMissingSequence(const std::string& label,
+                                                const AnimationCompleteCallback& callback) {
+    engine::log("ZUVAnimationManager: %s has no sequence %s; reported as stopped", _fileName.c_str(),
+                label.c_str());
     for (int i = 0; i < 4 && (_runningSequence || !_rootActions.empty()); ++i) stopRootNodeActionSelf();
     if (callback) callback(_rootNode, AnimationCompleteType::Stopped);
 }
@@ -421,41 +453,110 @@ engine::ActionInterval* ZUVAnimationManager::getEaseAction(engine::ActionInterva
     if (!action || dynamic_cast<engine::Sequence*>(action)) return action;
     engine::ActionInterval* eased = nullptr;
     switch (easingType) {
-        case 0: eased = ZUVEaseInstant::create(action); break;
-        case 1: return action;
-        case 2: eased = engine::EaseIn::create(action, e[0]); break;
-        case 3: eased = engine::EaseOut::create(action, e[0]); break;
-        case 4: eased = engine::EaseInOut::create(action, e[0]); break;
-        case 5: eased = engine::EaseElasticIn::create(action, e[0]); break;
-        case 6: eased = engine::EaseElasticOut::create(action, e[0]); break;
-        case 7: eased = engine::EaseElasticInOut::create(action, e[0]); break;
-        case 8: eased = engine::EaseBounceIn::create(action); break;
-        case 9: eased = engine::EaseBounceOut::create(action); break;
-        case 10: eased = engine::EaseBounceInOut::create(action); break;
-        case 11: eased = engine::EaseBackIn::create(action); break;
-        case 12: eased = engine::EaseBackOut::create(action); break;
-        case 13: eased = engine::EaseBackInOut::create(action); break;
-        case 14: eased = engine::EaseSineIn::create(action); break;
-        case 15: eased = engine::EaseSineOut::create(action); break;
-        case 16: eased = engine::EaseSineInOut::create(action); break;
-        case 17: eased = engine::EaseExponentialIn::create(action); break;
-        case 18: eased = engine::EaseExponentialOut::create(action); break;
-        case 19: eased = engine::EaseExponentialInOut::create(action); break;
-        case 20: eased = engine::EaseCircleActionIn::create(action); break;
-        case 21: eased = engine::EaseCircleActionOut::create(action); break;
-        case 22: eased = engine::EaseCircleActionInOut::create(action); break;
-        case 23: eased = engine::EaseQuadraticActionIn::create(action); break;
-        case 24: eased = engine::EaseQuadraticActionOut::create(action); break;
-        case 25: eased = engine::EaseQuadraticActionInOut::create(action); break;
-        case 26: eased = engine::EaseCubicActionIn::create(action); break;
-        case 27: eased = engine::EaseCubicActionOut::create(action); break;
-        case 28: eased = engine::EaseCubicActionInOut::create(action); break;
-        case 29: eased = engine::EaseQuarticActionIn::create(action); break;
-        case 30: eased = engine::EaseQuarticActionOut::create(action); break;
-        case 31: eased = engine::EaseQuarticActionInOut::create(action); break;
-        case 32: eased = engine::EaseQuinticActionIn::create(action); break;
-        case 33: eased = engine::EaseQuinticActionOut::create(action); break;
-        case 34: eased = engine::EaseQuinticActionInOut::create(action); break;
+        case 0:
+            eased = ZUVEaseInstant::create(action);
+            break;
+        case 1:
+            return action;
+        case 2:
+            eased = engine::EaseIn::create(action, e[0]);
+            break;
+        case 3:
+            eased = engine::EaseOut::create(action, e[0]);
+            break;
+        case 4:
+            eased = engine::EaseInOut::create(action, e[0]);
+            break;
+        case 5:
+            eased = engine::EaseElasticIn::create(action, e[0]);
+            break;
+        case 6:
+            eased = engine::EaseElasticOut::create(action, e[0]);
+            break;
+        case 7:
+            eased = engine::EaseElasticInOut::create(action, e[0]);
+            break;
+        case 8:
+            eased = engine::EaseBounceIn::create(action);
+            break;
+        case 9:
+            eased = engine::EaseBounceOut::create(action);
+            break;
+        case 10:
+            eased = engine::EaseBounceInOut::create(action);
+            break;
+        case 11:
+            eased = engine::EaseBackIn::create(action);
+            break;
+        case 12:
+            eased = engine::EaseBackOut::create(action);
+            break;
+        case 13:
+            eased = engine::EaseBackInOut::create(action);
+            break;
+        case 14:
+            eased = engine::EaseSineIn::create(action);
+            break;
+        case 15:
+            eased = engine::EaseSineOut::create(action);
+            break;
+        case 16:
+            eased = engine::EaseSineInOut::create(action);
+            break;
+        case 17:
+            eased = engine::EaseExponentialIn::create(action);
+            break;
+        case 18:
+            eased = engine::EaseExponentialOut::create(action);
+            break;
+        case 19:
+            eased = engine::EaseExponentialInOut::create(action);
+            break;
+        case 20:
+            eased = engine::EaseCircleActionIn::create(action);
+            break;
+        case 21:
+            eased = engine::EaseCircleActionOut::create(action);
+            break;
+        case 22:
+            eased = engine::EaseCircleActionInOut::create(action);
+            break;
+        case 23:
+            eased = engine::EaseQuadraticActionIn::create(action);
+            break;
+        case 24:
+            eased = engine::EaseQuadraticActionOut::create(action);
+            break;
+        case 25:
+            eased = engine::EaseQuadraticActionInOut::create(action);
+            break;
+        case 26:
+            eased = engine::EaseCubicActionIn::create(action);
+            break;
+        case 27:
+            eased = engine::EaseCubicActionOut::create(action);
+            break;
+        case 28:
+            eased = engine::EaseCubicActionInOut::create(action);
+            break;
+        case 29:
+            eased = engine::EaseQuarticActionIn::create(action);
+            break;
+        case 30:
+            eased = engine::EaseQuarticActionOut::create(action);
+            break;
+        case 31:
+            eased = engine::EaseQuarticActionInOut::create(action);
+            break;
+        case 32:
+            eased = engine::EaseQuinticActionIn::create(action);
+            break;
+        case 33:
+            eased = engine::EaseQuinticActionOut::create(action);
+            break;
+        case 34:
+            eased = engine::EaseQuinticActionInOut::create(action);
+            break;
         case 35: {
             EaseBezierByTimeAction* bezier = EaseBezierByTimeAction::create(action);
             if (bezier) bezier->setBezierParamer(e[0], e[1], e[2], e[3]);
@@ -486,7 +587,9 @@ uint8_t asByte(const engine::Value& value) {
     return static_cast<uint8_t>(n < 0 ? 0 : (n > 255 ? 255 : n));
 }
 
-engine::Vec2 pairOf(const engine::Value& value) { return {at(value, 0).asFloat(), at(value, 1).asFloat()}; }
+engine::Vec2 pairOf(const engine::Value& value) {
+    return {at(value, 0).asFloat(), at(value, 1).asFloat()};
+}
 
 using PairSetter = void (*)(engine::ParticleSystem&, const engine::Vec2&);
 using PairAction = engine::ActionInterval* (*)(float, const engine::Vec2&);
@@ -546,11 +649,10 @@ int ZUVAnimationManager::baseValueInt(const engine::Node* node, const std::strin
 }
 
 engine::Vec2 ZUVAnimationManager::positionFromValue(engine::Node* node, const engine::Value& value) const {
-    return getAbsolutePosition(1.f, 1.f, pairOf(value),
-                               static_cast<PositionReferenceCorner>(baseValueInt(node, "position", 2)),
-                               static_cast<PositionUnit>(baseValueInt(node, "position", 3)),
-                               static_cast<PositionUnit>(baseValueInt(node, "position", 4)),
-                               getContainerSize(node->getParent()));
+    return getAbsolutePosition(
+        1.f, 1.f, pairOf(value), static_cast<PositionReferenceCorner>(baseValueInt(node, "position", 2)),
+        static_cast<PositionUnit>(baseValueInt(node, "position", 3)),
+        static_cast<PositionUnit>(baseValueInt(node, "position", 4)), getContainerSize(node->getParent()));
 }
 
 engine::ActionInterval* ZUVAnimationManager::getAction(ZUVKeyframe* start, ZUVKeyframe* end,
@@ -568,8 +670,9 @@ engine::ActionInterval* ZUVAnimationManager::getAction(ZUVKeyframe* start, ZUVKe
                                       asByte(entry(value, "b")));
     }
     if (name == "visible") {
-        engine::FiniteTimeAction* flip = value.asBool() ? static_cast<engine::FiniteTimeAction*>(engine::Show::create())
-                                                        : engine::Hide::create();
+        engine::FiniteTimeAction* flip = value.asBool()
+                                             ? static_cast<engine::FiniteTimeAction*>(engine::Show::create())
+                                             : engine::Hide::create();
         return delayed(d, flip);
     }
     if (name == "displayFrame") {
@@ -604,8 +707,9 @@ engine::ActionInterval* ZUVAnimationManager::getAction(ZUVKeyframe* start, ZUVKe
     return nullptr;
 }
 
-void ZUVAnimationManager::setAnimatedProperty(const std::string& name, engine::Node* node, const engine::Value& value,
-                                              engine::Ref* object, float tween, bool) {
+void ZUVAnimationManager::setAnimatedProperty(const std::string& name, engine::Node* node,
+                                              const engine::Value& value, engine::Ref* object, float tween,
+                                              bool) {
     if (!node) return;
     if (tween > 0.f) {
         ZUVKeyframe* keyframe = ZUVKeyframe::create();
@@ -613,7 +717,8 @@ void ZUVAnimationManager::setAnimatedProperty(const std::string& name, engine::N
         keyframe->setValue(value);
         keyframe->setTime(tween);
         keyframe->setEasingType(1);
-        if (engine::ActionInterval* action = getAction(nullptr, keyframe, name, node)) node->runAction(action);
+        if (engine::ActionInterval* action = getAction(nullptr, keyframe, name, node))
+            node->runAction(action);
         return;
     }
 
@@ -621,8 +726,8 @@ void ZUVAnimationManager::setAnimatedProperty(const std::string& name, engine::N
         node->setPosition(positionFromValue(node, value));
     } else if (name == "scale") {
         const engine::Vec2 scale = pairOf(value);
-        setRelativeScale(node, scale.x, scale.y, static_cast<ZUVReader::ScaleType>(baseValueInt(node, "scale", 2)),
-                         name);
+        setRelativeScale(node, scale.x, scale.y,
+                         static_cast<ZUVReader::ScaleType>(baseValueInt(node, "scale", 2)), name);
     } else if (name == "skew") {
         const engine::Vec2 skew = pairOf(value);
         node->setSkewX(skew.x);
@@ -631,7 +736,8 @@ void ZUVAnimationManager::setAnimatedProperty(const std::string& name, engine::N
         ZUVAnimationManager* embedded = fromNode(node);
         if (!embedded) return;
         if (embedded == this) {
-            engine::log("ZUVAnimationManager: %s animates the sequence of its own root; ignored", _fileName.c_str());
+            engine::log("ZUVAnimationManager: %s animates the sequence of its own root; ignored",
+                        _fileName.c_str());
             return;
         }
         int sequenceId = value.asInt();
@@ -668,7 +774,8 @@ void ZUVAnimationManager::setAnimatedProperty(const std::string& name, engine::N
             engine::log("ZUVAnimationManager: property displayFrame needs a sprite");
         }
     } else if (name == "color") {
-        node->setColor(engine::Color3B(asByte(entry(value, "r")), asByte(entry(value, "g")), asByte(entry(value, "b"))));
+        node->setColor(
+            engine::Color3B(asByte(entry(value, "r")), asByte(entry(value, "g")), asByte(entry(value, "b"))));
     } else if (name == "visible") {
         node->setVisible(value.asBool());
     } else if (name == "frameIndex") {
@@ -720,14 +827,13 @@ engine::FiniteTimeAction* ZUVAnimationManager::actionForCallbackChannel(ZUVSeque
                 target->retain();
                 keep.reset(target, [](engine::Ref* ref) { ref->release(); });
             }
-            steps.push_back(engine::CallFuncN::create([target, handler, keep](engine::Node* sender) {
-                (target->*handler)(sender);
-            }));
+            steps.push_back(engine::CallFuncN::create(
+                [target, handler, keep](engine::Node* sender) { (target->*handler)(sender); }));
         } else if (callbackType == 3) {
             steps.push_back(engine::CallFunc::create([callbackName]() {
                 std::string name = callbackName;
-                engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kCallbackChannelEvent,
-                                                                                          &name);
+                engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+                    kCallbackChannelEvent, &name);
             }));
         }
     }
@@ -744,8 +850,9 @@ engine::FiniteTimeAction* ZUVAnimationManager::actionForSoundChannel(ZUVSequence
         lastTime = keyframe->getTime();
         if (gap > 0.f) steps.push_back(engine::DelayTime::create(gap));
         const engine::Value& value = keyframe->getValue();
-        if (ZUVSoundEffect* sound = ZUVSoundEffect::actionWithSoundFile(
-                at(value, 0).asString(), at(value, 1).asFloat(), at(value, 2).asFloat(), at(value, 3).asFloat()))
+        if (ZUVSoundEffect* sound =
+                ZUVSoundEffect::actionWithSoundFile(at(value, 0).asString(), at(value, 1).asFloat(),
+                                                    at(value, 2).asFloat(), at(value, 3).asFloat()))
             steps.push_back(sound);
     }
     if (steps.empty()) return nullptr;
@@ -794,7 +901,8 @@ void ZUVAnimationManager::updateSpeed(float speed) {
     }
 }
 
-engine::ActionInterval* ZUVAnimationManager::getNodeAniByName(const std::string& sequenceName, engine::Node* node,
+engine::ActionInterval* ZUVAnimationManager::getNodeAniByName(const std::string& sequenceName,
+                                                              engine::Node* node,
                                                               const engine::Vec2& offset) {
     const int sequenceId = getSequenceId(sequenceName);
     auto nodeEntry = _nodeSequences.find(node);
@@ -809,16 +917,18 @@ engine::ActionInterval* ZUVAnimationManager::getNodeAniByName(const std::string&
         const auto& keyframes = property->getKeyframes();
         const std::string& name = property->getName();
         std::vector<engine::FiniteTimeAction*> steps;
-        if (keyframes.front()->getTime() > 0.f) steps.push_back(engine::DelayTime::create(keyframes.front()->getTime()));
+        if (keyframes.front()->getTime() > 0.f)
+            steps.push_back(engine::DelayTime::create(keyframes.front()->getTime()));
         for (size_t i = 1; i < keyframes.size(); ++i) {
             ZUVKeyframe* from = keyframes[i - 1];
             ZUVKeyframe* to = keyframes[i];
             engine::ActionInterval* segment = nullptr;
             if (name == "position") {
                 const engine::Vec2 target =
-                    getAbsolutePosition(pairOf(to->getValue()),
-                                        static_cast<ZUVReader::PositionType>(baseValueInt(node, "position", 2)),
-                                        getContainerSize(node->getParent()), name) +
+                    getAbsolutePosition(
+                        pairOf(to->getValue()),
+                        static_cast<ZUVReader::PositionType>(baseValueInt(node, "position", 2)),
+                        getContainerSize(node->getParent()), name) +
                     offset;
                 segment = engine::MoveTo::create(to->getTime() - from->getTime(), target);
             } else {
@@ -832,6 +942,5 @@ engine::ActionInterval* ZUVAnimationManager::getNodeAniByName(const std::string&
     if (tracks.empty()) return nullptr;
     return engine::Spawn::create(tracks);
 }
-
 
 }  // namespace zuvream

@@ -54,7 +54,8 @@ public:
     static constexpr int kTrackActionTag = 101;
     static constexpr int kRootActionTag = 1667457641;
     // The custom event of callback keyframes of type 3; user data: the callback name.
-    static constexpr const char* kCallbackChannelEvent = "ZUVAnimationManager_ActionForCallbackChannel_ZuvWiseEvent";
+    static constexpr const char* kCallbackChannelEvent =
+        "ZUVAnimationManager_ActionForCallbackChannel_ZuvWiseEvent";
 
     static ZUVAnimationManager* create();
     virtual bool init();
@@ -131,7 +132,9 @@ public:
     const std::vector<engine::Node*>& getDocumentOutletNodes() const { return _documentOutletNodes; }
     const engine::ValueVector& getDocumentCallbackNames() const { return _documentCallbackNames; }
     const std::vector<engine::Node*>& getDocumentCallbackNodes() const { return _documentCallbackNodes; }
-    const engine::ValueVector& getDocumentCallbackControlEvents() const { return _documentCallbackControlEvents; }
+    const engine::ValueVector& getDocumentCallbackControlEvents() const {
+        return _documentCallbackControlEvents;
+    }
     // "type:name" of every callback keyframe of a JS-controlled file.
     const engine::ValueVector& getKeyframeCallbacks() const { return _keyframeCallbacks; }
     void addDocumentOutletName(const std::string& name);
@@ -144,9 +147,12 @@ public:
     // ---- filled by the reader and the loaders --------------------------------------
     // The node's tracks become a copy of the map (entries retained).
     void addNode(engine::Node* node, const SequenceMap& sequences);
+    // The same, taking over the map (the reader's form).
+    void addNode(engine::Node* node, SequenceMap&& sequences);
     // The node's tracks, or none when no sequence animates it.
     const SequenceMap* getNodeSequences(const engine::Node* node) const;
     void setBaseValue(const engine::Value& value, engine::Node* node, const std::string& propertyName);
+    void setBaseValue(engine::Value&& value, engine::Node* node, const std::string& propertyName);
     // The stored value; makes an empty entry when there was none.
     const engine::Value& getBaseValue(engine::Node* node, const std::string& propertyName);
     // Retained; replaces (and releases) an earlier object under the key.
@@ -184,6 +190,9 @@ private:
     // Integer at place index of the node's base value for a property (0 when absent).
     int baseValueInt(const engine::Node* node, const std::string& propertyName, size_t index) const;
     engine::Vec2 positionFromValue(engine::Node* node, const engine::Value& value) const;
+    // Document outlet and callback nodes are retained, except the root node.
+    void retainDocumentNode(engine::Node* node);
+    void releaseDocumentNode(engine::Node* node);
     // Runs the action on the root node under the root tag and keeps it.
     void runRootAction(engine::Action* action);
     // Logs the missing sequence and reports the request as a stop.
@@ -209,6 +218,9 @@ private:
     engine::ValueVector _documentCallbackNames;
     std::vector<engine::Node*> _documentOutletNodes;
     std::vector<engine::Node*> _documentCallbackNodes;
+    // How many entries of the two lists are the root, held unretained.
+    int _rootDocumentEntries = 0;
+    engine::Node* _unretainedRoot = nullptr;
     engine::ValueVector _documentCallbackControlEvents;
     engine::ValueVector _keyframeCallbacks;
     std::string _documentControllerName;

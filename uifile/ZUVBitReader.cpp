@@ -1,8 +1,40 @@
 #include "uifile/ZUVBitReader.h"
 
+#include <endian.h>
+
 #include <cstring>
 
 namespace zuvream {
+
+namespace {
+
+// The payload of a code comes most significant bit first, while bits are
+// taken from bit 0 of each byte: the n bits must be reversed.
+struct ReversedBytes {
+    uint8_t table[256];
+    constexpr ReversedBytes() : table() {
+        for (int i = 0; i < 256; ++i) {
+            int r = 0;
+            for (int b = 0; b < 8; ++b)
+                if (i & (1 << b)) r |= 1 << (7 - b);
+            table[i] = static_cast<uint8_t>(r);
+        }
+    }
+};
+constexpr ReversedBytes kReversed;
+
+// The low n bits of bits (n <= 32) in reverse order.
+inline uint64_t reverseLow(uint64_t bits, int n) {
+    if (n == 0) return 0;
+    const uint32_t x = static_cast<uint32_t>(bits);
+    const uint32_t r = (static_cast<uint32_t>(kReversed.table[x & 0xFF]) << 24) |
+                       (static_cast<uint32_t>(kReversed.table[(x >> 8) & 0xFF]) << 16) |
+                       (static_cast<uint32_t>(kReversed.table[(x >> 16) & 0xFF]) << 8) |
+                       static_cast<uint32_t>(kReversed.table[x >> 24]);
+    return r >> (32 - n);
+}
+
+}  // namespace
 
 void ZUVBitReader::reset(const uint8_t* data, size_t size) {
     _in = engine::BoundedReader(data, size);
@@ -11,7 +43,8 @@ void ZUVBitReader::reset(const uint8_t* data, size_t size) {
 }
 
 void ZUVBitReader::fail(const std::string& what) {
-    if (_error.empty()) _error = what + " at byte " + std::to_string(_in.position()) + " of " + std::to_string(_in.size());
+    if (_error.empty())
+        _error = what + " at byte " + std::to_string(_in.position()) + " of " + std::to_string(_in.size());
     _in.fail();
 }
 
@@ -37,7 +70,48 @@ void ZUVBitReader::alignBits() {
 
 bool ZUVBitReader::readCode(uint64_t* value) {
     if (!ok()) return false;
-    // Zero count, a whole byte at a time where possible.
+    // Fastest path: the code ends in the current byte (values up to 15 from bit 0).
+    if (_in.remaining() != 0) {
+        const unsigned rest = static_cast<unsigned>(_in.data()[_in.position()]) >> _bit;
+        if (rest != 0) {
+            const int zeros = __builtin_ctz(rest);
+            if (_bit + 2 * zeros + 1 <= 8) {
+                const uint64_t v = (uint64_t{1} << zeros) | reverseLow(rest >> (zeros + 1), zeros);
+                _in.skip(1);
+                _bit = 0;
+                *value = v;
+                return true;
+            }
+        }
+    }
+    // Fast path: the whole code lies in the next eight bytes (codes take at
+    // most 65 bits, so a code of more than 32 zeros ends here as an error).
+    if (_in.remaining() >= 8) {
+        uint64_t window;
+        std::memcpy(&window, _in.data() + _in.position(), sizeof window);
+        window = le64toh(window);
+        const uint64_t bits = window >> _bit;
+        const int available = 64 - _bit;
+        if (bits != 0) {
+            const int zeros = __builtin_ctzll(bits);
+            if (zeros > 32) {
+                fail("integer code longer than 32 bits");
+                return false;
+            }
+            if (2 * zeros + 1 <= available) {
+                const uint64_t v = (uint64_t{1} << zeros) | reverseLow(bits >> (zeros + 1), zeros);
+                const int used = _bit + 2 * zeros + 1;
+                _in.skip(static_cast<size_t>((used + 7) / 8));  // consumed bits, then alignment
+                _bit = 0;
+                *value = v;
+                return true;
+            }
+        } else if (available > 32) {
+            fail("integer code longer than 32 bits");
+            return false;
+        }
+    }
+    // Near the end: bit by bit, with every read bounded.
     int zeros = 0;
     for (;;) {
         if (!_in.require(1)) {
@@ -106,8 +180,7 @@ uint32_t ZUVBitReader::readUnsigned() {
 }
 
 uint8_t ZUVBitReader::readByte() {
-    if (!ok()) return 0;
-    if (!_in.require(1)) {
+    if (_in.remaining() == 0 || !ok()) {
         fail("byte runs past the end");
         return 0;
     }
@@ -118,11 +191,16 @@ float ZUVBitReader::readFloat() {
     const uint8_t type = readByte();
     if (!ok()) return 0.f;
     switch (type) {
-        case 0: return 0.f;
-        case 1: return 1.f;
-        case 2: return -1.f;
-        case 3: return 0.5f;
-        case 4: return static_cast<float>(readInt(true));
+        case 0:
+            return 0.f;
+        case 1:
+            return 1.f;
+        case 2:
+            return -1.f;
+        case 3:
+            return 0.5f;
+        case 4:
+            return static_cast<float>(readInt(true));
         default: {
             if (!_in.require(4)) {
                 fail("float runs past the end");

@@ -11,10 +11,14 @@ constexpr float kFourPi = 12.566371f;
 // Below this the cubic term of X(s) counts as gone.
 constexpr float kDegenerate = 1e-6f;
 
-bool inRange(float r) { return r >= 0.f && r <= 1.f; }
+bool inRange(float r) {
+    return r >= 0.f && r <= 1.f;
+}
 
 // A root cut to four decimals toward zero.
-float cutRoot(float r) { return static_cast<float>(std::trunc(r * 10000.f) / 10000.0); }
+float cutRoot(float r) {
+    return static_cast<float>(std::trunc(r * 10000.f) / 10000.0);
+}
 
 // X(s) = t when the cubic term is 0: a·s² + b·s − t = 0 with a = 3·x2 − 6·x1,
 // b = 3·x1. Answers the root inside [0, 1], else the nearer end.
@@ -48,14 +52,18 @@ ZUVEaseInstant* ZUVEaseInstant::create(engine::ActionInterval* action) {
     return nullptr;
 }
 
-ZUVEaseInstant* ZUVEaseInstant::clone() const { return create(_inner->clone()); }
+ZUVEaseInstant* ZUVEaseInstant::clone() const {
+    return create(_inner->clone());
+}
 
 ZUVEaseInstant* ZUVEaseInstant::reverse() const {
     engine::ActionInterval* inner = reversedInner();
     return inner ? create(inner) : nullptr;
 }
 
-void ZUVEaseInstant::update(float time) { _inner->update(time < 0.f ? 0.f : 1.f); }
+void ZUVEaseInstant::update(float time) {
+    _inner->update(time < 0.f ? 0.f : 1.f);
+}
 
 // ---- EaseBezierByTimeAction ----------------------------------------------------------
 
@@ -90,7 +98,9 @@ EaseBezierByTimeAction* EaseBezierByTimeAction::reverse() const {
     return r;
 }
 
-void EaseBezierByTimeAction::update(float time) { _inner->update(bezierByTime(_x1, _y1, _x2, _y2, time)); }
+void EaseBezierByTimeAction::update(float time) {
+    _inner->update(bezierByTime(_x1, _y1, _x2, _y2, time));
+}
 
 // ---- the timing curve ------------------------------------------------------------------
 
@@ -99,7 +109,9 @@ float crt(float v) {
     return static_cast<float>(std::pow(static_cast<double>(v), 1.0 / 3.0));
 }
 
-float max(float a, float b) { return a > b ? a : b; }
+float max(float a, float b) {
+    return a > b ? a : b;
+}
 
 float cardano(float x1, float x2, float t) {
     if (std::fabs(3.f * x1 - 3.f * x2 + 1.f) < kDegenerate) return solveQuadratic(x1, x2, t);

@@ -5,17 +5,21 @@ namespace zuvream {
 namespace {
 
 const char* const kTypeNames[] = {
-    "Position",     "Size",       "Point",    "PointLock",  "ScaleLock",    "Degrees",        "Integer",
-    "Float",        "FloatVar",   "Check",    "SpriteFrame", "Texture",     "Byte",           "Color3",
-    "Color4FVar",   "Flip",       "BlendFunc", "FntFile",   "Text",         "FontTTF",        "IntegerLabeled",
-    "Block",        "Animation",  "ZUVFile",  "String",     "BlockControl", "FloatScale",     "FloatXY",
-    "SkelFrame",    "SpineSkel",  "SpineAtlas"};
+    "Position",   "Size",      "Point",     "PointLock",   "ScaleLock",    "Degrees",    "Integer",
+    "Float",      "FloatVar",  "Check",     "SpriteFrame", "Texture",      "Byte",       "Color3",
+    "Color4FVar", "Flip",      "BlendFunc", "FntFile",     "Text",         "FontTTF",    "IntegerLabeled",
+    "Block",      "Animation", "ZUVFile",   "String",      "BlockControl", "FloatScale", "FloatXY",
+    "SkelFrame",  "SpineSkel", "SpineAtlas"};
 static_assert(sizeof(kTypeNames) / sizeof(kTypeNames[0]) == kLastPropertyType + 1, "one name per type");
 
 const std::string kEmpty;
 
 engine::Value pairValue(float a, float b) {
-    return engine::Value(engine::ValueVector{engine::Value(a), engine::Value(b)});
+    engine::ValueVector pair;
+    pair.reserve(2);
+    pair.emplace_back(a);
+    pair.emplace_back(b);
+    return engine::Value(std::move(pair));
 }
 
 }  // namespace
@@ -24,7 +28,8 @@ const char* propertyTypeName(int type) {
     return type >= 0 && type <= kLastPropertyType ? kTypeNames[type] : "";
 }
 
-HeaderResult readHeaderRecord(ZUVBitReader& in, const std::string& tag, uint32_t version, HeaderRecord* header) {
+HeaderResult readHeaderRecord(ZUVBitReader& in, const std::string& tag, uint32_t version,
+                              HeaderRecord* header) {
     if (in.size() == 0) return HeaderResult::NoBytes;
     header->tag = in.readBytes(tag.size());
     if (!in.ok()) return HeaderResult::Damaged;
@@ -54,7 +59,8 @@ const std::string& readCachedString(ZUVBitReader& in, const std::vector<std::str
     const uint32_t index = in.readUnsigned();
     if (!in.ok()) return kEmpty;
     if (index >= cache.size()) {
-        in.fail("string index " + std::to_string(index) + " outside the cache of " + std::to_string(cache.size()));
+        in.fail("string index " + std::to_string(index) + " outside the cache of " +
+                std::to_string(cache.size()));
         return kEmpty;
     }
     return cache[index];
@@ -128,8 +134,8 @@ bool readKeyframeRecord(ZUVBitReader& in, const std::vector<std::string>& cache,
             break;
         case kPropTypeColor3: {
             const int r = in.readByte(), g = in.readByte(), b = in.readByte();
-            keyframe->value = engine::Value(engine::ValueMap{
-                {"r", engine::Value(r)}, {"g", engine::Value(g)}, {"b", engine::Value(b)}});
+            keyframe->value = engine::Value(
+                engine::ValueMap{{"r", engine::Value(r)}, {"g", engine::Value(g)}, {"b", engine::Value(b)}});
             break;
         }
         case kPropTypeColor4FVar:

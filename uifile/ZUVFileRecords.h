@@ -60,7 +60,8 @@ struct HeaderRecord {
 };
 
 // Tag, version and JS-controlled flag. The tag and version must match.
-HeaderResult readHeaderRecord(ZUVBitReader& in, const std::string& tag, uint32_t version, HeaderRecord* header);
+HeaderResult readHeaderRecord(ZUVBitReader& in, const std::string& tag, uint32_t version,
+                              HeaderRecord* header);
 
 bool readStringCacheRecord(ZUVBitReader& in, std::vector<std::string>* cache);
 

@@ -2,6 +2,7 @@
 // One keyframe of a timeline track: time, easing and the value (or, for
 // sprite frames, the object) the property takes there.
 #include <array>
+#include <utility>
 
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
@@ -15,6 +16,7 @@ public:
 
     const engine::Value& getValue() const { return _value; }
     void setValue(const engine::Value& value) { _value = value; }
+    void setValue(engine::Value&& value) { _value = std::move(value); }
     engine::Ref* getObject() const { return _object; }
     // Retains the new object before releasing the old.
     void setObject(engine::Ref* object);

@@ -36,11 +36,17 @@ bool ZUVFrameIndexTo::initWithDuration(float duration, int32_t from, int32_t to)
     return engine::ActionInterval::initWithDuration(duration);
 }
 
-ZUVFrameIndexTo* ZUVFrameIndexTo::clone() const { return create(_duration, _from, _to); }
+ZUVFrameIndexTo* ZUVFrameIndexTo::clone() const {
+    return create(_duration, _from, _to);
+}
 
-ZUVFrameIndexTo* ZUVFrameIndexTo::reverse() const { return nullptr; }
+ZUVFrameIndexTo* ZUVFrameIndexTo::reverse() const {
+    return nullptr;
+}
 
-void ZUVFrameIndexTo::startWithTarget(engine::Node* target) { engine::ActionInterval::startWithTarget(target); }
+void ZUVFrameIndexTo::startWithTarget(engine::Node* target) {
+    engine::ActionInterval::startWithTarget(target);
+}
 
 void ZUVFrameIndexTo::update(float time) {
     auto* sprite = dynamic_cast<JQFrameActionSprite*>(_target);
@@ -50,20 +56,32 @@ void ZUVFrameIndexTo::update(float time) {
 
 // ---- particle parameters ----------------------------------------------------------------
 
-engine::ParticleSystem* asParticleSystem(engine::Node* node) { return dynamic_cast<engine::ParticleSystem*>(node); }
+engine::ParticleSystem* asParticleSystem(engine::Node* node) {
+    return dynamic_cast<engine::ParticleSystem*>(node);
+}
 
 namespace particle_pair {
-#define ZUV_PARTICLE_PAIR_BY(Name, getA, getB, setA, setB)                                   \
-    engine::Vec2 Name::get(const engine::ParticleSystem& s) { return {s.getA(), s.getB()}; } \
-    void Name::set(engine::ParticleSystem& s, const engine::Vec2& v) {                       \
-        s.setA(v.x);                                                                         \
-        s.setB(v.y);                                                                         \
+#define ZUV_PARTICLE_PAIR_BY(Name, getA, getB, setA, setB)             \
+    engine::Vec2 Name::get(const engine::ParticleSystem& s) {          \
+        return {s.getA(), s.getB()};                                   \
+    }                                                                  \
+    void Name::set(engine::ParticleSystem& s, const engine::Vec2& v) { \
+        s.setA(v.x);                                                   \
+        s.setB(v.y);                                                   \
     }
 
-engine::Vec2 PosVar::get(const engine::ParticleSystem& s) { return s.getPosVar(); }
-void PosVar::set(engine::ParticleSystem& s, const engine::Vec2& v) { s.setPosVar(v); }
-engine::Vec2 Gravity::get(const engine::ParticleSystem& s) { return s.getGravity(); }
-void Gravity::set(engine::ParticleSystem& s, const engine::Vec2& v) { s.setGravity(v); }
+engine::Vec2 PosVar::get(const engine::ParticleSystem& s) {
+    return s.getPosVar();
+}
+void PosVar::set(engine::ParticleSystem& s, const engine::Vec2& v) {
+    s.setPosVar(v);
+}
+engine::Vec2 Gravity::get(const engine::ParticleSystem& s) {
+    return s.getGravity();
+}
+void Gravity::set(engine::ParticleSystem& s, const engine::Vec2& v) {
+    s.setGravity(v);
+}
 ZUV_PARTICLE_PAIR_BY(Speed, getSpeed, getSpeedVar, setSpeed, setSpeedVar)
 ZUV_PARTICLE_PAIR_BY(Life, getLife, getLifeVar, setLife, setLifeVar)
 ZUV_PARTICLE_PAIR_BY(StartSize, getStartSize, getStartSizeVar, setStartSize, setStartSizeVar)
@@ -95,11 +113,17 @@ bool ZUVSetSpriteFrame::initWithSpriteFrame(engine::SpriteFrame* frame) {
     return true;
 }
 
-ZUVSetSpriteFrame::~ZUVSetSpriteFrame() { engine::safeRelease(_frame); }
+ZUVSetSpriteFrame::~ZUVSetSpriteFrame() {
+    engine::safeRelease(_frame);
+}
 
-ZUVSetSpriteFrame* ZUVSetSpriteFrame::clone() const { return create(_frame); }
+ZUVSetSpriteFrame* ZUVSetSpriteFrame::clone() const {
+    return create(_frame);
+}
 
-ZUVSetSpriteFrame* ZUVSetSpriteFrame::reverse() const { return clone(); }
+ZUVSetSpriteFrame* ZUVSetSpriteFrame::reverse() const {
+    return clone();
+}
 
 void ZUVSetSpriteFrame::update(float) {
     if (auto* sprite = dynamic_cast<engine::Sprite*>(_target)) sprite->setSpriteFrame(_frame);
@@ -117,9 +141,13 @@ bool ZUVAnimation::initWithAnimationId(int32_t sequenceId) {
     return true;
 }
 
-ZUVAnimation* ZUVAnimation::clone() const { return create(_sequenceId); }
+ZUVAnimation* ZUVAnimation::clone() const {
+    return create(_sequenceId);
+}
 
-ZUVAnimation* ZUVAnimation::reverse() const { return clone(); }
+ZUVAnimation* ZUVAnimation::reverse() const {
+    return clone();
+}
 
 void ZUVAnimation::update(float) {
     ZUVAnimationManager* manager = ZUVAnimationManager::fromNode(_target);
@@ -134,7 +162,8 @@ void ZUVAnimation::update(float) {
 
 // ---- ZUVSoundEffect -------------------------------------------------------------------------
 
-ZUVSoundEffect* ZUVSoundEffect::actionWithSoundFile(const std::string& file, float pitch, float pan, float gain) {
+ZUVSoundEffect* ZUVSoundEffect::actionWithSoundFile(const std::string& file, float pitch, float pan,
+                                                    float gain) {
     auto* a = new ZUVSoundEffect();
     return autoreleased(a, a->initWithSoundFile(file, pitch, pan, gain));
 }
@@ -147,9 +176,13 @@ bool ZUVSoundEffect::initWithSoundFile(const std::string& file, float pitch, flo
     return true;
 }
 
-ZUVSoundEffect* ZUVSoundEffect::clone() const { return actionWithSoundFile(_soundFile, _pitch, _pan, _gain); }
+ZUVSoundEffect* ZUVSoundEffect::clone() const {
+    return actionWithSoundFile(_soundFile, _pitch, _pan, _gain);
+}
 
-ZUVSoundEffect* ZUVSoundEffect::reverse() const { return clone(); }
+ZUVSoundEffect* ZUVSoundEffect::reverse() const {
+    return clone();
+}
 
 void ZUVSoundEffect::update(float) {
     if (engine::EngineConfig::getCCBAudioEnable()) engine::AudioEngine::play2d(_soundFile, false, 1.0f);

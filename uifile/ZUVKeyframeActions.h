@@ -128,9 +128,9 @@ protected:
 
 // Readers and writers of each animated pair (value, variance) or vector.
 namespace particle_pair {
-#define ZUV_PARTICLE_PAIR(Name)                                          \
-    struct Name {                                                        \
-        static engine::Vec2 get(const engine::ParticleSystem& system);   \
+#define ZUV_PARTICLE_PAIR(Name)                                                 \
+    struct Name {                                                               \
+        static engine::Vec2 get(const engine::ParticleSystem& system);          \
         static void set(engine::ParticleSystem& system, const engine::Vec2& v); \
     }
 ZUV_PARTICLE_PAIR(PosVar);
@@ -161,8 +161,10 @@ class ZUVParticleEndSpinTo : public ZUVParticlePairTo<ZUVParticleEndSpinTo, part
 class ZUVParticleAngleTo : public ZUVParticlePairTo<ZUVParticleAngleTo, particle_pair::Angle> {};
 class ZUVParticleTangentialAccelTo
     : public ZUVParticlePairTo<ZUVParticleTangentialAccelTo, particle_pair::TangentialAccel> {};
-class ZUVParticleRadialAccelTo : public ZUVParticlePairTo<ZUVParticleRadialAccelTo, particle_pair::RadialAccel> {};
-class ZUVParticleStartRadiusTo : public ZUVParticlePairTo<ZUVParticleStartRadiusTo, particle_pair::StartRadius> {};
+class ZUVParticleRadialAccelTo
+    : public ZUVParticlePairTo<ZUVParticleRadialAccelTo, particle_pair::RadialAccel> {};
+class ZUVParticleStartRadiusTo
+    : public ZUVParticlePairTo<ZUVParticleStartRadiusTo, particle_pair::StartRadius> {};
 class ZUVParticleEndRadiusTo : public ZUVParticlePairTo<ZUVParticleEndRadiusTo, particle_pair::EndRadius> {};
 class ZUVParticleRotatePerSecondTo
     : public ZUVParticlePairTo<ZUVParticleRotatePerSecondTo, particle_pair::RotatePerSecond> {};

@@ -83,7 +83,8 @@ void ZUVNodeButton::onTouchMoved(engine::Touch* touch, engine::Event* event) {
 void ZUVNodeButton::onTouchEnded(engine::Touch* touch, engine::Event* event) {
     _pushed = false;
     setHighlighted(false);
-    sendActionsForControlEvents(isTouchInside(touch) ? EventType::TOUCH_UP_INSIDE : EventType::TOUCH_UP_OUTSIDE);
+    sendActionsForControlEvents(isTouchInside(touch) ? EventType::TOUCH_UP_INSIDE
+                                                     : EventType::TOUCH_UP_OUTSIDE);
 }
 
 void ZUVNodeButton::onTouchCancelled(engine::Touch* touch, engine::Event* event) {

@@ -54,8 +54,8 @@ private:
 
 // ---- construction ---------------------------------------------------------------------
 
-ZUVReader::ZUVReader(NodeLoaderLibrary* library, ZUVMemberVariableAssigner* assigner, ZUVSelectorResolver* resolver,
-                     NodeLoaderListener* listener)
+ZUVReader::ZUVReader(NodeLoaderLibrary* library, ZUVMemberVariableAssigner* assigner,
+                     ZUVSelectorResolver* resolver, NodeLoaderListener* listener)
     : _nodeLoaderLibrary(library),
       _nodeLoaderListener(listener),
       _memberVariableAssigner(assigner),
@@ -132,7 +132,8 @@ Node* ZUVReader::readNodeGraphFromData(const std::vector<uint8_t>& bytes, engine
     return readNodeGraphFromData(std::make_shared<const std::vector<uint8_t>>(bytes), owner, parentSize);
 }
 
-Node* ZUVReader::readNodeGraphFromData(const ZUVBytes& bytes, engine::Ref* owner, const engine::Size& parentSize) {
+Node* ZUVReader::readNodeGraphFromData(const ZUVBytes& bytes, engine::Ref* owner,
+                                       const engine::Size& parentSize) {
     resetPositions(bytes);
     if (owner) owner->retain();
     if (_owner) _owner->release();
@@ -214,8 +215,8 @@ bool ZUVReader::readHeader() {
         case HeaderResult::NoBytes:
             return false;
         case HeaderResult::WrongTag:
-            engine::log("UI file %s: does not begin with the tag \"%s\"; no node is made", describeFile().c_str(),
-                        kTag);
+            engine::log("UI file %s: does not begin with the tag \"%s\"; no node is made",
+                        describeFile().c_str(), kTag);
             return false;
         case HeaderResult::WrongVersion:
             engine::log("WARNING! Incompatible ccbi file version (file: %d reader: %d)",
@@ -255,7 +256,8 @@ bool ZUVReader::readSequences() {
                     engine::ValueVector{engine::Value(callback.name), engine::Value(callback.type)}));
                 channel->addKeyframe(keyframe);
                 if (_jsControlled)
-                    _animationManager->addKeyframeCallback(std::to_string(callback.type) + ":" + callback.name);
+                    _animationManager->addKeyframeCallback(std::to_string(callback.type) + ":" +
+                                                           callback.name);
             }
             sequence->setCallbackChannel(channel);
         }
@@ -311,10 +313,11 @@ Node* ZUVReader::readNodeGraph(Node* parent) {
         if (_jsControlled) _animationManager->setDocumentControllerName(controllerName);
     }
 
-    _animatedProperties = std::make_unique<std::set<std::string>>();
+    _animatedProperties.clear();
+    _readingProperties = true;
     ZUVAnimationManager::SequenceMap sequences;
     if (!readAnimatedProperties(node, &sequences)) return nullptr;
-    if (!sequences.empty()) _animationManager->addNode(node, sequences);
+    if (!sequences.empty()) _animationManager->addNode(node, std::move(sequences));
 
     loader->parseProperties(node, parent, this);
     if (!_in.ok()) return nullptr;
@@ -343,7 +346,8 @@ Node* ZUVReader::readNodeGraph(Node* parent) {
     if (parent && parent->isCascadeOpacityEnabled()) node->setCascadeOpacityEnabled(true);
     bindMember(node, memberType, memberName, className);
     assignCustomProperties(node, loader);
-    _animatedProperties.reset();
+    _readingProperties = false;
+    _animatedProperties.clear();
 
     const uint32_t childCount = _in.readUnsigned();
     for (uint32_t i = 0; i < childCount && _in.ok(); ++i) {
@@ -382,8 +386,12 @@ bool ZUVReader::readAnimatedProperties(Node* node, ZUVAnimationManager::Sequence
             ZUVSequenceProperty* property = ZUVSequenceProperty::create();
             property->setName(name);
             property->setType(type);
-            _animatedProperties->insert(name);
-            for (uint32_t k = 0; k < keyframeCount && _in.ok(); ++k) property->addKeyframe(readKeyframe(type));
+            _animatedProperties.push_back(&name);
+            // Every keyframe takes at least two bytes.
+            property->getKeyframes().reserve(
+                std::min<size_t>(keyframeCount, (_in.size() - _in.bytePosition()) / 2));
+            for (uint32_t k = 0; k < keyframeCount && _in.ok(); ++k)
+                property->addKeyframe(readKeyframe(type));
             properties[name] = property;
         }
         (*sequences)[sequenceId] = std::move(properties);
@@ -398,13 +406,14 @@ ZUVKeyframe* ZUVReader::readKeyframe(int propertyType) {
     keyframe->setTime(record.time);
     keyframe->setEasingType(record.easingType);
     keyframe->setEasingOpt(record.easingValues.data());
-    if (!record.value.isNull()) keyframe->setValue(record.value);
+    if (!record.value.isNull()) keyframe->setValue(std::move(record.value));
     if (propertyType == kPropTypeSpriteFrame)
         keyframe->setObject(resolveSpriteFrame(record.spriteSheet, record.spriteFrame));
     return keyframe;
 }
 
-void ZUVReader::bindMember(Node* node, int memberType, const std::string& memberName, const std::string& className) {
+void ZUVReader::bindMember(Node* node, int memberType, const std::string& memberName,
+                           const std::string& className) {
     if (memberType == 0) return;
     if (_jsControlled) {
         if (memberType == 1) {
@@ -438,7 +447,8 @@ void ZUVReader::assignCustomProperties(Node* node, NodeLoader* loader) {
     if (!assigner) return;
     for (const auto& entry : properties) {
         const bool used = assigner->onAssignZUVCustomProperty(node, entry.first, entry.second);
-        if (entry.first == "CascadeOpacityEnabled" && entry.second.asInt() == 1) node->setCascadeOpacityEnabled(true);
+        if (entry.first == "CascadeOpacityEnabled" && entry.second.asInt() == 1)
+            node->setCascadeOpacityEnabled(true);
         if (!used && _memberVariableAssigner)
             _memberVariableAssigner->onAssignZUVCustomProperty(node, entry.first, entry.second);
     }
@@ -458,7 +468,8 @@ engine::SpriteFrame* ZUVReader::resolveSpriteFrame(const std::string& sheet, con
         if (engine::SpriteFrame* cached = frames->getSpriteFrameByName(frame)) return cached;
         engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(_rootPath + frame);
         if (!texture) return nullptr;
-        return engine::SpriteFrame::createWithTexture(texture, engine::Rect(engine::Vec2::ZERO, texture->getContentSize()));
+        return engine::SpriteFrame::createWithTexture(
+            texture, engine::Rect(engine::Vec2::ZERO, texture->getContentSize()));
     }
     const std::string sheetPath = _rootPath + sheet;
     if (_loadedSpriteSheets.insert(sheetPath).second) frames->addSpriteFramesWithFile(sheetPath);
@@ -470,12 +481,12 @@ Node* ZUVReader::readEmbeddedFile(const std::string& name, Node* parent) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string fullPath = files->fullPathForFilename(fileName);
     if (!fullPath.empty() && std::find(_fileChain.begin(), _fileChain.end(), fullPath) != _fileChain.end()) {
-        engine::log("UI file %s: embeds %s, which is already being read; it is left out", describeFile().c_str(),
-                    fileName.c_str());
+        engine::log("UI file %s: embeds %s, which is already being read; it is left out",
+                    describeFile().c_str(), fileName.c_str());
         return nullptr;
     }
-    auto bytes = std::make_shared<const std::vector<uint8_t>>(fullPath.empty() ? std::vector<uint8_t>()
-                                                                               : files->getDataFromFile(fullPath));
+    auto bytes = std::make_shared<const std::vector<uint8_t>>(
+        fullPath.empty() ? std::vector<uint8_t>() : files->getDataFromFile(fullPath));
 
     auto* child = new ZUVReader(this);
     child->_fileChain.push_back(fullPath);
@@ -493,7 +504,8 @@ Node* ZUVReader::readEmbeddedFile(const std::string& name, Node* parent) {
         if (manager->getAutoPlaySequenceId() != -1)
             manager->runAnimationsForSequenceIdTweenDuration(manager->getAutoPlaySequenceId(), 0.f, nullptr);
         if (child->_jsControlled && _jsControlled && !child->_owner) {
-            const size_t callbacks = std::min(child->_ownerCallbackNames.size(), child->_ownerCallbackNodes.size());
+            const size_t callbacks =
+                std::min(child->_ownerCallbackNames.size(), child->_ownerCallbackNodes.size());
             for (size_t i = 0; i < callbacks; ++i) {
                 addOwnerCallbackName(child->_ownerCallbackNames[i]);
                 addOwnerCallbackNode(child->_ownerCallbackNodes[i]);
@@ -507,6 +519,13 @@ Node* ZUVReader::readEmbeddedFile(const std::string& name, Node* parent) {
     }
     child->release();
     return root;
+}
+
+std::set<std::string> ZUVReader::getAnimatedProperties() const {
+    std::set<std::string> names;
+    if (_readingProperties)
+        for (const std::string* name : _animatedProperties) names.insert(*name);
+    return names;
 }
 
 // ---- JS-controlled lists ---------------------------------------------------------------
@@ -556,7 +575,8 @@ void ZUVReader::addDocumentCallbackControlEvents(int events) {
 // ---- helpers ------------------------------------------------------------------------------
 
 bool ZUVReader::endsWith(const std::string& text, const std::string& ending) {
-    return ending.size() <= text.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+    return ending.size() <= text.size() &&
+           text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
 }
 
 std::string ZUVReader::lastPathComponent(const std::string& path) {
@@ -580,10 +600,9 @@ ZUVBytes ZUVReader::getBytesFromZUVFileByName(const std::string& fullPath) {
     auto& cache = byteCache();
     auto it = cache.find(fullPath);
     if (it != cache.end()) return it->second;
-    ZUVBytes bytes = fullPath.empty()
-                         ? emptyBytes()
-                         : std::make_shared<const std::vector<uint8_t>>(
-                               engine::FileUtils::getInstance()->getDataFromFile(fullPath));
+    ZUVBytes bytes = fullPath.empty() ? emptyBytes()
+                                      : std::make_shared<const std::vector<uint8_t>>(
+                                            engine::FileUtils::getInstance()->getDataFromFile(fullPath));
     cache.emplace(fullPath, bytes);
     return bytes;
 }

@@ -71,10 +71,12 @@ public:
     engine::Node* readNodeGraphFromFile(const std::string& fileName, engine::Ref* owner,
                                         const engine::Size& parentSize);
     engine::Node* readNodeGraphFromFile(const std::string& fileName, engine::Ref* owner = nullptr);
-    engine::Node* readNodeGraphFromData(const ZUVBytes& bytes, engine::Ref* owner, const engine::Size& parentSize);
+    engine::Node* readNodeGraphFromData(const ZUVBytes& bytes, engine::Ref* owner,
+                                        const engine::Size& parentSize);
     engine::Node* readNodeGraphFromData(const std::vector<uint8_t>& bytes, engine::Ref* owner,
                                         const engine::Size& parentSize);
-    engine::Scene* createSceneWithNodeGraphFromFile(const std::string& fileName, engine::Ref* owner = nullptr);
+    engine::Scene* createSceneWithNodeGraphFromFile(const std::string& fileName,
+                                                    engine::Ref* owner = nullptr);
     engine::Scene* createSceneWithNodeGraphFromFile(const std::string& fileName, engine::Ref* owner,
                                                     const engine::Size& parentSize);
 
@@ -90,10 +92,14 @@ public:
     const std::string& getZUVRootPath() const { return _rootPath; }
     void setZUVRootPath(const std::string& path) { _rootPath = path; }
     std::set<std::string>& getLoadedSpriteSheet() { return _loadedSpriteSheets; }
-    // The animated property names of the node record being read, or none.
-    const std::set<std::string>* getAnimatedProperties() const { return _animatedProperties.get(); }
+    // The animated property names of the node record being read (empty
+    // between records).
+    std::set<std::string> getAnimatedProperties() const;
     bool isAnimated(const std::string& propertyName) const {
-        return _animatedProperties && _animatedProperties->count(propertyName) != 0;
+        if (!_readingProperties) return false;
+        for (const std::string* name : _animatedProperties)
+            if (*name == propertyName) return true;
+        return false;
     }
     ZUVMemberVariableAssigner* getZUVMemberVariableAssigner() const { return _memberVariableAssigner; }
     ZUVSelectorResolver* getZUVSelectorResolver() const { return _selectorResolver; }
@@ -118,7 +124,9 @@ public:
     engine::ValueVector getOwnerCallbackNames() const;
     const std::vector<engine::Node*>& getOwnerCallbackNodes() const { return _ownerCallbackNodes; }
     engine::ValueVector getOwnerCallbackControlEvents() const;
-    const std::vector<engine::Node*>& getNodesWithAnimationManagers() const { return _nodesWithAnimationManagers; }
+    const std::vector<engine::Node*>& getNodesWithAnimationManagers() const {
+        return _nodesWithAnimationManagers;
+    }
     const std::vector<ZUVAnimationManager*>& getAnimationManagersForNodes() const {
         return _animationManagersForNodes;
     }
@@ -162,7 +170,8 @@ private:
     engine::Node* readNodeGraph(engine::Node* parent);
     bool readAnimatedProperties(engine::Node* node, ZUVAnimationManager::SequenceMap* sequences);
     ZUVKeyframe* readKeyframe(int propertyType);
-    void bindMember(engine::Node* node, int memberType, const std::string& memberName, const std::string& className);
+    void bindMember(engine::Node* node, int memberType, const std::string& memberName,
+                    const std::string& className);
     void assignCustomProperties(engine::Node* node, NodeLoader* loader);
     static void cleanUpNodeGraph(engine::Node* node);
     // The file name for log lines.
@@ -176,7 +185,9 @@ private:
     engine::Ref* _owner = nullptr;
     ZUVAnimationManager* _animationManager = nullptr;
     ZUVAnimationManagerMapPtr _animationManagers;
-    std::unique_ptr<std::set<std::string>> _animatedProperties;
+    // Names in the string cache, which lives for the whole read.
+    std::vector<const std::string*> _animatedProperties;
+    bool _readingProperties = false;
     NodeLoaderLibrary* _nodeLoaderLibrary = nullptr;
     NodeLoaderListener* _nodeLoaderListener = nullptr;
     ZUVMemberVariableAssigner* _memberVariableAssigner = nullptr;

@@ -34,11 +34,14 @@ public:
 class ZUVSelectorResolver {
 public:
     virtual ~ZUVSelectorResolver() = default;
-    virtual MenuHandler onResolveZUVCCMenuItemSelector(engine::Ref* target, const std::string& selectorName) = 0;
-    virtual CallFuncHandler onResolveZUVCCCallFuncSelector(engine::Ref* target, const std::string& selectorName) {
+    virtual MenuHandler onResolveZUVCCMenuItemSelector(engine::Ref* target,
+                                                       const std::string& selectorName) = 0;
+    virtual CallFuncHandler onResolveZUVCCCallFuncSelector(engine::Ref* target,
+                                                           const std::string& selectorName) {
         return nullptr;
     }
-    virtual ControlHandler onResolveZUVCCControlSelector(engine::Ref* target, const std::string& selectorName) = 0;
+    virtual ControlHandler onResolveZUVCCControlSelector(engine::Ref* target,
+                                                         const std::string& selectorName) = 0;
 };
 
 class NodeLoaderListener {

@@ -16,7 +16,6 @@
 #include "engine/base/GLView.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
-#include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "platform/HostJavaSide.h"
 
@@ -43,8 +42,6 @@ void scriptJavaSide(const AppRunOptions& options, const std::string& writable) {
 
 // A process start: the engine comes up fresh with the package and the app's files.
 void startProcess(const AppRunOptions& options, const std::string& writable) {
-    engine::HttpClient::resetForTest();
-    HotAssetsModule::resetForTest();
     resetAppSingletons();
     engine::Director::resetForTest();
     engine::FileUtils::resetForTest();
@@ -125,7 +122,6 @@ int runApp(const AppRunOptions& options) {
                     CoreFunc::parallelGroupGet(), ItemModule::getInstance()->getGoldCoins(),
                     engine::Director::getInstance()->getContentScaleFactor());
     }
-    engine::HttpClient::resetForTest();
-    HotAssetsModule::resetForTest();
+    resetAppSingletons();
     return 0;
 }

@@ -1,5 +1,8 @@
 #include "core/gamedata/ItemModule.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "ConfigUtils.h"
 #include "CoreFunc.h"
 #include "QuorvidUserData.h"
@@ -126,7 +129,8 @@ void ItemModule::exchangeItems(IAPPlacement placement, ItemProp item, int count,
         engine::log("gt2-update-power: place:%d, cost:%d, delta:%d, level:%d, gets:%s", placement, usedId,
                     count, level, mapText(gets).c_str());
     } else {
-        std::map<ItemProp, int> changes;
+        // Summed wide: neither a hoard near the int limit nor two large changes wrap around.
+        std::map<ItemProp, long long> changes;
         changes[item] += count;
         for (const auto& [id, n] : extra) changes[id] += n;
 
@@ -136,7 +140,7 @@ void ItemModule::exchangeItems(IAPPlacement placement, ItemProp item, int count,
             if (change == 0) continue;
             ItemInfo& info = _items[id];
             info.itemId = id;
-            info.count = std::max(info.count + change, 0);
+            info.count = static_cast<int>(std::clamp<long long>(info.count + change, 0, INT_MAX));
             written = true;
         }
         if (written) saveData();
@@ -153,8 +157,9 @@ void ItemModule::exchangeItems(IAPPlacement placement, ItemProp item, int count,
 
         auto gold = changes.find(ItemProp_Gold);
         if (gold != changes.end() && gold->second != 0) {
-            gtuser2::GTUser::getInstance()->userAlterGem(gold->second);
-            engine::log("gt2-update-gem: %d", gold->second);
+            const int change = static_cast<int>(std::clamp<long long>(gold->second, INT_MIN, INT_MAX));
+            gtuser2::GTUser::getInstance()->userAlterGem(change);
+            engine::log("gt2-update-gem: %d", change);
         }
     }
 

@@ -65,7 +65,7 @@ void LevelProgressString::writeCount(std::string& text, int count) {
 }
 
 void LevelProgressString::writeRecord(std::string& text, int level, int stars, int highScore) {
-    if (level < 0) return;
+    if (!isStorableLevel(level)) return;
     const size_t offset = recordOffset(level);
     if (text.size() < offset) {
         engine::log(

@@ -27,7 +27,10 @@ public:
     static std::string encodeRecord(int stars, int highScore);
     // Replaces (or first writes) the count of a text.
     static void writeCount(std::string& text, int count);
+    // Whether the count field can reach the record of level: 0 up to kMaxValue - 1.
+    static bool isStorableLevel(int level) { return level >= 0 && level < kMaxValue; }
     // Writes the record of level into text, appending it at the end or filling a
     // gap before it with empty records (a cut-off record at the end is dropped).
+    // Nothing for a level that is not storable.
     static void writeRecord(std::string& text, int level, int stars, int highScore);
 };

@@ -212,9 +212,16 @@ const ProtoLevels::Level* MLevelData::getLevel(int namedId) {
     const auto cached = _levelCache.find(namedId);
     if (cached != _levelCache.end()) return cached->second.get();
 
-    const std::string fileName = getLevelName(namedId) + ".lvdat";
+    const std::string name = getLevelName(namedId);
+    if (name.empty()) return nullptr;
+    const std::string fileName = name + ".lvdat";
     auto level = std::make_unique<ProtoLevels::Level>();
-    if (!protoLoad(fileName, level.get())) {
+    // A downloaded catalogue may name anything: only plain names stay in the level folders.
+    if (name.find_first_of("/\\") != std::string::npos) {
+        engine::log("level catalogue: level %d is named \"%s\", which is not a plain file name; no level",
+                    namedId, name.c_str());
+        level.reset();
+    } else if (!protoLoad(fileName, level.get())) {
         level.reset();
     } else if (!checkLevel(*level, fileName)) {
         level.reset();

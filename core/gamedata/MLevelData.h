@@ -64,8 +64,9 @@ public:
     int getLevelDifficulty(int group, int index) const;
     int getLevelStepNum(int group, int index) const;
 
-    // Loaded on first use and kept; none when the file is missing, damaged or
-    // places a bubble off the board.
+    // Loaded on first use and kept; none outside the catalogue, and none when the
+    // name is no plain file name ("/" or "\\" in it) or the file is missing,
+    // damaged or places a bubble off the board.
     const ProtoLevels::Level* getLevel(int namedId);
     const ProtoLevels::Level* getLevel(int group, int index);
 

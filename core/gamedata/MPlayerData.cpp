@@ -1,6 +1,7 @@
 #include "core/gamedata/MPlayerData.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -116,7 +117,7 @@ void MPlayerData::load() {
     _giftStarNum = settings->getIntegerForKey(kKeyGiftStar, 0);
     _lastLevelPlayTimes = settings->getIntegerForKey(kKeyLastLevelPlayTimes, 0);
     _lastLogin = parseDecimal(settings->getStringForKey(kKeyLastLogin, ""));
-    _lives = std::min(settings->getIntegerForKey(kKeyLife, 0), kFullLives);
+    _lives = std::clamp(settings->getIntegerForKey(kKeyLife, 0), 0, kFullLives);
     _lifeTime = settings->getIntegerForKey(kKeyLifeTime, 0);
 
     // A damaged file is logged and kept aside by the loader; the profile then starts empty.
@@ -424,7 +425,12 @@ bool MPlayerData::getPlayerData() {
     // Lives first: the unlimited-lives catch-up, then the refill since the last run.
     initInfinityLifeTime();
     int lives = store()->getIntegerForKey(kKeyLife, -1);
-    if (lives == -1) lives = kFullLives;  // a new player
+    if (lives == -1) {
+        lives = kFullLives;  // a new player
+    } else if (lives < 0) {
+        engine::log("lives: stored count %d is negative; taken as 0", lives);
+        lives = 0;
+    }
     setLife(lives);
     updateLife();
 
@@ -476,7 +482,7 @@ void MPlayerData::saveProgress() {
 }
 
 void MPlayerData::saveLevelData(int level, MPlayerLevel* record) {
-    if (level < 0 || !record) {
+    if (!LevelProgressString::isStorableLevel(level) || !record) {
         engine::log("level progress: no record written for level index %d", level);
         return;
     }
@@ -498,7 +504,7 @@ void MPlayerData::saveLevelData(int level, MPlayerLevel* record) {
 }
 
 void MPlayerData::updatePlayerData(int level, MPlayerLevel* record) {
-    if (level < 0 || !record) {
+    if (!LevelProgressString::isStorableLevel(level) || !record) {
         engine::log("level progress: no record rewritten for level index %d", level);
         return;
     }
@@ -556,8 +562,11 @@ int MPlayerData::getLife() const {
 }
 
 int MPlayerData::secondsUntilFull() const {
-    const long stored = store()->getIntegerForKey(kKeyLifeTime, 0);
-    return static_cast<int>((kFullLives - _lives) * kLifePeriodSeconds + stored - turn2Second());
+    const long long stored = store()->getIntegerForKey(kKeyLifeTime, 0);
+    // Wide: a count far above the maximum must not wrap the product.
+    const long long seconds =
+        (static_cast<long long>(kFullLives) - _lives) * kLifePeriodSeconds + stored - turn2Second();
+    return static_cast<int>(std::clamp<long long>(seconds, INT_MIN, INT_MAX));
 }
 
 void MPlayerData::setLife(int lives) {

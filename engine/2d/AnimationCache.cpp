@@ -16,11 +16,6 @@ namespace {
 
 AnimationCache* s_instance = nullptr;
 
-const Value& field(const ValueMap& map, const char* key) {
-    auto found = map.find(key);
-    return found != map.end() ? found->second : Value::Null;
-}
-
 float saneDelay(float value) {
     return std::isfinite(value) && value >= 0.f && value < 1.0e6f ? value : 0.f;
 }
@@ -88,14 +83,14 @@ bool AnimationCache::addAnimationsWithFile(const std::string& plist) {
 }
 
 bool AnimationCache::addAnimationsWithDictionary(const ValueMap& dictionary, const std::string& plist) {
-    const Value& animations = field(dictionary, "animations");
+    const Value& animations = valueForKey(dictionary, "animations");
     if (animations.getType() != Value::Type::MAP) {
         log("animation cache %s: no \"animations\" dictionary", plist.c_str());
         return false;
     }
-    const ValueMap& properties = field(dictionary, "properties").asValueMap();
-    const int format = field(properties, "format").asInt(1);
-    for (const Value& sheet : field(properties, "spritesheets").asValueVector())
+    const ValueMap& properties = valueForKey(dictionary, "properties").asValueMap();
+    const int format = valueForKey(properties, "format").asInt(1);
+    for (const Value& sheet : valueForKey(properties, "spritesheets").asValueVector())
         SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet.asString());
 
     SpriteFrameCache* frames = SpriteFrameCache::getInstance();
@@ -105,23 +100,23 @@ bool AnimationCache::addAnimationsWithDictionary(const ValueMap& dictionary, con
         std::vector<AnimationFrame*> list;
         float delay = 0.f;
         if (format == 2) {
-            delay = saneDelay(field(anim, "delayPerUnit").asFloat());
-            for (const Value& item : field(anim, "frames").asValueVector()) {
+            delay = saneDelay(valueForKey(anim, "delayPerUnit").asFloat());
+            for (const Value& item : valueForKey(anim, "frames").asValueVector()) {
                 const ValueMap& record = item.asValueMap();
-                const std::string name = field(record, "spriteframe").asString();
+                const std::string name = valueForKey(record, "spriteframe").asString();
                 SpriteFrame* frame = frames->getSpriteFrameByName(name);
                 if (!frame) {
                     log("animation cache %s: animation %s names missing frame %s", plist.c_str(),
                         entry.first.c_str(), name.c_str());
                     continue;
                 }
-                float units = saneDelay(field(record, "delayUnits").asFloat(1.f));
+                float units = saneDelay(valueForKey(record, "delayUnits").asFloat(1.f));
                 list.push_back(
-                    AnimationFrame::create(frame, units, field(record, "notification").asValueMap()));
+                    AnimationFrame::create(frame, units, valueForKey(record, "notification").asValueMap()));
             }
         } else {
-            delay = saneDelay(field(anim, "delay").asFloat());
-            for (const Value& item : field(anim, "frames").asValueVector()) {
+            delay = saneDelay(valueForKey(anim, "delay").asFloat());
+            for (const Value& item : valueForKey(anim, "frames").asValueVector()) {
                 const std::string name = item.asString();
                 SpriteFrame* frame = frames->getSpriteFrameByName(name);
                 if (!frame) {
@@ -136,10 +131,10 @@ bool AnimationCache::addAnimationsWithDictionary(const ValueMap& dictionary, con
             log("animation cache %s: animation %s has no usable frame", plist.c_str(), entry.first.c_str());
             continue;
         }
-        int loops = field(anim, "loops").asInt(1);
+        int loops = valueForKey(anim, "loops").asInt(1);
         if (loops < 0) loops = 1;
         Animation* animation = Animation::create(list, delay, static_cast<unsigned>(loops));
-        animation->setRestoreOriginalFrame(field(anim, "restoreOriginalFrame").asBool());
+        animation->setRestoreOriginalFrame(valueForKey(anim, "restoreOriginalFrame").asBool());
         addAnimation(animation, entry.first);
         ++added;
     }

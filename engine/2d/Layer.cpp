@@ -6,18 +6,6 @@
 
 namespace engine {
 
-namespace {
-template <class T>
-T* autoreleased(T* object, bool ok) {
-    if (ok) {
-        object->autorelease();
-        return object;
-    }
-    delete object;
-    return nullptr;
-}
-}  // namespace
-
 // ---- Layer ----------------------------------------------------------------
 
 Layer::Layer() {
@@ -91,12 +79,12 @@ LayerColor* LayerColor::create() {
 
 LayerColor* LayerColor::create(const Color4B& color) {
     auto* layer = new LayerColor();
-    return autoreleased(layer, layer->initWithColor(color));
+    return finishCreate(layer, layer->initWithColor(color));
 }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
     auto* layer = new LayerColor();
-    return autoreleased(layer, layer->initWithColor(color, width, height));
+    return finishCreate(layer, layer->initWithColor(color, width, height));
 }
 
 bool LayerColor::init() {
@@ -146,12 +134,12 @@ LayerGradient* LayerGradient::create() {
 
 LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end) {
     auto* layer = new LayerGradient();
-    return autoreleased(layer, layer->initWithColor(start, end));
+    return finishCreate(layer, layer->initWithColor(start, end));
 }
 
 LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end, const Vec2& vector) {
     auto* layer = new LayerGradient();
-    return autoreleased(layer, layer->initWithColor(start, end, vector));
+    return finishCreate(layer, layer->initWithColor(start, end, vector));
 }
 
 bool LayerGradient::init() {

@@ -446,10 +446,30 @@ void Node::setGLProgramState(GLProgramState* state) {
 
 // ---- life cycle -----------------------------------------------------------------
 
+namespace {
+// The children as they were, each held for the walk: a callback may add or
+// drop siblings, and a dropped one must stay readable until the walk passes it.
+class HeldChildren {
+public:
+    explicit HeldChildren(const std::vector<Node*>& children) : _children(children) {
+        for (Node* child : _children) child->retain();
+    }
+    ~HeldChildren() {
+        for (Node* child : _children) child->release();
+    }
+    HeldChildren(const HeldChildren&) = delete;
+    HeldChildren& operator=(const HeldChildren&) = delete;
+    std::vector<Node*>::const_iterator begin() const { return _children.begin(); }
+    std::vector<Node*>::const_iterator end() const { return _children.end(); }
+
+private:
+    const std::vector<Node*> _children;
+};
+}  // namespace
+
 void Node::onEnter() {
     _running = true;
-    // Children may be added or removed by their own onEnter; walk a copy.
-    const std::vector<Node*> children = _children;
+    const HeldChildren children(_children);
     for (Node* child : children) {
         if (child->_parent == this && !child->_running) child->onEnter();
     }
@@ -457,14 +477,14 @@ void Node::onEnter() {
 }
 
 void Node::onEnterTransitionDidFinish() {
-    const std::vector<Node*> children = _children;
+    const HeldChildren children(_children);
     for (Node* child : children) {
         if (child->_parent == this) child->onEnterTransitionDidFinish();
     }
 }
 
 void Node::onExitTransitionDidStart() {
-    const std::vector<Node*> children = _children;
+    const HeldChildren children(_children);
     for (Node* child : children) {
         if (child->_parent == this) child->onExitTransitionDidStart();
     }
@@ -473,7 +493,7 @@ void Node::onExitTransitionDidStart() {
 void Node::onExit() {
     pause();
     _running = false;
-    const std::vector<Node*> children = _children;
+    const HeldChildren children(_children);
     for (Node* child : children) {
         if (child->_parent == this && child->_running) child->onExit();
     }
@@ -483,7 +503,7 @@ void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
     if (EventDispatcher* dispatcher = getEventDispatcher()) dispatcher->removeEventListenersForTarget(this);
-    const std::vector<Node*> children = _children;
+    const HeldChildren children(_children);
     for (Node* child : children) child->cleanup();
 }
 

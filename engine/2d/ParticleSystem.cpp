@@ -35,13 +35,8 @@ void resizeAll(int n, std::vector<T>& first, Rest&... rest) {
     resizeAll(n, rest...);
 }
 
-const Value& field(const ValueMap& map, const char* key) {
-    auto found = map.find(key);
-    return found != map.end() ? found->second : Value::Null;
-}
-
 float number(const ValueMap& map, const char* key) {
-    const float f = field(map, key).asFloat();
+    const float f = valueForKey(map, key).asFloat();
     return std::isfinite(f) ? f : 0.f;
 }
 
@@ -231,16 +226,16 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
 }
 
 bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string& dirname) {
-    const int maxParticles = field(dict, "maxParticles").asInt();
+    const int maxParticles = valueForKey(dict, "maxParticles").asInt();
     if (!initWithTotalParticles(maxParticles)) return false;
-    _configName = field(dict, "configName").asString();
+    _configName = valueForKey(dict, "configName").asString();
     const bool named = !_configName.empty();
     _angle = number(dict, "angle");
     _angleVar = number(dict, "angleVariance");
     _duration = number(dict, "duration");
     _blendFunc.src = named ? uint32_t(int(number(dict, "blendFuncSource")))
-                           : uint32_t(field(dict, "blendFuncSource").asInt());
-    _blendFunc.dst = uint32_t(field(dict, "blendFuncDestination").asInt());
+                           : uint32_t(valueForKey(dict, "blendFuncSource").asInt());
+    _blendFunc.dst = uint32_t(valueForKey(dict, "blendFuncDestination").asInt());
     _startColor = Color4F(number(dict, "startColorRed"), number(dict, "startColorGreen"),
                           number(dict, "startColorBlue"), number(dict, "startColorAlpha"));
     _startColorVar = Color4F(number(dict, "startColorVarianceRed"), number(dict, "startColorVarianceGreen"),
@@ -263,7 +258,7 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string&
     _startSpinVar = number(dict, "rotationStartVariance");
     _endSpin = number(dict, "rotationEnd");
     _endSpinVar = number(dict, "rotationEndVariance");
-    const int emitterType = field(dict, "emitterType").asInt();
+    const int emitterType = valueForKey(dict, "emitterType").asInt();
     if (emitterType == 0) {
         _emitterMode = Mode::GRAVITY;
         _modeA.gravity = Vec2(number(dict, "gravityx"), number(dict, "gravityy"));
@@ -273,15 +268,16 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string&
         _modeA.radialAccelVar = number(dict, "radialAccelVariance");
         _modeA.tangentialAccel = number(dict, "tangentialAcceleration");
         _modeA.tangentialAccelVar = number(dict, "tangentialAccelVariance");
-        _modeA.rotationIsDir = field(dict, "rotationIsDir").asBool();
+        _modeA.rotationIsDir = valueForKey(dict, "rotationIsDir").asBool();
     } else if (emitterType == 1) {
         _emitterMode = Mode::RADIUS;
-        _modeB.startRadius = named ? float(field(dict, "maxRadius").asInt()) : number(dict, "maxRadius");
+        _modeB.startRadius =
+            named ? float(valueForKey(dict, "maxRadius").asInt()) : number(dict, "maxRadius");
         _modeB.startRadiusVar = number(dict, "maxRadiusVariance");
-        _modeB.endRadius = named ? float(field(dict, "minRadius").asInt()) : number(dict, "minRadius");
+        _modeB.endRadius = named ? float(valueForKey(dict, "minRadius").asInt()) : number(dict, "minRadius");
         _modeB.endRadiusVar = number(dict, "minRadiusVariance");
         _modeB.rotatePerSecond =
-            named ? float(field(dict, "rotatePerSecond").asInt()) : number(dict, "rotatePerSecond");
+            named ? float(valueForKey(dict, "rotatePerSecond").asInt()) : number(dict, "rotatePerSecond");
         _modeB.rotatePerSecondVar = number(dict, "rotatePerSecondVariance");
     } else {
         log("particle system %s: emitter type %d is neither gravity (0) nor radius (1)", _plistFile.c_str(),
@@ -294,7 +290,7 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string&
 
     if (_batchNode) return true;
     _opacityModifyRGB = false;
-    std::string textureName = field(dict, "textureFileName").asString();
+    std::string textureName = valueForKey(dict, "textureFileName").asString();
     const size_t slash = textureName.find_last_of('/');
     if (slash != std::string::npos) {
         const std::string own = textureName.substr(0, slash + 1);
@@ -316,7 +312,7 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string&
     }
     if (!texture && dict.count("textureImageData")) {
         std::string packed, picture;
-        if (!decodeBase64(field(dict, "textureImageData").asString(), packed) ||
+        if (!decodeBase64(valueForKey(dict, "textureImageData").asString(), packed) ||
             !inflateBytes(packed, picture)) {
             log("particle system %s: embedded picture does not decode", _plistFile.c_str());
             return false;
@@ -328,7 +324,7 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string&
         }
         setTexture(texture);
     }
-    _yCoordFlipped = dict.count("yCoordFlipped") ? field(dict, "yCoordFlipped").asInt(1) : 1;
+    _yCoordFlipped = dict.count("yCoordFlipped") ? valueForKey(dict, "yCoordFlipped").asInt(1) : 1;
     return true;
 }
 

@@ -9,18 +9,6 @@
 
 namespace engine {
 
-namespace {
-template <class T>
-T* finishCreate(T* object, bool ok) {
-    if (!ok) {
-        object->release();
-        return nullptr;
-    }
-    object->autorelease();
-    return object;
-}
-}  // namespace
-
 Scale9Sprite::Scale9Sprite() = default;
 
 Scale9Sprite::~Scale9Sprite() {
@@ -126,28 +114,29 @@ void Scale9Sprite::updateInsetsFromRect() {
     _insetBottom = _originalSize.height - _insetTop - insets.size.height;
 }
 
-void Scale9Sprite::setInsetLeft(float value) {
-    _insetLeft = value;
+void Scale9Sprite::updateRectFromInsets() {
     _capInsets = Rect(_insetLeft, _insetTop, _originalSize.width - _insetLeft - _insetRight,
                       _originalSize.height - _insetTop - _insetBottom);
+}
+
+void Scale9Sprite::setInsetLeft(float value) {
+    _insetLeft = value;
+    updateRectFromInsets();
 }
 
 void Scale9Sprite::setInsetTop(float value) {
     _insetTop = value;
-    _capInsets = Rect(_insetLeft, _insetTop, _originalSize.width - _insetLeft - _insetRight,
-                      _originalSize.height - _insetTop - _insetBottom);
+    updateRectFromInsets();
 }
 
 void Scale9Sprite::setInsetRight(float value) {
     _insetRight = value;
-    _capInsets = Rect(_insetLeft, _insetTop, _originalSize.width - _insetLeft - _insetRight,
-                      _originalSize.height - _insetTop - _insetBottom);
+    updateRectFromInsets();
 }
 
 void Scale9Sprite::setInsetBottom(float value) {
     _insetBottom = value;
-    _capInsets = Rect(_insetLeft, _insetTop, _originalSize.width - _insetLeft - _insetRight,
-                      _originalSize.height - _insetTop - _insetBottom);
+    updateRectFromInsets();
 }
 
 void Scale9Sprite::setPreferredSize(const Size& size) {

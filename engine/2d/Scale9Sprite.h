@@ -66,6 +66,7 @@ public:
 protected:
     Scale9Sprite();
     void updateInsetsFromRect();
+    void updateRectFromInsets();
 
     Sprite* _sprite = nullptr;
     Rect _capInsets;

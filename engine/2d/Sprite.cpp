@@ -19,16 +19,6 @@ float contentScale() {
     const float scale = Director::getInstance()->getContentScaleFactor();
     return scale > 0.f ? scale : 1.f;
 }
-
-template <class T>
-T* finishCreate(T* object, bool ok) {
-    if (!ok) {
-        object->release();
-        return nullptr;
-    }
-    object->autorelease();
-    return object;
-}
 }  // namespace
 
 Sprite::Sprite() = default;

@@ -73,11 +73,6 @@ bool sizeFromValue(const Value& value, Size& size) {
     return true;
 }
 
-const Value& field(const ValueMap& map, const char* key) {
-    auto found = map.find(key);
-    return found != map.end() ? found->second : Value::Null;
-}
-
 float saneFloat(const Value& value) {
     const float f = value.asFloat();
     return std::isfinite(f) && std::fabs(f) <= kMaxSheetCoordinate ? f : 0.f;
@@ -144,9 +139,9 @@ bool SpriteFrameCache::loadSheet(const std::string& plist, const std::string& te
     if (!texture) {
         std::string picture = textureFileName;
         if (picture.empty()) {
-            const ValueMap& meta = field(dict, "metadata").asValueMap();
-            picture = field(meta, "textureFileName").asString();
-            if (picture.empty()) picture = field(meta, "realTextureFileName").asString();
+            const ValueMap& meta = valueForKey(dict, "metadata").asValueMap();
+            picture = valueForKey(meta, "textureFileName").asString();
+            if (picture.empty()) picture = valueForKey(meta, "realTextureFileName").asString();
             if (!picture.empty() && picture[0] != '/') picture = directoryOf(fullPath) + picture;
         }
         if (picture.empty()) {
@@ -164,13 +159,13 @@ bool SpriteFrameCache::loadSheet(const std::string& plist, const std::string& te
 
 bool SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dictionary, Texture2D* texture,
                                                      const std::string& sheetName) {
-    const Value& framesValue = field(dictionary, "frames");
+    const Value& framesValue = valueForKey(dictionary, "frames");
     if (framesValue.getType() != Value::Type::MAP) {
         log("sprite frames %s: no \"frames\" dictionary", sheetName.c_str());
         return false;
     }
-    const ValueMap& meta = field(dictionary, "metadata").asValueMap();
-    const int format = field(meta, "format").asInt();
+    const ValueMap& meta = valueForKey(dictionary, "metadata").asValueMap();
+    const int format = valueForKey(meta, "format").asInt();
     if (format < 0 || format > 3) {
         log("sprite frames %s: format %d is not supported", sheetName.c_str(), format);
         return false;
@@ -192,22 +187,23 @@ bool SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dictionary,
         std::vector<std::string> aliases;
         bool ok = true;
         if (format == 0) {
-            rect = Rect(saneFloat(field(f, "x")), saneFloat(field(f, "y")), saneFloat(field(f, "width")),
-                        saneFloat(field(f, "height")));
-            offset = Vec2(saneFloat(field(f, "offsetX")), saneFloat(field(f, "offsetY")));
-            original = Size(std::fabs(saneFloat(field(f, "originalWidth"))),
-                            std::fabs(saneFloat(field(f, "originalHeight"))));
+            rect = Rect(saneFloat(valueForKey(f, "x")), saneFloat(valueForKey(f, "y")),
+                        saneFloat(valueForKey(f, "width")), saneFloat(valueForKey(f, "height")));
+            offset = Vec2(saneFloat(valueForKey(f, "offsetX")), saneFloat(valueForKey(f, "offsetY")));
+            original = Size(std::fabs(saneFloat(valueForKey(f, "originalWidth"))),
+                            std::fabs(saneFloat(valueForKey(f, "originalHeight"))));
             ok = rect.size.width >= 0.f && rect.size.height >= 0.f;
         } else if (format == 1 || format == 2) {
-            ok = rectFromValue(field(f, "frame"), rect) && pointFromValue(field(f, "offset"), offset) &&
-                 sizeFromValue(field(f, "sourceSize"), original);
-            if (format == 2) rotated = field(f, "rotated").asBool();
+            ok = rectFromValue(valueForKey(f, "frame"), rect) &&
+                 pointFromValue(valueForKey(f, "offset"), offset) &&
+                 sizeFromValue(valueForKey(f, "sourceSize"), original);
+            if (format == 2) rotated = valueForKey(f, "rotated").asBool();
         } else {
-            ok = rectFromValue(field(f, "textureRect"), rect) &&
-                 pointFromValue(field(f, "spriteOffset"), offset) &&
-                 sizeFromValue(field(f, "spriteSourceSize"), original);
-            rotated = field(f, "textureRotated").asBool();
-            for (const Value& alias : field(f, "aliases").asValueVector()) {
+            ok = rectFromValue(valueForKey(f, "textureRect"), rect) &&
+                 pointFromValue(valueForKey(f, "spriteOffset"), offset) &&
+                 sizeFromValue(valueForKey(f, "spriteSourceSize"), original);
+            rotated = valueForKey(f, "textureRotated").asBool();
+            for (const Value& alias : valueForKey(f, "aliases").asValueVector()) {
                 const std::string aliasName = alias.asString();
                 if (!aliasName.empty()) aliases.push_back(aliasName);
             }

@@ -9,16 +9,6 @@
 namespace engine {
 
 namespace {
-template <class T>
-T* autoreleased(T* object, bool ok) {
-    if (ok) {
-        object->autorelease();
-        return object;
-    }
-    delete object;
-    return nullptr;
-}
-
 std::vector<FiniteTimeAction*> withoutNones(const std::vector<FiniteTimeAction*>& actions) {
     std::vector<FiniteTimeAction*> kept;
     for (FiniteTimeAction* a : actions) {
@@ -66,7 +56,7 @@ void ActionInterval::step(float dt) {
 
 DelayTime* DelayTime::create(float duration) {
     auto* a = new DelayTime();
-    return autoreleased(a, a->initWithDuration(duration));
+    return finishCreate(a, a->initWithDuration(duration));
 }
 
 DelayTime* DelayTime::clone() const {
@@ -81,7 +71,7 @@ DelayTime* DelayTime::reverse() const {
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
     auto* a = new Sequence();
-    return autoreleased(a, a->initWithActions(actions));
+    return finishCreate(a, a->initWithActions(actions));
 }
 
 Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
@@ -181,7 +171,7 @@ void Sequence::update(float time) {
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
     auto* a = new Spawn();
-    return autoreleased(a, a->initWithActions(actions));
+    return finishCreate(a, a->initWithActions(actions));
 }
 
 Spawn* Spawn::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
@@ -263,7 +253,7 @@ void Spawn::update(float time) {
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
     auto* a = new Repeat();
-    return autoreleased(a, a->initWithAction(action, times));
+    return finishCreate(a, a->initWithAction(action, times));
 }
 
 Repeat::~Repeat() {
@@ -345,7 +335,7 @@ void Repeat::update(float time) {
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
     auto* a = new RepeatForever();
-    return autoreleased(a, a->initWithAction(action));
+    return finishCreate(a, a->initWithAction(action));
 }
 
 RepeatForever::~RepeatForever() {
@@ -401,7 +391,7 @@ void RepeatForever::step(float dt) {
 
 TargetedAction* TargetedAction::create(Node* target, FiniteTimeAction* action) {
     auto* a = new TargetedAction();
-    return autoreleased(a, a->initWithTarget(target, action));
+    return finishCreate(a, a->initWithTarget(target, action));
 }
 
 TargetedAction::~TargetedAction() {
@@ -448,7 +438,7 @@ void TargetedAction::update(float time) {
 
 MoveBy* MoveBy::create(float duration, const Vec2& delta) {
     auto* a = new MoveBy();
-    return autoreleased(a, a->initWithDuration(duration, delta));
+    return finishCreate(a, a->initWithDuration(duration, delta));
 }
 
 bool MoveBy::initWithDuration(float duration, const Vec2& delta) {
@@ -481,7 +471,7 @@ void MoveBy::update(float time) {
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) {
     auto* a = new MoveTo();
-    return autoreleased(a, a->initWithDuration(duration, position));
+    return finishCreate(a, a->initWithDuration(duration, position));
 }
 
 bool MoveTo::initWithDuration(float duration, const Vec2& position) {
@@ -511,7 +501,7 @@ ScaleTo* ScaleTo::create(float duration, float scale) {
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
     auto* a = new ScaleTo();
-    return autoreleased(a, a->initWithDuration(duration, scaleX, scaleY));
+    return finishCreate(a, a->initWithDuration(duration, scaleX, scaleY));
 }
 
 bool ScaleTo::initWithDuration(float duration, float scaleX, float scaleY) {
@@ -547,7 +537,7 @@ ScaleBy* ScaleBy::create(float duration, float scale) {
 
 ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY) {
     auto* a = new ScaleBy();
-    return autoreleased(a, a->initWithDuration(duration, scaleX, scaleY));
+    return finishCreate(a, a->initWithDuration(duration, scaleX, scaleY));
 }
 
 ScaleBy* ScaleBy::clone() const {
@@ -578,7 +568,7 @@ RotateTo* RotateTo::create(float duration, float degrees) {
 
 RotateTo* RotateTo::create(float duration, float degreesX, float degreesY) {
     auto* a = new RotateTo();
-    return autoreleased(a, a->initWithDuration(duration, degreesX, degreesY));
+    return finishCreate(a, a->initWithDuration(duration, degreesX, degreesY));
 }
 
 bool RotateTo::initWithDuration(float duration, float degreesX, float degreesY) {
@@ -625,7 +615,7 @@ RotateBy* RotateBy::create(float duration, float deltaDegrees) {
 
 RotateBy* RotateBy::create(float duration, float deltaX, float deltaY) {
     auto* a = new RotateBy();
-    return autoreleased(a, a->initWithDuration(duration, deltaX, deltaY));
+    return finishCreate(a, a->initWithDuration(duration, deltaX, deltaY));
 }
 
 bool RotateBy::initWithDuration(float duration, float deltaX, float deltaY) {
@@ -658,7 +648,7 @@ void RotateBy::update(float time) {
 
 SkewTo* SkewTo::create(float duration, float skewX, float skewY) {
     auto* a = new SkewTo();
-    return autoreleased(a, a->initWithDuration(duration, skewX, skewY));
+    return finishCreate(a, a->initWithDuration(duration, skewX, skewY));
 }
 
 bool SkewTo::initWithDuration(float duration, float skewX, float skewY) {
@@ -692,7 +682,7 @@ SkewBy* SkewBy::create(float duration, float deltaX, float deltaY) {
     auto* a = new SkewBy();
     a->_byX = deltaX;
     a->_byY = deltaY;
-    return autoreleased(a, a->ActionInterval::initWithDuration(duration));
+    return finishCreate(a, a->ActionInterval::initWithDuration(duration));
 }
 
 SkewBy* SkewBy::clone() const {
@@ -717,7 +707,7 @@ void SkewBy::startWithTarget(Node* target) {
 
 JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jumps) {
     auto* a = new JumpBy();
-    return autoreleased(a, a->initWithDuration(duration, delta, height, jumps));
+    return finishCreate(a, a->initWithDuration(duration, delta, height, jumps));
 }
 
 bool JumpBy::initWithDuration(float duration, const Vec2& delta, float height, int jumps) {
@@ -759,7 +749,7 @@ void JumpBy::update(float time) {
 JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int jumps) {
     auto* a = new JumpTo();
     a->_endPosition = position;
-    return autoreleased(a, a->JumpBy::initWithDuration(duration, Vec2::ZERO, height, jumps));
+    return finishCreate(a, a->JumpBy::initWithDuration(duration, Vec2::ZERO, height, jumps));
 }
 
 JumpTo* JumpTo::clone() const {
@@ -793,7 +783,7 @@ Vec2 bezierOffsetAt(const BezierConfig& c, float t) {
 
 BezierBy* BezierBy::create(float duration, const BezierConfig& config) {
     auto* a = new BezierBy();
-    return autoreleased(a, a->initWithDuration(duration, config));
+    return finishCreate(a, a->initWithDuration(duration, config));
 }
 
 bool BezierBy::initWithDuration(float duration, const BezierConfig& config) {
@@ -838,7 +828,7 @@ void BezierBy::update(float time) {
 BezierTo* BezierTo::create(float duration, const BezierConfig& config) {
     auto* a = new BezierTo();
     a->_toConfig = config;
-    return autoreleased(a, a->BezierBy::initWithDuration(duration, config));
+    return finishCreate(a, a->BezierBy::initWithDuration(duration, config));
 }
 
 BezierTo* BezierTo::clone() const {
@@ -863,7 +853,7 @@ void BezierTo::startWithTarget(Node* target) {
 
 FadeTo* FadeTo::create(float duration, uint8_t opacity) {
     auto* a = new FadeTo();
-    return autoreleased(a, a->initWithDuration(duration, opacity));
+    return finishCreate(a, a->initWithDuration(duration, opacity));
 }
 
 bool FadeTo::initWithDuration(float duration, uint8_t opacity) {
@@ -891,7 +881,7 @@ void FadeTo::update(float time) {
 
 FadeIn* FadeIn::create(float duration) {
     auto* a = new FadeIn();
-    return autoreleased(a, a->initWithDuration(duration, 255));
+    return finishCreate(a, a->initWithDuration(duration, 255));
 }
 
 FadeIn* FadeIn::clone() const {
@@ -904,7 +894,7 @@ FadeTo* FadeIn::reverse() const {
 
 FadeOut* FadeOut::create(float duration) {
     auto* a = new FadeOut();
-    return autoreleased(a, a->initWithDuration(duration, 0));
+    return finishCreate(a, a->initWithDuration(duration, 0));
 }
 
 FadeOut* FadeOut::clone() const {
@@ -923,7 +913,7 @@ TintTo* TintTo::create(float duration, uint8_t red, uint8_t green, uint8_t blue)
 
 TintTo* TintTo::create(float duration, const Color3B& color) {
     auto* a = new TintTo();
-    return autoreleased(a, a->initWithDuration(duration, color));
+    return finishCreate(a, a->initWithDuration(duration, color));
 }
 
 bool TintTo::initWithDuration(float duration, const Color3B& color) {
@@ -953,7 +943,7 @@ void TintTo::update(float time) {
 
 TintBy* TintBy::create(float duration, int16_t deltaRed, int16_t deltaGreen, int16_t deltaBlue) {
     auto* a = new TintBy();
-    return autoreleased(a, a->initWithDuration(duration, deltaRed, deltaGreen, deltaBlue));
+    return finishCreate(a, a->initWithDuration(duration, deltaRed, deltaGreen, deltaBlue));
 }
 
 bool TintBy::initWithDuration(float duration, int16_t r, int16_t g, int16_t b) {

@@ -2,10 +2,13 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 
 namespace {
+// Guards the capture chain, so a stray line from another thread cannot tear it.
+std::mutex g_mutex;
 LogCapture* g_capture = nullptr;
 bool g_echo = true;
 
@@ -22,6 +25,7 @@ std::string formatV(const char* format, va_list args) {
 }  // namespace
 
 void deliverLogLine(const std::string& line) {
+    std::lock_guard<std::mutex> lock(g_mutex);
     if (g_capture) g_capture->_lines.push_back(line);
     if (g_echo) std::fprintf(stderr, "%s\n", line.c_str());
 }
@@ -42,10 +46,15 @@ void logTagged(const char* tag, const char* format, ...) {
     deliverLogLine(std::string("[") + tag + "] " + line);
 }
 
-LogCapture::LogCapture() : _previous(g_capture) { g_capture = this; }
+LogCapture::LogCapture() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    _previous = g_capture;
+    g_capture = this;
+}
 
 LogCapture::~LogCapture() {
     // Forward what we saw to an enclosing capture.
+    std::lock_guard<std::mutex> lock(g_mutex);
     g_capture = _previous;
     if (_previous) _previous->_lines.insert(_previous->_lines.end(), _lines.begin(), _lines.end());
 }
@@ -56,6 +65,8 @@ bool LogCapture::contains(const std::string& needle) const {
     return false;
 }
 
-void setLogEcho(bool echo) { g_echo = echo; }
+void setLogEcho(bool echo) {
+    g_echo = echo;
+}
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // The platform log. Every line also goes to an optional capture sink so tests
-// can assert on what was logged.
+// can assert on what was logged. Log from the engine thread: workers hand
+// their failures over and the engine thread logs them.
 #include <functional>
 #include <string>
 #include <vector>

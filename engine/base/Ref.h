@@ -44,6 +44,18 @@ private:
     bool _clearing = false;
 };
 
+// The tail of a create(): the object autoreleased when its init succeeded,
+// otherwise released and none.
+template <class T>
+inline T* finishCreate(T* object, bool initialised) {
+    if (!initialised) {
+        object->release();
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
+
 template <class T>
 inline void safeRelease(T*& p) {
     if (p) {

@@ -10,6 +10,11 @@ namespace engine {
 
 const Value Value::Null;
 
+const Value& valueForKey(const ValueMap& map, const std::string& key) {
+    const auto found = map.find(key);
+    return found != map.end() ? found->second : Value::Null;
+}
+
 namespace {
 const ValueVector kEmptyVector;
 const ValueMap kEmptyMap;

@@ -75,4 +75,7 @@ private:
     std::unique_ptr<ValueMap> _map;
 };
 
+// The value under key, or Value::Null when the map has none.
+const Value& valueForKey(const ValueMap& map, const std::string& key);
+
 }  // namespace engine

@@ -75,17 +75,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
         log("EventDispatcher: scene-graph listener needs a listener and a node");
         return;
     }
-    if (listener->isRegistered()) {
-        log("EventDispatcher: listener %p is already registered", static_cast<void*>(listener));
-        return;
-    }
-    if (!listener->checkAvailable()) return;
-    listener->retain();
-    listener->_node = node;
-    listener->_fixedPriority = 0;
-    listener->_registered = true;
-    listener->_paused = false;
-    _impl->listeners.push_back(listener);
+    registerListener(listener, node, 0);
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
@@ -94,14 +84,18 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
         log("EventDispatcher: fixed priority 0 is reserved for the scene graph");
         return;
     }
+    registerListener(listener, nullptr, priority);
+}
+
+void EventDispatcher::registerListener(EventListener* listener, Node* node, int fixedPriority) {
     if (listener->isRegistered()) {
         log("EventDispatcher: listener %p is already registered", static_cast<void*>(listener));
         return;
     }
     if (!listener->checkAvailable()) return;
     listener->retain();
-    listener->_node = nullptr;
-    listener->_fixedPriority = priority;
+    listener->_node = node;
+    listener->_fixedPriority = fixedPriority;
     listener->_registered = true;
     listener->_paused = false;
     _impl->listeners.push_back(listener);

@@ -48,6 +48,8 @@ public:
     void dispatchCustomEvent(const std::string& eventName, void* userData = nullptr);
 
 private:
+    // node set: scene-graph priority; none: the fixed priority given.
+    void registerListener(EventListener* listener, Node* node, int fixedPriority);
     std::vector<EventListener*> orderedListeners(const std::string& listenerID,
                                                  EventListener::Type type) const;
     void dispatchTouchEvent(EventTouch* event);

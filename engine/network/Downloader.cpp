@@ -1,6 +1,5 @@
 #include "engine/network/Downloader.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,18 +9,13 @@
 
 #include "engine/base/Log.h"
 #include "engine/network/CurlTransfer.h"
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 
 namespace {
 // Progress is reported at most once per this many bytes (and at the end).
 constexpr int64_t kProgressStep = 64 * 1024;
-
-std::string folderOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 }  // namespace
 
 Downloader::Downloader() = default;
@@ -73,11 +67,13 @@ void Downloader::workerLoop() {
 
 void Downloader::postError(const std::shared_ptr<const DownloadTask>& task, int code, int internal,
                            const std::string& text) {
-    log("Downloader: %s -> %s failed (%d/%d): %s", task->requestURL.c_str(), task->storagePath.c_str(), code,
-        internal, text.c_str());
     std::shared_ptr<bool> alive = _alive;
+    // Logged on the engine thread, which alone may use the log.
     _poster.post([this, alive, task, code, internal, text] {
-        if (*alive && onTaskError) onTaskError(*task, code, internal, text);
+        if (!*alive) return;
+        log("Downloader: %s -> %s failed (%d/%d): %s", task->requestURL.c_str(), task->storagePath.c_str(),
+            code, internal, text.c_str());
+        if (onTaskError) onTaskError(*task, code, internal, text);
     });
 }
 
@@ -173,11 +169,7 @@ void Downloader::run(const std::shared_ptr<const DownloadTask>& task) {
                   std::string("rename failed: ") + std::strerror(err));
         return;
     }
-    const int dirFd = ::open(folderOf(task->storagePath).c_str(), O_RDONLY | O_DIRECTORY);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
+    FileUtils::syncParentFolder(task->storagePath);
     _poster.post([this, alive, task] {
         if (*alive && onFileTaskSuccess) onFileTaskSuccess(*task);
     });

@@ -56,7 +56,7 @@ HttpClient::~HttpClient() {
     _wake.notify_all();
     if (_worker.joinable()) _worker.join();
     for (auto& t : _immediate)
-        if (t.joinable()) t.join();
+        if (t.thread.joinable()) t.thread.join();
     for (HttpResponse* r : _queue) r->release();
     for (HttpResponse* r : _completed) r->release();
 }
@@ -83,9 +83,27 @@ void HttpClient::send(HttpRequest* request) {
 void HttpClient::sendImmediate(HttpRequest* request) {
     if (!request) return;
     _poster.bindToCurrentScheduler();
+    joinFinishedImmediate();
     auto* response = new HttpResponse(request);
-    std::lock_guard<std::mutex> lock(_mutex);
-    _immediate.emplace_back([this, response] { perform(response); });
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    // Marked finished before the hand-over, so the delivery can join it.
+    std::thread thread([this, response, finished] {
+        perform(response);
+        *finished = true;
+        complete(response);
+    });
+    _immediate.push_back(ImmediateTransfer{std::move(thread), std::move(finished)});
+}
+
+void HttpClient::joinFinishedImmediate() {
+    for (auto it = _immediate.begin(); it != _immediate.end();) {
+        if (*it->finished) {
+            it->thread.join();
+            it = _immediate.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void HttpClient::workerLoop() {
@@ -99,6 +117,7 @@ void HttpClient::workerLoop() {
             _queue.pop_front();
         }
         perform(response);
+        complete(response);
     }
 }
 
@@ -151,10 +170,9 @@ void HttpClient::perform(HttpResponse* response) {
         response->setSucceed(true);
     }
     response->setResponseData(std::move(body));
-    if (!response->isSucceed())
-        log("HttpClient: %s %s failed: %s", transfer.method.c_str(), transfer.url.c_str(),
-            response->getErrorBuffer());
+}
 
+void HttpClient::complete(HttpResponse* response) {
     {
         std::lock_guard<std::mutex> lock(_mutex);
         _completed.push_back(response);
@@ -171,11 +189,17 @@ void HttpClient::deliverCompleted() {
         std::lock_guard<std::mutex> lock(_mutex);
         ready.swap(_completed);
     }
+    joinFinishedImmediate();
     const std::shared_ptr<bool> alive = _alive;
     for (HttpResponse* response : ready) {
         // A callback may tear the client down; the rest are then dropped unseen.
         if (*alive) {
-            const HttpResponseCallback callback = response->getHttpRequest()->getResponseCallback();
+            const HttpRequest* request = response->getHttpRequest();
+            // Logged here, not on the worker: the log is engine-thread only.
+            if (!response->isSucceed())
+                log("HttpClient: %s %s failed: %s", methodName(request->getRequestType()),
+                    request->getUrl().c_str(), response->getErrorBuffer());
+            const HttpResponseCallback callback = request->getResponseCallback();
             if (callback) callback(this, response);
         }
         response->release();

@@ -39,15 +39,29 @@ public:
     // Largest body accepted; larger answers fail. Default 64 MiB.
     void setMaxResponseBytes(size_t bytes) { _maxResponseBytes = bytes; }
 
+    // Threads of sendImmediate() not yet joined; a finished one is joined at
+    // the next delivery or the next sendImmediate().
+    size_t immediateThreadCount() const { return _immediate.size(); }
+
     ~HttpClient();
 
 private:
     HttpClient();
     void startWorker();
     void workerLoop();
+    // Worker: runs the transfer and fills in the response.
     void perform(HttpResponse* response);
+    // Worker: hands the filled-in response to the engine thread.
+    void complete(HttpResponse* response);
     // Engine thread: hands every finished response to its callback.
     void deliverCompleted();
+    // Engine thread: joins the immediate transfers whose threads have finished.
+    void joinFinishedImmediate();
+
+    struct ImmediateTransfer {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> finished;
+    };
 
     std::atomic<int> _connectTimeout{30};
     std::atomic<int> _totalTimeout{60};
@@ -58,7 +72,7 @@ private:
     std::deque<HttpResponse*> _queue;
     std::vector<HttpResponse*> _completed;
     std::thread _worker;
-    std::vector<std::thread> _immediate;
+    std::vector<ImmediateTransfer> _immediate;  // engine thread only
     EngineThreadPoster _poster;
     // Cleared when the client goes; posted deliveries check it first.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -295,13 +295,16 @@ bool FileUtils::writeDataToFile(const uint8_t* data, size_t size, const std::str
         ::unlink(tmpl.c_str());
         return false;
     }
-    // Make the rename itself durable.
-    const int dirFd = ::open(parentFolder(target).c_str(), O_RDONLY | O_DIRECTORY);
+    syncParentFolder(target);
+    return true;
+}
+
+void FileUtils::syncParentFolder(const std::string& diskPath) {
+    const int dirFd = ::open(parentFolder(diskPath).c_str(), O_RDONLY | O_DIRECTORY);
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);
     }
-    return true;
 }
 
 // ---- folders and files -------------------------------------------------------------

@@ -100,6 +100,9 @@ public:
     bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const;
     bool writeDataToFile(const uint8_t* data, size_t size, const std::string& fullPath) const;
     bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
+    // Syncs the folder holding diskPath, so a rename into it survives a crash.
+    // Touches no instance state: any thread may call it.
+    static void syncParentFolder(const std::string& diskPath);
 
     // ---- folders and files ----------------------------------------------------------
     // Creates every missing folder on the way; true when it exists afterwards.

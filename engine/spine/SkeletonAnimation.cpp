@@ -101,32 +101,67 @@ void SkeletonAnimation::buildFromFiles() {
     initWithData(std::move(data), std::move(atlas));
 }
 
+void SkeletonAnimation::enterStateCall() {
+    retain();
+    ++_updating;
+}
+
+void SkeletonAnimation::leaveStateCall() {
+    if (--_updating == 0) {
+        _retiredStates.clear();
+        _retiredSkeletons.clear();
+    }
+    release();  // may be the last reference
+}
+
+template <class Result, class Fn>
+Result SkeletonAnimation::callState(Result none, Fn fn) {
+    if (!_state) return none;
+    enterStateCall();
+    const Result result = fn(*_state);
+    leaveStateCall();
+    return result;
+}
+
 TrackEntry* SkeletonAnimation::setAnimation(int track, const std::string& name, bool loop) {
-    return _state ? _state->setAnimation(track, name, loop) : nullptr;
+    return callState<TrackEntry*>(nullptr,
+                                  [&](AnimationState& s) { return s.setAnimation(track, name, loop); });
 }
 
 TrackEntry* SkeletonAnimation::addAnimation(int track, const std::string& name, bool loop, float delay) {
-    return _state ? _state->addAnimation(track, name, loop, delay) : nullptr;
+    return callState<TrackEntry*>(
+        nullptr, [&](AnimationState& s) { return s.addAnimation(track, name, loop, delay); });
 }
 
 TrackEntry* SkeletonAnimation::setEmptyAnimation(int track, float mixDuration) {
-    return _state ? _state->setEmptyAnimation(track, mixDuration) : nullptr;
+    return callState<TrackEntry*>(nullptr,
+                                  [&](AnimationState& s) { return s.setEmptyAnimation(track, mixDuration); });
 }
 
 TrackEntry* SkeletonAnimation::addEmptyAnimation(int track, float mixDuration, float delay) {
-    return _state ? _state->addEmptyAnimation(track, mixDuration, delay) : nullptr;
+    return callState<TrackEntry*>(
+        nullptr, [&](AnimationState& s) { return s.addEmptyAnimation(track, mixDuration, delay); });
 }
 
 void SkeletonAnimation::setEmptyAnimations(float mixDuration) {
-    if (_state) _state->setEmptyAnimations(mixDuration);
+    callState(false, [&](AnimationState& s) {
+        s.setEmptyAnimations(mixDuration);
+        return true;
+    });
 }
 
 void SkeletonAnimation::clearTrack(int track) {
-    if (_state) _state->clearTrack(track);
+    callState(false, [&](AnimationState& s) {
+        s.clearTrack(track);
+        return true;
+    });
 }
 
 void SkeletonAnimation::clearTracks() {
-    if (_state) _state->clearTracks();
+    callState(false, [&](AnimationState& s) {
+        s.clearTracks();
+        return true;
+    });
 }
 
 TrackEntry* SkeletonAnimation::getCurrent(int track) const {
@@ -228,17 +263,12 @@ void SkeletonAnimation::placeFollowers() {
 
 void SkeletonAnimation::update(float dt) {
     if (!_state) return;
-    retain();  // a listener may take this node out of the scene
-    ++_updating;
+    enterStateCall();  // a listener may take this node out of the scene
     _state->update(dt * _timeScale);
-    if (--_updating == 0) {
-        _retiredStates.clear();
-        _retiredSkeletons.clear();
-    }
     _state->apply(*_skeleton);
     _skeleton->updateWorldTransform();
     placeFollowers();
-    release();
+    leaveStateCall();
 }
 
 }  // namespace engine::spine

@@ -102,6 +102,12 @@ protected:
     SkeletonAnimation() = default;
 
 private:
+    // Runs fn on the state with this node held and a rebuild deferred, since
+    // the listeners it fires may drop the node or give it new data.
+    template <class Result, class Fn>
+    Result callState(Result none, Fn fn);
+    void enterStateCall();
+    void leaveStateCall();
     void setTyped(EventType type, std::function<void(TrackEntry&)> fn);
     void buildFromFiles();
     void placeFollowers();
@@ -111,11 +117,11 @@ private:
     std::shared_ptr<const Atlas> _atlas;
     std::unique_ptr<Skeleton> _skeleton;
     std::unique_ptr<AnimationState> _state;
-    // A skeleton rebuilt by a listener while the state updates: the old one
-    // lives until the update returns.
+    // A skeleton rebuilt by a listener while the state runs: the old one lives
+    // until the outermost call into the state returns.
     std::vector<std::unique_ptr<Skeleton>> _retiredSkeletons;
     std::vector<std::unique_ptr<AnimationState>> _retiredStates;
-    int _updating = 0;  // depth: a listener may update the node again
+    int _updating = 0;  // depth of calls into the state: listeners may call again
     float _timeScale = 1.f;
     std::array<TrackEntry::Listener, 6> _listeners;
     struct Follower {

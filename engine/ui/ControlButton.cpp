@@ -146,6 +146,9 @@ float ControlButton::getTitleTTFSizeForState(State state) const {
 
 void ControlButton::setBackgroundSpriteForState(Scale9Sprite* sprite, State state) {
     auto it = _backgrounds.find(state);
+    // Setting the sprite the state already has changes nothing (and must not
+    // drop it on the way).
+    if (it != _backgrounds.end() && it->second == sprite) return;
     if (it != _backgrounds.end()) {
         Scale9Sprite* old = it->second;
         _backgrounds.erase(it);

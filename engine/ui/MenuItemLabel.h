@@ -9,7 +9,8 @@ namespace engine {
 
 class MenuItemLabel : public MenuItem {
 public:
-    static constexpr int ZOOM_ACTION_TAG = static_cast<int>(0xc0c05002);
+    // Tag of the selection zoom, so a new zoom replaces the running one.
+    static constexpr int ZOOM_ACTION_TAG = static_cast<int>(0x4D4C0001);
 
     static MenuItemLabel* create(Node* label, const MenuCallback& callback = MenuCallback());
     bool initWithLabel(Node* label, const MenuCallback& callback);

@@ -266,7 +266,8 @@ void ScrollView::setViewSize(const Size& size) {
 }
 
 void ScrollView::setContainer(Node* container) {
-    if (!container) return;
+    // The view's own container again: clearing the view would free it.
+    if (!container || container == _container) return;
     removeAllChildrenWithCleanup(true);
     _container = container;
     _container->setIgnoreAnchorPointForPosition(false);

@@ -92,6 +92,7 @@ public:
     virtual void setViewSize(const Size& size);
     Node* getContainer() const { return _container; }
     // Replaces the container; the old one and all the view's children go.
+    // Its own container again changes nothing.
     virtual void setContainer(Node* container);
     // Whether the node's bounding box (in container space) shows in the window.
     bool isNodeVisible(const Node* node) const;

@@ -96,7 +96,8 @@ TEST_F(AssetIndexTest, SampleIndexRemapsAndDeciphersPackagedFiles) {
 }
 
 TEST_F(AssetIndexTest, RemapAndDecodeRules) {
-    packageIndex(R"({"path":{"ui/a.png":{"fileName":"p/7f.bin"},"ui/bad.png":{"fileName":7}},
+    packageIndex(R"({"path":{"ui/a.png":{"fileName":"p/7f.bin"},"ui/bad.png":{"fileName":7},
+                            "ui/up.png":{"fileName":"../../home/x"},"ui/abs.png":{"fileName":"/etc/x"}},
                     "decode":{"ui/a.png":1,"ui/off.png":null}})");
     BigFile* index = BigFile::getInstance();
     ASSERT_TRUE(index->isIndexLoaded());
@@ -108,6 +109,9 @@ TEST_F(AssetIndexTest, RemapAndDecodeRules) {
         {"assets/ui/", "a.png", "assets/p/", "7f.bin"},
         {"assets/ui/", "other.png", "assets/ui/", "other.png"},
         {"assets/ui/", "bad.png", "assets/ui/", "bad.png"},
+        // Packaged names that would leave "assets/" are ignored.
+        {"assets/ui/", "up.png", "assets/ui/", "up.png"},
+        {"assets/ui/", "abs.png", "assets/ui/", "abs.png"},
         {"/dl/x/", "y", "/dl/x/", "y"},
         {"", "", "", ""},
     };

@@ -48,8 +48,7 @@ TEST(ConfigTableTest, TypedColumnsReadBackTheirCells) {
         "1,hello\\nworld,0.5,16777217\n"
         "2,\"a,b\",-1.25,  -42x\n"
         "3,back\\slash,abc,\n");
-    // Three rows and the empty line after the last line feed (row 0).
-    EXPECT_EQ(table.getRowCount(), 4);
+    EXPECT_EQ(table.getRowCount(), 3);
     EXPECT_EQ(table.getStr(1, "name"), "hello\nworld");
     EXPECT_FLOAT_EQ(table.getFloat(1, "rate"), 0.5f);
     EXPECT_EQ(table.getInt(1, "count"), 16777217);
@@ -62,12 +61,24 @@ TEST(ConfigTableTest, TypedColumnsReadBackTheirCells) {
     EXPECT_EQ(table.getInt(3, "id"), 3);
 }
 
-TEST(ConfigTableTest, FinalLineFeedAddsRowZero) {
-    const ConfigData table = tableFromText("id-int32,v-string\n5,x\n");
-    EXPECT_EQ(table.getRowCount(), 2);
-    EXPECT_TRUE(table.existId(0));
-    EXPECT_EQ(table.getInt(0, "id"), 0);
-    EXPECT_EQ(table.getStr(0, "v"), "wrong!");
+TEST(ConfigTableTest, BlankLinesAreNoRows) {
+    struct Case {
+        const char* name;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"final line feed", "id-int32,v-string\n5,x\n"},
+        {"blank lines between rows", "id-int32,v-string\n\n5,x\n   \n"},
+        {"carriage returns", "id-int32,v-string\r\n5,x\r\n\r\n\t\r\n"},
+    };
+    for (const Case& c : cases) {
+        const ConfigData table = tableFromText(c.text);
+        EXPECT_EQ(table.getRowCount(), 1) << c.name;
+        EXPECT_FALSE(table.existId(0)) << c.name;
+        EXPECT_TRUE(table.existId(5)) << c.name;
+    }
+    // A row whose id cell is 0 is still a row.
+    EXPECT_TRUE(tableFromText("id-int32,v-string\n0,x\n").existId(0));
 }
 
 TEST(ConfigTableTest, HeaderRulesDecideWhatIsStored) {

@@ -30,7 +30,6 @@
 #include "engine/base/EngineConfig.h"
 #include "engine/base/GLView.h"
 #include "engine/base/Log.h"
-#include "engine/network/HttpClient.h"
 #include "gtuser2/GTUser.h"
 
 namespace {
@@ -56,8 +55,7 @@ protected:
         for (const char* method : {"SetIsGameMap", "buglyLog"}) java().addMethod(kNativeUtilsClass, method);
     }
     void TearDown() override {
-        engine::HttpClient::resetForTest();
-        HotAssetsModule::resetForTest();
+        resetAppSingletons();
         engine::Director::resetForTest();
         engine::Application::setCurrentLanguageCode("en");
         AppTestFixture::TearDown();
@@ -80,8 +78,6 @@ protected:
     }
     // What a new process would start from: only files and the Java store remain.
     void restartProcess() {
-        engine::HttpClient::resetForTest();
-        HotAssetsModule::resetForTest();
         resetAppSingletons();
         engine::Director::resetForTest();
         const std::string writable = engine::FileUtils::getInstance()->getWritablePath();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -267,6 +268,54 @@ TEST_F(NodeTest, LifeCycleRunsParentsFirst) {
     parent->removeFromParent();
     EXPECT_EQ(log, (std::vector<std::string>{"p exitStart", "c exitStart", "p exit", "c exit", "p cleanup",
                                              "c cleanup"}));
+}
+
+// On entering or leaving the stage, drops a sibling that nobody else holds.
+class SiblingDropper : public Node {
+public:
+    static SiblingDropper* create(bool onEnterToo) {
+        auto* n = new SiblingDropper();
+        n->_onEnterToo = onEnterToo;
+        n->autorelease();
+        return n;
+    }
+    void onEnter() override {
+        Node::onEnter();
+        if (_onEnterToo) getParent()->removeChildByName("victim");
+    }
+    void onExit() override {
+        Node::onExit();
+        if (!_onEnterToo) getParent()->removeChildByName("victim");
+    }
+
+private:
+    bool _onEnterToo = false;
+};
+
+TEST_F(NodeTest, ASiblingDroppedByALifeCycleCallbackIsNotVisited) {
+    for (const bool duringEnter : {true, false}) {
+        SCOPED_TRACE(duringEnter ? "dropped in onEnter" : "dropped in onExit");
+        std::vector<std::string> log;
+        Scene* scene = runningScene();
+        Node* parent = Node::create();
+        parent->retain();
+        parent->addChild(SiblingDropper::create(duringEnter));
+        parent->addChild(Recorder::create("victim", &log));
+        if (!duringEnter) scene->addChild(parent);
+        stepFrames(1);  // the pool lets go: the parent is the victim's only owner
+        const size_t liveBefore = Ref::liveObjectCount();
+        if (duringEnter)
+            scene->addChild(parent);
+        else
+            parent->removeFromParent();
+        // The victim leaves before the parent's walk reaches it, which passes it by.
+        const std::string call = duringEnter ? "victim enter" : "victim exit";
+        EXPECT_EQ(std::count(log.begin(), log.end(), call), 0);
+        EXPECT_EQ(Ref::liveObjectCount(), liveBefore - 1);  // the victim is gone
+        EXPECT_EQ(childNames(parent).size(), 1u);
+        parent->removeFromParent();
+        parent->release();
+    }
 }
 
 TEST_F(NodeTest, VisitCountsVisibleNodesOnly) {

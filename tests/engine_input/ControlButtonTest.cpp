@@ -158,15 +158,7 @@ TEST_F(ControlButtonTest, MemberHandlersAreAddedAndRemovedByTargetAndAction) {
 }
 
 TEST_F(ControlButtonTest, SwallowingCanBeSwitchedOff) {
-    int below = 0;
-    Node* under = Node::create();
-    scene->addChild(under, -1);
-    auto* l = EventListenerTouchOneByOne::create();
-    l->onTouchBegan = [&](Touch*, Event*) {
-        ++below;
-        return false;
-    };
-    dispatcher().addEventListenerWithSceneGraphPriority(l, under);
+    const int& below = countTouchesBelow();
     touches().tap(Vec2(200, 200));
     EXPECT_EQ(below, 0);
     button->setControlSwallowTouches(false);
@@ -205,6 +197,16 @@ TEST_F(ControlButtonTest, TitleAndBackgroundFollowTheState) {
     EXPECT_EQ(button->getTitleLabel()->getColor(), Color3B(90, 90, 90));
     EXPECT_FLOAT_EQ(button->getTitleLabel()->getSystemFontSize(), 30.f);
     EXPECT_EQ(button->getBackgroundSprite(), normalBg);
+}
+
+TEST_F(ControlButtonTest, SettingAStateItsOwnBackgroundAgainKeepsIt) {
+    Scale9Sprite* bg = Scale9Sprite::create();
+    button->setBackgroundSpriteForState(bg, Control::State::NORMAL);
+    step();  // the pool lets go: the button is the sprite's only owner
+    button->setBackgroundSpriteForState(bg, Control::State::NORMAL);
+    EXPECT_EQ(button->getBackgroundSpriteForState(Control::State::NORMAL), bg);
+    EXPECT_EQ(bg->getParent(), button);
+    EXPECT_TRUE(bg->isVisible());
 }
 
 TEST_F(ControlButtonTest, WithoutPreferredSizeTheBackgroundWrapsTheTitleWithMargins) {

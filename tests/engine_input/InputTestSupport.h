@@ -5,6 +5,7 @@
 #include "engine/2d/Scene.h"
 #include "engine/base/Director.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/TouchInjector.h"
 
 namespace engine_input_test {
@@ -33,7 +34,22 @@ protected:
         return *engine::Director::getInstance()->getEventDispatcher();
     }
 
+    // A node drawn below everything else whose listener counts the touches
+    // that reach it (and claims none): shows whether a widget swallowed them.
+    const int& countTouchesBelow() {
+        engine::Node* under = engine::Node::create();
+        scene->addChild(under, -1);
+        auto* listener = engine::EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [this](engine::Touch*, engine::Event*) {
+            ++touchesBelow;
+            return false;
+        };
+        dispatcher().addEventListenerWithSceneGraphPriority(listener, under);
+        return touchesBelow;
+    }
+
     engine::Scene* scene = nullptr;
+    int touchesBelow = 0;
 };
 
 }  // namespace engine_input_test

@@ -102,15 +102,7 @@ TEST_F(MenuTest, DisabledItemsMenusAndHiddenParentsTakeNoTouch) {
 }
 
 TEST_F(MenuTest, MenuSwallowsTheTouchesItTakes) {
-    int below = 0;
-    Node* under = Node::create();
-    scene->addChild(under, -1);
-    auto* l = EventListenerTouchOneByOne::create();
-    l->onTouchBegan = [&](Touch*, Event*) {
-        ++below;
-        return false;
-    };
-    dispatcher().addEventListenerWithSceneGraphPriority(l, under);
+    const int& below = countTouchesBelow();
     touches().tap(Vec2(100, 100));
     EXPECT_EQ(below, 0);
     touches().tap(Vec2(400, 400));

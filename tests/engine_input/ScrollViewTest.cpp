@@ -56,6 +56,15 @@ TEST_F(ScrollViewTest, ContainerAndSizes) {
     EXPECT_EQ(child->getParent(), view->getContainer());
     view->removeChild(child);
     EXPECT_EQ(view->getContainer()->getChildrenCount(), 0u);
+
+    // Handing the view its own container again keeps it and what it holds.
+    Node* container = view->getContainer();
+    view->addChild(Node::create());
+    step();  // the pool lets go: the view is the container's only owner
+    view->setContainer(container);
+    EXPECT_EQ(view->getContainer(), container);
+    EXPECT_EQ(container->getParent(), view);
+    EXPECT_EQ(container->getChildrenCount(), 1u);
 }
 
 TEST_F(ScrollViewTest, DragStartsPastTheThresholdThenMovesWithTheFinger) {
@@ -197,15 +206,7 @@ TEST_F(ScrollViewTest, ThrowIntoAMapMarginStopsAndRelocates) {
 }
 
 TEST_F(ScrollViewTest, TouchesOutsideTheWindowPassThrough) {
-    int below = 0;
-    Node* under = Node::create();
-    scene->addChild(under, -1);
-    auto* l = EventListenerTouchOneByOne::create();
-    l->onTouchBegan = [&](Touch*, Event*) {
-        ++below;
-        return false;
-    };
-    dispatcher().addEventListenerWithSceneGraphPriority(l, under);
+    const int& below = countTouchesBelow();
     touches().tap(Vec2(100, 400));
     EXPECT_EQ(below, 1);
     touches().tap(Vec2(100, 100));

@@ -9,8 +9,10 @@
 #include <thread>
 
 #include "IoTestSupport.h"
+#include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/network/Downloader.h"
+#include "support/LoopbackServer.h"
 
 using engine::Director;
 using engine::DownloadTask;
@@ -20,43 +22,26 @@ using engine::HttpResponse;
 
 namespace {
 
-// A loopback server for the client under test.
-class LoopbackServer {
-public:
-    LoopbackServer() {
-        server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
-            res.set_header("X-Reply", "yes");
-            res.set_content("world", "text/plain");
-        });
-        server.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
-            res.status = 201;
-            res.set_content(req.get_header_value("X-Game") + "|" + req.body, "text/plain");
-        });
-        server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
-            std::string body(300 * 1024, '\0');
-            for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>('a' + i % 26);
-            res.set_content(body, "application/zip");
-        });
-        server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
-            res.status = 404;
-            res.set_content("no", "text/plain");
-        });
-        port = server.bind_to_any_port("127.0.0.1");
-        // The socket listens from here on; connections wait for the accept loop.
-        thread = std::thread([this] { server.listen_after_bind(); });
-    }
-    ~LoopbackServer() {
-        server.stop();
-        thread.join();
-    }
-    std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port) + path;
-    }
-
-    httplib::Server server;
-    int port = 0;
-    std::thread thread;
-};
+// The routes the client under test talks to.
+void clientTestRoutes(httplib::Server& server) {
+    server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+        res.set_header("X-Reply", "yes");
+        res.set_content("world", "text/plain");
+    });
+    server.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+        res.status = 201;
+        res.set_content(req.get_header_value("X-Game") + "|" + req.body, "text/plain");
+    });
+    server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+        std::string body(300 * 1024, '\0');
+        for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>('a' + i % 26);
+        res.set_content(body, "application/zip");
+    });
+    server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 404;
+        res.set_content("no", "text/plain");
+    });
+}
 
 struct Outcome {
     bool called = false;
@@ -99,7 +84,7 @@ bool waitForDeliveryQueued() {
 
 class HttpClientTest : public IoTest {
 protected:
-    LoopbackServer server;
+    LoopbackServer server{clientTestRoutes};
 };
 
 TEST_F(HttpClientTest, GetAnswerArrivesOnTheEngineThreadDuringAFrameStep) {
@@ -131,7 +116,7 @@ TEST_F(HttpClientTest, PostSendsBodyAndHeaders) {
     HttpClient::getInstance()->send(request);
     request->release();
 
-    ASSERT_TRUE(stepUntil([&] { return outcome.called; }));
+    ASSERT_TRUE(stepFramesUntil([&] { return outcome.called; }));
     EXPECT_TRUE(outcome.succeed);
     EXPECT_EQ(outcome.code, 201);
     EXPECT_EQ(outcome.body, "bubbles|" + body);  // every byte, the zero included
@@ -167,12 +152,27 @@ TEST_F(HttpClientTest, FailuresAreReportedAsFailures) {
         HttpRequest* request = makeRequest(HttpRequest::Type::GET, c.url, &outcome);
         HttpClient::getInstance()->send(request);
         request->release();
-        ASSERT_TRUE(stepUntil([&] { return outcome.called; }));
+        ASSERT_TRUE(stepFramesUntil([&] { return outcome.called; }));
         EXPECT_FALSE(outcome.succeed);
         EXPECT_EQ(outcome.code, c.code);
         EXPECT_FALSE(outcome.error.empty());
         EXPECT_TRUE(outcome.body.empty() || c.code == 404);
     }
+}
+
+// Workers never log: the failure line appears on the engine thread, in the
+// frame step that delivers it, so a capture opened after the transfer sees it.
+TEST_F(HttpClientTest, FailuresAreLoggedOnTheEngineThreadAtDelivery) {
+    Outcome outcome;
+    HttpRequest* request = makeRequest(HttpRequest::Type::GET, server.url("/missing"), &outcome);
+    HttpClient::getInstance()->send(request);
+    request->release();
+    ASSERT_TRUE(waitForDeliveryQueued());
+
+    engine::LogCapture capture;
+    Director::getInstance()->stepFrame(1.f / 60.f);
+    ASSERT_TRUE(outcome.called);
+    EXPECT_TRUE(capture.contains("GET " + server.url("/missing") + " failed: HTTP response code 404"));
 }
 
 TEST_F(HttpClientTest, SendImmediateAndManyRequestsAllComeBack) {
@@ -187,12 +187,14 @@ TEST_F(HttpClientTest, SendImmediateAndManyRequestsAllComeBack) {
             HttpClient::getInstance()->send(request);
         request->release();
     }
-    ASSERT_TRUE(stepUntil([&] {
+    ASSERT_TRUE(stepFramesUntil([&] {
         for (auto& o : outcomes)
             if (!o->called) return false;
         return true;
     }));
     for (auto& o : outcomes) EXPECT_EQ(o->body, "world");
+    // Each immediate transfer's thread is joined by the delivery of its answer.
+    EXPECT_EQ(HttpClient::getInstance()->immediateThreadCount(), 0u);
 }
 
 TEST_F(HttpClientTest, ResettingTheClientDropsUndeliveredAnswers) {
@@ -232,7 +234,7 @@ TEST_F(DownloaderTest, AFileArrivesWholeWithProgressBeforeSuccess) {
     const std::string target = writable() + "levels.zip";
     downloader.createDownloadFileTask(server.url("/big"), target, "lvl01");
 
-    ASSERT_TRUE(stepUntil([&] { return !events.empty() && events.back() != "progress"; }));
+    ASSERT_TRUE(stepFramesUntil([&] { return !events.empty() && events.back() != "progress"; }));
     ASSERT_GE(events.size(), 2u);
     EXPECT_EQ(events.back(), "success");
     EXPECT_EQ(events.front(), "progress");
@@ -257,7 +259,7 @@ TEST_F(DownloaderTest, AFailedDownloadLeavesTheTargetUntouched) {
         done = true;
     };
     downloader.createDownloadFileTask(server.url("/missing"), target, "x");
-    ASSERT_TRUE(stepUntil([&] { return done; }));
+    ASSERT_TRUE(stepFramesUntil([&] { return done; }));
     EXPECT_FALSE(succeeded);
     EXPECT_EQ(errorCode, DownloadTask::ERROR_TRANSFER_FAILED);
     EXPECT_EQ(internalCode, 404);
@@ -266,6 +268,9 @@ TEST_F(DownloaderTest, AFailedDownloadLeavesTheTargetUntouched) {
 
     done = false;
     downloader.createDownloadFileTask(server.url("/big"), writable() + "no/folder/f.zip", "y");
-    ASSERT_TRUE(stepUntil([&] { return done; }));
+    ASSERT_TRUE(waitForDeliveryQueued());
+    engine::LogCapture capture;  // opened after the worker gave up: the line is logged at delivery
+    ASSERT_TRUE(stepFramesUntil([&] { return done; }));
     EXPECT_EQ(errorCode, DownloadTask::ERROR_FILE_OP_FAILED);
+    EXPECT_TRUE(capture.contains("no/folder/f.zip failed"));
 }

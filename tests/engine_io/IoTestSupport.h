@@ -4,12 +4,10 @@
 // I/O singleton back to its start state.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
@@ -65,19 +63,6 @@ protected:
     static std::string readDisk(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
-
-    // Steps frames until done() holds or ten seconds of wall time pass (for
-    // work that a worker thread finishes).
-    template <class Pred>
-    static bool stepUntil(Pred done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine::Director::getInstance()->stepFrame(1.f / 60.f);
-            std::this_thread::yield();
-        }
-        return true;
     }
 
 private:

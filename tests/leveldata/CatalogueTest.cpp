@@ -97,7 +97,7 @@ TEST_F(CatalogueTest, GroupCellsExpandAsWritten) {
         {"a cell without a comma is skipped", "0,lv1,\"lv,2\"\n", 0, {-1, 1}},
     };
     for (const auto& c : cases) {
-        resetLevelDataSingletons();
+        resetAppSingletons();
         useGroupTable(c.rows);
         EXPECT_EQ(group(c.group), c.ids) << c.what;
     }
@@ -123,7 +123,7 @@ TEST_F(CatalogueTest, CatalogueWhoseArraysDifferReadsOnlyTheShortest) {
         {"fewer names than steps", 2, 4, 4, 4, 2},
     };
     for (const auto& c : cases) {
-        resetLevelDataSingletons();
+        resetAppSingletons();
         ProtoLevels::LevelBriefInfo brief;
         for (int i = 0; i < c.names; ++i) brief.add_levelname("lv" + std::to_string(i + 1));
         for (int i = 0; i < c.modes; ++i) brief.add_levelmode(2);
@@ -154,12 +154,30 @@ TEST_F(CatalogueTest, MissingLevelIsRememberedUntilReload) {
     EXPECT_EQ(data->getBubbleList(0, 0).size(), 1u);
 }
 
+TEST_F(CatalogueTest, LevelNamesThatLeaveTheFolderLoadNothing) {
+    // A level file beside the scratch folder, which a downloaded catalogue tries to reach.
+    const std::string level = scrambled(levelFrom(R"({"board": [" B . . . . . . . . ."]})"));
+    writeScratch("../lv1.lvdat", level);
+    writeScratch("lv2.lvdat", level);
+    writeScratch("level.lvbi", scrambled(catalogue({"../lv1", "lv2"})));
+    useGroupTable("0,\"../lv,1\",\"lv,2\"\n");
+    MLevelData* data = MLevelData::getInstance();
+    ASSERT_EQ(group(0), (std::vector<int>{0, 1}));
+    engine::LogCapture log;
+    EXPECT_EQ(data->getLevel(0, 0), nullptr);
+    EXPECT_TRUE(log.contains("not a plain file name"));
+    EXPECT_NE(data->getLevel(0, 1), nullptr);
+    // Named ids outside the catalogue name no file at all.
+    EXPECT_EQ(data->getLevel(-1), nullptr);
+    EXPECT_EQ(data->getLevel(2), nullptr);
+}
+
 TEST_F(CatalogueTest, MissingCatalogueAndTableGiveNoLevels) {
     writeScratch("level.lvbi", "");
     MLevelData* data = MLevelData::getInstance();
     EXPECT_EQ(data->getCatalogueSize(), 0);
     EXPECT_EQ(group(0), (std::vector<int>(8, -1))) << "the sample groups name levels the catalogue lacks";
-    resetLevelDataSingletons();
+    resetAppSingletons();
     useGroupTable("");
     EXPECT_EQ(MLevelData::getInstance()->getLevelCount(0), 0);
 }

@@ -7,6 +7,7 @@
 
 #include "LevelDataTestSupport.h"
 #include "core/board/BubbleCore.h"
+#include "core/kvGameCenterController/GameModelController.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_F(CurrentLevelTest, OpeningColoursComeFirstThenTheDraw) {
 
 TEST_F(CurrentLevelTest, SeededShooterSequenceRepeats) {
     auto sequence = [this](unsigned seed) {
-        resetLevelDataSingletons();
+        resetAppSingletons();
         srand(seed);
         MMapData* map = MMapData::getInstance();
         map->getBubbles(1);  // lv2: no opening bubbles; pool 1, 2, 4, 4, 16
@@ -145,7 +146,7 @@ TEST_F(CurrentLevelTest, ModesStepsAndScores) {
     EXPECT_EQ(map->getStepsNum(7), 60) << "group 14 plays lv8 at number 8";
     EXPECT_EQ(map->getStepsNum(6), 0) << "and nothing at number 7";
 
-    resetLevelDataSingletons();
+    resetAppSingletons();
     useOnlyLevel(R"({"board": []})", 7);
     EXPECT_EQ(MMapData::getInstance()->getLevelMode(0), 0) << "a mode outside 1..3 is no mode";
 }
@@ -165,7 +166,7 @@ TEST_F(CurrentLevelTest, DamagedMapSlicesGiveNone) {
     writeScratch("map_slices_info.json",
                  "{\"map_slices_1\": [\"a\"], \"map_slices_2\": 7, \"map_slices_4\": [\"z\"]");
     EXPECT_EQ(MMapData::getInstance()->getMapSlicesCount(0), 0);
-    resetLevelDataSingletons();
+    resetAppSingletons();
     writeScratch("map_slices_info.json",
                  "{\"map_slices_1\": [\"a\", 3], \"map_slices_2\": 7, \"map_slices_4\": [\"z\"]}");
     MMapData* map = MMapData::getInstance();

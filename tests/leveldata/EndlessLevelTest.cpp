@@ -26,7 +26,7 @@ TEST_F(EndlessLevelTest, IndexPastASmallGroupMapsIntoItAndStays) {
     endless->getBubbleList(0, 25);
     EXPECT_EQ(savedMappings(), 1) << "later questions about the index find the mapping";
 
-    resetLevelDataSingletons();  // a restart: the mapping comes back from the save file
+    resetAppSingletons();  // a restart: the mapping comes back from the save file
     EXPECT_EQ(UnlimitedLevel::getInstance()->transLevel(25), mapped);
 }
 

@@ -39,4 +39,20 @@ TEST_F(FirstAppearanceTest, LaterRowsWinAndGroupsTakeTheirEarliestLevel) {
     EXPECT_TRUE(log.contains("row 6"));
 }
 
+TEST_F(FirstAppearanceTest, BlankLinesNameNoTemplate) {
+    // Without the blank-line rule the line after the final line feed read as a
+    // row 0 with every cell 0: template 0 first met in level 0, in group 0.
+    writeScratch("bubble_info.cfg",
+                 "id-int32,id_group-int32,level_id-int32,id_start-int32,id_end-int32\n"
+                 "1,5,30,10,12\n"
+                 "\n");
+    engine::LogCapture log;
+    BubbleInfo* info = BubbleInfo::getInstance();
+    EXPECT_EQ(info->getFirstAppearInLevel(0), INT_MAX);
+    EXPECT_EQ(info->getGroupId(0), -1);
+    EXPECT_EQ(info->getGroupFirstAppearInLevel(0), -1);
+    EXPECT_EQ(info->getFirstAppearInLevel(11), 30);
+    EXPECT_FALSE(log.contains("row 0"));
+}
+
 }  // namespace

@@ -1,17 +1,12 @@
 #pragma once
-// Shared fixture of the level-data tests: a fresh writable folder, stored
-// settings and level-data singletons per test, the sample data as packaged
-// assets, a scratch folder searched before them for per-test level files,
-// rand() seeded.
-#include <gtest/gtest.h>
-
-#include <cstdlib>
+// Shared fixture of the level-data tests: the game fixture with the sample data
+// as packaged assets and a scratch folder, searched before them, for per-test
+// level files.
 #include <string>
 
 #include "AppSingletons.h"
 #include "ProtoLevels.pb.h"
 #include "components/HomeUI/Map/MapLevelController.h"
-#include "core/board/MBubbleMng.h"
 #include "core/gamedata/BubbleInfo.h"
 #include "core/gamedata/HotAssetsModule.h"
 #include "core/gamedata/LevelDescription.h"
@@ -19,48 +14,24 @@
 #include "core/gamedata/MLevelData.h"
 #include "core/gamedata/MMapData.h"
 #include "core/gamedata/UnlimitedLevel.h"
-#include "core/kvGameCenterController/GameModelController.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
 #include "engine/platform/FileUtils.h"
+#include "support/GameTestFixture.h"
 
-inline void resetLevelDataSingletons() {
-    resetAppSingletons();
-    HotAssetsModule::resetForTest();
-    MMapData::resetForTest();
-    UnlimitedLevel::resetForTest();
-    MLevelData::resetForTest();
-    BubbleInfo::resetForTest();
-    MBubbleMng::resetForTest();
-    GameModelController::resetForTest();
-}
-
-class LevelDataFixture : public ::testing::Test {
+class LevelDataFixture : public GameTestFixture {
 protected:
+    LevelDataFixture() : GameTestFixture("leveldata") {}
     void SetUp() override {
-        char pattern[] = "/tmp/test_leveldata_XXXXXX";
-        const char* dir = mkdtemp(pattern);
-        ASSERT_NE(dir, nullptr);
-        _dir = std::string(dir) + "/";
-        resetLevelDataSingletons();
-        engine::FileUtils::resetForTest();
+        GameTestFixture::SetUp();
         auto* files = engine::FileUtils::getInstance();
-        files->setWritablePath(_dir + "writable/");
         files->setPackagedAssetsFolder(TEST_BUILD_DIR "/data");
         files->createDirectory(scratch());
         files->addSearchPath(scratch(), true);
-        engine::UserDefault::setFilePath(_dir + "UserDefault.xml");
-        srand(1);
-    }
-    void TearDown() override {
-        resetLevelDataSingletons();
-        engine::UserDefault::resetForTest();
-        engine::FileUtils::getInstance()->removeDirectory(_dir);
-        engine::FileUtils::resetForTest();
     }
 
     // Searched before the sample data.
-    std::string scratch() const { return _dir + "scratch/"; }
+    std::string scratch() const { return tempDir() + "scratch/"; }
     std::string writable() const { return engine::FileUtils::getInstance()->getWritablePath(); }
 
     void writeScratch(const std::string& name, const std::string& bytes) const {
@@ -90,7 +61,4 @@ protected:
         }
         return brief;
     }
-
-private:
-    std::string _dir;
 };

@@ -101,7 +101,7 @@ TEST_F(LevelFileTest, HostileLevelFilesAreRefusedWithAClearError) {
         {"unknown wire type", std::string{0x0f, 0x00}},
     };
     for (const auto& c : cases) {
-        resetLevelDataSingletons();
+        resetAppSingletons();
         std::string bytes = c.bytes;
         LevelFileScramble::apply(bytes);
         writeScratch("h1.lvdat", bytes);

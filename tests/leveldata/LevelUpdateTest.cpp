@@ -1,47 +1,26 @@
 // Level updates: the request, the reply rules, and archives applied only
 // when every file in them is good.
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <zip.h>
 
-#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <mutex>
-#include <thread>
 
 #include "ConfigMgr.h"
 #include "LevelDataTestSupport.h"
 #include "common/json11/json11.h"
 #include "components/Statistics/GTUserCustomIntDicMgr.h"
 #include "engine/base/Director.h"
-#include "engine/network/HttpClient.h"
 #include "engine/network/HttpResponse.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
 // The makers' gateway and file host, on loopback, with a scripted reply.
 class ScriptedGateway {
 public:
-    ScriptedGateway() {
-        server.Post("/adsaccount/www/gateway.php",
-                    [this](const httplib::Request& req, httplib::Response& res) {
-                        std::lock_guard<std::mutex> lock(mutex);
-                        bodies.push_back(req.body);
-                        res.set_content(reply, "text/html");
-                    });
-        server.Get("/files/update.zip", [this](const httplib::Request&, httplib::Response& res) {
-            std::lock_guard<std::mutex> lock(mutex);
-            res.set_content(archive, "application/zip");
-        });
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-    }
-    ~ScriptedGateway() {
-        server.stop();
-        thread.join();
-    }
-    std::string host() const { return "http://127.0.0.1:" + std::to_string(port); }
+    std::string host() const { return server.host(); }
     std::vector<std::string> receivedBodies() {
         std::lock_guard<std::mutex> lock(mutex);
         return bodies;
@@ -57,45 +36,42 @@ public:
         archive = bytes;
     }
 
-    httplib::Server server;
-    int port = 0;
-    std::thread thread;
+private:
+    void routes(httplib::Server& http) {
+        http.Post("/adsaccount/www/gateway.php", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard<std::mutex> lock(mutex);
+            bodies.push_back(req.body);
+            res.set_content(reply, "text/html");
+        });
+        http.Get("/files/update.zip", [this](const httplib::Request&, httplib::Response& res) {
+            std::lock_guard<std::mutex> lock(mutex);
+            res.set_content(archive, "application/zip");
+        });
+    }
+
     std::mutex mutex;
     std::vector<std::string> bodies;
     std::string reply;
     std::string archive;
+    // Last: it starts serving once the state above exists, and stops first.
+    LoopbackServer server{[this](httplib::Server& http) { routes(http); }};
 };
 
 class LevelUpdateTest : public LevelDataFixture {
 protected:
     void SetUp() override {
         LevelDataFixture::SetUp();
-        engine::HttpClient::resetForTest();
         engine::Director::resetForTest();
         module()->setGatewayHost(gateway.host());
         auto* files = engine::FileUtils::getInstance();
         files->addSearchPath(module()->getHotAssetDir(), true);
     }
     void TearDown() override {
-        HotAssetsModule::resetForTest();
-        engine::HttpClient::resetForTest();
+        resetAppSingletons();
         engine::Director::resetForTest();
         LevelDataFixture::TearDown();
     }
     static HotAssetsModule* module() { return HotAssetsModule::getInstance(); }
-
-    // Steps frames until done() holds; false after ten seconds of wall time
-    // (the transfers run on worker threads).
-    template <class Pred>
-    static bool stepUntil(Pred done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine::Director::getInstance()->stepFrame(1.f / 60.f);
-            std::this_thread::yield();
-        }
-        return true;
-    }
 
     // A zip archive of (name, bytes) entries, in order.
     std::string zipOf(const std::vector<std::pair<std::string, std::string>>& entries) const {
@@ -146,7 +122,7 @@ TEST_F(LevelUpdateTest, RequestBodyIsByteExactAndSentOncePerRun) {
     gateway.replyWith("\"level_version\": 0, \"min_level\": 1, \"app_version\": \"1\"");
     engine::LogCapture log;
     module()->startup();
-    ASSERT_TRUE(stepUntil([&] { return log.contains("HotAssetsModule: level version invalid"); }));
+    ASSERT_TRUE(stepFramesUntil([&] { return log.contains("HotAssetsModule: level version invalid"); }));
     const std::vector<std::string> bodies = gateway.receivedBodies();
     ASSERT_EQ(bodies.size(), 1u);
     EXPECT_EQ(
@@ -185,7 +161,7 @@ TEST_F(LevelUpdateTest, ScriptedUpdateReplacesFilesAndTheCatalogueReloads) {
     }));
     gateway.replyWith(updateReply(3));
     module()->startup();
-    ASSERT_TRUE(stepUntil([] { return HotAssetsModule::getInstance()->getLevelVersion() == 3; }));
+    ASSERT_TRUE(stepFramesUntil([] { return HotAssetsModule::getInstance()->getLevelVersion() == 3; }));
 
     auto* files = engine::FileUtils::getInstance();
     for (const char* name : {"lv1.lvdat", "lv9.lvdat", "level.lvbi", "levels_group.cfg", "bubble_info.cfg"}) {
@@ -234,8 +210,7 @@ TEST_F(LevelUpdateTest, DamagedArchiveOrFileLeavesTheLiveFilesUntouched) {
     };
     const std::string liveLv1 = scrambled(levelFrom(R"({"board": [" U U . . . . . . . ."]})"));
     for (const auto& c : cases) {
-        resetLevelDataSingletons();
-        engine::HttpClient::resetForTest();
+        resetAppSingletons();
         engine::Director::resetForTest();
         module()->setGatewayHost(gateway.host());
         earlierUpdate(2, liveLv1);
@@ -250,8 +225,9 @@ TEST_F(LevelUpdateTest, DamagedArchiveOrFileLeavesTheLiveFilesUntouched) {
         gateway.replyWith(updateReply(3));
         engine::LogCapture log;
         module()->startup();
-        ASSERT_TRUE(stepUntil([&] { return log.contains("nothing changed") || log.contains("dropped"); }))
-            << c.what;
+        ASSERT_TRUE(stepFramesUntil([&] {
+            return log.contains("nothing changed") || log.contains("dropped");
+        })) << c.what;
         EXPECT_TRUE(log.contains(c.logged)) << c.what;
 
         auto* files = engine::FileUtils::getInstance();

@@ -1,6 +1,8 @@
 // The inventory: every change through exchangeItems (counts, the save file's
 // bytes, the event, the usage report as logged, the level's item-use record),
 // the charged-booster placement, the old stored text and a damaged file.
+#include <climits>
+
 #include "PlayerDataFixture.h"
 #include "engine/base/Log.h"
 
@@ -126,6 +128,28 @@ TEST_F(ItemModuleTest, LaterEntryOfAnIdWinsAtLoad) {
     }
     writeFile(ItemModule::kSaveFileName, record.SerializeAsString());
     EXPECT_EQ(ItemModule::getInstance()->getItemCount(ItemProp_Flash), 9);
+}
+
+TEST_F(ItemModuleTest, CountsStopAtTheIntLimitInsteadOfWrapping) {
+    // A save file with a hoard at the limit (an old bug's or an edited file's).
+    ProtoCommon::ItemModuleData record;
+    record.set_oldstoreimported(true);
+    auto* entry = record.add_props();
+    entry->set_itemid(ItemProp_Gold);
+    entry->set_count(INT_MAX - 5);
+    writeFile(ItemModule::kSaveFileName, record.SerializeAsString());
+    ItemModule* items = ItemModule::getInstance();
+
+    items->exchangeItems(0, ItemProp_Gold, 100);
+    EXPECT_EQ(items->getGoldCoins(), INT_MAX);
+    // Two changes of one item in one call are summed without wrapping either.
+    const std::map<ItemProp, int> more = {{ItemProp_Bomb, INT_MAX}};
+    items->exchangeItems(0, ItemProp_Bomb, INT_MAX, &more);
+    EXPECT_EQ(items->getItemCount(ItemProp_Bomb), INT_MAX);
+    items->exchangeItems(0, ItemProp_Gold, -10);
+    EXPECT_EQ(items->getGoldCoins(), INT_MAX - 10);
+    restart();
+    EXPECT_EQ(ItemModule::getInstance()->getGoldCoins(), INT_MAX - 10);
 }
 
 TEST_F(ItemModuleTest, DamagedFileIsKeptAsideAndTheInventoryStartsEmpty) {

@@ -1,5 +1,7 @@
 // Lives over simulated hours of the device clock: losses, the refill at load,
 // lives above the maximum, and the unlimited-lives countdown across restarts.
+#include <climits>
+
 #include "PlayerDataFixture.h"
 #include "components/GamePower/GamePowerLifeLuckLayer.h"
 #include "engine/2d/Scene.h"
@@ -135,6 +137,19 @@ TEST_F(LivesTest, CountdownSurvivesARestart) {
     MPlayerData::getInstance()->initInfinityLifeTime();
     EXPECT_EQ(MPlayerData::getInstance()->getInfinitLifeCD(), 0);
     EXPECT_TRUE(MPlayerData::getInstance()->isInfinitLifeExpired());
+}
+
+TEST_F(LivesTest, DamagedStoredCountsAreTakenInRange) {
+    // -1 is the new player's "absent"; any other negative count is damage.
+    for (const int stored : {-2, INT_MIN}) {
+        settings()->setIntegerForKey("UserData_PlayerLife", stored);
+        restart();
+        engine::LogCapture capture;
+        MPlayerData* profile = MPlayerData::getInstance();
+        EXPECT_EQ(profile->getLife(), 0) << stored;
+        EXPECT_EQ(storedLives(), 0) << stored;
+        EXPECT_TRUE(capture.contains("is negative")) << stored;
+    }
 }
 
 TEST_F(LivesTest, NegativeCountdownIsStoredAsZero) {

@@ -1,10 +1,6 @@
 #pragma once
-// Shared fixture of the player-data tests: a fresh writable folder and stored
-// settings per test, a frozen wall clock, every singleton the profile and the
-// inventory touch back at its start state, and the custom events counted.
-#include <gtest/gtest.h>
-
-#include <cstdlib>
+// Shared fixture of the player-data tests: the game fixture with a frozen wall
+// clock, the names list reset as well, and the custom events counted.
 #include <map>
 #include <string>
 
@@ -22,25 +18,20 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
 #include "engine/platform/FileUtils.h"
+#include "support/GameTestFixture.h"
 
-class PlayerDataFixture : public ::testing::Test {
+class PlayerDataFixture : public GameTestFixture {
 protected:
     // 2026-01-01 00:00:00 UTC.
     static constexpr long kStartTime = 1767225600;
 
+    PlayerDataFixture() : GameTestFixture("playerdata") {}
     void SetUp() override {
-        char pattern[] = "/tmp/test_playerdata_XXXXXX";
-        const char* dir = mkdtemp(pattern);
-        ASSERT_NE(dir, nullptr);
-        _dir = std::string(dir) + "/";
-        resetSingletons();
-        engine::FileUtils::resetForTest();
-        engine::FileUtils::getInstance()->setWritablePath(_dir + "writable/");
+        NamesMgr::resetForTest();
+        GameTestFixture::SetUp();
         engine::FileUtils::getInstance()->addSearchPath(TEST_SOURCE_DIR "/fixtures/", true);
-        engine::UserDefault::setFilePath(_dir + "UserDefault.xml");
         engine::Clock::resetForTest();
         engine::Clock::getInstance().setUnixTimeForTest(kStartTime);
-        srand(1);
         for (const char* name :
              {"CustomEvent_ItemUpdated", "CustomEvent_UserIconUpdated", "CustomEvent_UserNameRenamed",
               "CustomEvent_ColorBlindnessModeChanged", "TOPBAR_INFO_UPDATE"}) {
@@ -52,22 +43,12 @@ protected:
     }
 
     void TearDown() override {
-        resetSingletons();
+        NamesMgr::resetForTest();
+        resetAppSingletons();
         engine::AutoreleasePool::getInstance()->clear();
         engine::Director::resetForTest();
-        engine::UserDefault::resetForTest();
         engine::Clock::resetForTest();
-        engine::FileUtils::getInstance()->removeDirectory(_dir);
-        engine::FileUtils::resetForTest();
-    }
-
-    static void resetSingletons() {
-        MPlayerData::resetForTest();
-        ItemModule::resetForTest();
-        GameModelController::resetForTest();
-        NamesMgr::resetForTest();
-        GTUserCustomIntDicMgr::resetForTest();
-        resetAppSingletons();
+        GameTestFixture::TearDown();
     }
 
     // A new run of the app: the profile and the inventory load again from disk.
@@ -87,9 +68,6 @@ protected:
         return found == _events.end() ? 0 : found->second;
     }
 
-    std::string writablePath(const std::string& name) const {
-        return engine::FileUtils::getInstance()->getWritablePath() + name;
-    }
     bool fileExists(const std::string& name) const {
         return engine::FileUtils::getInstance()->isFileExist(writablePath(name));
     }
@@ -121,6 +99,5 @@ protected:
     }
 
 private:
-    std::string _dir;
     std::map<std::string, int> _events;
 };

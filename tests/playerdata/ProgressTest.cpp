@@ -1,5 +1,7 @@
 // Level progress: the base-62 text under "levelData3", its old form
 // "levelData2", the records in memory and the saving of a won level.
+#include <climits>
+
 #include "PlayerDataFixture.h"
 #include "core/gamedata/LevelProgressString.h"
 #include "engine/base/Log.h"
@@ -112,6 +114,23 @@ TEST_F(ProgressTest, HighScorePastTheFormatIsClampedInItsField) {
     EXPECT_EQ(profile->getLastLevel(), 3);
     EXPECT_EQ(profile->getUserLevel(1)->getHighScore(), 820);
     EXPECT_EQ(profile->getUserLevel(2)->getHighScore(), LevelProgressString::kMaxValue);
+}
+
+TEST_F(ProgressTest, LevelsPastTheCountFieldAreNotWritten) {
+    settings()->setStringForKey("levelData3", kExampleText);
+    MPlayerData* profile = MPlayerData::getInstance();
+    MPlayerLevel* record = MPlayerLevel::create();
+    record->setStars(3);
+    // The count field's 3 digits reach 238327 records; a record past them could
+    // never be read back, and a level near the int limit would ask for gigabytes.
+    for (const int level : {LevelProgressString::kMaxValue, INT_MAX}) {
+        engine::LogCapture capture;
+        profile->saveLevelData(level, record);
+        profile->updatePlayerData(level, record);
+        EXPECT_EQ(progressText(), kExampleText) << level;
+        EXPECT_EQ(profile->getLastLevel(), 2) << level;
+        EXPECT_TRUE(capture.contains("no record written for level index")) << level;
+    }
 }
 
 TEST_F(ProgressTest, OldFormIsMigratedOnce) {

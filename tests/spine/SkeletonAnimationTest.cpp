@@ -137,6 +137,37 @@ TEST_F(SkeletonNodeTest, AListenerMayRebuildTheSkeletonWhileNotified) {
     EXPECT_EQ(node->getCurrent(0)->getAnimationName(), "walk");
 }
 
+// Listeners fired from inside a call (replacing the playing entry interrupts it)
+// rather than from the frame update.
+TEST_F(SkeletonNodeTest, ListenersOfAReplacedEntryMayRemoveOrRebuildTheNode) {
+    for (const bool rebuild : {false, true}) {
+        SCOPED_TRACE(rebuild ? "rebuild" : "remove");
+        SkeletonAnimation* hero = makeHero();
+        ASSERT_NE(hero, nullptr);
+        bool ended = false;
+        hero->setAnimation(0, "idle", true)->setInterruptListener([&](TrackEntry&) {
+            ended = true;
+            if (rebuild)
+                hero->initWithData(SkeletonData::createFromFile(kFixtures + "hero.skel", nullptr, 1.f),
+                                   nullptr);
+            else
+                hero->removeFromParent();
+        });
+        stepFrames(1);  // the pool lets go: the scene is the node's only owner
+        const size_t liveBefore = engine::Ref::liveObjectCount();
+        hero->setAnimation(0, "walk", true);
+        EXPECT_TRUE(ended);
+        if (rebuild) {
+            stepFrames(2);
+            EXPECT_EQ(hero->getCurrent(0), nullptr);  // the fresh state plays nothing yet
+            hero->removeFromParent();
+        } else {
+            EXPECT_EQ(scene->getChildrenCount(), 0u);
+            EXPECT_EQ(engine::Ref::liveObjectCount(), liveBefore - 1);  // the node is gone
+        }
+    }
+}
+
 TEST_F(SkeletonNodeTest, NodeWideListenersSeeEveryEntry) {
     SkeletonAnimation* hero = makeHero();
     std::vector<std::string> seen;

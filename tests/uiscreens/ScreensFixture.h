@@ -27,7 +27,6 @@ protected:
         engine::FileUtils::resetForTest();
         auto* files = engine::FileUtils::getInstance();
         files->setPackagedAssetsFolder(TEST_BUILD_DIR "/data");
-        files->addSearchPath(TEST_BUILD_DIR "/data/ui/", true);
         srand(1);
     }
     void TearDown() override {

@@ -1,14 +1,17 @@
 // Sequences of a UI file played under stepped time: first frames, tracks,
 // completion, chaining, stops, speed and the callback and sound channels.
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "ScreensFixture.h"
 #include "ccb/QCoreLayer.h"
+#include "engine/actions/ActionEase.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
 #include "uifile/ZUVAnimationManager.h"
+#include "uifile/ZUVEaseActions.h"
 #include "uifile/ZUVKeyframeActions.h"
 
 namespace {
@@ -20,7 +23,9 @@ using zuvream::AnimationCompleteType;
 // Everything a run reports, in arrival order.
 class Recorder : public zuvream::ZUVAnimationManagerDelegate {
 public:
-    void completedAnimationSequenceNamed(const std::string& name) override { events.push_back("completed " + name); }
+    void completedAnimationSequenceNamed(const std::string& name) override {
+        events.push_back("completed " + name);
+    }
     void completedAnimationAndPlayNextSequenceNamed(const std::string& name) override {
         events.push_back("next " + name);
     }
@@ -111,8 +116,7 @@ TEST_F(TimelineManagerTest, StartingAnotherSequenceStopsTheFirstAndRestoresBaseV
 TEST_F(TimelineManagerTest, ChainedSequenceFollowsWithTheSameCallback) {
     play("chainA");
     stepSeconds(1.f);
-    EXPECT_EQ(recorder.events,
-              (std::vector<std::string>{"callback 0", "next chainA", "completed chainA"}));
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"callback 0", "next chainA", "completed chainA"}));
     EXPECT_EQ(manager->getRunningSequenceName(), "chainB");
     EXPECT_FLOAT_EQ(box->getScale(), 2.f);
     stepSeconds(1.f);
@@ -124,9 +128,9 @@ TEST_F(TimelineManagerTest, ChainedSequenceFollowsWithTheSameCallback) {
 TEST_F(TimelineManagerTest, SequenceChainedToItselfReportsEveryTurn) {
     play("loop");
     stepSeconds(1.5f);
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"callback 0", "next loop", "completed loop", "callback 0",
-                                                         "next loop", "completed loop", "callback 0", "next loop",
-                                                         "completed loop"}));
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"callback 0", "next loop", "completed loop",
+                                                         "callback 0", "next loop", "completed loop",
+                                                         "callback 0", "next loop", "completed loop"}));
     EXPECT_EQ(manager->getRunningSequenceName(), "loop");
 }
 
@@ -164,8 +168,7 @@ TEST_F(TimelineManagerTest, CallbackChannelCallsTheScreenAndDispatchesEvents) {
     screen->callFuncCallBack = [&counts](engine::Node*, int remaining) { counts.push_back(remaining); };
     std::vector<std::string> eventNames;
     auto* listener = engine::EventListenerCustom::create(
-        zuvream::ZUVAnimationManager::kCallbackChannelEvent,
-        [&eventNames](engine::EventCustom* event) {
+        zuvream::ZUVAnimationManager::kCallbackChannelEvent, [&eventNames](engine::EventCustom* event) {
             eventNames.push_back(*static_cast<std::string*>(event->getUserData()));
         });
     director()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
@@ -191,7 +194,8 @@ TEST_F(TimelineManagerTest, MissingSequencesAreLoggedAndReportedAsStops) {
     recorder.events.clear();
     play("nosuch");
     EXPECT_TRUE(log.contains("nosuch"));
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"callback 2", "stopped in", "callback 2", "stopped nosuch"}));
+    EXPECT_EQ(recorder.events,
+              (std::vector<std::string>{"callback 2", "stopped in", "callback 2", "stopped nosuch"}));
     EXPECT_EQ(manager->getRunningSequenceName(), "");
     EXPECT_EQ(manager->getSequenceId("nosuch"), -1);
     EXPECT_FLOAT_EQ(manager->getSequenceDuration("nosuch"), 0.f);
@@ -238,6 +242,82 @@ TEST_F(TimelineManagerTest, ReplayingOneNodesTracksShiftsPositions) {
     EXPECT_EQ(manager->getNodeAniByName("nosuch", box, engine::Vec2()), nullptr);
 }
 
+TEST_F(TimelineManagerTest, EasingTypesMapToTheirEases) {
+    struct Case {
+        int type;
+        const std::type_info& expected;
+    };
+    const Case cases[] = {
+        {0, typeid(zuvream::ZUVEaseInstant)},
+        {2, typeid(engine::EaseIn)},
+        {4, typeid(engine::EaseInOut)},
+        {5, typeid(engine::EaseElasticIn)},
+        {7, typeid(engine::EaseElasticInOut)},
+        {8, typeid(engine::EaseBounceIn)},
+        {13, typeid(engine::EaseBackInOut)},
+        {15, typeid(engine::EaseSineOut)},
+        {17, typeid(engine::EaseExponentialIn)},
+        {22, typeid(engine::EaseCircleActionInOut)},
+        {23, typeid(engine::EaseQuadraticActionIn)},
+        {27, typeid(engine::EaseCubicActionOut)},
+        {31, typeid(engine::EaseQuarticActionInOut)},
+        {34, typeid(engine::EaseQuinticActionInOut)},
+        {35, typeid(zuvream::EaseBezierByTimeAction)},
+    };
+    const std::array<float, 4> values{0.1f, 0.2f, 0.3f, 0.4f};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        engine::ActionInterval* eased =
+            manager->getEaseAction(engine::MoveBy::create(1.f, {1, 0}), c.type, values);
+        ASSERT_NE(eased, nullptr);
+        EXPECT_EQ(typeid(*eased), c.expected);
+    }
+    auto* bezier = dynamic_cast<zuvream::EaseBezierByTimeAction*>(
+        manager->getEaseAction(engine::MoveBy::create(1.f, {1, 0}), 35, values));
+    ASSERT_NE(bezier, nullptr);
+    EXPECT_FLOAT_EQ(bezier->getX1(), 0.1f);
+    EXPECT_FLOAT_EQ(bezier->getY2(), 0.4f);
+
+    // Linear and unknown types leave the segment alone; delayed instants are never eased.
+    engine::LogCapture log;
+    for (int type : {1, 36}) {
+        engine::ActionInterval* move = engine::MoveBy::create(1.f, {1, 0});
+        EXPECT_EQ(manager->getEaseAction(move, type, values), move);
+    }
+    EXPECT_TRUE(log.contains("ZUVReader: Unknown easing type 36"));
+    engine::ActionInterval* delayed =
+        engine::Sequence::create(engine::DelayTime::create(1.f), engine::Show::create());
+    EXPECT_EQ(manager->getEaseAction(delayed, 0, values), delayed);
+}
+
+TEST_F(TimelineManagerTest, AnimationResetOnAFileWithoutAutoPlayRestoresBaseValues) {
+    play("in");
+    ASSERT_EQ(box->getPosition(), engine::Vec2(100, 200));
+    // The screen's own root is the root of an embedded file to a parent timeline.
+    auto* reset = zuvream::ZUVAnimation::create(-1);
+    reset->startWithTarget(screen);
+    reset->update(1.f);
+    EXPECT_EQ(box->getPosition(), engine::Vec2(50, 60));
+    EXPECT_EQ(manager->getRunningSequenceName(), "");
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"callback 2", "stopped in"}));
+}
+
+TEST_F(TimelineManagerTest, UnknownPropertiesAreLoggedAndLeftAlone) {
+    engine::LogCapture log;
+    zuvream::ZUVKeyframe* keyframe = zuvream::ZUVKeyframe::create();
+    keyframe->setTime(1.f);
+    keyframe->setValue(engine::Value(5));
+    EXPECT_EQ(manager->getAction(nullptr, keyframe, "wobble", box), nullptr);
+    EXPECT_TRUE(log.contains("ZUVReader: Failed to create animation for property: wobble"));
+    manager->setAnimatedProperty("wobble", box, engine::Value(5), nullptr, 0.f);
+    EXPECT_TRUE(log.contains("unsupported property name is wobble"));
+    // Particle parameters on a plain node: logged, nothing set.
+    log.clear();
+    manager->setAnimatedProperty(
+        "speed", box, engine::Value(engine::ValueVector{engine::Value(1), engine::Value(2)}), nullptr, 0.f);
+    EXPECT_TRUE(log.contains("speed"));
+}
+
 class EmbeddedTimelineTest : public ScreensFixture {};
 
 TEST_F(EmbeddedTimelineTest, AnimationKeyframeStartsTheEmbeddedAutoPlaySequence) {
@@ -273,6 +353,30 @@ TEST_F(EmbeddedTimelineTest, AnimationKeyframeStartsTheEmbeddedAutoPlaySequence)
     orphan->startWithTarget(dot);
     orphan->update(1.f);
     EXPECT_EQ(zuvream::ZUVAnimationManager::fromNode(dot), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class ManagerLifetimeTest : public uiscreens_test::ScreensFixture {};
+
+TEST_F(ManagerLifetimeTest, FilesLetGoOfEverythingWhenDropped) {
+    // A JS-controlled file whose root is its own document outlet, and a screen
+    // that played its sequences to the end.
+    for (const char* file : {"JsOutletDemo", "TimelineDemo"}) {
+        SCOPED_TRACE(file);
+        engine::Scene* scene = runningScene();
+        const size_t before = engine::Ref::liveObjectCount();
+        QCoreLayer* screen = QCoreLayer::Layer(file);
+        ASSERT_NE(screen, nullptr);
+        scene->addChild(screen);
+        screen->playAnim("in");
+        stepSeconds(2.5f);
+        screen->removeFromParentAndCleanup(true);
+        stepFrames(1);
+        EXPECT_EQ(engine::Ref::liveObjectCount(), before);
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "AssetIndexCipher.h"
 #include "BigFile.h"
+#include "engine/platform/FileUtils.h"
 #include "json11/json11.h"
 
 namespace fs = std::filesystem;
@@ -32,13 +33,7 @@ bool readWhole(const fs::path& path, std::string& out) {
 bool writeWhole(const fs::path& path, const std::string& bytes) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
-    const fs::path temp = path.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return false;
-    }
-    fs::rename(temp, path, ec);
-    return !ec;
+    return engine::FileUtils::getInstance()->writeStringToFile(bytes, path.string());
 }
 
 void encipher(const std::string& key, std::string& bytes) {
@@ -75,7 +70,7 @@ int main(int argc, char** argv) {
     json11::Json::object pathMap;
     for (const auto& [logical, entry] : description["path"].object_items()) {
         const std::string& packaged = entry["fileName"].string_value();
-        if (packaged.empty() || packaged.find("..") != std::string::npos || packaged.front() == '/') {
+        if (!BigFile::isPackagedNameSafe(packaged)) {
             std::fprintf(stderr, "asset_index_packer: %s has no usable fileName\n", logical.c_str());
             return 1;
         }

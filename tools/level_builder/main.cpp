@@ -16,6 +16,7 @@
 #include "core/gamedata/LevelDescription.h"
 #include "core/gamedata/LevelFileScramble.h"
 #include "core/gamedata/MLevelData.h"
+#include "engine/platform/FileUtils.h"
 
 namespace {
 
@@ -32,12 +33,7 @@ bool writeScrambled(const google::protobuf::MessageLite& message, const std::str
     std::string bytes;
     if (!message.SerializeToString(&bytes)) return false;
     LevelFileScramble::apply(bytes);
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return false;
-    }
-    return std::rename(temporary.c_str(), path.c_str()) == 0;
+    return engine::FileUtils::getInstance()->writeStringToFile(bytes, path);
 }
 
 bool loadDescription(const std::string& path, ProtoLevels::Level& level, LevelBriefInfo* brief) {

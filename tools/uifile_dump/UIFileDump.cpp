@@ -21,22 +21,32 @@ constexpr int kMaxDepth = 256;
 
 class Dumper {
 public:
+    // choices: how each Texture property in file order is read (true: one
+    // name), where given; past its end frameExists decides.
     Dumper(const std::vector<uint8_t>& bytes, const std::function<bool(const std::string&)>& frameExists,
-           DumpResult* result)
-        : _in(bytes.data(), bytes.size()), _frameExists(frameExists), _result(result), _out(_buffer) {
+           const std::vector<bool>& choices, DumpResult* result)
+        : _in(bytes.data(), bytes.size()),
+          _frameExists(frameExists),
+          _choices(choices),
+          _result(result),
+          _out(_buffer) {
         _out.SetIndent(' ', 2);
     }
 
     bool run() {
         HeaderRecord header;
         switch (readHeaderRecord(_in, "vuza", 2, &header)) {
-            case HeaderResult::NoBytes: return fail("the file is empty");
-            case HeaderResult::WrongTag: return fail("the file does not begin with the tag \"vuza\"");
+            case HeaderResult::NoBytes:
+                return fail("the file is empty");
+            case HeaderResult::WrongTag:
+                return fail("the file does not begin with the tag \"vuza\"");
             case HeaderResult::WrongVersion:
-                return fail("WARNING! Incompatible ccbi file version (file: " + std::to_string(header.version) +
-                            " reader: 2)");
-            case HeaderResult::Damaged: return fail(_in.error());
-            case HeaderResult::Ok: break;
+                return fail("WARNING! Incompatible ccbi file version (file: " +
+                            std::to_string(header.version) + " reader: 2)");
+            case HeaderResult::Damaged:
+                return fail(_in.error());
+            case HeaderResult::Ok:
+                break;
         }
         _js = header.jsControlled;
         _out.StartObject();
@@ -45,7 +55,8 @@ public:
         if (!readStringCacheRecord(_in, &_cache)) return fail(_in.error());
         _out.Key("strings");
         _out.StartArray();
-        for (const std::string& s : _cache) _out.String(s.c_str(), static_cast<rapidjson::SizeType>(s.size()));
+        for (const std::string& s : _cache)
+            _out.String(s.c_str(), static_cast<rapidjson::SizeType>(s.size()));
         _out.EndArray();
         if (!sequences()) return false;
         _out.Key("root");
@@ -135,21 +146,30 @@ private:
 
     bool keyframeValue(int type, const KeyframeRecord& k) {
         switch (type) {
-            case kPropTypePosition: case kPropTypePoint: case kPropTypeScaleLock: case kPropTypeFloatVar:
+            case kPropTypePosition:
+            case kPropTypePoint:
+            case kPropTypeScaleLock:
+            case kPropTypeFloatVar:
             case kPropTypeFloatXY:
                 _out.StartArray();
                 for (const auto& v : k.value.asValueVector()) number(v.asFloat());
                 _out.EndArray();
                 return true;
-            case kPropTypeDegrees: number(k.value.asFloat()); return true;
-            case kPropTypeCheck: _out.Bool(k.value.asBool()); return true;
+            case kPropTypeDegrees:
+                number(k.value.asFloat());
+                return true;
+            case kPropTypeCheck:
+                _out.Bool(k.value.asBool());
+                return true;
             case kPropTypeSpriteFrame:
                 _out.StartArray();
                 string(k.spriteSheet);
                 string(k.spriteFrame);
                 _out.EndArray();
                 return true;
-            case kPropTypeByte: _out.Int(k.value.asInt()); return true;
+            case kPropTypeByte:
+                _out.Int(k.value.asInt());
+                return true;
             case kPropTypeColor3: {
                 const auto& rgb = k.value.asValueMap();
                 _out.StartArray();
@@ -162,7 +182,9 @@ private:
                 for (float v : k.colorValues) number(v);
                 _out.EndArray();
                 return true;
-            case kPropTypeAnimation: _out.Int(k.value.asInt()); return true;
+            case kPropTypeAnimation:
+                _out.Int(k.value.asInt());
+                return true;
             case kPropTypeSkelFrame: {
                 const auto& frame = k.value.asValueMap();
                 _out.StartArray();
@@ -172,7 +194,8 @@ private:
                 _out.EndArray();
                 return true;
             }
-            default: return false;  // no value
+            default:
+                return false;  // no value
         }
     }
 
@@ -189,19 +212,45 @@ private:
             _out.EndArray();
         };
         switch (type) {
-            case kPropTypePosition: array({f, f, u, u, u}); break;
-            case kPropTypeSize: array({f, f, u, u}); break;
-            case kPropTypePoint: case kPropTypePointLock: case kPropTypeFloatVar: case kPropTypeFloatXY:
+            case kPropTypePosition:
+                array({f, f, u, u, u});
+                break;
+            case kPropTypeSize:
+                array({f, f, u, u});
+                break;
+            case kPropTypePoint:
+            case kPropTypePointLock:
+            case kPropTypeFloatVar:
+            case kPropTypeFloatXY:
                 array({f, f});
                 break;
-            case kPropTypeScaleLock: array({f, f, u}); break;
-            case kPropTypeDegrees: case kPropTypeFloat: f(); break;
-            case kPropTypeInteger: case kPropTypeIntegerLabeled: case kPropTypeAnimation: s(); break;
-            case kPropTypeCheck: b(); break;
-            case kPropTypeSpriteFrame: array({cs, cs}); break;
+            case kPropTypeScaleLock:
+                array({f, f, u});
+                break;
+            case kPropTypeDegrees:
+            case kPropTypeFloat:
+                f();
+                break;
+            case kPropTypeInteger:
+            case kPropTypeIntegerLabeled:
+            case kPropTypeAnimation:
+                s();
+                break;
+            case kPropTypeCheck:
+                b();
+                break;
+            case kPropTypeSpriteFrame:
+                array({cs, cs});
+                break;
             case kPropTypeTexture: {
                 const std::string first = cached();
-                if (!first.empty() && _frameExists && _frameExists(first)) {
+                const size_t index = _textureChoices.size();
+                const bool oneName = index < _choices.size()
+                                         ? _choices[index]
+                                         : !first.empty() && _frameExists && _frameExists(first);
+                _textureChoices.push_back(oneName);
+                if (oneName) {
+                    _result->textureFrames.insert(first);
                     string(first);
                 } else {
                     _out.StartArray();
@@ -211,18 +260,37 @@ private:
                 }
                 break;
             }
-            case kPropTypeByte: _out.Int(_in.readByte()); break;
-            case kPropTypeColor3: array({[&] { _out.Int(_in.readByte()); }, [&] { _out.Int(_in.readByte()); },
-                                         [&] { _out.Int(_in.readByte()); }});
+            case kPropTypeByte:
+                _out.Int(_in.readByte());
                 break;
-            case kPropTypeColor4FVar: array({f, f, f, f, f, f, f, f}); break;
-            case kPropTypeFlip: array({b, b}); break;
-            case kPropTypeBlendFunc: array({u, u}); break;
-            case kPropTypeBlock: array({cs, u}); break;
-            case kPropTypeBlockControl: array({cs, u, u}); break;
-            case kPropTypeFloatScale: array({f, u}); break;
-            case kPropTypeSkelFrame: array({cs, f, b}); break;
-            default: cs(); break;  // FntFile, Text, FontTTF, ZUVFile, String, SpineSkel, SpineAtlas
+            case kPropTypeColor3:
+                array({[&] { _out.Int(_in.readByte()); }, [&] { _out.Int(_in.readByte()); },
+                       [&] { _out.Int(_in.readByte()); }});
+                break;
+            case kPropTypeColor4FVar:
+                array({f, f, f, f, f, f, f, f});
+                break;
+            case kPropTypeFlip:
+                array({b, b});
+                break;
+            case kPropTypeBlendFunc:
+                array({u, u});
+                break;
+            case kPropTypeBlock:
+                array({cs, u});
+                break;
+            case kPropTypeBlockControl:
+                array({cs, u, u});
+                break;
+            case kPropTypeFloatScale:
+                array({f, u});
+                break;
+            case kPropTypeSkelFrame:
+                array({cs, f, b});
+                break;
+            default:
+                cs();
+                break;  // FntFile, Text, FontTTF, ZUVFile, String, SpineSkel, SpineAtlas
         }
         return check();
     }
@@ -347,8 +415,14 @@ private:
         return true;
     }
 
+public:
+    // The reading taken for each Texture property met so far.
+    std::vector<bool> _textureChoices;
+
+private:
     ZUVBitReader _in;
     std::function<bool(const std::string&)> _frameExists;
+    std::vector<bool> _choices;
     DumpResult* _result;
     rapidjson::StringBuffer _buffer;
     JsonWriter _out;
@@ -360,8 +434,31 @@ private:
 
 bool dumpUIFile(const std::vector<uint8_t>& bytes, const std::function<bool(const std::string&)>& frameExists,
                 DumpResult* result) {
-    Dumper dumper(bytes, frameExists, result);
-    return dumper.run();
+    // Whether a Texture property holds one name or two depends on the frames
+    // loaded when the game reads it. Offline, take the reading that parses the
+    // whole file: on failure, flip the last Texture choice not yet tried.
+    std::vector<bool> choices;
+    std::vector<bool> flipped;
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        DumpResult trial;
+        Dumper dumper(bytes, frameExists, choices, &trial);
+        if (dumper.run()) {
+            *result = std::move(trial);
+            return true;
+        }
+        if (attempt == 0) *result = trial;  // the error of the plain reading
+        std::vector<bool> taken = dumper._textureChoices;
+        flipped.resize(taken.size(), false);
+        while (!taken.empty() && flipped[taken.size() - 1]) {
+            flipped.pop_back();
+            taken.pop_back();
+        }
+        if (taken.empty()) return false;
+        flipped[taken.size() - 1] = true;
+        taken.back() = !taken.back();
+        choices = taken;
+    }
+    return false;
 }
 
 }  // namespace uifile_tool

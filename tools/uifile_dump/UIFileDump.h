@@ -13,6 +13,9 @@ struct DumpResult {
     std::string json;
     // Every class name of the node records, for loaders of unknown classes.
     std::set<std::string> classNames;
+    // Texture properties read as one frame name (the frame must exist when
+    // the game reads the file).
+    std::set<std::string> textureFrames;
     std::string error;
 };
 

@@ -9,9 +9,12 @@
 #include <string>
 
 #include "UIFileDump.h"
+#include "engine/2d/SpriteFrame.h"
+#include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/Texture2D.h"
 #include "uifile/NodeLoader.h"
 #include "uifile/NodeLoaderLibrary.h"
 #include "uifile/ZUVReader.h"
@@ -42,7 +45,10 @@ int main(int argc, char** argv) {
     auto* reader = new zuvream::ZUVReader(library);
     uifile_tool::DumpResult dump;
     const bool dumped = uifile_tool::dumpUIFile(
-        bytes, [reader](const std::string& name) { return reader->resolveSpriteFrame(std::string(), name) != nullptr; },
+        bytes,
+        [reader](const std::string& name) {
+            return reader->resolveSpriteFrame(std::string(), name) != nullptr;
+        },
         &dump);
     reader->release();
     if (!dumped) {
@@ -52,9 +58,16 @@ int main(int argc, char** argv) {
     }
 
     // The game's reader must take the file too; screen classes it does not
-    // know get plain nodes.
+    // know get plain nodes, and frames the file names as textures stand in.
     for (const std::string& name : dump.classNames)
         if (!library->getNodeLoader(name)) library->registerNodeLoader(name, zuvream::NodeLoader::create());
+    auto* blank = new engine::Texture2D();
+    blank->initWithSize(1, 1, engine::Texture2D::PixelFormat::RGBA8888);
+    for (const std::string& name : dump.textureFrames)
+        if (!engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name))
+            engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+                engine::SpriteFrame::createWithTexture(blank, engine::Rect(0, 0, 1, 1)), name);
+    blank->release();
     int status = 0;
     {
         engine::LogCapture log;

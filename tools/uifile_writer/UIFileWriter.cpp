@@ -331,7 +331,7 @@ private:
     bool writeNode(const Value& node) {
         if (!node.IsObject()) return fail("a node must be an object");
         _where = "node " + str(node, "class");
-        cached(str(node, "class", "CCNode"));
+        cached(str(node, "class", "Node"));  // the plain node's class-name key
         if (_jsControlled) cached(str(node, "controller"));
         uint32_t memberType = static_cast<uint32_t>(num(node, "memberType", 0));
         _body.unsignedInt(memberType);

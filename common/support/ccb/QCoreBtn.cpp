@@ -24,13 +24,16 @@ QCoreBtn* QCoreBtn::Layer(const std::string& name) {
     return button;
 }
 
-zuvream::ControlHandler QCoreBtn::onResolveZUVCCControlSelector(engine::Ref* target, const std::string& name) {
+zuvream::ControlHandler QCoreBtn::onResolveZUVCCControlSelector(engine::Ref* target,
+                                                                const std::string& name) {
     if (target == this && name == "onClickCCBButton")
         return static_cast<zuvream::ControlHandler>(&QCoreBtn::onClickCCBButton);
     return nullptr;
 }
 
-void QCoreBtn::onNodeLoaded(engine::Node*, zuvream::NodeLoader*) { clickable = true; }
+void QCoreBtn::onNodeLoaded(engine::Node*, zuvream::NodeLoader*) {
+    clickable = true;
+}
 
 void QCoreBtn::onClickCCBButton(engine::Ref* sender, engine::Control::EventType event) {
     if (!clickable) return;

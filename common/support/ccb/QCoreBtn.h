@@ -29,7 +29,8 @@ public:
     virtual void clickBtnSechel(float) {}
 
     // "onClickCCBButton" on this screen resolves to onClickCCBButton.
-    zuvream::ControlHandler onResolveZUVCCControlSelector(engine::Ref* target, const std::string& name) override;
+    zuvream::ControlHandler onResolveZUVCCControlSelector(engine::Ref* target,
+                                                          const std::string& name) override;
     void onNodeLoaded(engine::Node* node, zuvream::NodeLoader* loader) override;
 
     bool isClickable() const { return clickable; }

@@ -40,12 +40,14 @@ void QCoreButton::setHighlighted(bool highlighted) {
 void QCoreButton::onEnter() {
     engine::ControlButton::onEnter();
     if (scaleTarget) scaleTarget->setScale(1.f);
-    addTargetWithActionForControlEvents(this, static_cast<engine::Control::Handler>(&QCoreButton::onButtonClick),
+    addTargetWithActionForControlEvents(this,
+                                        static_cast<engine::Control::Handler>(&QCoreButton::onButtonClick),
                                         engine::Control::EventType::TOUCH_UP_INSIDE);
 }
 
 void QCoreButton::onExit() {
     engine::ControlButton::onExit();
-    removeTargetWithActionForControlEvents(this, static_cast<engine::Control::Handler>(&QCoreButton::onButtonClick),
+    removeTargetWithActionForControlEvents(this,
+                                           static_cast<engine::Control::Handler>(&QCoreButton::onButtonClick),
                                            engine::Control::EventType::TOUCH_UP_INSIDE);
 }

@@ -27,7 +27,9 @@ QCoreLayer* QCoreLayer::create() {
     return layer;
 }
 
-QCoreLayer::~QCoreLayer() { engine::safeRelease(animManager); }
+QCoreLayer::~QCoreLayer() {
+    engine::safeRelease(animManager);
+}
 
 // ---- loading ----------------------------------------------------------------------
 
@@ -75,15 +77,19 @@ QCoreLayer* QCoreLayer::Layer(const std::string& name, const LoaderMap& loaders)
 
 // ---- reader callbacks ---------------------------------------------------------------
 
-zuvream::MenuHandler QCoreLayer::onResolveZUVCCMenuItemSelector(engine::Ref*, const std::string&) { return nullptr; }
+zuvream::MenuHandler QCoreLayer::onResolveZUVCCMenuItemSelector(engine::Ref*, const std::string&) {
+    return nullptr;
+}
 
-zuvream::ControlHandler QCoreLayer::onResolveZUVCCControlSelector(engine::Ref* target, const std::string& name) {
+zuvream::ControlHandler QCoreLayer::onResolveZUVCCControlSelector(engine::Ref* target,
+                                                                  const std::string& name) {
     if (target == this && name == "onButtonClick")
         return static_cast<zuvream::ControlHandler>(&QCoreLayer::onButtonClick);
     return nullptr;
 }
 
-zuvream::CallFuncHandler QCoreLayer::onResolveZUVCCCallFuncSelector(engine::Ref* target, const std::string& name) {
+zuvream::CallFuncHandler QCoreLayer::onResolveZUVCCCallFuncSelector(engine::Ref* target,
+                                                                    const std::string& name) {
     ++callFuncCount;
     if (target == this && name == "onCallFunc")
         return static_cast<zuvream::CallFuncHandler>(&QCoreLayer::onSelectorCallBack);
@@ -97,7 +103,9 @@ bool QCoreLayer::onAssignZUVMemberVariable(engine::Ref* target, const std::strin
     return true;
 }
 
-bool QCoreLayer::onAssignZUVCustomProperty(engine::Ref*, const std::string&, const engine::Value&) { return true; }
+bool QCoreLayer::onAssignZUVCustomProperty(engine::Ref*, const std::string&, const engine::Value&) {
+    return true;
+}
 
 void QCoreLayer::onNodeLoaded(engine::Node*, zuvream::NodeLoader*) {}
 
@@ -119,10 +127,12 @@ engine::Node* QCoreLayer::findMember(const std::string& name) const {
     return it->second;
 }
 
-void QCoreLayer::bindControlSelector(engine::Ref* target, const std::string& name, engine::Control::Handler handler) {
+void QCoreLayer::bindControlSelector(engine::Ref* target, const std::string& name,
+                                     engine::Control::Handler handler) {
     auto* control = getCcbVarByName<engine::Control>(name);
     if (!control) return;
-    control->addTargetWithActionForControlEvents(target, handler, engine::Control::EventType::TOUCH_UP_INSIDE);
+    control->addTargetWithActionForControlEvents(target, handler,
+                                                 engine::Control::EventType::TOUCH_UP_INSIDE);
 }
 
 std::string QCoreLayer::getCcbVariableNameByNode(engine::Node* node) const {
@@ -145,7 +155,8 @@ void QCoreLayer::setAnimManagerAtDepth(const zuvream::ZUVAnimationManagerMapPtr&
     if (depth < kMaxNestedScreens) {
         for (const auto& member : memberVariables) {
             if (member.first.empty() || member.second == this) continue;
-            if (auto* nested = dynamic_cast<QCoreLayer*>(member.second)) nested->setAnimManagerAtDepth(managers, depth + 1);
+            if (auto* nested = dynamic_cast<QCoreLayer*>(member.second))
+                nested->setAnimManagerAtDepth(managers, depth + 1);
         }
     }
 
@@ -194,8 +205,8 @@ void QCoreLayer::playAnim(const std::string& name, const std::function<void()>& 
     }
 }
 
-void QCoreLayer::playAnimN(const std::string& name, const std::function<void(engine::Node*)>& callback, float delay,
-                           bool visibleDuringDelay) {
+void QCoreLayer::playAnimN(const std::string& name, const std::function<void(engine::Node*)>& callback,
+                           float delay, bool visibleDuringDelay) {
     playAnim(name, nullptr, false, delay, visibleDuringDelay);
     animEndNodeCallBack = callback;
 }
@@ -334,7 +345,8 @@ void QCoreLayer::onEnter() {
     if (!animManager) return;
     animManager->setDelegate(this);
     const int autoPlay = animManager->getAutoPlaySequenceId();
-    if (resetAuto && autoPlay != -1) animManager->runAnimationsForSequenceIdTweenDuration(autoPlay, 0.f, nullptr);
+    if (resetAuto && autoPlay != -1)
+        animManager->runAnimationsForSequenceIdTweenDuration(autoPlay, 0.f, nullptr);
 }
 
 void QCoreLayer::onExit() {

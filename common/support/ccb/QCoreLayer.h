@@ -48,15 +48,19 @@ public:
     static zuvream::NodeLoaderLibrary* getQCoreLayerLibrary();
 
     // ---- reader callbacks -----------------------------------------------------------
-    zuvream::MenuHandler onResolveZUVCCMenuItemSelector(engine::Ref* target, const std::string& name) override;
+    zuvream::MenuHandler onResolveZUVCCMenuItemSelector(engine::Ref* target,
+                                                        const std::string& name) override;
     // "onButtonClick" on this screen resolves to onButtonClick.
-    zuvream::ControlHandler onResolveZUVCCControlSelector(engine::Ref* target, const std::string& name) override;
+    zuvream::ControlHandler onResolveZUVCCControlSelector(engine::Ref* target,
+                                                          const std::string& name) override;
     // Counts every call; "onCallFunc" on this screen resolves to onSelectorCallBack.
-    zuvream::CallFuncHandler onResolveZUVCCCallFuncSelector(engine::Ref* target, const std::string& name) override;
+    zuvream::CallFuncHandler onResolveZUVCCCallFuncSelector(engine::Ref* target,
+                                                            const std::string& name) override;
     // Binds node under name when target is this screen; the first node of a
     // name and the first name of a node stay.
     bool onAssignZUVMemberVariable(engine::Ref* target, const std::string& name, engine::Node* node) override;
-    bool onAssignZUVCustomProperty(engine::Ref* target, const std::string& name, const engine::Value& value) override;
+    bool onAssignZUVCustomProperty(engine::Ref* target, const std::string& name,
+                                   const engine::Value& value) override;
     // Subclasses finish their set-up here.
     void onNodeLoaded(engine::Node* node, zuvream::NodeLoader* loader) override;
     void completedAnimationSequenceNamed(const std::string& name) override;
@@ -70,8 +74,9 @@ public:
     virtual void playAnim(const std::string& name, const std::function<void()>& callback = nullptr,
                           bool removeOnEnd = false, float delay = 0.f, bool visibleDuringDelay = false);
     // As playAnim, the callback given the screen.
-    virtual void playAnimN(const std::string& name, const std::function<void(engine::Node*)>& callback = nullptr,
-                           float delay = 0.f, bool visibleDuringDelay = false);
+    virtual void playAnimN(const std::string& name,
+                           const std::function<void(engine::Node*)>& callback = nullptr, float delay = 0.f,
+                           bool visibleDuringDelay = false);
     virtual void playAnimDelayFinished();
     // Endless random rotation over prefix1 … prefixN; callback before every pick.
     virtual void playAnimInRange(const std::string& prefix, const std::function<void()>& callback = nullptr);

@@ -1,8 +1,7 @@
 // The screen loader registry: every screen class of the game under its name.
-#include "ccb/QCoreLayer.h"
-
 #include "ccb/QCoreBtn.h"
 #include "ccb/QCoreBtnScale.h"
+#include "ccb/QCoreLayer.h"
 #include "ccb/QCoreLayerLoader.h"
 #include "components/Activity/FirstChargeShortcotUI.h"
 #include "components/Activity/FreeGoldShortcut.h"
@@ -66,8 +65,8 @@
 #include "components/Social/LivesGiftItemUI.h"
 #include "components/Social/RankListItem.h"
 #include "components/Social/RankListShortcut.h"
-#include "extesions/MTipsUI.h"
 #include "engine/base/Log.h"
+#include "extesions/MTipsUI.h"
 #include "uifile/NodeLoaderLibrary.h"
 
 namespace {
@@ -81,7 +80,8 @@ const ScreenRegistration kScreens[] = {
     {"QCoreLayer", [] { return static_cast<zuvream::NodeLoader*>(QCoreLayerLoader::create()); }},
     {"QCoreBtnScale", [] { return static_cast<zuvream::NodeLoader*>(QCoreBtnScaleLoader::create()); }},
     {"QCoreBtn", [] { return static_cast<zuvream::NodeLoader*>(QCoreBtnLoader::create()); }},
-    {"GamePowerLuckCell", [] { return static_cast<zuvream::NodeLoader*>(GamePowerLuckCellLoader::create()); }},
+    {"GamePowerLuckCell",
+     [] { return static_cast<zuvream::NodeLoader*>(GamePowerLuckCellLoader::create()); }},
     {"MHomeLayer", [] { return static_cast<zuvream::NodeLoader*>(MHomeLayerLoader::create()); }},
     {"MTopbar", [] { return static_cast<zuvream::NodeLoader*>(MTopbarLoader::create()); }},
     {"LifeValueNode", [] { return static_cast<zuvream::NodeLoader*>(LifeValueNodeLoader::create()); }},
@@ -115,22 +115,29 @@ const ScreenRegistration kScreens[] = {
     {"ShopBuyDisplay", [] { return static_cast<zuvream::NodeLoader*>(ShopBuyDisplayLoader::create()); }},
     {"ShopItems", [] { return static_cast<zuvream::NodeLoader*>(ShopItemsLoader::create()); }},
     {"DailyReward", [] { return static_cast<zuvream::NodeLoader*>(DailyRewardLayerLoader::create()); }},
-    {"LeaderboardStarItem", [] { return static_cast<zuvream::NodeLoader*>(LeaderboardStarItemLoader::create()); }},
+    {"LeaderboardStarItem",
+     [] { return static_cast<zuvream::NodeLoader*>(LeaderboardStarItemLoader::create()); }},
     {"WinComboDisplay", [] { return static_cast<zuvream::NodeLoader*>(WinComboDisplayLoader::create()); }},
-    {"FirstChargeShortcotUI", [] { return static_cast<zuvream::NodeLoader*>(FirstChargeShortcotUILoader::create()); }},
-    {"MaxLifeShortcutUI", [] { return static_cast<zuvream::NodeLoader*>(MaxLifeShortcutUILoader::create()); }},
+    {"FirstChargeShortcotUI",
+     [] { return static_cast<zuvream::NodeLoader*>(FirstChargeShortcotUILoader::create()); }},
+    {"MaxLifeShortcutUI",
+     [] { return static_cast<zuvream::NodeLoader*>(MaxLifeShortcutUILoader::create()); }},
     {"VaultShortcutUI", [] { return static_cast<zuvream::NodeLoader*>(VaultShortcutUILoader::create()); }},
     {"DailyRewardScene", [] { return static_cast<zuvream::NodeLoader*>(DailyRewardSceneLoader::create()); }},
     {"Lt_BestOffer", [] { return static_cast<zuvream::NodeLoader*>(Lt_BestOfferLoader::create()); }},
     {"Lt_BestOfferBtn", [] { return static_cast<zuvream::NodeLoader*>(Lt_BestOfferBtnLoader::create()); }},
     {"MLevelLayerVideo", [] { return static_cast<zuvream::NodeLoader*>(MLevelLayerVideoLoader::create()); }},
-    {"UnlimitedLivesTips", [] { return static_cast<zuvream::NodeLoader*>(UnlimitedLivesTipsLoader::create()); }},
-    {"GamePowerWinCombo", [] { return static_cast<zuvream::NodeLoader*>(GamePowerWinComboLoader::create()); }},
+    {"UnlimitedLivesTips",
+     [] { return static_cast<zuvream::NodeLoader*>(UnlimitedLivesTipsLoader::create()); }},
+    {"GamePowerWinCombo",
+     [] { return static_cast<zuvream::NodeLoader*>(GamePowerWinComboLoader::create()); }},
     {"RouletteUI", [] { return static_cast<zuvream::NodeLoader*>(RouletteUILoader::create()); }},
     {"RouletteTickTime", [] { return static_cast<zuvream::NodeLoader*>(RouletteTickTimeLoader::create()); }},
     {"RouletteTipsUI", [] { return static_cast<zuvream::NodeLoader*>(RouletteTipsUILoader::create()); }},
-    {"PushNotificationTips", [] { return static_cast<zuvream::NodeLoader*>(PushNotificationTipsLoader::create()); }},
-    {"ChampionsMapEnterBtn", [] { return static_cast<zuvream::NodeLoader*>(ChampionsMapEnterBtnLoader::create()); }},
+    {"PushNotificationTips",
+     [] { return static_cast<zuvream::NodeLoader*>(PushNotificationTipsLoader::create()); }},
+    {"ChampionsMapEnterBtn",
+     [] { return static_cast<zuvream::NodeLoader*>(ChampionsMapEnterBtnLoader::create()); }},
     {"GoldButton", [] { return static_cast<zuvream::NodeLoader*>(GoldButtonLoader::create()); }},
     {"RankListItem", [] { return static_cast<zuvream::NodeLoader*>(RankListItemLoader::create()); }},
     {"HeadIcon", [] { return static_cast<zuvream::NodeLoader*>(HeadIconLoader::create()); }},
@@ -142,7 +149,8 @@ const ScreenRegistration kScreens[] = {
     {"LivesGiftItemUI", [] { return static_cast<zuvream::NodeLoader*>(LivesGiftItemUILoader::create()); }},
     {"MTipsUI", [] { return static_cast<zuvream::NodeLoader*>(MTipsUILoader::create()); }},
     {"LevelBoxShortcut", [] { return static_cast<zuvream::NodeLoader*>(LevelBoxShortcutLoader::create()); }},
-    {"WeekendBoxShortcut", [] { return static_cast<zuvream::NodeLoader*>(WeekendBoxShortcutLoader::create()); }},
+    {"WeekendBoxShortcut",
+     [] { return static_cast<zuvream::NodeLoader*>(WeekendBoxShortcutLoader::create()); }},
     {"FreeGoldShortcut", [] { return static_cast<zuvream::NodeLoader*>(FreeGoldShortcutLoader::create()); }},
 };
 }  // namespace
@@ -155,7 +163,8 @@ zuvream::NodeLoaderLibrary* QCoreLayer::getQCoreLayerLibrary() {
         if (!library) return nullptr;
     }
     for (const ScreenRegistration& screen : kScreens) {
-        if (zuvream::NodeLoader* loader = screen.makeLoader()) library->registerNodeLoader(screen.className, loader);
+        if (zuvream::NodeLoader* loader = screen.makeLoader())
+            library->registerNodeLoader(screen.className, loader);
     }
     return library;
 }

@@ -1,0 +1,46 @@
+#pragma once
+// Base of the game-layer test fixtures: a fresh folder under /tmp per test that
+// holds the writable folder and the stored settings, every app singleton at its
+// load-time state before and after the test, and rand() seeded.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "AppSingletons.h"
+#include "engine/base/UserDefault.h"
+#include "engine/platform/FileUtils.h"
+
+class GameTestFixture : public ::testing::Test {
+protected:
+    // room names the temporary folder ("/tmp/test_<room>_XXXXXX").
+    explicit GameTestFixture(std::string room) : _room(std::move(room)) {}
+
+    void SetUp() override {
+        std::string pattern = "/tmp/test_" + _room + "_XXXXXX";
+        const char* dir = mkdtemp(pattern.data());
+        ASSERT_NE(dir, nullptr);
+        _dir = std::string(dir) + "/";
+        resetAppSingletons();
+        engine::FileUtils::resetForTest();
+        engine::FileUtils::getInstance()->setWritablePath(_dir + "writable/");
+        engine::UserDefault::setFilePath(_dir + "UserDefault.xml");
+        srand(1);
+    }
+    void TearDown() override {
+        resetAppSingletons();
+        engine::UserDefault::resetForTest();
+        engine::FileUtils::getInstance()->removeDirectory(_dir);
+        engine::FileUtils::resetForTest();
+    }
+
+    // The test's own folder, ending with "/".
+    std::string tempDir() const { return _dir; }
+    std::string writablePath(const std::string& name) const {
+        return engine::FileUtils::getInstance()->getWritablePath() + name;
+    }
+
+private:
+    std::string _room;
+    std::string _dir;
+};
