@@ -175,10 +175,6 @@ int32_t ZUVBitReader::readInt(bool isSigned) {
     return static_cast<int32_t>(-static_cast<int64_t>(half));
 }
 
-uint32_t ZUVBitReader::readUnsigned() {
-    return static_cast<uint32_t>(readInt(false));
-}
-
 uint8_t ZUVBitReader::readByte() {
     if (_in.remaining() == 0 || !ok()) {
         fail("byte runs past the end");

@@ -32,7 +32,22 @@ public:
     // The integer code; unsigned gives v - 1, signed maps odd v to v / 2 and
     // even v to -(v / 2). A code whose value does not fit 32 bits fails.
     int32_t readInt(bool isSigned);
-    uint32_t readUnsigned();
+    uint32_t readUnsigned() {
+        // Most counts, types and string indexes are codes of one or three bits
+        // at the start of a byte: 1 (v=1), or 0,1,x (v=2, 3).
+        if (_bit == 0 && _in.remaining() != 0 && _error.empty()) {
+            const unsigned byte = _in.data()[_in.position()];
+            if (byte & 1u) {
+                _in.skip(1);
+                return 0;
+            }
+            if ((byte & 3u) == 2u) {
+                _in.skip(1);
+                return (byte & 4u) ? 2 : 1;
+            }
+        }
+        return static_cast<uint32_t>(readInt(false));
+    }
     int32_t readSigned() { return readInt(true); }
     uint8_t readByte();
     bool readBool() { return readByte() != 0; }

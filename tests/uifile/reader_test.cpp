@@ -267,6 +267,8 @@ TEST_F(UIFileReaderTest, EveryDefaultNodeKindTakesItsProperties) {
          [](Node* n) {
              auto* s = dynamic_cast<engine::spine::SkeletonAnimation*>(n);
              ASSERT_NE(s, nullptr);
+             EXPECT_EQ(s->getDataFile(), "uifix_missing.skel");
+             EXPECT_EQ(s->getAtlasFile(), "uifix_missing.atlas");
              EXPECT_EQ(s->getCurrent(0), nullptr);
          }},
         {"embedded file: its root stands in the record's place", 28,
@@ -299,6 +301,7 @@ TEST_F(UIFileReaderTest, EveryDefaultNodeKindTakesItsProperties) {
         c.check(node);
     }
     EXPECT_TRUE(log.contains("Unexpected property: 'wobble'!"));
+    EXPECT_TRUE(log.contains("Unexpected property: 'pivot'!"));  // no loader takes a PointLock
 }
 
 TEST_F(UIFileReaderTest, BindingsAndCustomPropertiesReachTheirTargets) {

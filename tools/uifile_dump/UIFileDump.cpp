@@ -50,6 +50,10 @@ public:
         }
         _js = header.jsControlled;
         _out.StartObject();
+        _out.Key("tag");
+        string(header.tag);
+        _out.Key("version");
+        _out.Uint(header.version);
         _out.Key("jsControlled");
         _out.Bool(_js);
         if (!readStringCacheRecord(_in, &_cache)) return fail(_in.error());
