@@ -7,6 +7,7 @@
 #include "engine/2d/ParticleSystemQuad.h"
 #include "engine/2d/ProgressTimer.h"
 #include "engine/2d/Sprite.h"
+#include "engine/base/Ref.h"
 #include "uifile/NodeLoader.h"
 #include "uifile/NodeLoaderLibrary.h"
 
@@ -102,6 +103,7 @@ TEST(UIFileLoaderLibrary, FirstRegistrationStaysAndTheOtherIsNotKept) {
     EXPECT_EQ(second->getReferenceCount(), before);
     second->release();
     library->release();
+    engine::AutoreleasePool::getInstance()->clear();  // let the pool's references go too
 }
 
 class UIFileLoaderRules : public uifile_test::UIFileTest {};
