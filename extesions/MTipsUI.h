@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class MTipsUI : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "MTipsUI";
-};
+class MTipsUI : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(MTipsUILoader, MTipsUI);

@@ -55,6 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         zuvream::NodeLoaderLibrary* library = QCoreLayer::getQCoreLayerLibrary();
         zuvream::ZUVReader* reader = zuvream::ZUVReader::create(library);
+        if (!reader) {
+            engine::Director::resetForTest();
+            return 0;
+        }
         reader->retain();
         const std::vector<uint8_t> bytes(data, data + size);
         engine::Node* root = reader->readNodeGraphFromData(bytes, nullptr, engine::Size(640, 1136));

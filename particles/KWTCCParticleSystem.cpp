@@ -23,9 +23,8 @@ void KWTCCParticleSystem::setTexture(engine::Texture2D* texture) {
     _texture = texture;
 }
 
-void KWTCCParticleSystem::setTextureWithRect(engine::Texture2D* texture, const engine::Rect& rect,
-                                             bool rotated, const engine::Vec2& offset,
-                                             const engine::Size& untrimmedSize) {
+void KWTCCParticleSystem::setTextureWithRect(engine::Texture2D* texture, const engine::Rect&, bool,
+                                             const engine::Vec2&, const engine::Size&) {
     setTexture(texture);
 }
 

@@ -1,16 +1,13 @@
 #include "particles/KWTCCParticleSystemQuad.h"
 
+#include <new>
+
 #include "engine/base/EngineConfig.h"
 #include "engine/renderer/Texture2D.h"
 
 KWTCCParticleSystemQuad* KWTCCParticleSystemQuad::create() {
-    auto* system = new KWTCCParticleSystemQuad();
-    if (!system->init()) {
-        delete system;
-        return nullptr;
-    }
-    system->autorelease();
-    return system;
+    auto* system = new (std::nothrow) KWTCCParticleSystemQuad();
+    return system ? engine::finishCreate(system, system->init()) : nullptr;
 }
 
 bool KWTCCParticleSystemQuad::initWithTotalParticles(int numberOfParticles) {
@@ -22,7 +19,9 @@ bool KWTCCParticleSystemQuad::initWithTotalParticles(int numberOfParticles) {
 void KWTCCParticleSystemQuad::setTotalParticles(int count) {
     if (count > _allocatedParticles) _allocatedParticles = count;
     _totalParticles = count;
-    if (!engine::EngineConfig::isCCBParticleUseEmitrate()) emissionRate = _totalParticles / life;
+    // A life not set yet (or none) leaves the rate as it is rather than infinite.
+    if (!engine::EngineConfig::isCCBParticleUseEmitrate() && life > 0.f)
+        emissionRate = _totalParticles / life;
     resetSystem();
 }
 

@@ -1,8 +1,12 @@
 #include "uifile/ControlLoaders.h"
 
+#include <string_view>
+
 #include "engine/ui/ControlButton.h"
 
 namespace zuvream {
+
+using namespace std::string_view_literals;
 
 using engine::Control;
 using engine::ControlButton;
@@ -36,9 +40,9 @@ bool stateSuffixed(const std::string& propertyName, const char* base, Control::S
 void ControlLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& propertyName,
                                           bool value, ZUVReader* reader) {
     auto* control = static_cast<Control*>(node);
-    if (propertyName == "enabled")
+    if (propertyName == "enabled"sv)
         control->setEnabled(value);
-    else if (propertyName == "selected")
+    else if (propertyName == "selected"sv)
         control->setSelected(value);
     else
         NodeLoader::onHandlePropTypeCheck(node, parent, propertyName, value, reader);
@@ -46,7 +50,7 @@ void ControlLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::s
 
 void ControlLoader::onHandlePropTypeBlockControl(Node* node, Node* parent, const std::string& propertyName,
                                                  BlockControlData* block, ZUVReader* reader) {
-    if (propertyName == "ccControl") {
+    if (propertyName == "ccControl"sv) {
         static_cast<Control*>(node)->addTargetWithActionForControlEvents(
             block->target, block->selControlHandler, static_cast<Control::EventType>(block->controlEvents));
     } else {
@@ -66,7 +70,7 @@ Node* ControlButtonLoader::createNode(Node* parent, ZUVReader* reader) {
 
 void ControlButtonLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& propertyName,
                                                 bool value, ZUVReader* reader) {
-    if (propertyName == "zoomOnTouchDown")
+    if (propertyName == "zoomOnTouchDown"sv)
         static_cast<ControlButton*>(node)->setZoomOnTouchDown(value);
     else
         ControlLoader::onHandlePropTypeCheck(node, parent, propertyName, value, reader);
@@ -122,7 +126,7 @@ void ControlButtonLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent,
 
 void ControlButtonLoader::onHandlePropTypeSize(Node* node, Node* parent, const std::string& propertyName,
                                                const engine::Size& size, ZUVReader* reader) {
-    if (propertyName == "preferedSize")
+    if (propertyName == "preferedSize"sv)
         static_cast<ControlButton*>(node)->setPreferredSize(size);
     else
         ControlLoader::onHandlePropTypeSize(node, parent, propertyName, size, reader);
@@ -130,7 +134,7 @@ void ControlButtonLoader::onHandlePropTypeSize(Node* node, Node* parent, const s
 
 void ControlButtonLoader::onHandlePropTypeFloat(Node* node, Node* parent, const std::string& propertyName,
                                                 float value, ZUVReader* reader) {
-    if (propertyName == "scaleRatio")
+    if (propertyName == "scaleRatio"sv)
         static_cast<ControlButton*>(node)->setScaleRatio(value);
     else
         ControlLoader::onHandlePropTypeFloat(node, parent, propertyName, value, reader);
@@ -138,7 +142,7 @@ void ControlButtonLoader::onHandlePropTypeFloat(Node* node, Node* parent, const 
 
 void ControlButtonLoader::onHandlePropTypePoint(Node* node, Node* parent, const std::string& propertyName,
                                                 const engine::Vec2& point, ZUVReader* reader) {
-    if (propertyName == "labelAnchorPoint")
+    if (propertyName == "labelAnchorPoint"sv)
         static_cast<ControlButton*>(node)->setLabelAnchorPoint(point);
     else
         ControlLoader::onHandlePropTypePoint(node, parent, propertyName, point, reader);

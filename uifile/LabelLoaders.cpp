@@ -1,9 +1,13 @@
 #include "uifile/LabelLoaders.h"
 
+#include <string_view>
+
 #include "engine/2d/Label.h"
 #include "engine/platform/FileUtils.h"
 
 namespace zuvream {
+
+using namespace std::string_view_literals;
 
 using engine::Label;
 using engine::Node;
@@ -20,7 +24,7 @@ Node* LabelBMFontLoader::createNode(Node* parent, ZUVReader* reader) {
 
 void LabelBMFontLoader::onHandlePropTypeBlendFunc(Node* node, Node* parent, const std::string& propertyName,
                                                   const engine::BlendFunc& blendFunc, ZUVReader* reader) {
-    if (propertyName == "blendFunc")
+    if (propertyName == "blendFunc"sv)
         static_cast<Label*>(node)->setBlendFunc(blendFunc);
     else
         NodeLoader::onHandlePropTypeBlendFunc(node, parent, propertyName, blendFunc, reader);
@@ -28,7 +32,7 @@ void LabelBMFontLoader::onHandlePropTypeBlendFunc(Node* node, Node* parent, cons
 
 void LabelBMFontLoader::onHandlePropTypeFntFile(Node* node, Node* parent, const std::string& propertyName,
                                                 const std::string& fntFile, ZUVReader* reader) {
-    if (propertyName == "fntFile")
+    if (propertyName == "fntFile"sv)
         static_cast<Label*>(node)->setBMFontFilePath(fntFile, engine::Vec2(0.f, 0.f), 0.f);
     else
         NodeLoader::onHandlePropTypeFntFile(node, parent, propertyName, fntFile, reader);
@@ -36,7 +40,7 @@ void LabelBMFontLoader::onHandlePropTypeFntFile(Node* node, Node* parent, const 
 
 void LabelBMFontLoader::onHandlePropTypeText(Node* node, Node* parent, const std::string& propertyName,
                                              const std::string& text, ZUVReader* reader) {
-    if (propertyName == "string")
+    if (propertyName == "string"sv)
         static_cast<Label*>(node)->setString(text);
     else
         NodeLoader::onHandlePropTypeText(node, parent, propertyName, text, reader);
@@ -54,7 +58,7 @@ Node* LabelTTFLoader::createNode(Node* parent, ZUVReader* reader) {
 
 void LabelTTFLoader::onHandlePropTypeBlendFunc(Node* node, Node* parent, const std::string& propertyName,
                                                const engine::BlendFunc& blendFunc, ZUVReader* reader) {
-    if (propertyName == "blendFunc")
+    if (propertyName == "blendFunc"sv)
         static_cast<Label*>(node)->setBlendFunc(blendFunc);
     else
         NodeLoader::onHandlePropTypeBlendFunc(node, parent, propertyName, blendFunc, reader);
@@ -62,7 +66,7 @@ void LabelTTFLoader::onHandlePropTypeBlendFunc(Node* node, Node* parent, const s
 
 void LabelTTFLoader::onHandlePropTypeFontTTF(Node* node, Node* parent, const std::string& propertyName,
                                              const std::string& fontTTF, ZUVReader* reader) {
-    if (propertyName != "fontName") {
+    if (propertyName != "fontName"sv) {
         NodeLoader::onHandlePropTypeFontTTF(node, parent, propertyName, fontTTF, reader);
         return;
     }
@@ -80,7 +84,7 @@ void LabelTTFLoader::onHandlePropTypeFontTTF(Node* node, Node* parent, const std
 
 void LabelTTFLoader::onHandlePropTypeFloatScale(Node* node, Node* parent, const std::string& propertyName,
                                                 float value, ZUVReader* reader) {
-    if (propertyName != "fontSize") {
+    if (propertyName != "fontSize"sv) {
         NodeLoader::onHandlePropTypeFloatScale(node, parent, propertyName, value, reader);
         return;
     }
@@ -96,7 +100,7 @@ void LabelTTFLoader::onHandlePropTypeFloatScale(Node* node, Node* parent, const 
 
 void LabelTTFLoader::onHandlePropTypeText(Node* node, Node* parent, const std::string& propertyName,
                                           const std::string& text, ZUVReader* reader) {
-    if (propertyName == "string")
+    if (propertyName == "string"sv)
         static_cast<Label*>(node)->setString(text);
     else
         NodeLoader::onHandlePropTypeText(node, parent, propertyName, text, reader);
@@ -105,9 +109,9 @@ void LabelTTFLoader::onHandlePropTypeText(Node* node, Node* parent, const std::s
 void LabelTTFLoader::onHandlePropTypeIntegerLabeled(Node* node, Node* parent, const std::string& propertyName,
                                                     int value, ZUVReader* reader) {
     auto* label = static_cast<Label*>(node);
-    if (propertyName == "horizontalAlignment")
+    if (propertyName == "horizontalAlignment"sv)
         label->setHorizontalAlignment(static_cast<engine::TextHAlignment>(value));
-    else if (propertyName == "verticalAlignment")
+    else if (propertyName == "verticalAlignment"sv)
         label->setVerticalAlignment(static_cast<engine::TextVAlignment>(value));
     else
         NodeLoader::onHandlePropTypeIntegerLabeled(node, parent, propertyName, value, reader);
@@ -115,7 +119,7 @@ void LabelTTFLoader::onHandlePropTypeIntegerLabeled(Node* node, Node* parent, co
 
 void LabelTTFLoader::onHandlePropTypeSize(Node* node, Node* parent, const std::string& propertyName,
                                           const engine::Size& size, ZUVReader* reader) {
-    if (propertyName == "dimensions")
+    if (propertyName == "dimensions"sv)
         static_cast<Label*>(node)->setDimensions(size.width, size.height);
     else
         NodeLoader::onHandlePropTypeSize(node, parent, propertyName, size, reader);

@@ -1,9 +1,13 @@
 #include "uifile/LayerLoaders.h"
 
+#include <string_view>
+
 #include "engine/2d/Layer.h"
 #include "engine/ui/Menu.h"
 
 namespace zuvream {
+
+using namespace std::string_view_literals;
 
 using engine::Node;
 
@@ -33,11 +37,11 @@ Node* LayerLoader::createNode(Node* parent, ZUVReader* reader) {
 void LayerLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& propertyName, bool value,
                                         ZUVReader* reader) {
     auto* layer = static_cast<engine::Layer*>(node);
-    if (propertyName == "isTouchEnabled")
+    if (propertyName == "isTouchEnabled"sv)
         layer->setTouchEnabled(value);
-    else if (propertyName == "isAccelerometerEnabled")
+    else if (propertyName == "isAccelerometerEnabled"sv)
         layer->setAccelerometerEnabled(value);
-    else if (propertyName == "isMouseEnabled" || propertyName == "isKeyboardEnabled")
+    else if (propertyName == "isMouseEnabled"sv || propertyName == "isKeyboardEnabled"sv)
         return;  // not used on the phone
     else
         NodeLoader::onHandlePropTypeCheck(node, parent, propertyName, value, reader);
@@ -49,7 +53,7 @@ Node* LayerColorLoader::createNode(Node* parent, ZUVReader* reader) {
 
 void LayerColorLoader::onHandlePropTypeBlendFunc(Node* node, Node* parent, const std::string& propertyName,
                                                  const engine::BlendFunc& blendFunc, ZUVReader* reader) {
-    if (propertyName == "blendFunc")
+    if (propertyName == "blendFunc"sv)
         static_cast<engine::LayerColor*>(node)->setBlendFunc(blendFunc);
     else
         LayerLoader::onHandlePropTypeBlendFunc(node, parent, propertyName, blendFunc, reader);
@@ -62,9 +66,9 @@ Node* LayerGradientLoader::createNode(Node* parent, ZUVReader* reader) {
 void LayerGradientLoader::onHandlePropTypeColor3(Node* node, Node* parent, const std::string& propertyName,
                                                  const engine::Color3B& color, ZUVReader* reader) {
     auto* layer = static_cast<engine::LayerGradient*>(node);
-    if (propertyName == "startColor")
+    if (propertyName == "startColor"sv)
         layer->setStartColor(color);
-    else if (propertyName == "endColor")
+    else if (propertyName == "endColor"sv)
         layer->setEndColor(color);
     else
         LayerLoader::onHandlePropTypeColor3(node, parent, propertyName, color, reader);
@@ -73,9 +77,9 @@ void LayerGradientLoader::onHandlePropTypeColor3(Node* node, Node* parent, const
 void LayerGradientLoader::onHandlePropTypeByte(Node* node, Node* parent, const std::string& propertyName,
                                                uint8_t value, ZUVReader* reader) {
     auto* layer = static_cast<engine::LayerGradient*>(node);
-    if (propertyName == "startOpacity")
+    if (propertyName == "startOpacity"sv)
         layer->setStartOpacity(value);
-    else if (propertyName == "endOpacity")
+    else if (propertyName == "endOpacity"sv)
         layer->setEndOpacity(value);
     else
         LayerLoader::onHandlePropTypeByte(node, parent, propertyName, value, reader);
@@ -83,7 +87,7 @@ void LayerGradientLoader::onHandlePropTypeByte(Node* node, Node* parent, const s
 
 void LayerGradientLoader::onHandlePropTypeBlendFunc(Node* node, Node* parent, const std::string& propertyName,
                                                     const engine::BlendFunc& blendFunc, ZUVReader* reader) {
-    if (propertyName == "blendFunc")
+    if (propertyName == "blendFunc"sv)
         static_cast<engine::LayerGradient*>(node)->setBlendFunc(blendFunc);
     else
         LayerLoader::onHandlePropTypeBlendFunc(node, parent, propertyName, blendFunc, reader);
@@ -91,7 +95,7 @@ void LayerGradientLoader::onHandlePropTypeBlendFunc(Node* node, Node* parent, co
 
 void LayerGradientLoader::onHandlePropTypePoint(Node* node, Node* parent, const std::string& propertyName,
                                                 const engine::Vec2& point, ZUVReader* reader) {
-    if (propertyName == "vector")
+    if (propertyName == "vector"sv)
         static_cast<engine::LayerGradient*>(node)->setVector(point);
     else
         LayerLoader::onHandlePropTypePoint(node, parent, propertyName, point, reader);

@@ -1,6 +1,7 @@
 #include "uifile/NodeLoader.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "engine/2d/Animation.h"
 #include "engine/2d/AnimationCache.h"
@@ -14,6 +15,8 @@
 #include "uifile/ZUVStringList.h"
 
 namespace zuvream {
+
+using namespace std::string_view_literals;
 
 using engine::Node;
 using engine::Value;
@@ -553,7 +556,7 @@ engine::spine::SkeletonFrame NodeLoader::parsePropTypeSkelFrame(Node* node, Node
 
 void NodeLoader::onHandlePropTypePosition(Node* node, Node* parent, const std::string& propertyName,
                                           const engine::Vec2& position, ZUVReader* reader) {
-    if (propertyName == "position")
+    if (propertyName == "position"sv)
         node->setPosition(position);
     else
         logUnexpectedProperty(propertyName);
@@ -561,7 +564,7 @@ void NodeLoader::onHandlePropTypePosition(Node* node, Node* parent, const std::s
 
 void NodeLoader::onHandlePropTypePoint(Node* node, Node* parent, const std::string& propertyName,
                                        const engine::Vec2& point, ZUVReader* reader) {
-    if (propertyName == "anchorPoint")
+    if (propertyName == "anchorPoint"sv)
         node->setAnchorPoint(point);
     else
         logUnexpectedProperty(propertyName);
@@ -574,7 +577,7 @@ void NodeLoader::onHandlePropTypePointLock(Node* node, Node* parent, const std::
 
 void NodeLoader::onHandlePropTypeSize(Node* node, Node* parent, const std::string& propertyName,
                                       const engine::Size& size, ZUVReader* reader) {
-    if (propertyName == "contentSize")
+    if (propertyName == "contentSize"sv)
         node->setContentSize(size);
     else
         logUnexpectedProperty(propertyName);
@@ -582,7 +585,7 @@ void NodeLoader::onHandlePropTypeSize(Node* node, Node* parent, const std::strin
 
 void NodeLoader::onHandlePropTypeScaleLock(Node* node, Node* parent, const std::string& propertyName,
                                            const FloatPair& scale, ZUVReader* reader) {
-    if (propertyName == "scale") {
+    if (propertyName == "scale"sv) {
         node->setScaleX(scale[0]);
         node->setScaleY(scale[1]);
     } else {
@@ -597,11 +600,11 @@ void NodeLoader::onHandlePropTypeFloat(Node* node, Node* parent, const std::stri
 
 void NodeLoader::onHandlePropTypeDegrees(Node* node, Node* parent, const std::string& propertyName,
                                          float degrees, ZUVReader* reader) {
-    if (propertyName == "rotation")
+    if (propertyName == "rotation"sv)
         node->setRotation(degrees);
-    else if (propertyName == "rotationX")
+    else if (propertyName == "rotationX"sv)
         node->setRotationSkewX(degrees);
-    else if (propertyName == "rotationY")
+    else if (propertyName == "rotationY"sv)
         node->setRotationSkewY(degrees);
     else
         logUnexpectedProperty(propertyName);
@@ -614,7 +617,7 @@ void NodeLoader::onHandlePropTypeFloatScale(Node* node, Node* parent, const std:
 
 void NodeLoader::onHandlePropTypeInteger(Node* node, Node* parent, const std::string& propertyName, int value,
                                          ZUVReader* reader) {
-    if (propertyName == "tag")
+    if (propertyName == "tag"sv)
         node->setTag(value);
     else
         _customProperties[propertyName] = Value(value);
@@ -632,7 +635,7 @@ void NodeLoader::onHandlePropTypeFloatVar(Node* node, Node* parent, const std::s
 
 void NodeLoader::onHandlePropTypeFloatXY(Node* node, Node* parent, const std::string& propertyName,
                                          const FloatPair& value, ZUVReader* reader) {
-    if (propertyName == "skew") {
+    if (propertyName == "skew"sv) {
         node->setSkewX(value[0]);
         node->setSkewY(value[1]);
     } else {
@@ -642,13 +645,13 @@ void NodeLoader::onHandlePropTypeFloatXY(Node* node, Node* parent, const std::st
 
 void NodeLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& propertyName, bool value,
                                        ZUVReader* reader) {
-    if (propertyName == "visible")
+    if (propertyName == "visible"sv)
         node->setVisible(value);
-    else if (propertyName == "ignoreAnchorPointForPosition")
+    else if (propertyName == "ignoreAnchorPointForPosition"sv)
         node->setIgnoreAnchorPointForPosition(value);
-    else if (propertyName == "cascadeOpacityEnabled")
+    else if (propertyName == "cascadeOpacityEnabled"sv)
         node->setCascadeOpacityEnabled(value);
-    else if (propertyName == "cascadeColorEnabled")
+    else if (propertyName == "cascadeColorEnabled"sv)
         node->setCascadeColorEnabled(value);
     else
         _customProperties[propertyName] = Value(value);
@@ -671,7 +674,7 @@ void NodeLoader::onHandlePropTypeTexture(Node* node, Node* parent, const std::st
 
 void NodeLoader::onHandlePropTypeByte(Node* node, Node* parent, const std::string& propertyName,
                                       uint8_t value, ZUVReader* reader) {
-    if (propertyName == "opacity")
+    if (propertyName == "opacity"sv)
         node->setOpacity(value);
     else
         logUnexpectedProperty(propertyName);
@@ -679,7 +682,7 @@ void NodeLoader::onHandlePropTypeByte(Node* node, Node* parent, const std::strin
 
 void NodeLoader::onHandlePropTypeColor3(Node* node, Node* parent, const std::string& propertyName,
                                         const engine::Color3B& color, ZUVReader* reader) {
-    if (propertyName == "color")
+    if (propertyName == "color"sv)
         node->setColor(color);
     else
         logUnexpectedProperty(propertyName);

@@ -1,11 +1,14 @@
 #include "uifile/ParticleSystemQuadLoader.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "engine/2d/ParticleSystemQuad.h"
 #include "engine/2d/SpriteFrame.h"
 
 namespace zuvream {
+
+using namespace std::string_view_literals;
 
 using engine::Node;
 using engine::ParticleSystem;
@@ -50,9 +53,9 @@ void ParticleSystemQuadLoader::onHandlePropTypeIntegerLabeled(Node* node, Node* 
                                                               const std::string& propertyName, int value,
                                                               ZUVReader* reader) {
     auto* system = static_cast<ParticleSystem*>(node);
-    if (propertyName == "emitterMode")
+    if (propertyName == "emitterMode"sv)
         system->setEmitterMode(static_cast<ParticleSystem::Mode>(value));
-    else if (propertyName == "positionType")
+    else if (propertyName == "positionType"sv)
         system->setPositionType(static_cast<ParticleSystem::PositionType>(value));
     else
         NodeLoader::onHandlePropTypeIntegerLabeled(node, parent, propertyName, value, reader);
@@ -62,9 +65,9 @@ void ParticleSystemQuadLoader::onHandlePropTypePoint(Node* node, Node* parent,
                                                      const std::string& propertyName,
                                                      const engine::Vec2& point, ZUVReader* reader) {
     auto* system = static_cast<ParticleSystem*>(node);
-    if (propertyName == "posVar")
+    if (propertyName == "posVar"sv)
         system->setPosVar(point);
-    else if (propertyName == "gravity")
+    else if (propertyName == "gravity"sv)
         system->setGravity(point);
     else
         NodeLoader::onHandlePropTypePoint(node, parent, propertyName, point, reader);
@@ -74,9 +77,9 @@ void ParticleSystemQuadLoader::onHandlePropTypeFloat(Node* node, Node* parent,
                                                      const std::string& propertyName, float value,
                                                      ZUVReader* reader) {
     auto* system = static_cast<ParticleSystem*>(node);
-    if (propertyName == "emissionRate")
+    if (propertyName == "emissionRate"sv)
         system->setEmissionRate(value);
-    else if (propertyName == "duration")
+    else if (propertyName == "duration"sv)
         system->setDuration(value);
     else
         NodeLoader::onHandlePropTypeFloat(node, parent, propertyName, value, reader);
@@ -85,7 +88,7 @@ void ParticleSystemQuadLoader::onHandlePropTypeFloat(Node* node, Node* parent,
 void ParticleSystemQuadLoader::onHandlePropTypeInteger(Node* node, Node* parent,
                                                        const std::string& propertyName, int value,
                                                        ZUVReader* reader) {
-    if (propertyName == "totalParticles")
+    if (propertyName == "totalParticles"sv)
         static_cast<ParticleSystem*>(node)->setTotalParticles(value);
     else
         NodeLoader::onHandlePropTypeInteger(node, parent, propertyName, value, reader);
@@ -109,10 +112,10 @@ void ParticleSystemQuadLoader::onHandlePropTypeColor4FVar(Node* node, Node* pare
                                                           const std::string& propertyName,
                                                           const ColorPair& colors, ZUVReader* reader) {
     auto* system = static_cast<ParticleSystem*>(node);
-    if (propertyName == "startColor") {
+    if (propertyName == "startColor"sv) {
         system->setStartColor(colors[0]);
         system->setStartColorVar(colors[1]);
-    } else if (propertyName == "endColor") {
+    } else if (propertyName == "endColor"sv) {
         system->setEndColor(colors[0]);
         system->setEndColorVar(colors[1]);
     } else {
@@ -123,7 +126,7 @@ void ParticleSystemQuadLoader::onHandlePropTypeColor4FVar(Node* node, Node* pare
 void ParticleSystemQuadLoader::onHandlePropTypeCheck(Node* node, Node* parent,
                                                      const std::string& propertyName, bool value,
                                                      ZUVReader* reader) {
-    if (propertyName == "emitFirstFrameEnabled")
+    if (propertyName == "emitFirstFrameEnabled"sv)
         static_cast<ParticleSystem*>(node)->setEmitFirstFrameEnabled(value);
     else
         NodeLoader::onHandlePropTypeCheck(node, parent, propertyName, value, reader);
@@ -133,7 +136,7 @@ void ParticleSystemQuadLoader::onHandlePropTypeBlendFunc(Node* node, Node* paren
                                                          const std::string& propertyName,
                                                          const engine::BlendFunc& blendFunc,
                                                          ZUVReader* reader) {
-    if (propertyName == "blendFunc")
+    if (propertyName == "blendFunc"sv)
         static_cast<ParticleSystem*>(node)->setBlendFunc(blendFunc);
     else
         NodeLoader::onHandlePropTypeBlendFunc(node, parent, propertyName, blendFunc, reader);
@@ -143,7 +146,7 @@ void ParticleSystemQuadLoader::onHandlePropTypeTexture(Node* node, Node* parent,
                                                        const std::string& propertyName,
                                                        engine::Texture2D* texture, ZUVReader* reader) {
     auto* system = static_cast<ParticleSystem*>(node);
-    if (propertyName == "texture") {
+    if (propertyName == "texture"sv) {
         if (texture) system->setTexture(texture);
     } else {
         NodeLoader::onHandlePropTypeTexture(node, parent, propertyName, texture, reader);
@@ -155,7 +158,7 @@ void ParticleSystemQuadLoader::onHandlePropTypeSpriteFrame(Node* node, Node* par
                                                            const std::string& propertyName,
                                                            engine::SpriteFrame* frame, ZUVReader* reader) {
     auto* system = static_cast<ParticleSystem*>(node);
-    if (propertyName == "texture") {
+    if (propertyName == "texture"sv) {
         if (frame)
             system->setTextureWithRect(frame->getTexture(), frame->getRect(), frame->isRotated(),
                                        frame->getOffset(), frame->getOriginalSize());

@@ -1,8 +1,12 @@
 #include "uifile/ScrollViewLoader.h"
 
+#include <string_view>
+
 #include "engine/ui/ScrollView.h"
 
 namespace zuvream {
+
+using namespace std::string_view_literals;
 
 using engine::Node;
 using engine::ScrollView;
@@ -19,7 +23,7 @@ Node* ScrollViewLoader::createNode(Node* parent, ZUVReader* reader) {
 
 void ScrollViewLoader::onHandlePropTypeSize(Node* node, Node* parent, const std::string& propertyName,
                                             const engine::Size& size, ZUVReader* reader) {
-    if (propertyName == "contentSize")
+    if (propertyName == "contentSize"sv)
         static_cast<ScrollView*>(node)->setViewSize(size);
     else
         NodeLoader::onHandlePropTypeSize(node, parent, propertyName, size, reader);
@@ -27,7 +31,7 @@ void ScrollViewLoader::onHandlePropTypeSize(Node* node, Node* parent, const std:
 
 void ScrollViewLoader::onHandlePropTypeZUVFile(Node* node, Node* parent, const std::string& propertyName,
                                                Node* fileNode, ZUVReader* reader) {
-    if (propertyName != "container") {
+    if (propertyName != "container"sv) {
         NodeLoader::onHandlePropTypeZUVFile(node, parent, propertyName, fileNode, reader);
         return;
     }
@@ -39,9 +43,9 @@ void ScrollViewLoader::onHandlePropTypeZUVFile(Node* node, Node* parent, const s
 void ScrollViewLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& propertyName,
                                              bool value, ZUVReader* reader) {
     auto* view = static_cast<ScrollView*>(node);
-    if (propertyName == "clipsToBounds")
+    if (propertyName == "clipsToBounds"sv)
         view->setClippingToBounds(value);
-    else if (propertyName == "bounces")
+    else if (propertyName == "bounces"sv)
         view->setBounceable(value);
     else
         NodeLoader::onHandlePropTypeCheck(node, parent, propertyName, value, reader);
@@ -49,7 +53,7 @@ void ScrollViewLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std
 
 void ScrollViewLoader::onHandlePropTypeFloat(Node* node, Node* parent, const std::string& propertyName,
                                              float value, ZUVReader* reader) {
-    if (propertyName == "scale")
+    if (propertyName == "scale"sv)
         node->setScale(value);
     else
         NodeLoader::onHandlePropTypeFloat(node, parent, propertyName, value, reader);
@@ -58,7 +62,7 @@ void ScrollViewLoader::onHandlePropTypeFloat(Node* node, Node* parent, const std
 void ScrollViewLoader::onHandlePropTypeIntegerLabeled(Node* node, Node* parent,
                                                       const std::string& propertyName, int value,
                                                       ZUVReader* reader) {
-    if (propertyName == "direction")
+    if (propertyName == "direction"sv)
         static_cast<ScrollView*>(node)->setDirection(static_cast<ScrollView::Direction>(value));
     else
         NodeLoader::onHandlePropTypeIntegerLabeled(node, parent, propertyName, value, reader);

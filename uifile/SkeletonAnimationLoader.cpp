@@ -1,8 +1,12 @@
 #include "uifile/SkeletonAnimationLoader.h"
 
+#include <string_view>
+
 #include "engine/spine/SkeletonAnimation.h"
 
 namespace zuvream {
+
+using namespace std::string_view_literals;
 
 using engine::Node;
 using engine::spine::SkeletonAnimation;
@@ -20,7 +24,7 @@ Node* SkeletonAnimationLoader::createNode(Node* parent, ZUVReader* reader) {
 void SkeletonAnimationLoader::onHandlePropTypeSpineSkel(Node* node, Node* parent,
                                                         const std::string& propertyName,
                                                         const std::string& file, ZUVReader* reader) {
-    if (propertyName == "dataFile")
+    if (propertyName == "dataFile"sv)
         static_cast<SkeletonAnimation*>(node)->setDataFile(file);
     else
         NodeLoader::onHandlePropTypeSpineSkel(node, parent, propertyName, file, reader);
@@ -29,7 +33,7 @@ void SkeletonAnimationLoader::onHandlePropTypeSpineSkel(Node* node, Node* parent
 void SkeletonAnimationLoader::onHandlePropTypeSpineAtlas(Node* node, Node* parent,
                                                          const std::string& propertyName,
                                                          const std::string& file, ZUVReader* reader) {
-    if (propertyName == "atlasFile")
+    if (propertyName == "atlasFile"sv)
         static_cast<SkeletonAnimation*>(node)->setAtlasFile(file);
     else
         NodeLoader::onHandlePropTypeSpineAtlas(node, parent, propertyName, file, reader);
@@ -39,7 +43,7 @@ void SkeletonAnimationLoader::onHandlePropTypeSkelFrame(Node* node, Node* parent
                                                         const std::string& propertyName,
                                                         const engine::spine::SkeletonFrame& frame,
                                                         ZUVReader* reader) {
-    if (propertyName != "frame") {
+    if (propertyName != "frame"sv) {
         NodeLoader::onHandlePropTypeSkelFrame(node, parent, propertyName, frame, reader);
         return;
     }
@@ -50,8 +54,8 @@ void SkeletonAnimationLoader::onHandlePropTypeSkelFrame(Node* node, Node* parent
 
 void SkeletonAnimationLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& propertyName,
                                                     bool value, ZUVReader* reader) {
-    if (propertyName == "autoPlay" || propertyName == "debugBones" || propertyName == "debugSlots" ||
-        propertyName == "debugBoundingRect")
+    if (propertyName == "autoPlay"sv || propertyName == "debugBones"sv || propertyName == "debugSlots"sv ||
+        propertyName == "debugBoundingRect"sv)
         return;  // dropped
     NodeLoader::onHandlePropTypeCheck(node, parent, propertyName, value, reader);
 }

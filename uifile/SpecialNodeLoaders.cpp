@@ -1,5 +1,7 @@
 #include "uifile/SpecialNodeLoaders.h"
 
+#include <string_view>
+
 #include "engine/2d/ProgressTimer.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrame.h"
@@ -9,6 +11,8 @@
 #include "uifile/ZUVNodeButton.h"
 
 namespace zuvream {
+
+using namespace std::string_view_literals;
 
 using engine::Node;
 
@@ -27,7 +31,7 @@ Node* ZUVFileLoader::createNode(Node* parent, ZUVReader* reader) {
 void ZUVFileLoader::onHandlePropTypeZUVFile(Node* node, Node* parent, const std::string& propertyName,
                                             Node* fileNode, ZUVReader* reader) {
     auto* file = dynamic_cast<ZUVFile*>(node);
-    if (propertyName == "zuvFile" && file)
+    if (propertyName == "zuvFile"sv && file)
         file->setZUVFileNode(fileNode);
     else
         NodeLoader::onHandlePropTypeZUVFile(node, parent, propertyName, fileNode, reader);
@@ -48,7 +52,7 @@ Node* JQFrameActionSpriteLoader::createNode(Node* parent, ZUVReader* reader) {
 void JQFrameActionSpriteLoader::onHandlePropTypeByte(Node* node, Node* parent,
                                                      const std::string& propertyName, uint8_t value,
                                                      ZUVReader* reader) {
-    if (propertyName == "frameIndex")
+    if (propertyName == "frameIndex"sv)
         static_cast<JQFrameActionSprite*>(node)->setFrameIndex(value);
     else
         SpriteLoader::onHandlePropTypeByte(node, parent, propertyName, value, reader);
@@ -57,7 +61,7 @@ void JQFrameActionSpriteLoader::onHandlePropTypeByte(Node* node, Node* parent,
 void JQFrameActionSpriteLoader::onHandlePropTypeString(Node* node, Node* parent,
                                                        const std::string& propertyName,
                                                        const std::string& text, ZUVReader* reader) {
-    if (propertyName == "frameNamePrefix")
+    if (propertyName == "frameNamePrefix"sv)
         static_cast<JQFrameActionSprite*>(node)->setFrameNamePrefix(text);
     else
         SpriteLoader::onHandlePropTypeString(node, parent, propertyName, text, reader);
@@ -114,9 +118,9 @@ void KWTCCParticleSystemQuadLoader::onHandlePropTypeIntegerLabeled(Node* node, N
                                                                    const std::string& propertyName, int value,
                                                                    ZUVReader* reader) {
     auto* system = static_cast<KWTCCParticleSystemQuad*>(node);
-    if (propertyName == "emitterMode")
+    if (propertyName == "emitterMode"sv)
         system->emitterMode = value;
-    else if (propertyName == "positionType")
+    else if (propertyName == "positionType"sv)
         system->positionType = value;
     else
         NodeLoader::onHandlePropTypeIntegerLabeled(node, parent, propertyName, value, reader);
@@ -126,9 +130,9 @@ void KWTCCParticleSystemQuadLoader::onHandlePropTypePoint(Node* node, Node* pare
                                                           const std::string& propertyName,
                                                           const engine::Vec2& point, ZUVReader* reader) {
     auto* system = static_cast<KWTCCParticleSystemQuad*>(node);
-    if (propertyName == "posVar")
+    if (propertyName == "posVar"sv)
         system->posVar = point;
-    else if (propertyName == "gravity")
+    else if (propertyName == "gravity"sv)
         system->setGravity(point);
     else
         NodeLoader::onHandlePropTypePoint(node, parent, propertyName, point, reader);
@@ -138,9 +142,9 @@ void KWTCCParticleSystemQuadLoader::onHandlePropTypeFloat(Node* node, Node* pare
                                                           const std::string& propertyName, float value,
                                                           ZUVReader* reader) {
     auto* system = static_cast<KWTCCParticleSystemQuad*>(node);
-    if (propertyName == "emissionRate")
+    if (propertyName == "emissionRate"sv)
         system->emissionRate = value;
-    else if (propertyName == "duration")
+    else if (propertyName == "duration"sv)
         system->duration = value;
     else
         NodeLoader::onHandlePropTypeFloat(node, parent, propertyName, value, reader);
@@ -149,7 +153,7 @@ void KWTCCParticleSystemQuadLoader::onHandlePropTypeFloat(Node* node, Node* pare
 void KWTCCParticleSystemQuadLoader::onHandlePropTypeInteger(Node* node, Node* parent,
                                                             const std::string& propertyName, int value,
                                                             ZUVReader* reader) {
-    if (propertyName == "totalParticles")
+    if (propertyName == "totalParticles"sv)
         static_cast<KWTCCParticleSystemQuad*>(node)->setTotalParticles(value);
     else
         NodeLoader::onHandlePropTypeInteger(node, parent, propertyName, value, reader);
@@ -180,10 +184,10 @@ void KWTCCParticleSystemQuadLoader::onHandlePropTypeColor4FVar(Node* node, Node*
                                                                const std::string& propertyName,
                                                                const ColorPair& colors, ZUVReader* reader) {
     auto* system = static_cast<KWTCCParticleSystemQuad*>(node);
-    if (propertyName == "startColor") {
+    if (propertyName == "startColor"sv) {
         system->startColor = colors[0];
         system->startColorVar = colors[1];
-    } else if (propertyName == "endColor") {
+    } else if (propertyName == "endColor"sv) {
         system->endColor = colors[0];
         system->endColorVar = colors[1];
     } else {
@@ -194,7 +198,7 @@ void KWTCCParticleSystemQuadLoader::onHandlePropTypeColor4FVar(Node* node, Node*
 void KWTCCParticleSystemQuadLoader::onHandlePropTypeCheck(Node* node, Node* parent,
                                                           const std::string& propertyName, bool value,
                                                           ZUVReader* reader) {
-    if (propertyName == "emitFirstFrameEnabled")
+    if (propertyName == "emitFirstFrameEnabled"sv)
         static_cast<KWTCCParticleSystemQuad*>(node)->setEmitFirstFrameEnabled(value);
     else
         NodeLoader::onHandlePropTypeCheck(node, parent, propertyName, value, reader);
@@ -204,7 +208,7 @@ void KWTCCParticleSystemQuadLoader::onHandlePropTypeBlendFunc(Node* node, Node* 
                                                               const std::string& propertyName,
                                                               const engine::BlendFunc& blendFunc,
                                                               ZUVReader* reader) {
-    if (propertyName == "blendFunc")
+    if (propertyName == "blendFunc"sv)
         static_cast<KWTCCParticleSystemQuad*>(node)->setBlendFunc(blendFunc);
     else
         NodeLoader::onHandlePropTypeBlendFunc(node, parent, propertyName, blendFunc, reader);
@@ -213,7 +217,7 @@ void KWTCCParticleSystemQuadLoader::onHandlePropTypeBlendFunc(Node* node, Node* 
 void KWTCCParticleSystemQuadLoader::onHandlePropTypeTexture(Node* node, Node* parent,
                                                             const std::string& propertyName,
                                                             engine::Texture2D* texture, ZUVReader* reader) {
-    if (propertyName == "texture")
+    if (propertyName == "texture"sv)
         static_cast<KWTCCParticleSystemQuad*>(node)->setTexture(texture);
     else
         NodeLoader::onHandlePropTypeTexture(node, parent, propertyName, texture, reader);
@@ -223,7 +227,7 @@ void KWTCCParticleSystemQuadLoader::onHandlePropTypeSpriteFrame(Node* node, Node
                                                                 const std::string& propertyName,
                                                                 engine::SpriteFrame* frame,
                                                                 ZUVReader* reader) {
-    if (propertyName != "displayFrame") {
+    if (propertyName != "displayFrame"sv) {
         NodeLoader::onHandlePropTypeSpriteFrame(node, parent, propertyName, frame, reader);
         return;
     }
@@ -247,7 +251,7 @@ Node* ZUVNodeButtonLoader::createNode(Node* parent, ZUVReader* reader) {
 
 void ZUVNodeButtonLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& propertyName,
                                                 bool value, ZUVReader* reader) {
-    if (propertyName == "zoomOnTouchDown")
+    if (propertyName == "zoomOnTouchDown"sv)
         static_cast<ZUVNodeButton*>(node)->setZoomOnTouchDown(value);
     else
         ControlLoader::onHandlePropTypeCheck(node, parent, propertyName, value, reader);
@@ -255,7 +259,7 @@ void ZUVNodeButtonLoader::onHandlePropTypeCheck(Node* node, Node* parent, const 
 
 void ZUVNodeButtonLoader::onHandlePropTypeSize(Node* node, Node* parent, const std::string& propertyName,
                                                const engine::Size& size, ZUVReader* reader) {
-    if (propertyName == "preferedSize")
+    if (propertyName == "preferedSize"sv)
         static_cast<ZUVNodeButton*>(node)->setPreferredSize(size);
     else
         ControlLoader::onHandlePropTypeSize(node, parent, propertyName, size, reader);
@@ -263,7 +267,7 @@ void ZUVNodeButtonLoader::onHandlePropTypeSize(Node* node, Node* parent, const s
 
 void ZUVNodeButtonLoader::onHandlePropTypeFloat(Node* node, Node* parent, const std::string& propertyName,
                                                 float value, ZUVReader* reader) {
-    if (propertyName == "scaleRatio")
+    if (propertyName == "scaleRatio"sv)
         static_cast<ZUVNodeButton*>(node)->setScaleRatio(value);
     else
         ControlLoader::onHandlePropTypeFloat(node, parent, propertyName, value, reader);
@@ -284,7 +288,7 @@ Node* ProgressTimerLoader::createNode(Node* parent, ZUVReader* reader) {
 void ProgressTimerLoader::onHandlePropTypeIntegerLabeled(Node* node, Node* parent,
                                                          const std::string& propertyName, int value,
                                                          ZUVReader* reader) {
-    if (propertyName != "type") {
+    if (propertyName != "type"sv) {
         NodeLoader::onHandlePropTypeIntegerLabeled(node, parent, propertyName, value, reader);
         return;
     }
@@ -295,7 +299,7 @@ void ProgressTimerLoader::onHandlePropTypeIntegerLabeled(Node* node, Node* paren
 
 void ProgressTimerLoader::onHandlePropTypeFloat(Node* node, Node* parent, const std::string& propertyName,
                                                 float value, ZUVReader* reader) {
-    if (propertyName == "percentage")
+    if (propertyName == "percentage"sv)
         static_cast<engine::ProgressTimer*>(node)->setPercentage(value);
     else
         NodeLoader::onHandlePropTypeFloat(node, parent, propertyName, value, reader);
@@ -304,9 +308,9 @@ void ProgressTimerLoader::onHandlePropTypeFloat(Node* node, Node* parent, const 
 void ProgressTimerLoader::onHandlePropTypePoint(Node* node, Node* parent, const std::string& propertyName,
                                                 const engine::Vec2& point, ZUVReader* reader) {
     auto* timer = static_cast<engine::ProgressTimer*>(node);
-    if (propertyName == "midpoint")
+    if (propertyName == "midpoint"sv)
         timer->setMidpoint(point);
-    else if (propertyName == "barChangeRate")
+    else if (propertyName == "barChangeRate"sv)
         timer->setBarChangeRate(point);
     else
         NodeLoader::onHandlePropTypePoint(node, parent, propertyName, point, reader);
@@ -314,7 +318,7 @@ void ProgressTimerLoader::onHandlePropTypePoint(Node* node, Node* parent, const 
 
 void ProgressTimerLoader::onHandlePropTypeByte(Node* node, Node* parent, const std::string& propertyName,
                                                uint8_t value, ZUVReader* reader) {
-    if (propertyName == "opacity")
+    if (propertyName == "opacity"sv)
         static_cast<engine::ProgressTimer*>(node)->setOpacity(value);
     else
         NodeLoader::onHandlePropTypeByte(node, parent, propertyName, value, reader);
@@ -323,7 +327,7 @@ void ProgressTimerLoader::onHandlePropTypeByte(Node* node, Node* parent, const s
 void ProgressTimerLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent,
                                                       const std::string& propertyName,
                                                       engine::SpriteFrame* frame, ZUVReader* reader) {
-    if (propertyName != "displayFrame") {
+    if (propertyName != "displayFrame"sv) {
         NodeLoader::onHandlePropTypeSpriteFrame(node, parent, propertyName, frame, reader);
         return;
     }

@@ -1,9 +1,13 @@
 #include "uifile/SpriteLoaders.h"
 
+#include <string_view>
+
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 
 namespace zuvream {
+
+using namespace std::string_view_literals;
 
 using engine::Node;
 
@@ -19,7 +23,7 @@ Node* SpriteLoader::createNode(Node* parent, ZUVReader* reader) {
 
 void SpriteLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& propertyName,
                                                engine::SpriteFrame* frame, ZUVReader* reader) {
-    if (propertyName == "displayFrame") {
+    if (propertyName == "displayFrame"sv) {
         if (frame) static_cast<engine::Sprite*>(node)->setSpriteFrame(frame);
     } else {
         NodeLoader::onHandlePropTypeSpriteFrame(node, parent, propertyName, frame, reader);
@@ -28,7 +32,7 @@ void SpriteLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, const s
 
 void SpriteLoader::onHandlePropTypeFlip(Node* node, Node* parent, const std::string& propertyName,
                                         const FlipPair& flip, ZUVReader* reader) {
-    if (propertyName == "flip") {
+    if (propertyName == "flip"sv) {
         auto* sprite = static_cast<engine::Sprite*>(node);
         sprite->setFlippedX(flip[0]);
         sprite->setFlippedY(flip[1]);
@@ -39,7 +43,7 @@ void SpriteLoader::onHandlePropTypeFlip(Node* node, Node* parent, const std::str
 
 void SpriteLoader::onHandlePropTypeBlendFunc(Node* node, Node* parent, const std::string& propertyName,
                                              const engine::BlendFunc& blendFunc, ZUVReader* reader) {
-    if (propertyName == "blendFunc")
+    if (propertyName == "blendFunc"sv)
         static_cast<engine::Sprite*>(node)->setBlendFunc(blendFunc);
     else
         NodeLoader::onHandlePropTypeBlendFunc(node, parent, propertyName, blendFunc, reader);
@@ -60,7 +64,7 @@ Node* Scale9SpriteLoader::createNode(Node* parent, ZUVReader* reader) {
 void Scale9SpriteLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent,
                                                      const std::string& propertyName,
                                                      engine::SpriteFrame* frame, ZUVReader* reader) {
-    if (propertyName == "spriteFrame") {
+    if (propertyName == "spriteFrame"sv) {
         if (frame) static_cast<engine::Scale9Sprite*>(node)->setSpriteFrame(frame);
     } else {
         NodeLoader::onHandlePropTypeSpriteFrame(node, parent, propertyName, frame, reader);
@@ -69,14 +73,14 @@ void Scale9SpriteLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent,
 
 void Scale9SpriteLoader::onHandlePropTypeBlendFunc(Node* node, Node* parent, const std::string& propertyName,
                                                    const engine::BlendFunc& blendFunc, ZUVReader* reader) {
-    if (propertyName == "blendFunc") return;  // dropped
+    if (propertyName == "blendFunc"sv) return;  // dropped
     NodeLoader::onHandlePropTypeBlendFunc(node, parent, propertyName, blendFunc, reader);
 }
 
 void Scale9SpriteLoader::onHandlePropTypeSize(Node* node, Node* parent, const std::string& propertyName,
                                               const engine::Size& size, ZUVReader* reader) {
-    if (propertyName == "contentSize") return;  // the size comes from "preferedSize"
-    if (propertyName == "preferedSize")
+    if (propertyName == "contentSize"sv) return;  // the size comes from "preferedSize"
+    if (propertyName == "preferedSize"sv)
         static_cast<engine::Scale9Sprite*>(node)->setPreferredSize(size);
     else
         NodeLoader::onHandlePropTypeSize(node, parent, propertyName, size, reader);
@@ -85,13 +89,13 @@ void Scale9SpriteLoader::onHandlePropTypeSize(Node* node, Node* parent, const st
 void Scale9SpriteLoader::onHandlePropTypeFloat(Node* node, Node* parent, const std::string& propertyName,
                                                float value, ZUVReader* reader) {
     auto* sprite = static_cast<engine::Scale9Sprite*>(node);
-    if (propertyName == "insetLeft")
+    if (propertyName == "insetLeft"sv)
         sprite->setInsetLeft(value);
-    else if (propertyName == "insetTop")
+    else if (propertyName == "insetTop"sv)
         sprite->setInsetTop(value);
-    else if (propertyName == "insetRight")
+    else if (propertyName == "insetRight"sv)
         sprite->setInsetRight(value);
-    else if (propertyName == "insetBottom")
+    else if (propertyName == "insetBottom"sv)
         sprite->setInsetBottom(value);
     else
         NodeLoader::onHandlePropTypeFloat(node, parent, propertyName, value, reader);

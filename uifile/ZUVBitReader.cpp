@@ -26,6 +26,12 @@ constexpr ReversedBytes kReversed;
 // The low n bits of bits (n <= 32) in reverse order.
 inline uint64_t reverseLow(uint64_t bits, int n) {
     if (n == 0) return 0;
+    if (n <= 8) return kReversed.table[bits & 0xFF] >> (8 - n);
+    if (n <= 16) {
+        const uint32_t r = (static_cast<uint32_t>(kReversed.table[bits & 0xFF]) << 8) |
+                           static_cast<uint32_t>(kReversed.table[(bits >> 8) & 0xFF]);
+        return r >> (16 - n);
+    }
     const uint32_t x = static_cast<uint32_t>(bits);
     const uint32_t r = (static_cast<uint32_t>(kReversed.table[x & 0xFF]) << 24) |
                        (static_cast<uint32_t>(kReversed.table[(x >> 8) & 0xFF]) << 16) |
@@ -150,7 +156,7 @@ bool ZUVBitReader::readCode(uint64_t* value) {
     return true;
 }
 
-int32_t ZUVBitReader::readInt(bool isSigned) {
+int32_t ZUVBitReader::readLongInt(bool isSigned) {
     uint64_t v = 0;
     if (!readCode(&v)) return 0;
     if (!isSigned) {
@@ -175,36 +181,21 @@ int32_t ZUVBitReader::readInt(bool isSigned) {
     return static_cast<int32_t>(-static_cast<int64_t>(half));
 }
 
-uint8_t ZUVBitReader::readByte() {
-    if (_in.remaining() == 0 || !ok()) {
-        fail("byte runs past the end");
-        return 0;
-    }
-    return _in.u8();
+uint8_t ZUVBitReader::failByte() {
+    fail("byte runs past the end");
+    return 0;
 }
 
-float ZUVBitReader::readFloat() {
+float ZUVBitReader::readFloatNearEnd() {
     const uint8_t type = readByte();
     if (!ok()) return 0.f;
-    switch (type) {
-        case 0:
-            return 0.f;
-        case 1:
-            return 1.f;
-        case 2:
-            return -1.f;
-        case 3:
-            return 0.5f;
-        case 4:
-            return static_cast<float>(readInt(true));
-        default: {
-            if (!_in.require(4)) {
-                fail("float runs past the end");
-                return 0.f;
-            }
-            return _in.f32le();
-        }
+    if (type < 4) return kFloatConstants[type];
+    if (type == 4) return static_cast<float>(readInt(true));
+    if (!_in.require(4)) {
+        fail("float runs past the end");
+        return 0.f;
     }
+    return _in.f32le();
 }
 
 std::string ZUVBitReader::readUTF8() {

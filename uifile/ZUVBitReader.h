@@ -11,6 +11,24 @@
 
 namespace zuvream {
 
+// The value of a code that starts at bit 0 and ends in that byte, by the
+// byte; 0 when the code runs on. Most counts, types, string indexes and small
+// integers are such codes.
+struct ZUVByteCodeTable {
+    uint8_t value[256];
+    constexpr ZUVByteCodeTable() : value() {
+        for (int b = 1; b < 256; ++b) {
+            int zeros = 0;
+            while (!(b & (1 << zeros))) ++zeros;
+            if (2 * zeros + 1 > 8) continue;
+            int v = 1;  // payload bits follow the 1, most significant first
+            for (int i = 0; i < zeros; ++i) v = (v << 1) | ((b >> (zeros + 1 + i)) & 1);
+            value[b] = static_cast<uint8_t>(v);
+        }
+    }
+};
+inline constexpr ZUVByteCodeTable kZUVByteCodes{};
+
 class ZUVBitReader {
 public:
     ZUVBitReader() : _in(nullptr, 0) {}
@@ -31,27 +49,44 @@ public:
     void alignBits();
     // The integer code; unsigned gives v - 1, signed maps odd v to v / 2 and
     // even v to -(v / 2). A code whose value does not fit 32 bits fails.
-    int32_t readInt(bool isSigned);
+    int32_t readInt(bool isSigned) {
+        unsigned v = 0;
+        if (!readByteCode(&v)) return readLongInt(isSigned);
+        if (!isSigned) return static_cast<int32_t>(v - 1);
+        return (v & 1u) ? static_cast<int32_t>(v / 2) : -static_cast<int32_t>(v / 2);
+    }
     uint32_t readUnsigned() {
-        // Most counts, types and string indexes are codes of one or three bits
-        // at the start of a byte: 1 (v=1), or 0,1,x (v=2, 3).
-        if (_bit == 0 && _in.remaining() != 0 && _error.empty()) {
-            const unsigned byte = _in.data()[_in.position()];
-            if (byte & 1u) {
-                _in.skip(1);
-                return 0;
-            }
-            if ((byte & 3u) == 2u) {
-                _in.skip(1);
-                return (byte & 4u) ? 2 : 1;
-            }
-        }
-        return static_cast<uint32_t>(readInt(false));
+        unsigned v = 0;
+        if (!readByteCode(&v)) return static_cast<uint32_t>(readLongInt(false));
+        return v - 1;
     }
     int32_t readSigned() { return readInt(true); }
-    uint8_t readByte();
+    uint8_t readByte() {
+        if (_in.remaining() == 0 || !_in.ok()) return failByte();
+        return _in.u8();
+    }
     bool readBool() { return readByte() != 0; }
-    float readFloat();
+    float readFloat() {
+        // Type byte, then nothing, an integer code or four bytes.
+        if (_in.remaining() >= 5 && _in.ok()) {
+            const uint8_t* p = _in.data() + _in.position();
+            switch (p[0]) {
+                case 0:
+                case 1:
+                case 2:
+                case 3:
+                    _in.skip(1);
+                    return kFloatConstants[p[0]];
+                case 4:
+                    _in.skip(1);
+                    return static_cast<float>(readInt(true));
+                default:
+                    _in.skip(1);
+                    return _in.f32le();
+            }
+        }
+        return readFloatNearEnd();
+    }
     // 16-bit big-endian length, then the bytes; a NUL ends the text early but
     // the whole length is consumed.
     std::string readUTF8();
@@ -62,7 +97,21 @@ public:
     void fail(const std::string& what);
 
 private:
+    // Floats of type bytes 0 to 3.
+    static constexpr float kFloatConstants[4] = {0.f, 1.f, -1.f, 0.5f};
+
+    bool readByteCode(unsigned* value) {
+        if (_bit != 0 || _in.remaining() == 0 || !_in.ok()) return false;
+        const unsigned v = kZUVByteCodes.value[_in.data()[_in.position()]];
+        if (v == 0) return false;
+        _in.skip(1);
+        *value = v;
+        return true;
+    }
+    int32_t readLongInt(bool isSigned);
     bool readCode(uint64_t* value);
+    uint8_t failByte();
+    float readFloatNearEnd();
 
     engine::BoundedReader _in;
     int _bit = 0;

@@ -55,15 +55,11 @@ bool readStringCacheRecord(ZUVBitReader& in, std::vector<std::string>* cache) {
     return in.ok();
 }
 
-const std::string& readCachedString(ZUVBitReader& in, const std::vector<std::string>& cache) {
-    const uint32_t index = in.readUnsigned();
-    if (!in.ok()) return kEmpty;
-    if (index >= cache.size()) {
+const std::string& failCachedString(ZUVBitReader& in, uint32_t index, size_t cacheSize) {
+    if (in.ok())
         in.fail("string index " + std::to_string(index) + " outside the cache of " +
-                std::to_string(cache.size()));
-        return kEmpty;
-    }
-    return cache[index];
+                std::to_string(cacheSize));
+    return kEmpty;
 }
 
 bool readSequenceRecord(ZUVBitReader& in, const std::vector<std::string>& cache, SequenceRecord* sequence) {
@@ -99,12 +95,20 @@ int easingValueCount(int easingType, bool withBezier) {
 
 bool readKeyframeRecord(ZUVBitReader& in, const std::vector<std::string>& cache, int propertyType,
                         bool withBezier, KeyframeRecord* keyframe) {
+    if (!readKeyframeFields(in, cache, propertyType, withBezier, keyframe)) return false;
+    if (keyframe->hasPair) keyframe->value = pairValue(keyframe->pair[0], keyframe->pair[1]);
+    return true;
+}
+
+bool readKeyframeFields(ZUVBitReader& in, const std::vector<std::string>& cache, int propertyType,
+                        bool withBezier, KeyframeRecord* keyframe) {
     keyframe->time = in.readFloat();
     keyframe->easingType = static_cast<int>(in.readUnsigned());
     keyframe->easingValues = {};
     const int extra = easingValueCount(keyframe->easingType, withBezier);
     for (int i = 0; i < extra; ++i) keyframe->easingValues[i] = in.readFloat();
-    keyframe->value = engine::Value();
+    if (!keyframe->value.isNull()) keyframe->value = engine::Value();
+    keyframe->hasPair = false;
     keyframe->spriteSheet.clear();
     keyframe->spriteFrame.clear();
 
@@ -114,9 +118,9 @@ bool readKeyframeRecord(ZUVBitReader& in, const std::vector<std::string>& cache,
         case kPropTypeScaleLock:
         case kPropTypeFloatVar:
         case kPropTypeFloatXY: {
-            const float x = in.readFloat();
-            const float y = in.readFloat();
-            keyframe->value = pairValue(x, y);
+            keyframe->pair[0] = in.readFloat();
+            keyframe->pair[1] = in.readFloat();
+            keyframe->hasPair = true;
             break;
         }
         case kPropTypeDegrees:
@@ -156,7 +160,10 @@ bool readKeyframeRecord(ZUVBitReader& in, const std::vector<std::string>& cache,
         default:
             break;  // not animatable: no value bytes
     }
-    if (!in.ok()) keyframe->value = engine::Value();
+    if (!in.ok()) {
+        keyframe->value = engine::Value();
+        keyframe->hasPair = false;
+    }
     return in.ok();
 }
 

@@ -65,8 +65,16 @@ HeaderResult readHeaderRecord(ZUVBitReader& in, const std::string& tag, uint32_t
 
 bool readStringCacheRecord(ZUVBitReader& in, std::vector<std::string>* cache);
 
+// The empty text after logging why an index read failed (a failed reader
+// stays as it is).
+const std::string& failCachedString(ZUVBitReader& in, uint32_t index, size_t cacheSize);
+
 // An index into the cache; an index past its end fails the reader.
-const std::string& readCachedString(ZUVBitReader& in, const std::vector<std::string>& cache);
+inline const std::string& readCachedString(ZUVBitReader& in, const std::vector<std::string>& cache) {
+    const uint32_t index = in.readUnsigned();
+    if (index < cache.size() && in.ok()) return cache[index];
+    return failCachedString(in, index, cache.size());
+}
 
 struct CallbackKeyframeRecord {
     float time = 0.f;
@@ -97,6 +105,9 @@ struct KeyframeRecord {
     std::array<float, 4> easingValues{};
     // Empty when the property type carries no value.
     engine::Value value;
+    // Two-number types (Position, Point, ScaleLock, FloatVar, FloatXY): the numbers.
+    bool hasPair = false;
+    std::array<float, 2> pair{};
     // SpriteFrame keyframes: the sheet (may be empty) and the frame or image.
     std::string spriteSheet;
     std::string spriteFrame;
@@ -109,6 +120,10 @@ struct KeyframeRecord {
 int easingValueCount(int easingType, bool withBezier);
 
 bool readKeyframeRecord(ZUVBitReader& in, const std::vector<std::string>& cache, int propertyType,
+                        bool withBezier, KeyframeRecord* keyframe);
+// The same, but the numbers of two-number types are left in pair only (value
+// stays empty for them).
+bool readKeyframeFields(ZUVBitReader& in, const std::vector<std::string>& cache, int propertyType,
                         bool withBezier, KeyframeRecord* keyframe);
 
 }  // namespace zuvream

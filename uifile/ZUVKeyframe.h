@@ -14,9 +14,25 @@ public:
     static ZUVKeyframe* create();
     ~ZUVKeyframe() override;
 
-    const engine::Value& getValue() const { return _value; }
-    void setValue(const engine::Value& value) { _value = value; }
-    void setValue(engine::Value&& value) { _value = std::move(value); }
+    const engine::Value& getValue() const {
+        if (_pairPending) makePairValue();
+        return _value;
+    }
+    void setValue(const engine::Value& value) {
+        _pairPending = false;
+        _value = value;
+    }
+    void setValue(engine::Value&& value) {
+        _pairPending = false;
+        _value = std::move(value);
+    }
+    // The value becomes the list of the two floats; it is built on first use,
+    // as most keyframes of a screen are never played.
+    void setPairValue(float first, float second) {
+        _pair = {first, second};
+        _pairPending = true;
+        _value = engine::Value();
+    }
     engine::Ref* getObject() const { return _object; }
     // Retains the new object before releasing the old.
     void setObject(engine::Ref* object);
@@ -32,7 +48,11 @@ protected:
     ZUVKeyframe() = default;
 
 private:
-    engine::Value _value;
+    void makePairValue() const;
+
+    mutable engine::Value _value;
+    mutable bool _pairPending = false;
+    std::array<float, 2> _pair{};
     engine::Ref* _object = nullptr;
     float _time = 0.f;
     int _easingType = 0;

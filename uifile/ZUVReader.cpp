@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/2d/Scene.h"
@@ -177,6 +179,7 @@ void ZUVReader::resetPositions(const ZUVBytes& bytes) {
     _data = bytes ? bytes : emptyBytes();
     _in.reset(_data->data(), _data->size());
     _stringCache.clear();
+    _loadersByString.clear();
 }
 
 std::string ZUVReader::describeFile() const {
@@ -281,10 +284,6 @@ bool ZUVReader::readSequences() {
     return true;
 }
 
-const std::string& ZUVReader::readCachedString() {
-    return zuvream::readCachedString(_in, _stringCache);
-}
-
 Node* ZUVReader::readNodeGraph(Node* parent) {
     if (_depth >= kMaxNodeDepth) {
         _in.fail("node records nest deeper than " + std::to_string(kMaxNodeDepth) + " levels");
@@ -296,7 +295,7 @@ Node* ZUVReader::readNodeGraph(Node* parent) {
     const std::string memberName = memberType != 0 ? readCachedString() : std::string();
     if (!_in.ok()) return nullptr;
 
-    NodeLoader* loader = _nodeLoaderLibrary ? _nodeLoaderLibrary->getNodeLoader(className) : nullptr;
+    NodeLoader* loader = findNodeLoader(className);
     if (!loader) {
         engine::log("no corresponding node loader for %s", className.c_str());
         // Records carry no lengths, so the rest of the file cannot be followed.
@@ -323,7 +322,8 @@ Node* ZUVReader::readNodeGraph(Node* parent) {
     if (!_in.ok()) return nullptr;
 
     bool embedded = false;
-    if (auto* file = dynamic_cast<ZUVFile*>(node)) {
+    const NodeKind kind = kindOf(node);
+    if (auto* file = kind.file ? dynamic_cast<ZUVFile*>(node) : nullptr) {
         Node* embeddedRoot = file->getZUVFileNode();
         if (embeddedRoot) {
             embeddedRoot->setPosition(file->getPosition());
@@ -364,7 +364,7 @@ Node* ZUVReader::readNodeGraph(Node* parent) {
     if (!_in.ok()) return nullptr;
 
     if (!embedded) {
-        if (auto* listener = dynamic_cast<NodeLoaderListener*>(node))
+        if (auto* listener = kind.listener ? dynamic_cast<NodeLoaderListener*>(node) : nullptr)
             listener->onNodeLoaded(node, loader);
         else if (_nodeLoaderListener)
             _nodeLoaderListener->onNodeLoaded(node, loader);
@@ -400,16 +400,45 @@ bool ZUVReader::readAnimatedProperties(Node* node, ZUVAnimationManager::Sequence
 }
 
 ZUVKeyframe* ZUVReader::readKeyframe(int propertyType) {
-    KeyframeRecord record;
-    if (!readKeyframeRecord(_in, _stringCache, propertyType, true, &record)) return nullptr;
+    KeyframeRecord& record = _keyframeRecord;
+    if (!readKeyframeFields(_in, _stringCache, propertyType, true, &record)) return nullptr;
     ZUVKeyframe* keyframe = ZUVKeyframe::create();
     keyframe->setTime(record.time);
     keyframe->setEasingType(record.easingType);
     keyframe->setEasingOpt(record.easingValues.data());
-    if (!record.value.isNull()) keyframe->setValue(std::move(record.value));
+    if (record.hasPair)
+        keyframe->setPairValue(record.pair[0], record.pair[1]);
+    else if (!record.value.isNull())
+        keyframe->setValue(std::move(record.value));
     if (propertyType == kPropTypeSpriteFrame)
         keyframe->setObject(resolveSpriteFrame(record.spriteSheet, record.spriteFrame));
     return keyframe;
+}
+
+ZUVReader::NodeKind ZUVReader::kindOf(const Node* node) {
+    // A screen has a handful of node classes: look each up once.
+    const std::type_info* type = &typeid(*node);
+    for (const NodeKind& kind : _nodeKinds)
+        if (kind.type == type) return kind;
+    const NodeKind kind{type, dynamic_cast<const ZUVFile*>(node) != nullptr,
+                        dynamic_cast<const NodeLoaderListener*>(node) != nullptr};
+    if (_nodeKinds.size() < kMaxNodeKinds) _nodeKinds.push_back(kind);
+    return kind;
+}
+
+NodeLoader* ZUVReader::findNodeLoader(const std::string& className) {
+    if (!_nodeLoaderLibrary) return nullptr;
+    // Class names are entries of the string cache: one library look-up per entry.
+    const std::string* first = _stringCache.data();
+    const std::string* last = first + _stringCache.size();
+    const std::less<const std::string*> before;
+    if (before(&className, first) || !before(&className, last))
+        return _nodeLoaderLibrary->getNodeLoader(className);
+    const size_t index = static_cast<size_t>(&className - first);
+    if (_loadersByString.size() != _stringCache.size()) _loadersByString.assign(_stringCache.size(), nullptr);
+    NodeLoader*& loader = _loadersByString[index];
+    if (!loader) loader = _nodeLoaderLibrary->getNodeLoader(className);
+    return loader;
 }
 
 void ZUVReader::bindMember(Node* node, int memberType, const std::string& memberName,

@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "uifile/ZUVAnimationManager.h"
 #include "uifile/ZUVAnimationManagerMap.h"
 #include "uifile/ZUVBitReader.h"
+#include "uifile/ZUVFileRecords.h"
 #include "uifile/ZUVReaderDelegates.h"
 
 namespace engine {
@@ -142,7 +144,7 @@ public:
     float readFloat() { return _in.readFloat(); }
     std::string readUTF8() { return _in.readUTF8(); }
     // Stays valid for the whole read.
-    const std::string& readCachedString();
+    const std::string& readCachedString() { return zuvream::readCachedString(_in, _stringCache); }
     bool getBit() { return _in.getBit(); }
     void alignBits() { _in.alignBits(); }
     // False once a read ran past the end or met a damaged field.
@@ -170,6 +172,15 @@ private:
     engine::Node* readNodeGraph(engine::Node* parent);
     bool readAnimatedProperties(engine::Node* node, ZUVAnimationManager::SequenceMap* sequences);
     ZUVKeyframe* readKeyframe(int propertyType);
+    NodeLoader* findNodeLoader(const std::string& className);
+    // Whether nodes of this node's class are embedded-file nodes or listeners.
+    struct NodeKind {
+        const std::type_info* type;
+        bool file;
+        bool listener;
+    };
+    static constexpr size_t kMaxNodeKinds = 32;
+    NodeKind kindOf(const engine::Node* node);
     void bindMember(engine::Node* node, int memberType, const std::string& memberName,
                     const std::string& className);
     void assignCustomProperties(engine::Node* node, NodeLoader* loader);
@@ -181,6 +192,11 @@ private:
     ZUVBytes _data;
     ZUVBitReader _in;
     std::vector<std::string> _stringCache;
+    // The loader of each class name met so far, by string-cache index.
+    std::vector<NodeLoader*> _loadersByString;
+    std::vector<NodeKind> _nodeKinds;
+    // Reused for every keyframe of the read.
+    KeyframeRecord _keyframeRecord;
     std::set<std::string> _loadedSpriteSheets;
     engine::Ref* _owner = nullptr;
     ZUVAnimationManager* _animationManager = nullptr;

@@ -4,10 +4,6 @@
 #include "ccb/QCoreScreenLoader.h"
 #include "components/Activity/Lt_BestOfferProtocol.h"
 
-class Lt_BestOffer : public QCoreLayer, public Lt_BestOfferProtocol {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "Lt_BestOffer";
-};
+class Lt_BestOffer : public QCoreLayer, public Lt_BestOfferProtocol {};
 
 QCORE_SCREEN_LOADER(Lt_BestOfferLoader, Lt_BestOffer);

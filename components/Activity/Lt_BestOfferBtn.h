@@ -5,10 +5,6 @@
 #include "components/Activity/Lt_BestOfferProtocol.h"
 #include "components/HomeUI/HomeBtnProtocol.h"
 
-class Lt_BestOfferBtn : public QCoreBtnScale, public HomeBtnProtocol, public Lt_BestOfferProtocol {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "Lt_BestOfferBtn";
-};
+class Lt_BestOfferBtn : public QCoreBtnScale, public HomeBtnProtocol, public Lt_BestOfferProtocol {};
 
 QCORE_SCREEN_LOADER(Lt_BestOfferBtnLoader, Lt_BestOfferBtn);

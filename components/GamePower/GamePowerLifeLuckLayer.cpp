@@ -1,5 +1,7 @@
 #include "components/GamePower/GamePowerLifeLuckLayer.h"
 
+#include <new>
+
 #include "CoreFunc.h"
 #include "core/gamedata/MPlayerData.h"
 
@@ -9,10 +11,8 @@ constexpr int kLifeWeights[] = {3, 1, 2, 1, 1};
 }  // namespace
 
 GamePowerLifeLuckLayer* GamePowerLifeLuckLayer::Layer() {
-    auto* layer = new GamePowerLifeLuckLayer();
-    layer->init();
-    layer->autorelease();
-    return layer;
+    auto* layer = new (std::nothrow) GamePowerLifeLuckLayer();
+    return layer ? engine::finishCreate(layer, layer->init()) : nullptr;
 }
 
 bool GamePowerLifeLuckLayer::init() {

@@ -5,7 +5,7 @@
 
 class GamePowerLifeLuckLayer : public engine::Layer {
 public:
-    // Autoreleased.
+    // Autoreleased; none when set-up fails.
     static GamePowerLifeLuckLayer* Layer();
     bool init() override;
 

@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class GamePowerLuckCell : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "GamePowerLuckCell";
-};
+class GamePowerLuckCell : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(GamePowerLuckCellLoader, GamePowerLuckCell);

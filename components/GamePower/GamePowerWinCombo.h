@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class GamePowerWinCombo : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "GamePowerWinCombo";
-};
+class GamePowerWinCombo : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(GamePowerWinComboLoader, GamePowerWinCombo);

@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class SkillLevelBtn : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "SkillLevelBtn";
-};
+class SkillLevelBtn : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(SkillLevelBtnLoader, SkillLevelBtn);

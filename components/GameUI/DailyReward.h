@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class DailyReward : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "DailyReward";
-};
+class DailyReward : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(DailyRewardLayerLoader, DailyReward);

@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class DailyRewardScene : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "DailyRewardScene";
-};
+class DailyRewardScene : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(DailyRewardSceneLoader, DailyRewardScene);

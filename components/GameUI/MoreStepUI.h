@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class MoreStepUI : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "MoreStepUI";
-};
+class MoreStepUI : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(MoreStepUILoader, MoreStepUI);

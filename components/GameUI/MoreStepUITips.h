@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class MoreStepUITips : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "MoreStepUITips";
-};
+class MoreStepUITips : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(MoreStepUITipsLoader, MoreStepUITips);

@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class RewardCardUI : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "RewardCardUI";
-};
+class RewardCardUI : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(RewardCardUILoader, RewardCardUI);

@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class GiftBuffLayer : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "GiftBuffLayer";
-};
+class GiftBuffLayer : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(GiftBuffLayerLoader, GiftBuffLayer);

@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class GiftCrownLayer : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "GiftCrownLayer";
-};
+class GiftCrownLayer : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(GiftCrownLayerLoader, GiftCrownLayer);

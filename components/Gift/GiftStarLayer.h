@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class GiftStarLayer : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "GiftStarLayer";
-};
+class GiftStarLayer : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(GiftStarLayerLoader, GiftStarLayer);

@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class RewardUI : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "RewardUI";
-};
+class RewardUI : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(RewardUILoader, RewardUI);

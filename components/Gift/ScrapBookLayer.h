@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class ScrapBookLayer : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "ScrapBookLayer";
-};
+class ScrapBookLayer : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(ScrapBookLayerLoader, ScrapBookLayer);

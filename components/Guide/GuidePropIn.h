@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class GuidePropIn : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "GuidePropIn";
-};
+class GuidePropIn : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(GuidePropInLoader, GuidePropIn);

@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class GuidePropOut : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "GuidePropOut";
-};
+class GuidePropOut : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(GuidePropOutLoader, GuidePropOut);

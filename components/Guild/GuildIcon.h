@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class GuildIcon : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "GuildIcon";
-};
+class GuildIcon : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(GuildIconLoader, GuildIcon);

@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class GuildListItemUI : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "GuildListItemUI";
-};
+class GuildListItemUI : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(GuildListItemUILoader, GuildListItemUI);

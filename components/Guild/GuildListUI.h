@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class GuildListUI : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "GuildListUI";
-};
+class GuildListUI : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(GuildListUILoader, GuildListUI);

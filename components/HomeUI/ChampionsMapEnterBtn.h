@@ -4,10 +4,6 @@
 #include "ccb/QCoreScreenLoader.h"
 #include "components/HomeUI/HomeBtnProtocol.h"
 
-class ChampionsMapEnterBtn : public QCoreBtnScale, public HomeBtnProtocol {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "ChampionsMapEnterBtn";
-};
+class ChampionsMapEnterBtn : public QCoreBtnScale, public HomeBtnProtocol {};
 
 QCORE_SCREEN_LOADER(ChampionsMapEnterBtnLoader, ChampionsMapEnterBtn);

@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class LifeValueNode : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "LifeValueNode";
-};
+class LifeValueNode : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(LifeValueNodeLoader, LifeValueNode);

@@ -3,10 +3,6 @@
 #include "ccb/QCoreScreenLoader.h"
 #include "components/HomeUI/HomePageItemUI.h"
 
-class MHomeLayer : public HomePageItemUI {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "MHomeLayer";
-};
+class MHomeLayer : public HomePageItemUI {};
 
 QCORE_SCREEN_LOADER(MHomeLayerLoader, MHomeLayer);

@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class MLevelLayer : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "MLevelLayer";
-};
+class MLevelLayer : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(MLevelLayerLoader, MLevelLayer);

@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class MLevelLayerVideo : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "MLevelLayerVideo";
-};
+class MLevelLayerVideo : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(MLevelLayerVideoLoader, MLevelLayerVideo);

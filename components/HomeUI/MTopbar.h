@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class MTopbar : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "MTopbar";
-};
+class MTopbar : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(MTopbarLoader, MTopbar);

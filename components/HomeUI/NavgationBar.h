@@ -7,8 +7,6 @@ class NavgationBar : public QCoreLayer {
 public:
     // Constructed and set up, autoreleased; none on failure.
     static NavgationBar* create();
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "NavgationBar";
 };
 
 // Its loader hands out NavgationBar::create().
@@ -19,11 +17,5 @@ protected:
 
 inline NavgationBar* NavgationBar::create() {
     auto* bar = new (std::nothrow) NavgationBar();
-    if (!bar) return nullptr;
-    if (!bar->init()) {
-        delete bar;
-        return nullptr;
-    }
-    bar->autorelease();
-    return bar;
+    return bar ? engine::finishCreate(bar, bar->init()) : nullptr;
 }

@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class PushNotificationTips : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "PushNotificationTips";
-};
+class PushNotificationTips : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(PushNotificationTipsLoader, PushNotificationTips);

@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class RotaryTableLayer : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "RotaryTableLayer";
-};
+class RotaryTableLayer : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(RotaryTableLayerLoader, RotaryTableLayer);

@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class UnlimitedLivesTips : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "UnlimitedLivesTips";
-};
+class UnlimitedLivesTips : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(UnlimitedLivesTipsLoader, UnlimitedLivesTips);

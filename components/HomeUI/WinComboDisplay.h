@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class WinComboDisplay : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "WinComboDisplay";
-};
+class WinComboDisplay : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(WinComboDisplayLoader, WinComboDisplay);

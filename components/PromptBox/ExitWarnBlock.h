@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class ExitWarnBlock : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "ExitWarnBlock";
-};
+class ExitWarnBlock : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(ExitWarnBlockLoader, ExitWarnBlock);

@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class MAlertBox : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "MAlertBox";
-};
+class MAlertBox : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(MAlertBoxLoader, MAlertBox);

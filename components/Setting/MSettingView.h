@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class MSettingView : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "MSettingView";
-};
+class MSettingView : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(MSettingViewLoader, MSettingView);

@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class MSettingViewUI : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "MSettingViewUI";
-};
+class MSettingViewUI : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(MSettingViewUILoader, MSettingViewUI);

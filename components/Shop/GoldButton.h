@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class GoldButton : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "GoldButton";
-};
+class GoldButton : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(GoldButtonLoader, GoldButton);

@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class GoldCoinBarUI : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "GoldCoinBarUI";
-};
+class GoldCoinBarUI : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(GoldCoinBarUILoader, GoldCoinBarUI);

@@ -1,18 +1,15 @@
 #include "components/Shop/RemoveAdTips.h"
 
+#include <new>
+
 #include "engine/2d/Scene.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
 
 RemoveAdTips* RemoveAdTips::create() {
-    auto* tips = new RemoveAdTips();
-    if (!tips->init()) {
-        delete tips;
-        return nullptr;
-    }
-    tips->autorelease();
-    return tips;
+    auto* tips = new (std::nothrow) RemoveAdTips();
+    return tips ? engine::finishCreate(tips, tips->init()) : nullptr;
 }
 
 void RemoveAdTips::popup(const std::function<void()>& done) {

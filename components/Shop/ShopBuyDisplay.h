@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class ShopBuyDisplay : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "ShopBuyDisplay";
-};
+class ShopBuyDisplay : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(ShopBuyDisplayLoader, ShopBuyDisplay);

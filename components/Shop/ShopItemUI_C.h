@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class ShopItemUI_C : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "ShopItemUI_C";
-};
+class ShopItemUI_C : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(ShopItemUI_CLoader, ShopItemUI_C);

@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class ShopItemUI_D : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "ShopItemUI_D";
-};
+class ShopItemUI_D : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(ShopItemUI_DLoader, ShopItemUI_D);

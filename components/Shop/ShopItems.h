@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class ShopItems : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "ShopItems";
-};
+class ShopItems : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(ShopItemsLoader, ShopItems);

@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class EnergyBottle : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "EnergyBottle";
-};
+class EnergyBottle : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(EnergyBottleLoader, EnergyBottle);

@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class HeadIcon : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "HeadIcon";
-};
+class HeadIcon : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(HeadIconLoader, HeadIcon);

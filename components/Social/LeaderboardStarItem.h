@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class LeaderboardStarItem : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "LeaderboardStarItem";
-};
+class LeaderboardStarItem : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(LeaderboardStarItemLoader, LeaderboardStarItem);

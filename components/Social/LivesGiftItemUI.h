@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class LivesGiftItemUI : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "LivesGiftItemUI";
-};
+class LivesGiftItemUI : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(LivesGiftItemUILoader, LivesGiftItemUI);

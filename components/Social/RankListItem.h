@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class RankListItem : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "RankListItem";
-};
+class RankListItem : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(RankListItemLoader, RankListItem);

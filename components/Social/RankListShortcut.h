@@ -4,10 +4,6 @@
 #include "ccb/QCoreScreenLoader.h"
 #include "components/HomeUI/HomeBtnProtocol.h"
 
-class RankListShortcut : public QCoreBtnScale, public HomeBtnProtocol {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "RankListShortcut";
-};
+class RankListShortcut : public QCoreBtnScale, public HomeBtnProtocol {};
 
 QCORE_SCREEN_LOADER(RankListShortcutLoader, RankListShortcut);

@@ -1,6 +1,8 @@
 // The field encodings of the UI-file layout, on hand-written bytes.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <vector>
 
 #include "UIFileTestSupport.h"
@@ -44,6 +46,62 @@ TEST(UIFileBitReader, IntegerCodesDecodeAndAlignToTheNextByte) {
         ZUVBitReader s(c.bytes.data(), c.bytes.size());
         EXPECT_EQ(s.readInt(true), c.signedValue) << c.shows;
         EXPECT_TRUE(u.ok() && s.ok()) << c.shows;
+    }
+}
+
+// Writes v as an integer code the way the editor does: bits from bit 0 of each
+// byte, n zeros, the 1, then the n bits below the top one, most significant
+// first, then up to the byte boundary.
+Bytes encodeCode(uint64_t v, int leadingBits) {
+    Bytes out;
+    int bit = 0;
+    auto put = [&](bool one) {
+        if (bit == 0) out.push_back(0);
+        if (one) out.back() = static_cast<uint8_t>(out.back() | (1u << bit));
+        bit = (bit + 1) % 8;
+    };
+    for (int i = 0; i < leadingBits; ++i) put(true);
+    int n = 0;
+    while ((v >> (n + 1)) != 0) ++n;
+    for (int i = 0; i < n; ++i) put(false);
+    put(true);
+    for (int i = n - 1; i >= 0; --i) put((v >> i) & 1u);
+    return out;
+}
+
+TEST(UIFileBitReader, EveryCodeLengthDecodesTheSameAtAnyOffsetAndNearTheEnd) {
+    std::vector<uint64_t> values;
+    for (uint64_t v = 1; v <= 4096; ++v) values.push_back(v);
+    // Both sides of every length from 13 to 32 bits.
+    for (int shift = 12; shift <= 31; ++shift)
+        for (uint64_t v : {(2ull << shift) - 1, 1ull << shift, (1ull << shift) + 0x5A5 % (1ull << shift)})
+            values.push_back(v);
+    values.push_back(1ull << 32);
+    for (uint64_t v : values) {
+        // At a byte start and after a few single bits; with no padding (the
+        // bounded near-the-end path) and with eight bytes after it.
+        for (int lead : {0, 3}) {
+            for (size_t padding : {size_t{0}, size_t{8}}) {
+                Bytes bytes = encodeCode(v, lead);
+                const size_t end = bytes.size();
+                bytes.resize(end + padding, 0xFF);
+                ZUVBitReader in(bytes.data(), bytes.size());
+                for (int i = 0; i < lead; ++i) ASSERT_TRUE(in.getBit());
+                const int32_t got = in.readInt(false);
+                ASSERT_TRUE(in.ok()) << v << " lead " << lead << " padding " << padding;
+                ASSERT_EQ(static_cast<uint32_t>(got), static_cast<uint32_t>(v - 1))
+                    << v << " lead " << lead << " padding " << padding;
+                ASSERT_EQ(in.bytePosition(), end) << v;
+                ZUVBitReader s(bytes.data(), bytes.size());
+                for (int i = 0; i < lead; ++i) s.getBit();
+                const int64_t expected =
+                    (v & 1u) ? static_cast<int64_t>(v / 2) : -static_cast<int64_t>(v / 2);
+                if (expected >= INT32_MIN && expected <= INT32_MAX) {
+                    ASSERT_EQ(s.readInt(true), expected) << v;
+                    ASSERT_TRUE(s.ok()) << v;
+                }
+            }
+        }
     }
 }
 

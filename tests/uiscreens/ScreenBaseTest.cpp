@@ -179,6 +179,49 @@ TEST_F(ScreenBaseTest, DelayedPlayWaitsHiddenThenShows) {
     EXPECT_EQ(ended, 1);
 }
 
+TEST_F(ScreenBaseTest, ANewPlayCancelsTheStartDelayOfTheOneItReplaces) {
+    struct Case {
+        const char* what;
+        float secondDelay;
+    };
+    for (const Case& c : {Case{"delayed after delayed", 1.f}, Case{"at once after delayed", 0.f}}) {
+        SCOPED_TRACE(c.what);
+        QCoreLayer* screen = show("TimelineDemo");
+        ASSERT_NE(screen, nullptr);
+        screen->playAnim("out", nullptr, false, 0.25f, false);
+        screen->playAnim("idle1", nullptr, false, c.secondDelay, false);
+        stepSeconds(0.2f);
+        // At 0.25 s the first delay would have shown the screen and (re)started idle1.
+        stepSeconds(0.1f);
+        if (c.secondDelay > 0.f) {
+            EXPECT_FALSE(screen->isVisible());
+            EXPECT_EQ(screen->getRunningSequenceName(), "");
+            stepSeconds(0.75f);
+            EXPECT_TRUE(screen->isVisible());
+            EXPECT_EQ(screen->getRunningSequenceName(), "idle1");
+        } else {
+            // idle1 lasts 0.5 s from the start; a restart at 0.25 s would still run it.
+            stepSeconds(0.25f);
+            EXPECT_EQ(screen->getRunningSequenceName(), "");
+        }
+        screen->removeFromParent();
+    }
+}
+
+TEST_F(ScreenBaseTest, TimelineCallbackMayDropTheLastHolderOfTheScreen) {
+    QCoreLayer* screen = show("TimelineDemo");
+    ASSERT_NE(screen, nullptr);
+    std::vector<int> counts;
+    screen->callFuncCallBack = [&counts](engine::Node* sender, int remaining) {
+        counts.push_back(remaining);
+        sender->removeFromParent();
+    };
+    screen->playAnim("in");
+    stepSeconds(2.f);
+    EXPECT_EQ(counts, std::vector<int>{3});
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
 TEST_F(ScreenBaseTest, CompletionOfAnotherSequenceCallsNothing) {
     QCoreLayer* screen = show("TimelineDemo");
     ASSERT_NE(screen, nullptr);

@@ -2,25 +2,19 @@
 
 #include "engine/2d/ParticleSystem.h"
 #include "uifile/NodeLoaderLibrary.h"
-#include "uifile/ZUVReader.h"
 
 QCoreBtn::~QCoreBtn() = default;
 
 QCoreBtn* QCoreBtn::Layer(const std::string& name) {
     zuvream::NodeLoaderLibrary* library = zuvream::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
-    library->registerNodeLoader("QCoreBtn", QCoreBtnLoader::create());
-    zuvream::ZUVReader* reader = zuvream::ZUVReader::create(library);
-    if (!reader) return nullptr;
-    reader->retain();
-    engine::Node* root = reader->readNodeGraphFromFile(name);
-    const zuvream::ZUVAnimationManagerMapPtr managers = reader->getAnimationManagers();
-    reader->release();
-    auto* button = dynamic_cast<QCoreBtn*>(root);
-    if (!button) {
-        engine::log("QCoreBtn: UI file %s gave no button", name.c_str());
+    if (!library) {
+        engine::log("QCoreBtn: no loader library to read UI file %s with", name.c_str());
         return nullptr;
     }
-    button->setAnimManager(managers);
+    library->registerNodeLoader("QCoreBtn", QCoreBtnLoader::create());
+    // No file name is kept for a button.
+    auto* button = dynamic_cast<QCoreBtn*>(readScreen(library, name, nullptr, ""));
+    if (!button) engine::log("QCoreBtn: UI file %s gave no button", name.c_str());
     return button;
 }
 

@@ -6,13 +6,7 @@
 
 QCoreButton* QCoreButton::create() {
     auto* button = new (std::nothrow) QCoreButton();
-    if (!button) return nullptr;
-    if (!button->init()) {
-        delete button;
-        return nullptr;
-    }
-    button->autorelease();
-    return button;
+    return button ? engine::finishCreate(button, button->init()) : nullptr;
 }
 
 QCoreButton::~QCoreButton() = default;

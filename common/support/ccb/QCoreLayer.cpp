@@ -1,6 +1,7 @@
 #include "ccb/QCoreLayer.h"
 
 #include <cstdlib>
+#include <new>
 
 #include "CoreFunc.h"
 #include "ccb/QCoreLayerLoader.h"
@@ -14,17 +15,13 @@
 namespace {
 // Screens bound as members of members, at most this deep.
 constexpr int kMaxNestedScreens = 32;
+// The child that waits out a play's start delay, while it waits.
+const char* const kDelayWaiterName = "QCoreLayer.playDelay";
 }  // namespace
 
 QCoreLayer* QCoreLayer::create() {
     auto* layer = new (std::nothrow) QCoreLayer();
-    if (!layer) return nullptr;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return layer ? engine::finishCreate(layer, layer->init()) : nullptr;
 }
 
 QCoreLayer::~QCoreLayer() {
@@ -35,6 +32,10 @@ QCoreLayer::~QCoreLayer() {
 
 QCoreLayer* QCoreLayer::readScreen(zuvream::NodeLoaderLibrary* library, const std::string& file,
                                    const engine::Size* parentSize, const std::string& fileNameToKeep) {
+    if (!library) {
+        engine::log("QCoreLayer: no loader library to read UI file %s with", file.c_str());
+        return nullptr;
+    }
     zuvream::ZUVReader* reader = zuvream::ZUVReader::create(library);
     if (!reader) return nullptr;
     reader->retain();
@@ -58,20 +59,21 @@ QCoreLayer* QCoreLayer::readScreen(zuvream::NodeLoaderLibrary* library, const st
 
 QCoreLayer* QCoreLayer::Layer(std::string name) {
     zuvream::NodeLoaderLibrary* library = getQCoreLayerLibrary();
-    library->registerNodeLoader(name, QCoreLayerLoader::create());
+    if (library) library->registerNodeLoader(name, QCoreLayerLoader::create());
     return readScreen(library, name, nullptr, name);
 }
 
 QCoreLayer* QCoreLayer::Layer(const std::string& name, const engine::Size& size) {
     zuvream::NodeLoaderLibrary* library = getQCoreLayerLibrary();
-    library->registerNodeLoader(name, QCoreLayerLoader::create());
+    if (library) library->registerNodeLoader(name, QCoreLayerLoader::create());
     return readScreen(library, name + ".zuvream", &size, name);
 }
 
 QCoreLayer* QCoreLayer::Layer(const std::string& name, const LoaderMap& loaders) {
     zuvream::NodeLoaderLibrary* library = getQCoreLayerLibrary();
-    for (const auto& entry : loaders)
-        if (entry.second) library->registerNodeLoader(entry.first, entry.second);
+    if (library)
+        for (const auto& entry : loaders)
+            if (entry.second) library->registerNodeLoader(entry.first, entry.second);
     return readScreen(library, name + ".ccbi", nullptr, name);
 }
 
@@ -172,6 +174,8 @@ void QCoreLayer::setAnimManagerAtDepth(const zuvream::ZUVAnimationManagerMapPtr&
 }
 
 void QCoreLayer::resetVar() {
+    // A start delay of the replaced play must not start this one early.
+    if (engine::Node* waiter = getChildByName(kDelayWaiterName)) removeChild(waiter, true);
     animEndCallBack = nullptr;
     animEndNodeCallBack = nullptr;
     rangeWeights.clear();
@@ -194,10 +198,14 @@ void QCoreLayer::playAnim(const std::string& name, const std::function<void()>& 
         // The wait runs on a child, out of reach of what the timeline stops on
         // the screen; it does nothing once the screen has let the child go.
         engine::Node* waiter = engine::Node::create();
+        waiter->setName(kDelayWaiterName);
         addChild(waiter);
         waiter->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
                                                    engine::CallFuncN::create([this](engine::Node* node) {
-                                                       if (node->getParent() == this) playAnimDelayFinished();
+                                                       if (node->getParent() != this) return;
+                                                       // Done waiting: a play started from here leaves it be.
+                                                       node->setName("");
+                                                       playAnimDelayFinished();
                                                    }),
                                                    engine::RemoveSelf::create(true)));
     } else {

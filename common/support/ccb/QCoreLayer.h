@@ -88,8 +88,8 @@ public:
     virtual float getAnimTime(const std::string& name);
     virtual void onButtonClick(engine::Ref* sender, engine::Control::EventType event);
     virtual void randomAnim();
-    // Clears the play state (callbacks, rotation, counters); leaves members,
-    // input callbacks, curAnimName and resetAuto.
+    // Clears the play state (callbacks, rotation, counters, a pending start
+    // delay); leaves members, input callbacks, curAnimName and resetAuto.
     virtual void resetVar();
 
     zuvream::ZUVAnimationManager* getCCBAnimationManager() const { return animManager; }
@@ -98,7 +98,7 @@ public:
     zuvream::ZUVSequence* getCCBSequenceByName(const std::string& name) const;
     void setAnimationSpeed(float speed);
     void setResetAuto(bool flag) { resetAuto = flag; }
-    void resetCcbAutoAnim(engine::Node* node) {}
+    void resetCcbAutoAnim(engine::Node*) {}
     const std::string& getFileName() const { return fileName; }
 
     // ---- members ---------------------------------------------------------------------------
@@ -109,7 +109,7 @@ public:
         engine::Node* node = findMember(name);
         if (!node) return nullptr;
         T* typed = dynamic_cast<T*>(node);
-        if (!typed) engine::log("ccb变量%s的类型不符 (file %s)", name.c_str(), fileName.c_str());
+        if (!typed) engine::log("screen %s: member %s is of another type", fileName.c_str(), name.c_str());
         return typed;
     }
     // Adds the handler for touch-up-inside of the control bound under name.

@@ -4,6 +4,7 @@
 // up, autorelease; none when either fails).
 #include <new>
 
+#include "engine/base/Ref.h"
 #include "uifile/NodeLoader.h"
 
 // Self: the loader class; Screen: the screen class it creates.
@@ -19,16 +20,10 @@ public:
 protected:
     engine::Node* createNode(engine::Node*, zuvream::ZUVReader*) override {
         auto* screen = new (std::nothrow) Screen();
-        if (!screen) return nullptr;
-        if (!screen->init()) {
-            delete screen;
-            return nullptr;
-        }
-        screen->autorelease();
-        return screen;
+        return screen ? engine::finishCreate(screen, screen->init()) : nullptr;
     }
 };
 
-// Declares ScreenLoader for Screen.
+// Declares Loader, the loader that creates Screen.
 #define QCORE_SCREEN_LOADER(Loader, Screen) \
     class Loader : public QCoreScreenLoader<Loader, Screen> {}

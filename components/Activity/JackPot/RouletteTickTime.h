@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class RouletteTickTime : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "RouletteTickTime";
-};
+class RouletteTickTime : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(RouletteTickTimeLoader, RouletteTickTime);

@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class RouletteTipsUI : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "RouletteTipsUI";
-};
+class RouletteTipsUI : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(RouletteTipsUILoader, RouletteTipsUI);

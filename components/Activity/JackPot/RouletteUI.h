@@ -3,10 +3,6 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-class RouletteUI : public QCoreLayer {
-public:
-    // The UI file the screen is read from.
-    static constexpr const char* kUIFile = "RouletteUI";
-};
+class RouletteUI : public QCoreLayer {};
 
 QCORE_SCREEN_LOADER(RouletteUILoader, RouletteUI);
