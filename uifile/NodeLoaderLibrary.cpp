@@ -8,7 +8,7 @@
 #include "uifile/ParticleSystemQuadLoader.h"
 #include "uifile/ScrollViewLoader.h"
 #include "uifile/SkeletonAnimationLoader.h"
-#include "uifile/SpecialNodeLoaders.h"
+#include "uifile/GameNodeLoaders.h"
 #include "uifile/SpriteLoaders.h"
 
 namespace zuvream {

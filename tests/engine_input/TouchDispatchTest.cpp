@@ -37,7 +37,7 @@ EventListenerTouchOneByOne* makeListener(Recorder& rec, const std::string& name,
     return l;
 }
 
-struct NodeSpec {
+struct NodeSetup {
     const char* name;
     int parent;  // index into the arrangement, -1 for the scene
     int z;
@@ -48,7 +48,7 @@ struct NodeSpec {
 
 struct Arrangement {
     const char* what;
-    std::vector<NodeSpec> nodes;
+    std::vector<NodeSetup> nodes;
     const char* expected;
 };
 
@@ -58,14 +58,14 @@ TEST_P(HitOrderTest, TouchReachesListenersTopmostFirst) {
     const Arrangement& a = GetParam();
     Recorder rec;
     std::vector<Node*> nodes;
-    for (const NodeSpec& spec : a.nodes) {
+    for (const NodeSetup& setup : a.nodes) {
         Node* node = Node::create();
         node->setContentSize(Size(100, 100));
-        Node* parent = spec.parent < 0 ? static_cast<Node*>(scene) : nodes[spec.parent];
-        parent->addChild(node, spec.z);
-        node->setGlobalZOrder(spec.globalZ);
+        Node* parent = setup.parent < 0 ? static_cast<Node*>(scene) : nodes[setup.parent];
+        parent->addChild(node, setup.z);
+        node->setGlobalZOrder(setup.globalZ);
         dispatcher().addEventListenerWithSceneGraphPriority(
-            makeListener(rec, spec.name, spec.claims, spec.swallow), node);
+            makeListener(rec, setup.name, setup.claims, setup.swallow), node);
         nodes.push_back(node);
     }
     touches().tap(Vec2(50, 50));

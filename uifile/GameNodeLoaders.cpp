@@ -1,4 +1,4 @@
-#include "uifile/SpecialNodeLoaders.h"
+#include "uifile/GameNodeLoaders.h"
 
 #include <string_view>
 
