@@ -18,7 +18,6 @@ ZUVNodeButton* ZUVNodeButton::create() {
 
 bool ZUVNodeButton::init() {
     if (!Control::init()) return false;
-    _pushed = false;
     setPreferredSize(engine::Size(0.f, 0.f));
     _zoomOnTouchDown = true;
     _scaleRatio = 1.1f;
@@ -49,48 +48,6 @@ void ZUVNodeButton::setHighlighted(bool highlighted) {
     engine::Action* zoom = engine::ScaleTo::create(0.05f, scale);
     zoom->setTag(kZoomActionTag);
     runAction(zoom);
-}
-
-bool ZUVNodeButton::onTouchBegan(engine::Touch* touch, engine::Event* event) {
-    if (!isTouchInside(touch) || !isEnabled() || !isVisible() || !hasVisibleParents()) return false;
-    _pushed = true;
-    setHighlighted(true);
-    sendActionsForControlEvents(EventType::TOUCH_DOWN);
-    return true;
-}
-
-void ZUVNodeButton::onTouchMoved(engine::Touch* touch, engine::Event* event) {
-    if (!isEnabled() || !_pushed || isSelected()) {
-        if (isHighlighted()) setHighlighted(false);
-        return;
-    }
-    const bool inside = isTouchInside(touch);
-    if (inside) {
-        if (!isHighlighted()) {
-            setHighlighted(true);
-            sendActionsForControlEvents(EventType::DRAG_ENTER);
-        } else {
-            sendActionsForControlEvents(EventType::DRAG_INSIDE);
-        }
-    } else if (isHighlighted()) {
-        setHighlighted(false);
-        sendActionsForControlEvents(EventType::DRAG_EXIT);
-    } else {
-        sendActionsForControlEvents(EventType::DRAG_OUTSIDE);
-    }
-}
-
-void ZUVNodeButton::onTouchEnded(engine::Touch* touch, engine::Event* event) {
-    _pushed = false;
-    setHighlighted(false);
-    sendActionsForControlEvents(isTouchInside(touch) ? EventType::TOUCH_UP_INSIDE
-                                                     : EventType::TOUCH_UP_OUTSIDE);
-}
-
-void ZUVNodeButton::onTouchCancelled(engine::Touch* touch, engine::Event* event) {
-    _pushed = false;
-    setHighlighted(false);
-    sendActionsForControlEvents(EventType::TOUCH_CANCEL);
 }
 
 }  // namespace zuvream

@@ -21,21 +21,14 @@ public:
     virtual void setZoomOnTouchDown(bool zoom) { _zoomOnTouchDown = zoom; }
     virtual float getScaleRatio() const { return _scaleRatio; }
     virtual void setScaleRatio(float ratio) { _scaleRatio = ratio; }
-    bool isPushed() const { return _pushed; }
 
     void setContentSize(const engine::Size& size) override;
     void setHighlighted(bool highlighted) override;
-
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
 protected:
     ZUVNodeButton() = default;
 
 private:
-    bool _pushed = false;
     engine::Size _preferredSize;
     bool _zoomOnTouchDown = false;
     float _scaleRatio = 1.f;

@@ -14,13 +14,6 @@
 
 namespace engine {
 
-namespace {
-float contentScale() {
-    const float scale = Director::getInstance()->getContentScaleFactor();
-    return scale > 0.f ? scale : 1.f;
-}
-}  // namespace
-
 Sprite::Sprite() = default;
 
 Sprite::~Sprite() {
@@ -187,7 +180,7 @@ void Sprite::updateVertices() {
 
 void Sprite::setTextureCoords(const Rect& rectInPoints) {
     if (!_texture) return;
-    const float s = contentScale();
+    const float s = Director::getInstance()->getContentScaleFactor();
     const Rect rect(rectInPoints.origin.x * s, rectInPoints.origin.y * s, rectInPoints.size.width * s,
                     rectInPoints.size.height * s);
     const float atlasWidth = float(_texture->getPixelsWide());

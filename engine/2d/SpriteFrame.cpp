@@ -6,13 +6,6 @@
 
 namespace engine {
 
-namespace {
-float contentScale() {
-    const float scale = Director::getInstance()->getContentScaleFactor();
-    return scale > 0.f ? scale : 1.f;
-}
-}  // namespace
-
 SpriteFrame* SpriteFrame::create(const std::string& filename, const Rect& rect) {
     return create(filename, rect, false, Vec2::ZERO, rect.size);
 }
@@ -85,16 +78,16 @@ void SpriteFrame::setRect(const Rect& rect) {
 }
 
 Rect SpriteFrame::getRectInPixels() const {
-    const float s = contentScale();
+    const float s = Director::getInstance()->getContentScaleFactor();
     return Rect(_rect.origin.x * s, _rect.origin.y * s, _rect.size.width * s, _rect.size.height * s);
 }
 
 Vec2 SpriteFrame::getOffsetInPixels() const {
-    return _offset * contentScale();
+    return _offset * Director::getInstance()->getContentScaleFactor();
 }
 
 Size SpriteFrame::getOriginalSizeInPixels() const {
-    return _originalSize * contentScale();
+    return _originalSize * Director::getInstance()->getContentScaleFactor();
 }
 
 SpriteFrame* SpriteFrame::clone() const {

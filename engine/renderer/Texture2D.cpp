@@ -10,11 +10,6 @@ namespace engine {
 
 namespace {
 std::atomic<uint32_t> s_nextName{1};
-
-float contentScale() {
-    const float scale = Director::getInstance()->getContentScaleFactor();
-    return scale > 0.f ? scale : 1.f;
-}
 }  // namespace
 
 Texture2D::Texture2D()
@@ -31,7 +26,7 @@ bool Texture2D::initWithImageInfo(const ImageInfo& info, const std::string& path
     _path = path;
     _pixelFormat = info.hasAlpha ? PixelFormat::RGBA8888 : PixelFormat::RGB888;
     _premultipliedAlpha = info.hasAlpha;
-    const float scale = contentScale();
+    const float scale = Director::getInstance()->getContentScaleFactor();
     _contentSize = Size(_pixelsWide / scale, _pixelsHigh / scale);
     return true;
 }
@@ -43,7 +38,7 @@ bool Texture2D::initWithSize(int pixelsWide, int pixelsHigh, PixelFormat format)
     _pixelsHigh = pixelsHigh;
     _pixelFormat = format == PixelFormat::AUTO ? PixelFormat::RGBA8888 : format;
     _premultipliedAlpha = false;
-    const float scale = contentScale();
+    const float scale = Director::getInstance()->getContentScaleFactor();
     _contentSize = Size(_pixelsWide / scale, _pixelsHigh / scale);
     return true;
 }

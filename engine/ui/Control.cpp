@@ -21,6 +21,7 @@ bool Control::init() {
     _enabled = true;
     _selected = false;
     _highlighted = false;
+    _pushed = false;
     setSwallowsTouches(true);
     setTouchEnabled(true);
     return true;
@@ -124,6 +125,46 @@ bool Control::hasVisibleParents() const {
     for (const Node* p = getParent(); p; p = p->getParent())
         if (!p->isVisible()) return false;
     return true;
+}
+
+bool Control::onTouchBegan(Touch* touch, Event*) {
+    if (!isTouchInside(touch) || !isEnabled() || !isVisible() || !hasVisibleParents()) return false;
+    _pushed = true;
+    setHighlighted(true);
+    sendActionsForControlEvents(EventType::TOUCH_DOWN);
+    return true;
+}
+
+void Control::onTouchMoved(Touch* touch, Event*) {
+    if (!isEnabled() || !_pushed || isSelected()) {
+        if (isHighlighted()) setHighlighted(false);
+        return;
+    }
+    const bool inside = isTouchInside(touch);
+    if (inside && !isHighlighted()) {
+        setHighlighted(true);
+        sendActionsForControlEvents(EventType::DRAG_ENTER);
+    } else if (inside) {
+        sendActionsForControlEvents(EventType::DRAG_INSIDE);
+    } else if (isHighlighted()) {
+        setHighlighted(false);
+        sendActionsForControlEvents(EventType::DRAG_EXIT);
+    } else {
+        sendActionsForControlEvents(EventType::DRAG_OUTSIDE);
+    }
+}
+
+void Control::onTouchEnded(Touch* touch, Event*) {
+    _pushed = false;
+    setHighlighted(false);
+    sendActionsForControlEvents(isTouchInside(touch) ? EventType::TOUCH_UP_INSIDE
+                                                     : EventType::TOUCH_UP_OUTSIDE);
+}
+
+void Control::onTouchCancelled(Touch*, Event*) {
+    _pushed = false;
+    setHighlighted(false);
+    sendActionsForControlEvents(EventType::TOUCH_CANCEL);
 }
 
 }  // namespace engine

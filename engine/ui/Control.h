@@ -66,8 +66,17 @@ public:
     bool hasVisibleParents() const;
     // Re-lays out the control's look after a state change.
     virtual void needsLayout() {}
+    // True between a claimed touch-down and its end or cancel.
+    bool isPushed() const { return _pushed; }
 
     void onEnter() override;
+
+    // The press tracking of a button: claims a touch inside a visible, enabled
+    // control and reports down, drag enter/inside/exit/outside, up and cancel.
+    bool onTouchBegan(Touch* touch, Event* event) override;
+    void onTouchMoved(Touch* touch, Event* event) override;
+    void onTouchEnded(Touch* touch, Event* event) override;
+    void onTouchCancelled(Touch* touch, Event* event) override;
 
 protected:
     Control() = default;
@@ -75,6 +84,7 @@ protected:
     bool _enabled = false;
     bool _selected = false;
     bool _highlighted = false;
+    bool _pushed = false;
 
 private:
     struct Registration {

@@ -79,7 +79,6 @@ bool ControlButton::initWithLabelAndBackgroundSprite(Label* label, Scale9Sprite*
                                                      bool adjustBackgroundSize) {
     if (!Control::init() || !label) return false;
     _layoutReady = false;
-    _isPushed = false;
     _adjustBackgroundImage = adjustBackgroundSize;
     _zoomOnTouchDown = true;
     _scaleRatio = 1.1f;
@@ -265,46 +264,6 @@ void ControlButton::zoomForState(Node* target) {
 void ControlButton::setHighlighted(bool highlighted) {
     Control::setHighlighted(highlighted);
     zoomForState(this);
-}
-
-bool ControlButton::onTouchBegan(Touch* touch, Event*) {
-    if (!isTouchInside(touch) || !isEnabled() || !isVisible() || !hasVisibleParents()) return false;
-    _isPushed = true;
-    setHighlighted(true);
-    sendActionsForControlEvents(EventType::TOUCH_DOWN);
-    return true;
-}
-
-void ControlButton::onTouchMoved(Touch* touch, Event*) {
-    if (!isEnabled() || !_isPushed || isSelected()) {
-        if (isHighlighted()) setHighlighted(false);
-        return;
-    }
-    const bool inside = isTouchInside(touch);
-    if (inside && !isHighlighted()) {
-        setHighlighted(true);
-        sendActionsForControlEvents(EventType::DRAG_ENTER);
-    } else if (inside) {
-        sendActionsForControlEvents(EventType::DRAG_INSIDE);
-    } else if (isHighlighted()) {
-        setHighlighted(false);
-        sendActionsForControlEvents(EventType::DRAG_EXIT);
-    } else {
-        sendActionsForControlEvents(EventType::DRAG_OUTSIDE);
-    }
-}
-
-void ControlButton::onTouchEnded(Touch* touch, Event*) {
-    _isPushed = false;
-    setHighlighted(false);
-    sendActionsForControlEvents(isTouchInside(touch) ? EventType::TOUCH_UP_INSIDE
-                                                     : EventType::TOUCH_UP_OUTSIDE);
-}
-
-void ControlButton::onTouchCancelled(Touch*, Event*) {
-    _isPushed = false;
-    setHighlighted(false);
-    sendActionsForControlEvents(EventType::TOUCH_CANCEL);
 }
 
 }  // namespace engine

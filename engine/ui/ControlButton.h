@@ -61,7 +61,6 @@ public:
     bool getZoomOnTouchDown() const { return _zoomOnTouchDown; }
     void setScaleRatio(float ratio) { _scaleRatio = ratio; }
     float getScaleRatio() const { return _scaleRatio; }
-    bool isPushed() const { return _isPushed; }
 
     Label* getTitleLabel() const { return _titleLabel; }
     // The background shown for the current state, or none.
@@ -71,11 +70,6 @@ public:
     void setHighlighted(bool highlighted) override;
     void needsLayout() override;
 
-    bool onTouchBegan(Touch* touch, Event* event) override;
-    void onTouchMoved(Touch* touch, Event* event) override;
-    void onTouchEnded(Touch* touch, Event* event) override;
-    void onTouchCancelled(Touch* touch, Event* event) override;
-
 protected:
     ControlButton() = default;
     // Runs the zoom (or the return to 1.0) on target for the current state.
@@ -83,7 +77,6 @@ protected:
 
     Label* _titleLabel = nullptr;
     Scale9Sprite* _backgroundSprite = nullptr;
-    bool _isPushed = false;
     bool _layoutReady = false;
     bool _adjustBackgroundImage = true;
     bool _zoomOnTouchDown = false;
