@@ -13,7 +13,25 @@ std::atomic<size_t> g_liveObjects{0};
 
 Ref::Ref() { ++g_liveObjects; }
 
-Ref::~Ref() { --g_liveObjects; }
+Ref::~Ref() {
+    --g_liveObjects;
+    if (_weak) {
+        _weak->target = nullptr;
+        if (_weak->weakCount == 0) delete _weak;
+    }
+}
+
+Ref::WeakControl* Ref::weakControlOf(Ref* object) {
+    if (!object->_weak) {
+        object->_weak = new WeakControl;
+        object->_weak->target = object;
+    }
+    return object->_weak;
+}
+
+void Ref::dropWeakControl(WeakControl* control) {
+    if (--control->weakCount == 0 && !control->target) delete control;
+}
 
 void Ref::retain() { ++_referenceCount; }
 

@@ -22,11 +22,21 @@ public:
     // Live engine objects in the process; tests use it to find leaks.
     static size_t liveObjectCount();
 
+    // The shared block behind weak references (see WeakRef.h): it outlives the
+    // object while any weak reference points at it.
+    struct WeakControl {
+        Ref* target = nullptr;
+        unsigned int weakCount = 0;
+    };
+    static WeakControl* weakControlOf(Ref* object);
+    static void dropWeakControl(WeakControl* control);
+
 protected:
     Ref();
 
 private:
     unsigned int _referenceCount = 1;
+    WeakControl* _weak = nullptr;
 };
 
 // The pool drained by the director at the end of every frame.
