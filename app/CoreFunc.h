@@ -1,6 +1,7 @@
 #pragma once
 // Static helpers used everywhere in the game: save files, base-62 numbers, group
-// and weighted random draws, bit flags, delayed calls, screen locks, screen
+// layout, touch tests and text helpers. CoreFunc has no instances; its code is
+// split by topic into CoreFuncSaves, -Numbers, -Draws, -Delays, -Layout, -Text.cpp.
 // layout, touch tests and text helpers. CoreFunc has no instances.
 #include <cstdint>
 #include <functional>

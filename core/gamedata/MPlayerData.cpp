@@ -1,11 +1,8 @@
 #include "core/gamedata/MPlayerData.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
-#include <limits>
 #include <string>
-#include <vector>
 
 #include "ConfigUtils.h"
 #include "CoreFunc.h"
@@ -16,10 +13,8 @@
 #include "components/PromptBox/PromptBoxController.h"
 #include "components/Social/NamesMgr.h"
 #include "components/Statistics/GTUserCustomIntDicMgr.h"
-#include "core/gamedata/LevelProgressString.h"
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/2d/Scene.h"
-#include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
@@ -29,13 +24,7 @@ std::unique_ptr<MPlayerData> MPlayerData::s_instance;
 
 namespace {
 
-constexpr char kKeyProgress[] = "levelData3";
-constexpr char kKeyOldProgress[] = "levelData2";
 constexpr char kKeyLastEnterLevel[] = "lastEnterIsland";
-constexpr char kKeyLife[] = "UserData_PlayerLife";
-constexpr char kKeyLifeTime[] = "UserData_PlayerLifeTime";
-constexpr char kKeyInfinitLifeCD[] = "InitLifeExpiredTimeCD";
-constexpr char kKeyInfinitLifeCDSet[] = "InitLifeExpiredTimeCDSet";
 constexpr char kKeyUserName[] = "UserData_User_Name";
 constexpr char kKeyConLoginDays[] = "UserData_ConLoginDays";
 constexpr char kKeyGiftCrown[] = "UserData_GiftCrown";
@@ -47,16 +36,6 @@ constexpr char kKeyExitAtLevelExp[] = "UserData_ExitAtLevelExp";
 constexpr char kKeyPlayerBounce[] = "UserData_IsPlayerBounce";
 constexpr char kKeyPlayerExchange[] = "UserData_IsPlayerExchange";
 constexpr char kKeyAimline[] = "data_aimline";
-
-constexpr char kLifeNotificationKey[] = "Notification_Life";
-constexpr int kFullLives = 5;
-
-// Zero runs of the old progress form, longest first.
-struct ZeroRun {
-    char symbol;
-    size_t zeros;
-};
-constexpr ZeroRun kZeroRuns[] = {{'*', 8}, {'_', 7}, {'&', 6}, {'%', 5}, {'$', 4}, {'#', 3}, {'^', 2}};
 
 engine::UserDefault* store() {
     return engine::UserDefault::getInstance();
@@ -99,13 +78,9 @@ void MPlayerData::resetForTest() {
     s_instance.reset();
 }
 
-MPlayerData::MPlayerData() {
-    _levels.max_load_factor(1.0f);
-}
+MPlayerData::MPlayerData() = default;
 
-MPlayerData::~MPlayerData() {
-    releaseRecords();
-}
+MPlayerData::~MPlayerData() = default;
 
 void MPlayerData::load() {
     auto* settings = store();
@@ -117,8 +92,7 @@ void MPlayerData::load() {
     _giftStarNum = settings->getIntegerForKey(kKeyGiftStar, 0);
     _lastLevelPlayTimes = settings->getIntegerForKey(kKeyLastLevelPlayTimes, 0);
     _lastLogin = parseDecimal(settings->getStringForKey(kKeyLastLogin, ""));
-    _lives = std::clamp(settings->getIntegerForKey(kKeyLife, 0), 0, kFullLives);
-    _lifeTime = settings->getIntegerForKey(kKeyLifeTime, 0);
+    _lives.readStored();
 
     // A damaged file is logged and kept aside by the loader; the profile then starts empty.
     CoreFunc::protobufLoad(kSaveFileName, _record);
@@ -368,91 +342,15 @@ void MPlayerData::setLevelTipsCount(LevelGameMode mode, int count) {
 }
 
 void MPlayerData::reset() {
-    _shootBubbleNum = 0;
-    _gainStars = 0;
-    _isReadyGoFinish = false;
-    _isAimlineFinish = store()->getBoolForKey(kKeyAimline, false);
+    _run.startLevel(store()->getBoolForKey(kKeyAimline, false));
 }
 
 // ---- level progress -------------------------------------------------------------------------
 
-void MPlayerData::holdRecord(int level, MPlayerLevel* record) {
-    record->retain();
-    auto found = _levels.find(level);
-    if (found != _levels.end()) {
-        found->second->release();
-        found->second = record;
-    } else {
-        _levels.emplace(level, record);
-    }
-}
-
-void MPlayerData::releaseRecords() {
-    for (auto& entry : _levels) entry.second->release();
-    _levels.clear();
-}
-
-MPlayerLevel* MPlayerData::getUserLevel(int level) {
-    auto found = _levels.find(level);
-    if (found != _levels.end()) return found->second;
-    MPlayerLevel* record = MPlayerLevel::create();
-    record->setIsLock(level > _lastLevel);
-    return record;
-}
-
-bool MPlayerData::compatibleOldUsers() {
-    std::string old = store()->getStringForKey(kKeyOldProgress, "");
-    if (old.empty()) return false;
-    deCompressData(old);
-    store()->setStringForKey(kKeyProgress, old);
-    store()->setStringForKey(kKeyOldProgress, "");
-    return true;
-}
-
-void MPlayerData::deCompressData(std::string& text) {
-    for (const ZeroRun& run : kZeroRuns) {
-        text = CoreFunc::replace(text, std::string(1, run.symbol), std::string(run.zeros, '0'));
-    }
-}
-
-void MPlayerData::compressData(std::string& text) {
-    for (const ZeroRun& run : kZeroRuns) {
-        text = CoreFunc::replace(text, std::string(run.zeros, '0'), std::string(1, run.symbol));
-    }
-}
-
 bool MPlayerData::getPlayerData() {
-    // Lives first: the unlimited-lives catch-up, then the refill since the last run.
-    initInfinityLifeTime();
-    int lives = store()->getIntegerForKey(kKeyLife, -1);
-    if (lives == -1) {
-        lives = kFullLives;  // a new player
-    } else if (lives < 0) {
-        engine::log("lives: stored count %d is negative; taken as 0", lives);
-        lives = 0;
-    }
-    setLife(lives);
-    updateLife();
-
+    _lives.restore();
     compatibleOldUsers();
-    return loadLevelRecords();
-}
-
-bool MPlayerData::loadLevelRecords() {
-    const std::string text = store()->getStringForKey(kKeyProgress, "");
-    if (text.empty()) return false;
-    std::vector<LevelProgressRecord> stored;
-    if (!LevelProgressString::parse(text, stored)) return false;
-    for (size_t i = 0; i < stored.size(); ++i) {
-        MPlayerLevel* record = MPlayerLevel::create();
-        record->setStars(stored[i].stars);
-        record->setHighScore(stored[i].highScore);
-        record->setIsLock(false);
-        holdRecord(static_cast<int>(i), record);
-    }
-    _lastLevel = static_cast<int>(stored.size());
-    _unlockLevel = _lastLevel;
-    return true;
+    return _progress.load();
 }
 
 void MPlayerData::saveProgress() {
@@ -460,7 +358,7 @@ void MPlayerData::saveProgress() {
     const int level = model->getGameLevel();
     const int stars = model->getGameStars();
     const int score = model->getGameScore();
-    const int last = _lastLevel;
+    const int last = getLastLevel();
     MPlayerLevel* record = getUserLevel(level);
 
     bool starsImproved = false;
@@ -482,177 +380,20 @@ void MPlayerData::saveProgress() {
 }
 
 void MPlayerData::saveLevelData(int level, MPlayerLevel* record) {
-    if (!LevelProgressString::isStorableLevel(level) || !record) {
-        engine::log("level progress: no record written for level index %d", level);
-        return;
-    }
-    std::string text = store()->getStringForKey(kKeyProgress, "");
-    if (!text.empty()) {
-        if (level >= _lastLevel) setLastLevelPlayTimes(0);
-        _lastLevel = std::max(_lastLevel, level + 1);
-        LevelProgressString::writeCount(text, _lastLevel);
-    } else {
-        text = LevelProgressString::encodeCount(level + 1);
-        _lastLevel = level + 1;
-        setLastLevelPlayTimes(0);
-    }
-    LevelProgressString::writeRecord(text, level, record->getStars(), record->getHighScore());
-    store()->setStringForKey(kKeyProgress, text);
-
-    record->setIsLock(false);
-    if (_levels.find(level) == _levels.end()) holdRecord(level, record);
-}
-
-void MPlayerData::updatePlayerData(int level, MPlayerLevel* record) {
-    if (!LevelProgressString::isStorableLevel(level) || !record) {
-        engine::log("level progress: no record rewritten for level index %d", level);
-        return;
-    }
-    std::string text = store()->getStringForKey(kKeyProgress, "");
-    if (text.empty()) {
-        text = LevelProgressString::encodeCount(level + 1);
-        _lastLevel = level + 1;
-    }
-    LevelProgressString::writeRecord(text, level, record->getStars(), record->getHighScore());
-    store()->setStringForKey(kKeyProgress, text);
+    if (_progress.saveLevelData(level, record)) setLastLevelPlayTimes(0);
 }
 
 void MPlayerData::unLockLevel(int count, int stars) {
     if (count <= 0) return;
-    releaseRecords();
-    std::string text = LevelProgressString::encodeCount(count);
-    for (int i = 0; i < count; ++i) {
-        text += LevelProgressString::encodeRecord(stars == 5 ? CoreFunc::randomRange(0, 5) : stars, 1000);
-    }
-    store()->setStringForKey(kKeyProgress, text);
+    _progress.storeUnlocked(count, stars);
     getPlayerData();
     // The home screen's level map is not built yet; it reads the progress when it is.
 }
 
-void MPlayerData::resetPlayerData() {
-    store()->setStringForKey(kKeyProgress, "");
-}
-
-int MPlayerData::getTotalStarNum() const {
-    int total = 0;
-    for (int i = 0; i < _lastLevel; ++i) {
-        auto found = _levels.find(i);
-        if (found != _levels.end()) total += found->second->getStars();
-    }
-    return total;
-}
-
-int MPlayerData::getTotalStarNum2() const {
-    int total = 0;
-    for (int i = 0; i < _lastLevel; ++i) {
-        auto found = _levels.find(i);
-        if (found != _levels.end()) total += std::min(found->second->getStars(), 3);
-    }
-    return total;
-}
-
 // ---- lives ----------------------------------------------------------------------------------
 
-long MPlayerData::turn2Second() const {
-    return static_cast<long>(engine::Clock::getInstance().unixTimeSeconds());
-}
-
 int MPlayerData::getLife() const {
-    return isInfinitLifeExpired() ? _lives : getMaxLife();
-}
-
-int MPlayerData::secondsUntilFull() const {
-    const long long stored = store()->getIntegerForKey(kKeyLifeTime, 0);
-    // Wide: a count far above the maximum must not wrap the product.
-    const long long seconds =
-        (static_cast<long long>(kFullLives) - _lives) * kLifePeriodSeconds + stored - turn2Second();
-    return static_cast<int>(std::clamp<long long>(seconds, INT_MIN, INT_MAX));
-}
-
-void MPlayerData::setLife(int lives) {
-    if (!isInfinitLifeExpired() && lives < _lives) return;
-    const int old = _lives;
-    _lives = lives;
-    // A refill period starts when the count leaves full; further losses keep its start.
-    if (old == kFullLives && lives < kFullLives) setLifeTime(turn2Second());
-    // The top bar redraws on it.
-    dispatch("TOPBAR_INFO_UPDATE");
-    store()->setIntegerForKey(kKeyLife, _lives);
-
-    if (_lives < kFullLives) {
-        const int delay = secondsUntilFull();
-        if (delay >= 1) {
-            PushNotificationInfo info;
-            info.delay = delay;
-            info.title = "\xE2\x9D\xA4\xEF\xB8\x8F Life is Full";
-            info.body = "All lives refilled! Let's play!";
-            info.key = kLifeNotificationKey;
-            pushTimeInterval(info);
-        }
-    } else {
-        cancelPendingNotificationWithKey(kLifeNotificationKey);
-    }
-}
-
-void MPlayerData::subLife(int n) {
-    if (isInfinitLifeExpired()) setLife(_lives - n);
-}
-
-void MPlayerData::setLifeTime(long seconds) {
-    _lifeTime = static_cast<int>(seconds);
-    store()->setIntegerForKey(kKeyLifeTime, _lifeTime);
-}
-
-void MPlayerData::updateLife() {
-    const long lifeTime = store()->getIntegerForKey(kKeyLifeTime, 0);
-    const long now = turn2Second();
-    if (lifeTime == 0) {
-        setLifeTime(now);
-        return;
-    }
-    // Truncating division: a clock set back by whole periods takes lives away.
-    const long elapsed = now - lifeTime;
-    if (_lives < kFullLives) {
-        setLife(static_cast<int>(std::clamp<long>(_lives + elapsed / kLifePeriodSeconds, 0, kFullLives)));
-    }
-    setLifeTime(now - elapsed % kLifePeriodSeconds);
-}
-
-void MPlayerData::setInfinitLifeCD(int seconds) {
-    _infinitLifeCD = std::max(seconds, 0);
-    store()->setIntegerForKey(kKeyInfinitLifeCD, _infinitLifeCD);
-    setInfinitLifeTimeCdSet(turn2Second());
-    // The lives fill up while the countdown runs.
-    if (_lives < kFullLives && _infinitLifeCD >= secondsUntilFull()) {
-        cancelPendingNotificationWithKey(kLifeNotificationKey);
-    }
-}
-
-void MPlayerData::setInfinitLifeTimeCdSet(long seconds) {
-    _infinitLifeTimeCdSet = seconds;
-    store()->setStringForKey(kKeyInfinitLifeCDSet, std::to_string(seconds));
-}
-
-void MPlayerData::initInfinityLifeTime() {
-    const int countdown = store()->getIntegerForKey(kKeyInfinitLifeCD, 0);
-    const long stamp = parseDecimal(store()->getStringForKey(kKeyInfinitLifeCDSet, ""));
-    _infinitLifeCD = countdown;
-    _infinitLifeTimeCdSet = stamp;
-    const long now = turn2Second();
-    if (now - stamp >= 1) {
-        const long left = std::clamp<long>(stamp + countdown - now, 0, std::numeric_limits<int>::max());
-        setInfinitLifeCD(static_cast<int>(left));
-    }
-}
-
-void MPlayerData::onTimerIntervalPerSeconds() {
-    _infinitLifeCD = std::max(_infinitLifeCD - 1, 0);
-    if (_tickCounter == 0) {
-        _tickCounter = 60;
-        setInfinitLifeCD(_infinitLifeCD);
-    } else {
-        --_tickCounter;
-    }
+    return isInfinitLifeExpired() ? _lives.lives() : getMaxLife();
 }
 
 void MPlayerData::addLifeLayer() {

@@ -6,12 +6,14 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "ProtoCommon.pb.h"
 #include "components/Social/UGender.h"
 #include "core/gamedata/LevelGameMode.h"
+#include "core/gamedata/LevelRunCounters.h"
+#include "core/gamedata/LivesClock.h"
 #include "core/gamedata/MPlayerLevel.h"
+#include "core/gamedata/PlayerLevelProgress.h"
 
 class MPlayerData {
 public:
@@ -21,7 +23,7 @@ public:
     ~MPlayerData();
 
     static constexpr const char* kSaveFileName = "archived_for_userdata.dat";
-    static constexpr int kLifePeriodSeconds = 1800;
+    static constexpr int kLifePeriodSeconds = LivesClock::kPeriodSeconds;
 
     int getCurLogin() const { return _curLogin; }
     void setCurLogin(int login) { _curLogin = login; }
@@ -95,39 +97,39 @@ public:
     // Before each level: shots and stars gained 0, ready-go not shown, the aim-line
     // tutorial flag from "data_aimline".
     void reset();
-    int getShootBubbleNum() const { return _shootBubbleNum; }
-    void setShootBubbleNum(int num) { _shootBubbleNum = num; }
-    void addShootBubbleNum() { ++_shootBubbleNum; }
-    int getCurSkill() const { return _curSkill; }
-    void setCurSkill(int skill) { _curSkill = skill; }
-    void addCurSkill() { ++_curSkill; }
-    void subCurSkill() { --_curSkill; }
-    int getLostShootTime() const { return _lostShootTime; }
-    void setLostShootTime(int times) { _lostShootTime = times; }
-    void addLostShootTime() { ++_lostShootTime; }
-    bool getIsCanShoot() const { return _isCanShoot; }
-    void setIsCanShoot(bool can) { _isCanShoot = can; }
-    bool getIsReadyGoFinish() const { return _isReadyGoFinish; }
-    void setIsReadyGoFinish(bool finished) { _isReadyGoFinish = finished; }
-    bool getIsAimlineFinish() const { return _isAimlineFinish; }
-    void setIsAimlineFinish(bool finished) { _isAimlineFinish = finished; }
-    int getGainStars() const { return _gainStars; }
-    void setGainStars(int stars) { _gainStars = stars; }
-    int getLastTenBallNum() const { return _lastTenBallNum; }
-    void addLastTenBallNum() { ++_lastTenBallNum; }
-    int getPassedLevels() const { return _passedLevels; }
-    void addPassedLevels() { ++_passedLevels; }
+    int getShootBubbleNum() const { return _run.shootBubbleNum; }
+    void setShootBubbleNum(int num) { _run.shootBubbleNum = num; }
+    void addShootBubbleNum() { ++_run.shootBubbleNum; }
+    int getCurSkill() const { return _run.curSkill; }
+    void setCurSkill(int skill) { _run.curSkill = skill; }
+    void addCurSkill() { ++_run.curSkill; }
+    void subCurSkill() { --_run.curSkill; }
+    int getLostShootTime() const { return _run.lostShootTime; }
+    void setLostShootTime(int times) { _run.lostShootTime = times; }
+    void addLostShootTime() { ++_run.lostShootTime; }
+    bool getIsCanShoot() const { return _run.isCanShoot; }
+    void setIsCanShoot(bool can) { _run.isCanShoot = can; }
+    bool getIsReadyGoFinish() const { return _run.isReadyGoFinish; }
+    void setIsReadyGoFinish(bool finished) { _run.isReadyGoFinish = finished; }
+    bool getIsAimlineFinish() const { return _run.isAimlineFinish; }
+    void setIsAimlineFinish(bool finished) { _run.isAimlineFinish = finished; }
+    int getGainStars() const { return _run.gainStars; }
+    void setGainStars(int stars) { _run.gainStars = stars; }
+    int getLastTenBallNum() const { return _run.lastTenBallNum; }
+    void addLastTenBallNum() { ++_run.lastTenBallNum; }
+    int getPassedLevels() const { return _run.passedLevels; }
+    void addPassedLevels() { ++_run.passedLevels; }
     // Leaves the count as it is.
     void setPassedLevels(int) {}
-    int getUnlockLevel() const { return _unlockLevel; }
-    void setUnlockLevel(int level) { _unlockLevel = level; }
+    int getUnlockLevel() const { return _progress.getUnlockLevel(); }
+    void setUnlockLevel(int level) { _progress.setUnlockLevel(level); }
 
     // ---- level progress ("levelData3") -------------------------------------------
     // Number of level records; also the index of the newest open level.
-    int getLastLevel() const { return _lastLevel; }
+    int getLastLevel() const { return _progress.getLastLevel(); }
     // The stored record, or a new autoreleased one (locked past the last level)
     // that is not kept.
-    MPlayerLevel* getUserLevel(int level);
+    MPlayerLevel* getUserLevel(int level) { return _progress.getUserLevel(level); }
     // Records the level just won, as the level model reports it.
     void saveProgress();
     void savePlayerData(int level, MPlayerLevel* record) { saveLevelData(level, record); }
@@ -135,21 +137,21 @@ public:
     // keeps it.
     void saveLevelData(int level, MPlayerLevel* record);
     // Rewrites the stars and score of a record; the count stays.
-    void updatePlayerData(int level, MPlayerLevel* record);
+    void updatePlayerData(int level, MPlayerLevel* record) { _progress.updatePlayerData(level, record); }
     // Loads lives and level records; false when there is no progress.
     bool getPlayerData();
     // Moves an old "levelData2" text into "levelData3"; true when it did.
-    bool compatibleOldUsers();
+    bool compatibleOldUsers() { return PlayerLevelProgress::compatibleOldUsers(); }
     // Expand / shorten the zero runs of the old progress form, in place.
-    static void deCompressData(std::string& text);
-    static void compressData(std::string& text);
+    static void deCompressData(std::string& text) { PlayerLevelProgress::deCompressData(text); }
+    static void compressData(std::string& text) { PlayerLevelProgress::compressData(text); }
     // Developer console: replaces all progress by count levels (stars 5: random 0-5).
     void unLockLevel(int count, int stars);
     // Developer console: stores empty progress; memory keeps its records until reload.
-    static void resetPlayerData();
-    int getTotalStarNum() const;
+    static void resetPlayerData() { PlayerLevelProgress::resetPlayerData(); }
+    int getTotalStarNum() const { return _progress.getTotalStarNum(); }
     // Counts at most 3 stars per level.
-    int getTotalStarNum2() const;
+    int getTotalStarNum2() const { return _progress.getTotalStarNum2(); }
 
     // ---- lives (device clock, whole seconds) ---------------------------------------
     bool isMax7Life() const { return false; }
@@ -158,49 +160,39 @@ public:
     int getLife() const;
     bool isLifeFull() const { return getLife() >= getMaxLife(); }
     // Refused while unlimited lives run and lives is below the count.
-    void setLife(int lives);
-    void addLife(int n) { setLife(_lives + n); }
+    void setLife(int lives) { _lives.setLife(lives); }
+    void addLife(int n) { _lives.setLife(_lives.lives() + n); }
     // Nothing while unlimited lives run.
-    void subLife(int n);
+    void subLife(int n) { _lives.subLife(n); }
     // Start of the current refill period, seconds since 1970.
-    int getLifeTime() const { return _lifeTime; }
-    void setLifeTime(long seconds);
+    int getLifeTime() const { return _lives.getLifeTime(); }
+    void setLifeTime(long seconds) { _lives.setLifeTime(seconds); }
     // Applies the refill since the stored life time.
-    void updateLife();
-    long turn2Second() const;
-    bool isInfinitLifeExpired() const { return _infinitLifeCD <= 0; }
-    int getInfinitLifeCD() const { return _infinitLifeCD; }
+    void updateLife() { _lives.updateLife(); }
+    long turn2Second() const { return _lives.turn2Second(); }
+    bool isInfinitLifeExpired() const { return _lives.isInfinitLifeExpired(); }
+    int getInfinitLifeCD() const { return _lives.getInfinitLifeCD(); }
     // Negative seconds are taken as 0.
-    void setInfinitLifeCD(int seconds);
-    long getInfinitLifeTimeCdSet() const { return _infinitLifeTimeCdSet; }
-    void setInfinitLifeTimeCdSet(long seconds);
+    void setInfinitLifeCD(int seconds) { _lives.setInfinitLifeCD(seconds); }
+    long getInfinitLifeTimeCdSet() const { return _lives.getInfinitLifeTimeCdSet(); }
+    void setInfinitLifeTimeCdSet(long seconds) { _lives.setInfinitLifeTimeCdSet(seconds); }
     // Takes off the time passed since the countdown was last stored.
-    void initInfinityLifeTime();
+    void initInfinityLifeTime() { _lives.initInfinityLifeTime(); }
     // The one-second tick of the unlimited-lives countdown.
-    void onTimerIntervalPerSeconds();
+    void onTimerIntervalPerSeconds() { _lives.onTimerIntervalPerSeconds(); }
     // The top bar's add-lives button: the lucky-lives popup, or a warning offline.
     void addLifeLayer();
 
 private:
     MPlayerData();
     void load();
-    bool loadLevelRecords();
     ProtoCommon::LevelData* mutableLevelData(int level);
-    void holdRecord(int level, MPlayerLevel* record);
-    void releaseRecords();
-    int secondsUntilFull() const;
 
     int _curLogin = -1;
     ProtoCommon::UserData _record;
-    std::unordered_map<int, MPlayerLevel*> _levels;
-    int _lastLevel = 0;
-    int _unlockLevel = 0;
-
-    int _lives = 0;
-    int _lifeTime = 0;
-    int _infinitLifeCD = 0;
-    long _infinitLifeTimeCdSet = 0;
-    int _tickCounter = 0;
+    PlayerLevelProgress _progress;
+    LivesClock _lives;
+    LevelRunCounters _run;
 
     std::string _userName;
     int _conLoginDays = 0;
@@ -214,16 +206,6 @@ private:
     bool _isPlayerBounce = false;
     bool _isPlayerExchange = false;
     bool _notificationRegistered = false;
-
-    int _shootBubbleNum = 0;
-    int _gainStars = 0;
-    int _curSkill = 0;
-    int _lostShootTime = 0;
-    int _lastTenBallNum = 0;
-    int _passedLevels = 0;
-    bool _isCanShoot = false;
-    bool _isReadyGoFinish = false;
-    bool _isAimlineFinish = false;
 
     static std::unique_ptr<MPlayerData> s_instance;
 };
