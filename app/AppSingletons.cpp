@@ -15,6 +15,7 @@
 #include "TQSceneMng.h"
 #include "Tool/QuorvidTool.h"
 #include "analytics/ZuvGoogleAnalytics.h"
+#include "components/GameUI/DebugWindow.h"
 #include "components/HomeUI/Map/MapLevelController.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "components/Statistics/GTUserCustomIntDicMgr.h"
@@ -26,6 +27,7 @@
 #include "core/gamedata/MMapData.h"
 #include "core/gamedata/MPlayerData.h"
 #include "core/gamedata/UnlimitedLevel.h"
+#include "core/kvGameCenterController/GameCenterController.h"
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/base/EngineConfig.h"
 #include "engine/network/HttpClient.h"
@@ -66,5 +68,7 @@ void resetAppSingletons() {
     MLevelData::resetForTest();
     BubbleInfo::resetForTest();
     MBubbleMng::resetForTest();
+    GameCenterController::resetForTest();
     GameModelController::resetForTest();
+    DebugWindow::resetForTest();
 }

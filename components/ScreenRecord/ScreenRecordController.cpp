@@ -19,3 +19,15 @@ void ScreenRecordController::resetForTest() {
     instanceSlot().reset();
     s_logMode = true;
 }
+
+void ScreenRecordController::reset() {
+    _luckEntries.clear();
+    _levelEnds.clear();
+    _stepCount = 0;
+    _playStarted = false;
+}
+
+void ScreenRecordController::levelStart(int levelType, int level) {
+    _levelType = levelType;
+    _level = level;
+}

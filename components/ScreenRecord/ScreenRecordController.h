@@ -1,12 +1,42 @@
 #pragma once
 // The recorder of every touch, shot and random draw of a level; plays records back.
 #include <memory>
+#include <vector>
 
 enum ScreenRecordState {
     ScreenRecordState_Off = 0,
     ScreenRecordState_Play = 1,
     ScreenRecordState_Record = 2,
     ScreenRecordState_RecordLocal = 3,
+};
+
+// The luck entry of a level's record: lucky values x 100, rounded.
+struct RecordLuckMsg {
+    int levelLucky = 0;
+    int globalLucky = 0;
+    int userGroup = 0;
+    int continuousSuccess = 0;
+    int additionalSteps = 0;
+};
+
+// Result codes of a level's record.
+enum LevelRecordResult : int {
+    LevelRecordResult_Win = 2,
+    LevelRecordResult_Fail = 3,
+    LevelRecordResult_Quit = 4,
+    LevelRecordResult_Restart = 5,
+};
+
+// How a level's record closes.
+struct RecordLevelData {
+    int levelType = 0;
+    int level = 0;  // from 1
+    int stars = 0;
+    int score = 0;
+    int shots = 0;
+    int currentSkill = 0;
+    int totalSkill = 0;
+    int result = 0;
 };
 
 class ScreenRecordController {
@@ -24,7 +54,33 @@ public:
     }
     bool isPlay() const { return _state == ScreenRecordState_Play; }
 
+    // A new level's record; the level-entry reset.
+    void reset();
+    void levelStart(int levelType, int level);
+    void levelEnd(const RecordLevelData& data) { _levelEnds.push_back(data); }
+    void setLuckValue(const RecordLuckMsg& luck) { _luckEntries.push_back(luck); }
+    void createStepData() { ++_stepCount; }
+    void stepDataEnd() {}
+    int getLevelStartVideoProp() const { return _levelStartVideoProp; }
+    void setLevelStartVideoProp(int prop) { _levelStartVideoProp = prop; }
+    void playStart() { _playStarted = true; }
+
+    // What the record holds so far.
+    const std::vector<RecordLuckMsg>& getLuckEntries() const { return _luckEntries; }
+    const std::vector<RecordLevelData>& getLevelEnds() const { return _levelEnds; }
+    int getStepCount() const { return _stepCount; }
+    int getStartedLevelType() const { return _levelType; }
+    int getStartedLevel() const { return _level; }
+    bool isPlayStarted() const { return _playStarted; }
+
 private:
+    std::vector<RecordLuckMsg> _luckEntries;
+    std::vector<RecordLevelData> _levelEnds;
+    int _stepCount = 0;
+    int _levelType = 0;
+    int _level = -1;
+    int _levelStartVideoProp = 0;
+    bool _playStarted = false;
     ScreenRecordState _state = ScreenRecordState_Off;
     static bool s_logMode;
 };

@@ -16,6 +16,13 @@ public:
     const std::vector<std::string>& getStatisticsBlacklist() const { return _statisticsBlacklist; }
     // The user group kept in the usage record.
     int getUserGroup() const { return _userGroup; }
+    void setUserGroup(int group) { _userGroup = group; }
+    // A user-analytics counter; the last value set per key is kept.
+    void updateCustomIntDic(int key, int value) { _customIntDic[key] = value; }
+    int getCustomInt(int key) const {
+        const auto it = _customIntDic.find(key);
+        return it == _customIntDic.end() ? 0 : it->second;
+    }
 
     // Reports of the inventory. The usage record that counts them is not kept yet,
     // so they are accepted and dropped.
@@ -29,6 +36,7 @@ public:
 private:
     std::vector<std::string> _statisticsBlacklist;
     int _userGroup = 0;
+    std::map<int, int> _customIntDic;
 };
 
 }  // namespace gtuser2

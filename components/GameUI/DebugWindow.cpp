@@ -1,0 +1,18 @@
+#include "components/GameUI/DebugWindow.h"
+
+namespace {
+std::unique_ptr<DebugWindow>& instanceSlot() {
+    static std::unique_ptr<DebugWindow> instance;
+    return instance;
+}
+}  // namespace
+
+DebugWindow* DebugWindow::getInstance() {
+    auto& slot = instanceSlot();
+    if (!slot) slot = std::make_unique<DebugWindow>();
+    return slot.get();
+}
+
+void DebugWindow::resetForTest() {
+    instanceSlot().reset();
+}
