@@ -37,6 +37,42 @@ void releaseAll(ZUVAnimationManager::SequenceMap& sequences) {
 }
 }  // namespace
 
+ZUVAnimationManager::HeldTracks::HeldTracks(HeldTracks&& other) noexcept : map(std::move(other.map)) {
+    other.map.clear();
+}
+
+ZUVAnimationManager::HeldTracks& ZUVAnimationManager::HeldTracks::operator=(HeldTracks&& other) noexcept {
+    if (this != &other) {
+        releaseAll(map);
+        map = std::move(other.map);
+        other.map.clear();
+    }
+    return *this;
+}
+
+ZUVAnimationManager::HeldTracks::~HeldTracks() {
+    releaseAll(map);
+}
+
+ZUVAnimationManager::HeldObjects::HeldObjects(HeldObjects&& other) noexcept : map(std::move(other.map)) {
+    other.map.clear();
+}
+
+ZUVAnimationManager::HeldObjects& ZUVAnimationManager::HeldObjects::operator=(HeldObjects&& other) noexcept {
+    if (this != &other) {
+        for (auto& entry : map)
+            if (entry.second) entry.second->release();
+        map = std::move(other.map);
+        other.map.clear();
+    }
+    return *this;
+}
+
+ZUVAnimationManager::HeldObjects::~HeldObjects() {
+    for (auto& entry : map)
+        if (entry.second) entry.second->release();
+}
+
 ZUVAnimationManager* ZUVAnimationManager::create() {
     auto* manager = new ZUVAnimationManager();
     if (!manager->init()) {
@@ -60,16 +96,12 @@ ZUVAnimationManager::~ZUVAnimationManager() {
             action->release();
         }
     _rootActions.clear();
-    _rootNode = nullptr;
+    _rootNode.reset();
     for (auto& entry : _keyframeCallFuncs) entry.second->release();
     setDelegate(nullptr);
-    for (auto& node : _objects)
-        for (auto& entry : node.second)
-            if (entry.second) entry.second->release();
     for (engine::Node* node : _documentOutletNodes) releaseDocumentNode(node);
     for (engine::Node* node : _documentCallbackNodes) releaseDocumentNode(node);
     for (ZUVSequence* sequence : _sequences) sequence->release();
-    for (auto& node : _nodeSequences) releaseAll(node.second);
 }
 
 ZUVAnimationManager* ZUVAnimationManager::fromNode(const engine::Node* node) {
@@ -187,7 +219,7 @@ void ZUVAnimationManager::addDocumentOutletNode(engine::Node* node) {
 
 void ZUVAnimationManager::retainDocumentNode(engine::Node* node) {
     // The root holds this manager; holding the root back would keep both for good.
-    if (node == _rootNode && (!_unretainedRoot || _unretainedRoot == node)) {
+    if (node == _rootNode.get() && (!_unretainedRoot || _unretainedRoot == node)) {
         _unretainedRoot = node;
         ++_rootDocumentEntries;
         return;
@@ -226,21 +258,17 @@ void ZUVAnimationManager::addNode(engine::Node* node, const SequenceMap& sequenc
 }
 
 void ZUVAnimationManager::addNode(engine::Node* node, SequenceMap&& sequences) {
-    SequenceMap copy = std::move(sequences);
-    retainAll(copy);
-    auto it = _nodeSequences.find(node);
-    if (it != _nodeSequences.end()) {
-        releaseAll(it->second);
-        it->second = std::move(copy);
-    } else {
-        _nodeSequences.emplace(node, std::move(copy));
-    }
+    if (!node) return;
+    HeldTracks held;
+    held.map = std::move(sequences);
+    retainAll(held.map);
+    _nodeSequences[node] = std::move(held);
 }
 
 const ZUVAnimationManager::SequenceMap* ZUVAnimationManager::getNodeSequences(
     const engine::Node* node) const {
-    auto it = _nodeSequences.find(const_cast<engine::Node*>(node));
-    return it == _nodeSequences.end() ? nullptr : &it->second;
+    const HeldTracks* held = _nodeSequences.find(node);
+    return held ? &held->map : nullptr;
 }
 
 void ZUVAnimationManager::setBaseValue(const engine::Value& value, engine::Node* node,
@@ -248,7 +276,8 @@ void ZUVAnimationManager::setBaseValue(const engine::Value& value, engine::Node*
     _baseValues[node][propertyName] = value;
 }
 
-void ZUVAnimationManager::setBaseValue(engine::Value&& value, engine::Node* node, const std::string& propertyName) {
+void ZUVAnimationManager::setBaseValue(engine::Value&& value, engine::Node* node,
+                                       const std::string& propertyName) {
     _baseValues[node][propertyName] = std::move(value);
 }
 
@@ -258,44 +287,28 @@ const engine::Value& ZUVAnimationManager::getBaseValue(engine::Node* node, const
 
 void ZUVAnimationManager::setObject(engine::Ref* object, engine::Node* node,
                                     const std::string& propertyName) {
-    engine::Ref*& slot = _objects[node][propertyName];
+    if (!node) return;
+    engine::Ref*& slot = _objects[node].map[propertyName];
     if (object) object->retain();
     if (slot) slot->release();
     slot = object;
 }
 
 engine::Ref* ZUVAnimationManager::getObject(engine::Node* node, const std::string& propertyName) const {
-    auto it = _objects.find(node);
-    if (it == _objects.end()) return nullptr;
-    auto entry = it->second.find(propertyName);
-    return entry == it->second.end() ? nullptr : entry->second;
+    const HeldObjects* held = _objects.find(node);
+    if (!held) return nullptr;
+    auto entry = held->map.find(propertyName);
+    return entry == held->map.end() ? nullptr : entry->second;
 }
 
 void ZUVAnimationManager::moveAnimationsFromNode(engine::Node* fromNode, engine::Node* toNode) {
-    if (fromNode == toNode) return;
-    auto base = _baseValues.find(fromNode);
-    if (base != _baseValues.end()) {
-        engine::ValueMap moved = std::move(base->second);
-        _baseValues.erase(base);
-        _baseValues[toNode] = std::move(moved);
-    }
-    auto objects = _objects.find(fromNode);
-    if (objects != _objects.end()) {
-        auto moved = std::move(objects->second);
-        _objects.erase(objects);
-        auto& target = _objects[toNode];
-        for (auto& entry : target)
-            if (entry.second) entry.second->release();
-        target = std::move(moved);
-    }
-    auto sequences = _nodeSequences.find(fromNode);
-    if (sequences != _nodeSequences.end()) {
-        SequenceMap moved = std::move(sequences->second);
-        _nodeSequences.erase(sequences);
-        auto& target = _nodeSequences[toNode];
-        releaseAll(target);
-        target = std::move(moved);
-    }
+    if (fromNode == toNode || !toNode) return;
+    engine::ValueMap base;
+    if (_baseValues.take(fromNode, base)) _baseValues[toNode] = std::move(base);
+    HeldObjects objects;
+    if (_objects.take(fromNode, objects)) _objects[toNode] = std::move(objects);
+    HeldTracks tracks;
+    if (_nodeSequences.take(fromNode, tracks)) _nodeSequences[toNode] = std::move(tracks);
 }
 
 void ZUVAnimationManager::setCallFunc(engine::CallFunc* action, const std::string& key) {
@@ -323,14 +336,16 @@ void ZUVAnimationManager::reportMissingSequence(const std::string& label,
     engine::log("ZUVAnimationManager: %s has no sequence %s; reported as stopped", _fileName.c_str(),
                 label.c_str());
     for (int i = 0; i < 4 && (_runningSequence || !_rootActions.empty()); ++i) stopRootNodeActionSelf();
-    if (callback) callback(_rootNode, AnimationCompleteType::Stopped);
+    if (callback) callback(_rootNode.get(), AnimationCompleteType::Stopped);
 }
 
 void ZUVAnimationManager::runRootAction(engine::Action* action) {
+    engine::Node* root = _rootNode.get();
+    if (!root) return;
     action->setTag(kRootActionTag);
-    _rootNode->runAction(action);
+    root->runAction(action);
     action->retain();
-    _rootActions[_rootNode].push_back(action);
+    _rootActions[root].push_back(action);
 }
 
 void ZUVAnimationManager::stopRootNodeActionSelf() {
@@ -345,12 +360,13 @@ void ZUVAnimationManager::stopRootNodeActionSelf() {
     retain();
     if (stopped) {
         const std::string name = stopped->getName();
-        if (callback) callback(_rootNode, AnimationCompleteType::Stopped);
+        if (callback) callback(_rootNode.get(), AnimationCompleteType::Stopped);
         if (_delegate) _delegate->stopAnimationSequenceNamed(name);
     }
     for (auto& entry : actions) {
         for (engine::Action* action : entry.second) {
-            if (action->getTarget()) entry.first->stopAction(action);
+            // A running action keeps its target alive.
+            if (engine::Node* target = action->getTarget()) target->stopAction(action);
             // A timer may be stopping itself from inside its own call: free it
             // after the frame.
             action->autorelease();
@@ -365,43 +381,64 @@ void ZUVAnimationManager::refreshStatusOnFirstFream(int sequenceId, float tween)
 }
 
 void ZUVAnimationManager::resetAllChildrenAnimtion(int sequenceId, float tween, bool runTracks) {
-    for (auto& nodeEntry : _nodeSequences) {
-        engine::Node* node = nodeEntry.first;
-        node->stopAllActions();
+    // Setting a property may run callbacks that drop nodes or the last other
+    // holder of this manager: walk a snapshot and hold each node while it is set.
+    retain();
+    for (const engine::WeakRef<engine::Node>& weak : _nodeSequences.liveKeys()) {
+        engine::Node* node = weak.get();
+        if (!node) continue;
+        node->retain();
+        resetNode(node, sequenceId, tween, runTracks);
+        node->release();
+    }
+    release();
+}
 
-        std::vector<std::string> animated;
-        auto properties = nodeEntry.second.find(sequenceId);
-        if (properties != nodeEntry.second.end()) {
-            for (auto& entry : properties->second) {
+void ZUVAnimationManager::resetNode(engine::Node* node, int sequenceId, float tween, bool runTracks) {
+    node->stopAllActions();
+
+    std::vector<std::string> animated;
+    if (const HeldTracks* held = _nodeSequences.find(node)) {
+        auto properties = held->map.find(sequenceId);
+        if (properties != held->map.end()) {
+            // A copy, retained: a callback may replace the node's tracks.
+            const PropertyMap tracks = properties->second;
+            for (auto& entry : tracks)
+                if (entry.second) entry.second->retain();
+            for (auto& entry : tracks) {
                 ZUVSequenceProperty* property = entry.second;
                 if (!property) continue;
                 setFirstFrame(node, property, tween);
                 if (runTracks) runAction(node, property, tween);
                 animated.push_back(entry.first);
             }
+            for (auto& entry : tracks)
+                if (entry.second) entry.second->release();
         }
-        auto isAnimated = [&animated](const std::string& name) {
-            for (const std::string& n : animated)
-                if (n == name) return true;
-            return false;
-        };
-        auto base = _baseValues.find(node);
-        if (base != _baseValues.end()) {
-            // A copy: setting a property may report new base values.
-            const engine::ValueMap values = base->second;
-            for (const auto& entry : values) {
-                if (isAnimated(entry.first) || entry.second.isNull()) continue;
-                setAnimatedProperty(entry.first, node, entry.second, nullptr, tween);
-            }
+    }
+    auto isAnimated = [&animated](const std::string& name) {
+        for (const std::string& n : animated)
+            if (n == name) return true;
+        return false;
+    };
+    if (const engine::ValueMap* base = _baseValues.find(node)) {
+        // A copy: setting a property may report new base values.
+        const engine::ValueMap values = *base;
+        for (const auto& entry : values) {
+            if (isAnimated(entry.first) || entry.second.isNull()) continue;
+            setAnimatedProperty(entry.first, node, entry.second, nullptr, tween);
         }
-        auto objects = _objects.find(node);
-        if (objects != _objects.end()) {
-            const auto held = objects->second;
-            for (const auto& entry : held) {
-                if (isAnimated(entry.first)) continue;
-                setAnimatedProperty(entry.first, node, engine::Value(), entry.second, tween);
-            }
+    }
+    if (const HeldObjects* objects = _objects.find(node)) {
+        std::vector<std::pair<std::string, engine::Ref*>> held(objects->map.begin(), objects->map.end());
+        for (auto& entry : held)
+            if (entry.second) entry.second->retain();
+        for (const auto& entry : held) {
+            if (isAnimated(entry.first)) continue;
+            setAnimatedProperty(entry.first, node, engine::Value(), entry.second, tween);
         }
+        for (auto& entry : held)
+            if (entry.second) entry.second->release();
     }
 }
 
@@ -636,10 +673,10 @@ engine::Sequence* delayed(float delay, engine::FiniteTimeAction* instant) {
 
 const engine::Value* ZUVAnimationManager::findBaseValue(const engine::Node* node,
                                                         const std::string& propertyName) const {
-    auto it = _baseValues.find(const_cast<engine::Node*>(node));
-    if (it == _baseValues.end()) return nullptr;
-    auto value = it->second.find(propertyName);
-    return value == it->second.end() ? nullptr : &value->second;
+    const engine::ValueMap* values = _baseValues.find(node);
+    if (!values) return nullptr;
+    auto value = values->find(propertyName);
+    return value == values->end() ? nullptr : &value->second;
 }
 
 int ZUVAnimationManager::baseValueInt(const engine::Node* node, const std::string& propertyName,
@@ -813,7 +850,8 @@ engine::FiniteTimeAction* ZUVAnimationManager::actionForCallbackChannel(ZUVSeque
             continue;
         }
         if (callbackType == 1 || callbackType == 2) {
-            engine::Ref* target = callbackType == 1 ? static_cast<engine::Ref*>(_rootNode) : _owner;
+            engine::Node* root = _rootNode.get();
+            engine::Ref* target = callbackType == 1 ? static_cast<engine::Ref*>(root) : _owner.get();
             if (!target || callbackName.empty()) continue;
             auto* resolver = dynamic_cast<ZUVSelectorResolver*>(target);
             if (!resolver) continue;
@@ -823,7 +861,7 @@ engine::FiniteTimeAction* ZUVAnimationManager::actionForCallbackChannel(ZUVSeque
             // is alive whenever it fires (holding it here would tie it to its
             // own manager for good).
             std::shared_ptr<engine::Ref> keep;
-            if (target != _rootNode) {
+            if (target != root) {
                 target->retain();
                 keep.reset(target, [](engine::Ref* ref) { ref->release(); });
             }
@@ -869,12 +907,12 @@ void ZUVAnimationManager::sequenceCompleted(const AnimationCompleteCallback& cal
 
     retain();
     if (chainedId != -1) {
-        if (callback) callback(_rootNode, AnimationCompleteType::CompletedAndChained);
+        if (callback) callback(_rootNode.get(), AnimationCompleteType::CompletedAndChained);
         if (_delegate) _delegate->completedAnimationAndPlayNextSequenceNamed(name);
         if (_delegate) _delegate->completedAnimationSequenceNamed(name);
         runAnimationsForSequenceIdTweenDuration(chainedId, 0.f, callback);
     } else {
-        if (callback) callback(_rootNode, AnimationCompleteType::Completed);
+        if (callback) callback(_rootNode.get(), AnimationCompleteType::Completed);
         if (_delegate) _delegate->completedAnimationSequenceNamed(name);
     }
     release();
@@ -882,9 +920,10 @@ void ZUVAnimationManager::sequenceCompleted(const AnimationCompleteCallback& cal
 
 void ZUVAnimationManager::updateSpeed(float speed) {
     _animationSpeed = speed;
-    if (!_rootNode) return;
-    std::vector<engine::Node*> pending{_rootNode};
-    _rootNode->retain();
+    engine::Node* root = _rootNode.get();
+    if (!root) return;
+    std::vector<engine::Node*> pending{root};
+    root->retain();
     while (!pending.empty()) {
         engine::Node* node = pending.back();
         pending.pop_back();
@@ -905,10 +944,10 @@ engine::ActionInterval* ZUVAnimationManager::getNodeAniByName(const std::string&
                                                               engine::Node* node,
                                                               const engine::Vec2& offset) {
     const int sequenceId = getSequenceId(sequenceName);
-    auto nodeEntry = _nodeSequences.find(node);
-    if (!node || nodeEntry == _nodeSequences.end()) return nullptr;
-    auto properties = nodeEntry->second.find(sequenceId);
-    if (properties == nodeEntry->second.end() || properties->second.empty()) return nullptr;
+    const HeldTracks* held = node ? _nodeSequences.find(node) : nullptr;
+    if (!held) return nullptr;
+    auto properties = held->map.find(sequenceId);
+    if (properties == held->map.end() || properties->second.empty()) return nullptr;
 
     std::vector<engine::FiniteTimeAction*> tracks;
     for (auto& entry : properties->second) {

@@ -19,6 +19,8 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "engine/base/Value.h"
+#include "engine/base/WeakKeyMap.h"
+#include "engine/base/WeakRef.h"
 #include "uifile/ZUVSequence.h"
 
 namespace engine {
@@ -108,7 +110,8 @@ public:
     void addSequence(ZUVSequence* sequence);
     int getAutoPlaySequenceId() const { return _autoPlaySequenceId; }
     void setAutoPlaySequenceId(int id) { _autoPlaySequenceId = id; }
-    engine::Node* getRootNode() const { return _rootNode; }
+    // Not retained (the root holds this manager); none once the root is gone.
+    engine::Node* getRootNode() const { return _rootNode.get(); }
     void setRootNode(engine::Node* node) { _rootNode = node; }
     const engine::Size& getRootContainerSize() const { return _rootContainerSize; }
     void setRootContainerSize(const engine::Size& size) { _rootContainerSize = size; }
@@ -117,8 +120,8 @@ public:
     ZUVAnimationManagerDelegate* getDelegate() const { return _delegate; }
     // Retains the delegate while set when it is a reference-counted object.
     void setDelegate(ZUVAnimationManagerDelegate* delegate);
-    // Not retained: the screen that asked for the file.
-    engine::Ref* getOwner() const { return _owner; }
+    // Not retained: the screen that asked for the file; none once it is gone.
+    engine::Ref* getOwner() const { return _owner.get(); }
     void setOwner(engine::Ref* owner) { _owner = owner; }
     bool isJSControlled() const { return _jsControlled; }
     void setJSControlled(bool controlled) { _jsControlled = controlled; }
@@ -145,6 +148,8 @@ public:
     void addKeyframeCallback(const std::string& text);
 
     // ---- filled by the reader and the loaders --------------------------------------
+    // Nodes are held weakly: the entries of a node that has been deleted are
+    // never used, and are dropped (their tracks and objects released) when met.
     // The node's tracks become a copy of the map (entries retained).
     void addNode(engine::Node* node, const SequenceMap& sequences);
     // The same, taking over the map (the reader's form).
@@ -198,15 +203,34 @@ private:
     // Logs the missing sequence and reports the request as a stop.
     void reportMissingSequence(const std::string& label, const AnimationCompleteCallback& callback);
 
+    // One node's tracks, entries retained while held.
+    struct HeldTracks {
+        SequenceMap map;
+        HeldTracks() = default;
+        HeldTracks(HeldTracks&& other) noexcept;
+        HeldTracks& operator=(HeldTracks&& other) noexcept;
+        ~HeldTracks();
+    };
+    // One node's objects by property name, retained while held.
+    struct HeldObjects {
+        std::map<std::string, engine::Ref*> map;
+        HeldObjects() = default;
+        HeldObjects(HeldObjects&& other) noexcept;
+        HeldObjects& operator=(HeldObjects&& other) noexcept;
+        ~HeldObjects();
+    };
+    // First frame (and tracks) of the sequence for one live animated node.
+    void resetNode(engine::Node* node, int sequenceId, float tween, bool runTracks);
+
     bool _jsControlled = false;
-    engine::Ref* _owner = nullptr;
+    engine::WeakRef<engine::Ref> _owner;
     float _animationSpeed = 1.f;
     std::vector<ZUVSequence*> _sequences;
-    std::map<engine::Node*, SequenceMap> _nodeSequences;
-    std::map<engine::Node*, engine::ValueMap> _baseValues;
-    std::map<engine::Node*, std::map<std::string, engine::Ref*>> _objects;
+    engine::WeakKeyMap<engine::Node, HeldTracks> _nodeSequences;
+    engine::WeakKeyMap<engine::Node, engine::ValueMap> _baseValues;
+    engine::WeakKeyMap<engine::Node, HeldObjects> _objects;
     int _autoPlaySequenceId = 0;
-    engine::Node* _rootNode = nullptr;
+    engine::WeakRef<engine::Node> _rootNode;
     engine::Size _rootContainerSize;
     ZUVAnimationManagerDelegate* _delegate = nullptr;
     ZUVSequence* _runningSequence = nullptr;

@@ -194,6 +194,18 @@ TEST_F(CoreBtnTest, DelayedClickCallsBackLaterWithThePendingClick) {
     EXPECT_EQ(senders.size(), 1u);
 }
 
+TEST_F(CoreBtnTest, DelayedClickWhoseControlWentMeanwhileGivesNoSender) {
+    std::vector<unsigned int> senderCounts;
+    button->clickCallBack = [&senderCounts](engine::Ref* sender, engine::Control::EventType) {
+        senderCounts.push_back(sender ? sender->getReferenceCount() : 0u);
+    };
+    button->clickDelay = 0.5f;
+    touches()->tap(centre);
+    button->getCcbVarByName<engine::ControlButton>("btn")->removeFromParentAndCleanup(true);
+    stepSeconds(0.5f);
+    EXPECT_EQ(senderCounts, std::vector<unsigned int>{0u});
+}
+
 TEST_F(CoreBtnTest, ResetParticleRestartsTheBoundSystem) {
     auto* sparkle = button->getCcbVarByName<engine::ParticleSystem>("sparkle");
     ASSERT_NE(sparkle, nullptr);

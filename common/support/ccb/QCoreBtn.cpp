@@ -47,7 +47,7 @@ void QCoreBtn::clScheduOnce(float delay) {
         [this](float) {
             if (clickCallBack) {
                 const ClickCallback callback = clickCallBack;
-                callback(clickSender, clickEvent);
+                callback(clickSender.get(), clickEvent);
             }
         },
         delay, "scheduOnce");

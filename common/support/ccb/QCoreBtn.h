@@ -42,7 +42,8 @@ public:
 protected:
     bool clickable = false;
     bool playEffect = true;
-    engine::Ref* clickSender = nullptr;
+    // The control of a delayed click; the callback gets none if it went meanwhile.
+    engine::WeakRef<engine::Ref> clickSender;
     engine::Control::EventType clickEvent = engine::Control::EventType::TOUCH_UP_INSIDE;
 };
 

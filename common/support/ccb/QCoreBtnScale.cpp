@@ -15,13 +15,13 @@ void QCoreBtnScale::onNodeLoaded(engine::Node*, zuvream::NodeLoader*) {
 }
 
 void QCoreBtnScale::setClickCallBack(const QCoreButton::ClickCallback& callback) {
-    if (coreButton) coreButton->clickCallBack = callback;
+    if (QCoreButton* button = coreButton.get()) button->clickCallBack = callback;
 }
 
 void QCoreBtnScale::resetButton() {
-    if (coreButton) coreButton->resetButton();
+    if (QCoreButton* button = coreButton.get()) button->resetButton();
 }
 
 void QCoreBtnScale::setEnabled(bool enabled) {
-    if (coreButton) coreButton->setEnabled(enabled);
+    if (QCoreButton* button = coreButton.get()) button->setEnabled(enabled);
 }

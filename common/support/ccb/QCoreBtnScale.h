@@ -13,7 +13,8 @@ public:
 
     virtual void resetButton();
     virtual void setClickCallBack(const QCoreButton::ClickCallback& callback);
-    QCoreButton* getQCoreButton() const { return coreButton; }
+    // None before loading, or once the button has been removed and deleted.
+    QCoreButton* getQCoreButton() const { return coreButton.get(); }
     // A disabled button ignores touches.
     void setEnabled(bool enabled);
 
@@ -22,7 +23,7 @@ public:
 
 protected:
     // A child, owned by the scene graph; none until loaded.
-    QCoreButton* coreButton = nullptr;
+    engine::WeakRef<QCoreButton> coreButton;
 };
 
 QCORE_SCREEN_LOADER(QCoreBtnScaleLoader, QCoreBtnScale);

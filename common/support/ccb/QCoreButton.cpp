@@ -22,18 +22,19 @@ void QCoreButton::onButtonClick(engine::Ref* sender, engine::Control::EventType 
 
 void QCoreButton::setHighlighted(bool highlighted) {
     engine::Control::setHighlighted(highlighted);
-    if (!scaleTarget) return;
-    scaleTarget->stopActionByTag(ZOOM_ACTION_TAG);
+    engine::Node* target = scaleTarget.get();
+    if (!target) return;
+    target->stopActionByTag(ZOOM_ACTION_TAG);
     if (!getZoomOnTouchDown()) return;
     const float scale = isHighlighted() && isEnabled() && !isSelected() ? getScaleRatio() : 1.f;
     engine::Action* zoom = engine::ScaleTo::create(0.05f, scale);
     zoom->setTag(ZOOM_ACTION_TAG);
-    scaleTarget->runAction(zoom);
+    target->runAction(zoom);
 }
 
 void QCoreButton::onEnter() {
     engine::ControlButton::onEnter();
-    if (scaleTarget) scaleTarget->setScale(1.f);
+    if (engine::Node* target = scaleTarget.get()) target->setScale(1.f);
     addTargetWithActionForControlEvents(this,
                                         static_cast<engine::Control::Handler>(&QCoreButton::onButtonClick),
                                         engine::Control::EventType::TOUCH_UP_INSIDE);

@@ -3,6 +3,7 @@
 // scale target while pressed and fires its click callback once until reset.
 #include <functional>
 
+#include "engine/base/WeakRef.h"
 #include "engine/ui/ControlButton.h"
 
 class QCoreButton : public engine::ControlButton {
@@ -27,7 +28,8 @@ public:
     void onExit() override;
 
     void setScaleTarget(engine::Node* target) { scaleTarget = target; }
-    engine::Node* getScaleTarget() const { return scaleTarget; }
+    // None once the target is gone.
+    engine::Node* getScaleTarget() const { return scaleTarget.get(); }
     bool isClickable() const { return clickable; }
 
     ClickCallback clickCallBack;
@@ -35,5 +37,5 @@ public:
 protected:
     bool clickable = true;
     // Not retained: the QCoreBtnScale this button sits on.
-    engine::Node* scaleTarget = nullptr;
+    engine::WeakRef<engine::Node> scaleTarget;
 };

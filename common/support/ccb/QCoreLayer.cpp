@@ -100,8 +100,11 @@ zuvream::CallFuncHandler QCoreLayer::onResolveZUVCCCallFuncSelector(engine::Ref*
 
 bool QCoreLayer::onAssignZUVMemberVariable(engine::Ref* target, const std::string& name, engine::Node* node) {
     if (target != this || node == this || !node || name.empty()) return false;
-    memberVariables.emplace(name, node);
-    memberNames.emplace(node, name);
+    // A name whose node is gone is free again.
+    engine::WeakRef<engine::Node>& bound = memberVariables[name];
+    if (!bound.get()) bound = node;
+    std::string& nameOfNode = memberNames[node];
+    if (nameOfNode.empty()) nameOfNode = name;
     return true;
 }
 
@@ -126,7 +129,10 @@ engine::Node* QCoreLayer::findMember(const std::string& name) const {
         engine::log("ccb无这个变量%s", name.c_str());
         return nullptr;
     }
-    return it->second;
+    engine::Node* node = it->second.get();
+    if (!node)
+        engine::log("screen %s: member %s has been removed and deleted", fileName.c_str(), name.c_str());
+    return node;
 }
 
 void QCoreLayer::bindControlSelector(engine::Ref* target, const std::string& name,
@@ -138,8 +144,8 @@ void QCoreLayer::bindControlSelector(engine::Ref* target, const std::string& nam
 }
 
 std::string QCoreLayer::getCcbVariableNameByNode(engine::Node* node) const {
-    auto it = memberNames.find(node);
-    return it == memberNames.end() ? std::string() : it->second;
+    const std::string* name = memberNames.find(node);
+    return name ? *name : std::string();
 }
 
 // ---- timeline ------------------------------------------------------------------------------
@@ -151,13 +157,18 @@ void QCoreLayer::setAnimManager(const zuvream::ZUVAnimationManagerMapPtr& manage
 void QCoreLayer::setAnimManagerAtDepth(const zuvream::ZUVAnimationManagerMapPtr& managers, int depth) {
     zuvream::ZUVAnimationManager* found = managers ? managers->find(this) : nullptr;
     if (found) found->retain();
+    // The manager let go must not keep this screen as its delegate (it is
+    // still the root's user object: that would hold both for good).
+    if (animManager && animManager != found && animManager->getDelegate() == this)
+        animManager->setDelegate(nullptr);
     engine::safeRelease(animManager);
     animManager = found;
 
     if (depth < kMaxNestedScreens) {
         for (const auto& member : memberVariables) {
-            if (member.first.empty() || member.second == this) continue;
-            if (auto* nested = dynamic_cast<QCoreLayer*>(member.second))
+            engine::Node* node = member.second.get();
+            if (member.first.empty() || !node || node == this) continue;
+            if (auto* nested = dynamic_cast<QCoreLayer*>(node))
                 nested->setAnimManagerAtDepth(managers, depth + 1);
         }
     }

@@ -12,6 +12,8 @@
 
 #include "engine/2d/Layer.h"
 #include "engine/base/Log.h"
+#include "engine/base/WeakKeyMap.h"
+#include "engine/base/WeakRef.h"
 #include "engine/ui/Control.h"
 #include "uifile/ZUVAnimationManager.h"
 #include "uifile/ZUVAnimationManagerMap.h"
@@ -57,7 +59,7 @@ public:
     zuvream::CallFuncHandler onResolveZUVCCCallFuncSelector(engine::Ref* target,
                                                             const std::string& name) override;
     // Binds node under name when target is this screen; the first node of a
-    // name and the first name of a node stay.
+    // name and the first name of a node stay (while that node lives).
     bool onAssignZUVMemberVariable(engine::Ref* target, const std::string& name, engine::Node* node) override;
     bool onAssignZUVCustomProperty(engine::Ref* target, const std::string& name,
                                    const engine::Value& value) override;
@@ -102,8 +104,9 @@ public:
     const std::string& getFileName() const { return fileName; }
 
     // ---- members ---------------------------------------------------------------------------
-    // The node bound under name as T; none, logged, when nothing is bound there
-    // or the node is of another type.
+    // The node bound under name as T; none, logged, when nothing is bound there,
+    // the node is of another type or it has been deleted since (members are not
+    // retained: the screen's tree owns them).
     template <class T>
     T* getCcbVarByName(const std::string& name) const {
         engine::Node* node = findMember(name);
@@ -143,8 +146,8 @@ protected:
                                   const engine::Size* parentSize, const std::string& fileNameToKeep);
 
     zuvream::ZUVAnimationManager* animManager = nullptr;
-    std::map<std::string, engine::Node*> memberVariables;
-    std::map<engine::Node*, std::string> memberNames;
+    std::map<std::string, engine::WeakRef<engine::Node>> memberVariables;
+    engine::WeakKeyMap<engine::Node, std::string> memberNames;
     std::string curAnimName;
     bool removeOnAnimEnd = false;
     std::function<void()> animEndCallBack;
