@@ -1,8 +1,8 @@
 #pragma once
 // Static helpers used everywhere in the game: save files, base-62 numbers, group
+// and weighted random draws, bit flags, delayed calls, screen locks, screen
 // layout, touch tests and text helpers. CoreFunc has no instances; its code is
 // split by topic into CoreFuncSaves, -Numbers, -Draws, -Delays, -Layout, -Text.cpp.
-// layout, touch tests and text helpers. CoreFunc has no instances.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -25,8 +25,10 @@ public:
     // The engine's writable folder (ending with "/").
     static std::string getWritablePath();
     // Reads writable folder + name into message. False when the file is missing,
-    // and also when it does not parse: then the damaged bytes are kept beside it
-    // as name + ".damaged", the failure is logged and message is left untouched.
+    // and also when it does not parse: then message holds the whole fields read
+    // before the damage (untouched when there are none), the failure is logged and
+    // the bytes are kept beside it as name + ".damaged" (".damaged.1" and on when
+    // an earlier, different copy is there; at most 10 copies).
     static bool protobufLoad(const std::string& name, google::protobuf::MessageLite& message);
     // Writes the message whole to writable folder + name, atomically (temporary
     // file, then rename). False, logged, when serialising or writing failed; the

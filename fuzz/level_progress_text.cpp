@@ -19,13 +19,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (data[0] & 0x80) MPlayerData::deCompressData(text);
 
     std::vector<LevelProgressRecord> records;
-    LevelProgressString::parse(text, records);
+    int count = 0;
+    LevelProgressString::parse(text, records, count);
     if (!records.empty() && 3 + 4 * records.size() > text.size()) __builtin_trap();
 
     LevelProgressString::writeCount(text, static_cast<int>(records.size()) + 1);
     LevelProgressString::writeRecord(text, level, level * 7 - 3, level * 4099);
     // A written record is always read back whole.
-    if (!LevelProgressString::parse(text, records)) __builtin_trap();
+    if (!LevelProgressString::parse(text, records, count) || count < static_cast<int>(records.size()))
+        __builtin_trap();
     if (text.size() < 3 + 4 * static_cast<size_t>(level + 1)) __builtin_trap();
 
     // Shortening the zero runs is undone by expanding them.

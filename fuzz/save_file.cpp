@@ -1,4 +1,5 @@
-// Save files from arbitrary bytes: a record that does not parse must read as missing.
+// Save files from arbitrary bytes: whatever a load keeps, whole or up to the
+// damage, is a record that saves and loads back the same.
 #include <unistd.h>
 
 #include <cstddef>
@@ -20,11 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     ProtoCommon::UserData record;
     record.set_championcount(3);
-    if (CoreFunc::protobufLoad("fuzz.dat", record)) {
-        CoreFunc::protobufSave("fuzz.dat", record);
-    } else if (record.championcount() != 3) {
-        __builtin_trap();  // a failed load changed the caller's record
+    CoreFunc::protobufLoad("fuzz.dat", record);
+    CoreFunc::protobufSave("fuzz.dat", record);
+    ProtoCommon::UserData again;
+    if (!CoreFunc::protobufLoad("fuzz.dat", again) ||
+        again.SerializeAsString() != record.SerializeAsString()) {
+        __builtin_trap();  // what was kept does not survive a save
     }
     files->removeFile(folder + "fuzz.dat.damaged");
+    for (int i = 1; i < 10; ++i) files->removeFile(folder + "fuzz.dat.damaged." + std::to_string(i));
     return 0;
 }

@@ -17,20 +17,22 @@ size_t recordOffset(int level) {
 
 }  // namespace
 
-bool LevelProgressString::parse(const std::string& text, std::vector<LevelProgressRecord>& records) {
+bool LevelProgressString::parse(const std::string& text, std::vector<LevelProgressRecord>& records,
+                                int& count) {
     records.clear();
-    const int count = text.size() >= kCountWidth ? CoreFunc::convert62To10(text.substr(0, kCountWidth)) : -1;
+    count = text.size() >= kCountWidth ? CoreFunc::convert62To10(text.substr(0, kCountWidth)) : -1;
     if (count < 0) {
         engine::log(
             "level progress: text \"%.16s\" (%zu characters) has no readable level count; no progress loaded",
             text.c_str(), text.size());
+        count = 0;
         return false;
     }
     const int present = static_cast<int>((text.size() - kCountWidth) / kRecordWidth);
     if (present < count) {
         engine::log(
-            "level progress: %d levels counted but the %zu-character text holds only %d; the rest are "
-            "dropped",
+            "level progress: %d levels counted but the %zu-character text holds only %d records; the "
+            "missing ones read as not yet played",
             count, text.size(), present);
     }
     const int n = std::min(count, present);

@@ -16,10 +16,11 @@ public:
     static constexpr int kMaxValue = 238327;
     static constexpr int kMaxStars = 61;
 
-    // The records of text. False, logged, when the text has no readable count;
-    // a count past the records the text holds is cut to them (logged). A field
+    // The records of text, and its level count. False, logged, when the text has
+    // no readable count (count 0). A count past the records the text holds stays
+    // (logged): the records missing at the end are levels not yet played. A field
     // with a digit outside the alphabet reads -1.
-    static bool parse(const std::string& text, std::vector<LevelProgressRecord>& records);
+    static bool parse(const std::string& text, std::vector<LevelProgressRecord>& records, int& count);
     // The 3 count digits, the count limited to the format.
     static std::string encodeCount(int count);
     // The 4 characters of one record; stars and score limited to their fields so

@@ -83,7 +83,8 @@ bool PlayerLevelProgress::load() {
     const std::string text = store()->getStringForKey(kKeyProgress, "");
     if (text.empty()) return false;
     std::vector<LevelProgressRecord> stored;
-    if (!LevelProgressString::parse(text, stored)) return false;
+    int count = 0;
+    if (!LevelProgressString::parse(text, stored, count)) return false;
     for (size_t i = 0; i < stored.size(); ++i) {
         MPlayerLevel* record = MPlayerLevel::create();
         record->setStars(stored[i].stars);
@@ -91,7 +92,8 @@ bool PlayerLevelProgress::load() {
         record->setIsLock(false);
         holdRecord(static_cast<int>(i), record);
     }
-    _lastLevel = static_cast<int>(stored.size());
+    // Levels counted past the records held read as open and not yet played.
+    _lastLevel = count;
     _unlockLevel = _lastLevel;
     return true;
 }

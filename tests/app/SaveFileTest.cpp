@@ -1,5 +1,5 @@
 // Save files: whole-message records in the writable folder, written atomically;
-// a damaged file is kept aside and reads as missing.
+// a damaged file is kept aside and keeps the fields read before the damage.
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
@@ -55,6 +55,30 @@ TEST_F(SaveFileTest, DamagedFileIsKeptAsideAndReadsAsMissing) {
     // The owner's next save replaces the damaged file.
     ASSERT_TRUE(CoreFunc::protobufSave("broken.dat", sampleRecord()));
     EXPECT_TRUE(CoreFunc::protobufLoad("broken.dat", message));
+}
+
+TEST_F(SaveFileTest, LaterDamageNeverOverwritesAnEarlierCopy) {
+    // Champion count 7, then a level entry cut short; and a second, different damage.
+    const std::string first("\x18\x07\x0a\x7f", 4);
+    const std::string second("\x18\x09\x0a\x7f", 4);
+    const struct {
+        const char* what;
+        std::string bytes;
+        int championCount;
+    } loads[] = {
+        {"first damage", first, 7},
+        {"the same damage again", first, 7},
+        {"another damage", second, 9},
+    };
+    for (const auto& l : loads) {
+        writeWritableFile("profile.dat", l.bytes);
+        ProtoCommon::UserData message;
+        EXPECT_FALSE(CoreFunc::protobufLoad("profile.dat", message)) << l.what;
+        EXPECT_EQ(message.championcount(), l.championCount) << l.what;
+    }
+    EXPECT_EQ(fileBytes("profile.dat.damaged"), first);
+    EXPECT_EQ(fileBytes("profile.dat.damaged.1"), second);
+    EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(writablePath("profile.dat.damaged.2")));
 }
 
 TEST_F(SaveFileTest, FailedWriteIsReportedAndKeepsTheOldFile) {

@@ -147,13 +147,36 @@ TEST_F(ProfileTest, Utf8Cleaning) {
     }
 }
 
-TEST_F(ProfileTest, DamagedSaveFileIsKeptAsideAndReplacedByDefaults) {
-    // Field 1 (a level entry) claims 127 bytes but only 2 follow.
-    const std::string damaged = hex("18 05 0a 7f 08 01");
+TEST_F(ProfileTest, DamagedSaveFileKeepsWhatWasReadBeforeTheCut) {
+    // Champion count 5 | colour-blind on | level 0 {enter times 3} | level 1 claiming
+    // 127 bytes of which only 2 follow.
+    const std::string damaged = hex("18 05 30 01 0a 02 08 03 0a 7f 08 01");
     writeFile(MPlayerData::kSaveFileName, damaged);
     engine::LogCapture capture;
     MPlayerData* profile = MPlayerData::getInstance();
     EXPECT_TRUE(capture.contains(MPlayerData::kSaveFileName));
+    EXPECT_EQ(profile->getChampionCount(), 5);
+    EXPECT_TRUE(profile->isColorBlindnessMode());
+    EXPECT_EQ(profile->getLevelEnterTimes(0), 3);
+    EXPECT_EQ(profile->getLevelData(1), nullptr);
+    EXPECT_EQ(fileBytes(std::string(MPlayerData::kSaveFileName) + ".damaged"), damaged);
+
+    // The next save writes what was kept, and a restart reads it back whole.
+    profile->setLevelWinTimes(0, 1);
+    restart();
+    profile = MPlayerData::getInstance();
+    EXPECT_EQ(profile->getChampionCount(), 5);
+    EXPECT_TRUE(profile->isColorBlindnessMode());
+    EXPECT_EQ(profile->getLevelEnterTimes(0), 3);
+    EXPECT_EQ(profile->getLevelWinTimes(0), 1);
+    EXPECT_EQ(profile->getLevelData(1), nullptr);
+}
+
+TEST_F(ProfileTest, SaveFileDamagedAtItsFirstFieldStartsFromDefaults) {
+    // Field 1 (a level entry) claims 127 bytes but only 2 follow; the champion count after it is lost.
+    const std::string damaged = hex("0a 7f 08 01 18 05");
+    writeFile(MPlayerData::kSaveFileName, damaged);
+    MPlayerData* profile = MPlayerData::getInstance();
     EXPECT_EQ(profile->getChampionCount(), 0);
     EXPECT_EQ(profile->getLevelData(0), nullptr);
     EXPECT_EQ(fileBytes(std::string(MPlayerData::kSaveFileName) + ".damaged"), damaged);

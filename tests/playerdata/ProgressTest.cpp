@@ -199,15 +199,16 @@ TEST_F(ProgressTest, DamagedTextsLoadWhatTheyHold) {
         const char* text;
         int lastLevel;
     } cases[] = {
+        // A count past the records stays: the missing levels are open, not yet played.
         {"count past the records",
          "005"
          "3000",
-         1},
+         5},
         {"cut-off record",
          "002"
          "3000"
          "10",
-         1},
+         2},
         {"too short for a count", "0", 0},
         {"count not base 62",
          "!!!"
@@ -220,6 +221,27 @@ TEST_F(ProgressTest, DamagedTextsLoadWhatTheyHold) {
         engine::LogCapture capture;
         EXPECT_EQ(MPlayerData::getInstance()->getLastLevel(), c.lastLevel) << c.what;
         EXPECT_TRUE(capture.contains("level progress")) << c.what;
+    }
+    // A truncated text relocks nothing, and what is written next keeps its count.
+    MPlayerData::resetForTest();
+    settings()->setStringForKey("levelData3",
+                                "005"
+                                "3000");
+    {
+        MPlayerData* profile = MPlayerData::getInstance();
+        EXPECT_FALSE(profile->getUserLevel(4)->getIsLock());
+        EXPECT_EQ(profile->getUserLevel(4)->getStars(), 0);
+        MPlayerLevel* second = MPlayerLevel::create();
+        second->setStars(2);
+        second->setHighScore(1);
+        profile->saveLevelData(1, second);
+        EXPECT_EQ(progressText(),
+                  "005"
+                  "3000"
+                  "2001");
+        EXPECT_EQ(profile->getLastLevel(), 5);
+        MPlayerData::resetForTest();
+        EXPECT_EQ(MPlayerData::getInstance()->getLastLevel(), 5);
     }
     // Writing the next level over a cut-off text fills the gap, never reads past it.
     MPlayerData::resetForTest();

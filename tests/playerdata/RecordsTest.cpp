@@ -5,6 +5,7 @@
 
 #include "CoreFunc.h"
 #include "PlayerDataFixture.h"
+#include "components/Social/LeaderboardRecord.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -89,6 +90,13 @@ TEST_F(RecordsTest, GiftTournamentAndRankRecords) {
     EXPECT_EQ(row.ByteSizeLong(), 0u);
     row.set_stars(std::numeric_limits<float>::quiet_NaN());
     EXPECT_EQ(row.ByteSizeLong(), 5u);
+
+    // The tournament's writer sends -0.0 as 0 and leaves a NaN as it is.
+    ProtoCommon::LeaderboardData signedZero;
+    signedZero.add_players()->set_stars(-0.0f);
+    signedZero.add_players()->set_stars(std::numeric_limits<float>::quiet_NaN());
+    ASSERT_TRUE(LeaderboardRecord::save(signedZero));
+    EXPECT_EQ(fileBytes(LeaderboardRecord::kSaveFileName), hex("0a 00 0a 05 0d 00 00 c0 7f"));
 
     // The rank list has no fields and keeps what it reads.
     writeFile("056b7a4c-5bdb-03f5-4384-5fab5bac3b98.dat", hex("08 07 12 01 78"));
