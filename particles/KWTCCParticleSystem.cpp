@@ -1,39 +1,70 @@
 #include "particles/KWTCCParticleSystem.h"
 
-#include "engine/renderer/Texture2D.h"
+#include <algorithm>
+#include <new>
 
-KWTCCParticleSystem::~KWTCCParticleSystem() {
-    engine::safeRelease(_texture);
+#include "engine/base/Director.h"
+
+namespace {
+std::vector<KWTCCParticleSystem*> s_running;
+float s_countFactor = 1.f;
+}  // namespace
+
+KWTCCParticleSystem::KWTCCParticleSystem() {
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        engine::Director::addResetHook([]() { s_countFactor = 1.f; });
+    }
 }
 
-bool KWTCCParticleSystem::init() {
-    return initWithTotalParticles(150);
+KWTCCParticleSystem* KWTCCParticleSystem::create(const std::string& plistFile) {
+    auto* system = new (std::nothrow) KWTCCParticleSystem();
+    return system ? engine::finishCreate(system, system->initWithFile(plistFile)) : nullptr;
 }
 
-bool KWTCCParticleSystem::initWithTotalParticles(int numberOfParticles) {
-    if (!Node::init()) return false;
-    _totalParticles = numberOfParticles;
-    return true;
+KWTCCParticleSystem* KWTCCParticleSystem::createWithTotalParticles(int numberOfParticles) {
+    auto* system = new (std::nothrow) KWTCCParticleSystem();
+    return system ? engine::finishCreate(system, system->initWithTotalParticles(numberOfParticles)) : nullptr;
 }
 
-void KWTCCParticleSystem::setTexture(engine::Texture2D* texture) {
-    if (texture == _texture) return;
-    if (texture) texture->retain();
-    if (_texture) _texture->release();
-    _texture = texture;
+void KWTCCParticleSystem::setVisible(bool visible) {
+    if (visible != isVisible()) {
+        if (visible)
+            resetSystem();
+        else
+            stopSystem();
+    }
+    setVisibleOnly(visible);
 }
 
-void KWTCCParticleSystem::setTextureWithRect(engine::Texture2D* texture, const engine::Rect&, bool,
-                                             const engine::Vec2&, const engine::Size&) {
-    setTexture(texture);
+void KWTCCParticleSystem::onEnter() {
+    ParticleSystemQuad::onEnter();
+    retain();
+    s_running.push_back(this);
 }
 
-void KWTCCParticleSystem::setEmitFirstFrameEnabled(bool enabled) {
-    _emitFirstFrame = enabled;
-    if (enabled) _emitCounter = emissionRate;
+void KWTCCParticleSystem::onExit() {
+    ParticleSystemQuad::onExit();
+    auto it = std::find(s_running.begin(), s_running.end(), this);
+    if (it != s_running.end()) {
+        s_running.erase(it);
+        release();
+    }
 }
 
-void KWTCCParticleSystem::resetSystem() {
-    _isActive = true;
-    _elapsed = 0.f;
+const std::vector<KWTCCParticleSystem*>& KWTCCParticleSystem::getAllKWTCCParticleSystems() {
+    return s_running;
+}
+
+void KWTCCParticleSystem::setTotalParticleCountFactor(float factor) {
+    s_countFactor = factor;
+}
+
+float KWTCCParticleSystem::getTotalParticleCountFactor() {
+    return s_countFactor;
+}
+
+int KWTCCParticleSystem::particleCap() const {
+    return std::min(int(float(_totalParticles) * s_countFactor), _allocatedParticles);
 }

@@ -4,6 +4,7 @@
 // button and the engine's progress timer.
 #include "uifile/ControlLoaders.h"
 #include "uifile/NodeLoader.h"
+#include "uifile/ParticleSystemQuadLoader.h"
 #include "uifile/SpriteLoaders.h"
 
 namespace zuvream {
@@ -30,29 +31,14 @@ protected:
                                 const std::string& text, ZUVReader* reader) override;
 };
 
-class KWTCCParticleSystemQuadLoader : public NodeLoader {
+// The game's particle system: the engine particle loader's properties, with
+// "texture" taken as is and "displayFrame" as the particles' picture.
+class KWTCCParticleSystemQuadLoader : public ParticleSystemQuadLoader {
 public:
     static KWTCCParticleSystemQuadLoader* create();
 
 protected:
     engine::Node* createNode(engine::Node* parent, ZUVReader* reader) override;
-    void onHandlePropTypeIntegerLabeled(engine::Node* node, engine::Node* parent,
-                                        const std::string& propertyName, int value,
-                                        ZUVReader* reader) override;
-    void onHandlePropTypePoint(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                               const engine::Vec2& point, ZUVReader* reader) override;
-    void onHandlePropTypeFloat(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                               float value, ZUVReader* reader) override;
-    void onHandlePropTypeInteger(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                 int value, ZUVReader* reader) override;
-    void onHandlePropTypeFloatVar(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                  const FloatPair& value, ZUVReader* reader) override;
-    void onHandlePropTypeColor4FVar(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                    const ColorPair& colors, ZUVReader* reader) override;
-    void onHandlePropTypeCheck(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                               bool value, ZUVReader* reader) override;
-    void onHandlePropTypeBlendFunc(engine::Node* node, engine::Node* parent, const std::string& propertyName,
-                                   const engine::BlendFunc& blendFunc, ZUVReader* reader) override;
     void onHandlePropTypeTexture(engine::Node* node, engine::Node* parent, const std::string& propertyName,
                                  engine::Texture2D* texture, ZUVReader* reader) override;
     void onHandlePropTypeSpriteFrame(engine::Node* node, engine::Node* parent,

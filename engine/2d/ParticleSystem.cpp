@@ -466,7 +466,9 @@ void ParticleSystem::update(float dt) {
             if (_emitCounter < 0.f) _emitCounter = 0.f;
         }
         const int emitCount = int(std::min(float(cap - _particleCount), _emitCounter / rate));
+        const int before = _particleCount;
         addParticles(emitCount);
+        if (_particleCount > before) onParticlesEmitted(_particleCount - before);
         _emitCounter -= rate * float(emitCount);
         _elapsed += dt;
         if (_elapsed < 0.f) _elapsed = 0.f;
@@ -491,6 +493,7 @@ void ParticleSystem::update(float dt) {
             // The last particle is alive here; it keeps its own quad slot.
             d.copyParticle(i, last);
             d.atlasIndex[size_t(last)] = deadSlot;
+            onParticleMoved(i, last);
         }
         --_particleCount;
         if (_particleCount == 0 && _isAutoRemoveOnFinish) {
@@ -501,6 +504,7 @@ void ParticleSystem::update(float dt) {
             return;
         }
     }
+    onRemovalPassDone();
 
     if (_emitterMode == Mode::GRAVITY) {
         for (int i = 0; i < _particleCount; ++i) {

@@ -213,7 +213,13 @@ protected:
     // The inline generator: a number in [-1, 1).
     static float randomMinus1To1(uint32_t& seed);
     // The cap on live particles for this frame.
-    int particleCap() const;
+    virtual int particleCap() const;
+    // Hooks of the per-frame update for systems that keep something per particle:
+    // count particles were just emitted (at the end of the live range); the
+    // particle at from moved into the dead one's slot to; the removal pass ended.
+    virtual void onParticlesEmitted(int count) {}
+    virtual void onParticleMoved(int to, int from) {}
+    virtual void onRemovalPassDone() {}
 
     ParticleData _particleData;
     std::string _plistFile;

@@ -225,13 +225,13 @@ TEST_F(UIFileReaderTest, EveryDefaultNodeKindTakesItsProperties) {
          [](Node* n) {
              auto* p = dynamic_cast<KWTCCParticleSystemQuad*>(n);
              ASSERT_NE(p, nullptr);
-             EXPECT_EQ(p->life, 2.f);
-             EXPECT_EQ(p->lifeVar, 0.5f);
+             EXPECT_EQ(p->getLife(), 2.f);
+             EXPECT_EQ(p->getLifeVar(), 0.5f);
              EXPECT_EQ(p->getSpeed(), 100.f);
              EXPECT_EQ(p->getSpeedVar(), 10.f);
              EXPECT_EQ(p->getGravity(), Vec2(0, -50));
              EXPECT_EQ(p->getTotalParticles(), 40);
-             EXPECT_EQ(p->emissionRate, 5.f);
+             EXPECT_EQ(p->getEmissionRate(), 5.f);
              EXPECT_TRUE(p->isEmitFirstFrameEnabled());
              EXPECT_EQ(p->getEmitCounter(), 5.f);
              EXPECT_EQ(p->getScaleX(), 0.5f);

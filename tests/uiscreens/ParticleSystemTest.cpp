@@ -21,12 +21,12 @@ TEST_F(ParticleSystemTest, TotalParticlesSetsTheRateFromLifeUnlessLifeIsUnset) {
         engine::EngineConfig::setCCBParticleUseEmitrate(c.keepRates);
         KWTCCParticleSystemQuad* system = KWTCCParticleSystemQuad::create();
         ASSERT_NE(system, nullptr);
-        system->emissionRate = 7.f;
-        system->life = c.life;
+        system->setEmissionRate(7.f);
+        system->setLife(c.life);
         system->setTotalParticles(100);
         EXPECT_EQ(system->getTotalParticles(), 100);
         EXPECT_GE(system->getAllocatedParticles(), 100);
-        EXPECT_FLOAT_EQ(system->emissionRate, c.rate);
+        EXPECT_FLOAT_EQ(system->getEmissionRate(), c.rate);
     }
 }
 
