@@ -16,8 +16,12 @@ class MessageLite;
 }
 namespace engine {
 class Node;
+class PointArray;
+class Sprite;
 class Touch;
+struct BezierConfig;
 }  // namespace engine
+class KWTParticleSystemQuad;
 
 class CoreFunc {
 public:
@@ -139,6 +143,37 @@ public:
     static void split(const std::string& text, const std::string& delimiters,
                       std::vector<std::string>& pieces);
     static std::vector<std::string> split(const std::string& text, const std::string& delimiters);
+
+    // ---- curves, grey shading, sprite sheets, particles, bubble pictures --------
+    // a + (b - a) t.
+    static float getBezierDot(float a, float b, float t);
+    // The cubic curve from start through the config's control points 1 and 2
+    // to its end, as the sum of ten straight pieces.
+    static float estimateBezierLength(const engine::Vec2& start, const engine::BezierConfig& config);
+    // c, given relative to the segment a-b, carried over to d-e (scaled, not
+    // turned); d when a equals b.
+    static engine::Vec2 getControlPoint(const engine::Vec2& a, const engine::Vec2& b, const engine::Vec2& c,
+                                        const engine::Vec2& d, const engine::Vec2& e);
+    // Points of a quadratic curve from from to to with a randomly drawn
+    // control point (two rand() draws); none when the points are equal.
+    static engine::PointArray* getBezierPointArray(const engine::Vec2& from, const engine::Vec2& to);
+    // Roots of a x² + b x + c = 0 (real and imaginary parts for complex ones),
+    // printed to standard output.
+    static void quadraticEquations(float& x1, float& x2, float a, float b, float c);
+    // The cached "gray" program (built from "gray.txt" the first time).
+    static void addColorGray(engine::Sprite* sprite);
+    // Every sprite in the tree, node included.
+    static void addAllColorGray(engine::Node* node);
+    // ".plist" is appended to names that do not contain it.
+    static void cachePlists(const std::vector<std::string>& names);
+    static void unCachePlist(const std::vector<std::string>& names);
+    // A JSON particle file built with its frames; none when the file is
+    // missing, its text makes no system or its frame name has no "_".
+    static KWTParticleSystemQuad* createKWTParticle(const std::string& fileName);
+    // The picture of one of the eight colour bits (colour-blind one in that mode).
+    static std::string getNormalBubSpriteName(int color);
+    // The pop effect of the lowest colour bit.
+    static std::string getNormalBubExpCcbName(int colors);
 
     // Processor-clock readings of isIntervalTimeFinished by key.
     static std::map<std::string, long> LastTimeMap;
