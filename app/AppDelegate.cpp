@@ -34,6 +34,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "gtuser2/GTUser.h"
+#include "platform/EngineConnection.h"
 
 bool AppDelegate::s_isLevelAllOpen = false;
 
@@ -52,6 +53,10 @@ long StartTime() {
 }
 long EndTime(const char*, long) {
     return static_cast<long>(clock());
+}
+
+AppDelegate::AppDelegate() {
+    platform::connectEngine();
 }
 
 void AppDelegate::initGLContextAttrs() {
@@ -102,7 +107,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     auto* files = engine::FileUtils::getInstance();
     HotAssetsModule* hotAssets = HotAssetsModule::getInstance();
     hotAssets->checkDirectroy();
-    files->addSearchPath(hotAssets->getHotAssetDir());
+    // Ahead of the package's own paths, so an updated file wins over the one that ships.
+    files->addSearchPath(hotAssets->getHotAssetDir(), true);
     hotAssets->startup();
     engine::log("launch  6/19: downloaded assets at %s, level-update check started",
                 hotAssets->getHotAssetDir().c_str());

@@ -9,7 +9,8 @@
 
 class AppDelegate : public engine::Application, public QuorvidDelegate {
 public:
-    AppDelegate() = default;
+    // Connects the engine to the Java side.
+    AppDelegate();
     ~AppDelegate() override = default;
 
     void initGLContextAttrs() override;

@@ -139,6 +139,13 @@ public:
     static std::string replace(const std::string& text, const std::string& from, const std::string& to);
     static std::string replaceCompress(const std::string& text, const std::string& from,
                                        const std::string& to);
+    // The first occurrence of from replaced; text itself when from does not occur.
+    static std::string replace_str(const std::string& text, const std::string& from, const std::string& to);
+    // replace_str again and again until from no longer occurs, so a replacement
+    // that makes a new occurrence is replaced too ("aaa", "aa", "a" gives "a").
+    // When to holds from (it would never end) every occurrence is replaced once,
+    // as replace does; logged.
+    static std::string replaceAll(const std::string& text, const std::string& from, const std::string& to);
     // Pieces between any of the delimiter characters; always a last piece.
     static void split(const std::string& text, const std::string& delimiters,
                       std::vector<std::string>& pieces);

@@ -4,6 +4,11 @@
 #include <cstdlib>
 
 #include "CoreFunc.h"
+#include "engine/base/Log.h"
+
+namespace {
+constexpr size_t kMaxReplaceRounds = 100000;
+}  // namespace
 
 // ---- text -------------------------------------------------------------------------
 
@@ -54,6 +59,34 @@ std::string CoreFunc::replace(const std::string& text, const std::string& from, 
 std::string CoreFunc::replaceCompress(const std::string& text, const std::string& from,
                                       const std::string& to) {
     return replace(text, from, to);
+}
+
+std::string CoreFunc::replace_str(const std::string& text, const std::string& from, const std::string& to) {
+    const size_t hit = from.empty() ? std::string::npos : text.find(from);
+    if (hit == std::string::npos) return text;
+    std::string out = text;
+    out.replace(hit, from.size(), to);
+    return out;
+}
+
+std::string CoreFunc::replaceAll(const std::string& text, const std::string& from, const std::string& to) {
+    if (from.empty()) return text;
+    if (to.find(from) != std::string::npos) {
+        engine::log(
+            "replaceAll: \"%s\" holds \"%s\" and would be replaced forever; each occurrence replaced once",
+            to.c_str(), from.c_str());
+        return replace(text, from, to);
+    }
+    // Rounds are capped: each replacement may make a new occurrence.
+    std::string out = text;
+    for (size_t rounds = 0; rounds < kMaxReplaceRounds; ++rounds) {
+        const std::string next = replace_str(out, from, to);
+        if (next.size() == out.size() && next == out) return out;
+        out = next;
+    }
+    engine::log("replaceAll: \"%s\" still in the text after %zu replacements; stopped", from.c_str(),
+                kMaxReplaceRounds);
+    return out;
 }
 
 void CoreFunc::split(const std::string& text, const std::string& delimiters,

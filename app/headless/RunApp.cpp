@@ -23,6 +23,7 @@ namespace {
 
 // The package name the sample asset index was built with (data/app/asset_index.json).
 const char kSamplePackageName[] = "game.fizzlemarch.puzzle";
+const char kSampleAppVersion[] = "1.0";
 const char kPlatformClass[] = "a/a/a/platform";
 const char kNativeUtilsClass[] = "org/utils/lib/NativeUtils";
 
@@ -38,6 +39,8 @@ void scriptJavaSide(const AppRunOptions& options, const std::string& writable) {
     java.setAnswer(kNativeUtilsClass, "GetCacheDir", platform::JavaValue(writable + "cache"));
     java.addMethod(kNativeUtilsClass, "SetIsGameMap");
     java.addMethod(kNativeUtilsClass, "buglyLog");
+    // The installed app's version text, which the level-update check sends its ranges against.
+    java.setAnswer(kNativeUtilsClass, "getVersionName", platform::JavaValue(std::string(kSampleAppVersion)));
 }
 
 // A process start: the engine comes up fresh with the package and the app's files.

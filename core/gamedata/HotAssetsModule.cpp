@@ -13,6 +13,7 @@
 #include "core/gamedata/MLevelData.h"
 #include "core/gamedata/MMapData.h"
 #include "core/gamedata/MPlayerData.h"
+#include "engine/base/Application.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
 #include "engine/base/ZipFile.h"
@@ -56,10 +57,6 @@ bool parseDecimal(const std::string& text, int& out) {
     return true;
 }
 
-bool isPlacedKind(const std::string& extension) {
-    return extension == "lvdat" || extension == "lvbi" || extension == "cfg";
-}
-
 // Columns a table must have for its reader to make sense of it.
 std::vector<std::string> requiredColumns(const std::string& name) {
     if (name == "levels_group.cfg") return {"base", "additional"};
@@ -67,7 +64,8 @@ std::vector<std::string> requiredColumns(const std::string& name) {
     return {};
 }
 
-// Whether a downloaded file parses as what its extension says; logs why not.
+// Whether a downloaded level file, table or JSON document parses as what its
+// extension says (logs why not); other kinds pass as they are.
 bool checkDownloadedFile(const std::string& name, const std::string& extension,
                          const std::vector<uint8_t>& bytes, const std::string& stagedPath) {
     if (extension == "lvdat") {
@@ -78,6 +76,14 @@ bool checkDownloadedFile(const std::string& name, const std::string& extension,
         ProtoLevels::LevelBriefInfo brief;
         return protoParseScrambled(bytes.data(), bytes.size(), &brief, name);
     }
+    if (extension == "json") {
+        std::string error;
+        json11::Json::parse(std::string(bytes.begin(), bytes.end()), error);
+        if (!error.empty()) engine::log("HotAssetsModule: JSON document %s: %s", name.c_str(), error.c_str());
+        return error.empty();
+    }
+    // Other kinds are placed as they are.
+    if (extension != "cfg") return true;
     ConfigData table(stagedPath);
     if (table.getRowCount() == 0) {
         engine::log("HotAssetsModule: table %s has no rows", name.c_str());
@@ -104,7 +110,7 @@ void HotAssetsModule::resetForTest() {
 }
 
 HotAssetsModule::HotAssetsModule()
-    : _appVersion(kDefaultAppVersion),
+    : _appVersion(engine::Application::getVersion()),
       _gatewayHost(kDefaultGatewayHost),
       _downloader(new engine::Downloader()) {
     const std::string writable = engine::FileUtils::getInstance()->getWritablePath();
@@ -112,6 +118,10 @@ HotAssetsModule::HotAssetsModule()
     _downloadDir = writable + "hot_assets_download";
     _stagingDir = writable + "hot_assets_staging";
     _backupDir = writable + "hot_assets_backup";
+    if (_appVersion.empty()) {
+        engine::log("HotAssetsModule: the application has no version text; taken as %s", kDefaultAppVersion);
+        _appVersion = kDefaultAppVersion;
+    }
     _levelVersion = engine::UserDefault::getInstance()->getIntegerForKey(kLevelVersionKey, 0);
     engine::log("HotAssetsModule: hotAssetsDir:%s", _hotAssetsDir.c_str());
     engine::log("HotAssetsModule: downloadDir:%s", _downloadDir.c_str());
@@ -343,8 +353,8 @@ bool HotAssetsModule::onDownloadFinished() {
         const std::string name = getFileName(entry.name);
         if (name.empty() || name[0] == '.') continue;
         const std::string extension = getFileExtention(name);
-        if (name.find('\\') != std::string::npos || !isPlacedKind(extension)) {
-            engine::log("HotAssetsModule: archive entry %s is not a level file or table; skipped",
+        if (name.find('\\') != std::string::npos) {
+            engine::log("HotAssetsModule: archive entry %s has a name that cannot be placed; skipped",
                         entry.name.c_str());
             continue;
         }

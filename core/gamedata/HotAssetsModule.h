@@ -2,8 +2,9 @@
 // Downloads newer level files (and configuration tables) after install. Once
 // per run it asks the makers' gateway whether the player's level group has a
 // newer level version for this app version; when the answer applies it
-// downloads one zip archive, checks every level file and table in it in a
-// staging folder, and only when all are good moves them into "hot_assets" in
+// downloads one zip archive, checks every level file, table and JSON document
+// in it in a staging folder (other files pass as they are), and only when all
+// are good moves them into "hot_assets" in
 // the writable folder, records the new level version and makes the catalogue
 // and the tables reload. A failed update changes nothing and is tried again
 // on the next run.
@@ -39,7 +40,9 @@ public:
     bool isUseTestServer();
     void setUseTestServer(bool on);
 
-    // The launch hands over the engine's application version text ("3.7").
+    // The application's version text ("3.7"), read from the engine when the
+    // module is made ("1.0" when the application cannot say); the setter is for
+    // the developer console and tests.
     void setAppVersion(const std::string& versionText);
     const std::string& getAppVersion() const { return _appVersion; }
     // The version text read as a decimal number, rounded down.

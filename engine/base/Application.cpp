@@ -10,7 +10,18 @@ std::string& languageCode() {
     static std::string code = "en";
     return code;
 }
+std::function<std::string()>& versionSource() {
+    static std::function<std::string()> source;
+    return source;
+}
 }  // namespace
+
+std::string Application::getVersion() {
+    return versionSource() ? versionSource()() : std::string();
+}
+void Application::setVersionSource(std::function<std::string()> source) {
+    versionSource() = std::move(source);
+}
 
 std::string Application::getCurrentLanguageCode() {
     return languageCode();

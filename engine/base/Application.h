@@ -2,6 +2,7 @@
 // The application base: the game derives from it and the platform calls its
 // hooks: context attributes before the view exists, launch once the surface
 // exists, then background and foreground as the app leaves and returns.
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -26,6 +27,11 @@ public:
     // Filipino "tl"); "en" until the platform sets it.
     static std::string getCurrentLanguageCode();
     static void setCurrentLanguageCode(const std::string& code);
+    // The app's version text ("3.7") as the platform reports it, asked on every
+    // call; empty while no platform is connected or when it cannot say.
+    static std::string getVersion();
+    // The platform's way to read it; none disconnects.
+    static void setVersionSource(std::function<std::string()> source);
 
     // Called by the platform: context attributes, then the launch hook.
     bool launch();

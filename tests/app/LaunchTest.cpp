@@ -171,14 +171,36 @@ TEST_F(LaunchTest, FirstLaunchRunsEveryStepInOrder) {
     EXPECT_EQ(ItemModule::getInstance()->getGoldCoins(), 200);
     EXPECT_TRUE(TQSceneMng::getInstance()->isGameStarted());
 
-    // The package's own paths first, then the downloaded assets, then the cache folder.
+    // The downloaded assets first, then the package's own paths, then the cache folder.
     const size_t hot = searchPathIndex("hot_assets/");
     const size_t cache = searchPathIndex("cache/");
     const auto& paths = engine::FileUtils::getInstance()->getSearchPaths();
     ASSERT_LT(hot, paths.size());
     EXPECT_EQ(cache, paths.size() - 1);
-    EXPECT_GT(hot, 0u);
+    EXPECT_EQ(hot, 0u);
     EXPECT_LT(hot, cache);
+}
+
+TEST_F(LaunchTest, UpdatedFileThatAlsoShipsIsTheOneRead) {
+    ASSERT_TRUE(launch());
+    auto* files = engine::FileUtils::getInstance();
+    const std::string shipped = files->getStringFromFile("lv1.lvdat");
+    ASSERT_FALSE(shipped.empty());
+    // What an earlier run's level update left in the downloaded-assets folder.
+    const std::string updated = "updated level bytes";
+    ASSERT_TRUE(
+        files->writeStringToFile(updated, HotAssetsModule::getInstance()->getHotAssetDir() + "/lv1.lvdat"));
+
+    for (const Device& device : {Device(), Device{1024, true, 4096}}) {
+        restartProcess();
+        ASSERT_TRUE(launch(device));
+        files = engine::FileUtils::getInstance();
+        EXPECT_EQ(files->getStringFromFile("lv1.lvdat"), updated) << device.maxTextureSize;
+        EXPECT_EQ(files->getStringFromFile("lv2.lvdat").empty(), false) << "other files still ship";
+    }
+    // In small-device mode the small pictures stay ahead of everything.
+    EXPECT_EQ(searchPathIndex("small/"), 0u);
+    EXPECT_EQ(searchPathIndex("hot_assets/"), 1u);
 }
 
 TEST_F(LaunchTest, SecondLaunchReadsTheGroupBackAndGrantsNoCoins) {
@@ -221,6 +243,30 @@ TEST_F(LaunchTest, SmallDeviceModeByTextureSizeOrMemory) {
             EXPECT_EQ(small, engine::FileUtils::getInstance()->getSearchPaths().size()) << c.name;
             EXPECT_FLOAT_EQ(scale, 1.f) << c.name;
         }
+    }
+}
+
+TEST_F(LaunchTest, AppVersionComesFromTheJavaSide) {
+    const struct {
+        const char* what;
+        const char* javaAnswer;  // none: the Java side lacks the method
+        const char* version;
+        int number;
+    } cases[] = {
+        {"the app's version text", "3.7", "3.7", 3},
+        {"no answer", nullptr, "1.0", 1},
+    };
+    for (const auto& c : cases) {
+        restartProcess();
+        if (c.javaAnswer) {
+            java().setAnswer(kNativeUtilsClass, "getVersionName",
+                             platform::JavaValue(std::string(c.javaAnswer)));
+        } else {
+            java().removeMethod(kNativeUtilsClass, "getVersionName");
+        }
+        ASSERT_TRUE(launch()) << c.what;
+        EXPECT_EQ(HotAssetsModule::getInstance()->getAppVersion(), c.version) << c.what;
+        EXPECT_EQ(HotAssetsModule::getInstance()->getAppVersionNum(), c.number) << c.what;
     }
 }
 

@@ -39,6 +39,32 @@ TEST(TextHelpersTest, ReplaceEveryOccurrence) {
     }
 }
 
+TEST(TextHelpersTest, ReplaceFirstAndReplaceUntilGone) {
+    struct Case {
+        const char* text;
+        const char* from;
+        const char* to;
+        const char* first;  // replace_str
+        const char* all;    // replaceAll
+    };
+    const Case cases[] = {
+        {"x0000y", "00", "^", "x^00y", "x^^y"},
+        // Overlapping: each replacement makes a new occurrence, which replaceAll takes too.
+        {"aaa", "aa", "a", "aa", "a"},
+        {"aabb", "ab", "", "ab", ""},
+        {"abab", "ba", "b", "abb", "abb"},
+        {"none", "x", "y", "none", "none"},
+        {"ab", "abc", "z", "ab", "ab"},
+        {"ab", "", "z", "ab", "ab"},
+        // to holding from would never end: every occurrence once, as replace does.
+        {"a-a", "a", "aa", "aa-a", "aa-aa"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CoreFunc::replace_str(c.text, c.from, c.to), c.first) << c.text << " " << c.from;
+        EXPECT_EQ(CoreFunc::replaceAll(c.text, c.from, c.to), c.all) << c.text << " " << c.from;
+    }
+}
+
 TEST(TextHelpersTest, NumbersAndSuffixes) {
     EXPECT_EQ(CoreFunc::intConvertChar(999), "999");
     EXPECT_EQ(CoreFunc::intConvertChar(1000), "1,000");

@@ -158,6 +158,7 @@ TEST_F(LevelUpdateTest, ScriptedUpdateReplacesFilesAndTheCatalogueReloads) {
          "id-int32,id_group-int32,level_id-int32,id_start-int32,id_end-int32\n1,1,9,0,7\n"},
         {".DS_Store", "junk"},
         {"notes/readme.txt", "not a level file"},
+        {"map_slices_info.json", "{\"slices\": []}"},
     }));
     gateway.replyWith(updateReply(3));
     module()->startup();
@@ -168,7 +169,9 @@ TEST_F(LevelUpdateTest, ScriptedUpdateReplacesFilesAndTheCatalogueReloads) {
         EXPECT_TRUE(files->isFileExist(hotFile(name))) << name;
     }
     EXPECT_FALSE(files->isFileExist(hotFile(".DS_Store")));
-    EXPECT_FALSE(files->isFileExist(hotFile("readme.txt"))) << "only level files and tables are placed";
+    // Entries of other kinds are placed as they are, folders dropped.
+    EXPECT_EQ(readDisk(hotFile("readme.txt")), "not a level file");
+    EXPECT_EQ(readDisk(hotFile("map_slices_info.json")), "{\"slices\": []}");
     EXPECT_EQ(storedVersion(), 3);
     EXPECT_EQ(GTUserCustomIntDicMgr::getInstance()->getUserHotLevelVersion(), 3);
 
@@ -204,6 +207,9 @@ TEST_F(LevelUpdateTest, DamagedArchiveOrFileLeavesTheLiveFilesUntouched) {
         {"a table without rows",
          {{"lv9.lvdat", scrambled(levelFrom(kLv9))}, {"bubble_info.cfg", "id-int32,id_group-int32"}},
          "has no rows"},
+        {"a JSON document that does not parse",
+         {{"lv9.lvdat", scrambled(levelFrom(kLv9))}, {"map_slices_info.json", "{\"slices\": ["}},
+         "map_slices_info.json is damaged"},
         {"a group table without its columns",
          {{"levels_group.cfg", "id-int32,other-string\n0,x\n"}},
          "lacks the column base"},
