@@ -65,6 +65,9 @@ struct QuadCommand {
     const V3F_C4B_T2F_Quad* quads = nullptr;
     size_t quadCount = 0;
     AffineTransform transform;
+    // The renderer's clip when the command was handed over.
+    bool scissorEnabled = false;
+    Rect scissorRect;
 };
 
 }  // namespace engine

@@ -18,6 +18,17 @@ void Renderer::addCommand(const QuadCommand& command) {
     ++_quadCommands;
     _quadsDrawn += command.quadCount;
     _last = command;
+    _last.scissorEnabled = _scissorEnabled;
+    _last.scissorRect = _scissorRect;
+}
+
+void Renderer::enableScissor(const Rect& rect) {
+    _scissorEnabled = true;
+    _scissorRect = rect;
+}
+
+void Renderer::disableScissor() {
+    _scissorEnabled = false;
 }
 
 void Renderer::resetForTest() {

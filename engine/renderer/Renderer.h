@@ -20,6 +20,12 @@ public:
     size_t quadsDrawn() const { return _quadsDrawn; }
     // The last quad command; its quads pointer is only valid during the frame.
     const QuadCommand& lastQuadCommand() const { return _last; }
+
+    // The clip test (screen rectangle in points); each quad command records it.
+    void enableScissor(const Rect& rect);
+    void disableScissor();
+    bool isScissorEnabled() const { return _scissorEnabled; }
+    const Rect& getScissorRect() const { return _scissorRect; }
     void resetForTest();
 
 private:
@@ -27,6 +33,8 @@ private:
     size_t _customCommands = 0;
     size_t _quadsDrawn = 0;
     QuadCommand _last;
+    bool _scissorEnabled = false;
+    Rect _scissorRect;
 };
 
 }  // namespace engine

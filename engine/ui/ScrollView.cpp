@@ -455,7 +455,7 @@ void ScrollView::onTouchMoved(Touch* touch, Event*) {
         if (_direction == Direction::HORIZONTAL) move.y = 0.f;
         if (_direction == Direction::VERTICAL) move.x = 0.f;
         _scrollDistance = move;
-        setContentOffset(position + move, false);
+        dragContentTo(position + move);
     } else if (_touches.size() == 2 && !_dragging) {
         const float length = _container->convertToNodeSpace(_touches[0]->getLocation())
                                  .distance(_container->convertToNodeSpace(_touches[1]->getLocation()));

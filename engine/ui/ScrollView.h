@@ -102,7 +102,8 @@ public:
     // ---- content size is the container's -------------------------------------
     void setContentSize(const Size& size) override;
     const Size& getContentSize() const;
-    void updateInset();
+    // Bounce limits: the bounds widened by a fifth of the view size.
+    virtual void updateInset();
 
     // ---- children go into the container -------------------------------------------
     void addChild(Node* child) override;
@@ -129,6 +130,8 @@ protected:
     // Per-frame notice while an animated move runs.
     virtual void performedAnimatedScroll(float dt);
     virtual void stoppedAnimatedScroll();
+    // A drag step past the move threshold puts the container here.
+    virtual void dragContentTo(const Vec2& offset) { setContentOffset(offset, false); }
     bool isTrackedTouch(const Touch* touch) const;
     bool hasVisibleAncestors() const;
     void forgetTouches();
