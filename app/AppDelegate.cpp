@@ -10,6 +10,7 @@
 #include "GameBridge.h"
 #include "GetText.h"
 #include "QuorvidAd/AdUtils.h"
+#include "SingletonRegistry.h"
 #include "QuorvidAd/IAPAdsMgr.h"
 #include "QuorvidAd/MAdChecker.h"
 #include "QuorvidAd/MAdUtils.h"
@@ -37,6 +38,7 @@
 #include "platform/EngineConnection.h"
 
 bool AppDelegate::s_isLevelAllOpen = false;
+REGISTER_STATIC_STATE_RESET(AppDelegate);
 
 namespace {
 

@@ -22,6 +22,8 @@ public:
     // The all-levels-open switch of the developer console; not stored.
     static bool getIsLevelAllOpen() { return s_isLevelAllOpen; }
     static void setIsLevelAllOpen(bool open) { s_isLevelAllOpen = open; }
+    // The switch back off, as in a fresh process.
+    static void resetForTest() { s_isLevelAllOpen = false; }
 
     // The launch's level group draw: key, values and weights.
     static constexpr const char* kLevelGroupKey = "user_group_levels";

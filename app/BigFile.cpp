@@ -2,6 +2,7 @@
 
 #include "AssetIndexCipher.h"
 #include "QuorvidPlatform.h"
+#include "SingletonRegistry.h"
 #include "engine/base/Log.h"
 
 BigFile* BigFile::s_sharedBigFile = nullptr;
@@ -10,6 +11,7 @@ bool BigFile::inited = false;
 BigFile* BigFile::getInstance() {
     if (!s_sharedBigFile) {
         s_sharedBigFile = new BigFile(false);
+        REGISTER_SINGLETON_RESET(BigFile);
         inited = true;
         engine::FileUtils::getInstance()->setAssetPackageHook(s_sharedBigFile);
     }

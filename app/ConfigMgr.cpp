@@ -1,5 +1,7 @@
 #include "ConfigMgr.h"
 
+#include "SingletonRegistry.h"
+
 namespace {
 std::unique_ptr<ConfigMgr>& instanceSlot() {
     static std::unique_ptr<ConfigMgr> instance;
@@ -9,7 +11,10 @@ std::unique_ptr<ConfigMgr>& instanceSlot() {
 
 ConfigMgr* ConfigMgr::getInstance() {
     auto& slot = instanceSlot();
-    if (!slot) slot = std::make_unique<ConfigMgr>();
+    if (!slot) {
+        slot = std::make_unique<ConfigMgr>();
+        REGISTER_SINGLETON_RESET(ConfigMgr);
+    }
     return slot.get();
 }
 

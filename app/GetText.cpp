@@ -1,6 +1,7 @@
 #include "GetText.h"
 
 #include "ConfigMgr.h"
+#include "SingletonRegistry.h"
 #include "engine/base/Application.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -19,7 +20,10 @@ std::unique_ptr<GetText>& instanceSlot() {
 
 GetText* GetText::shared() {
     auto& slot = instanceSlot();
-    if (!slot) slot = std::make_unique<GetText>();
+    if (!slot) {
+        slot = std::make_unique<GetText>();
+        REGISTER_SINGLETON_RESET(GetText);
+    }
     return slot.get();
 }
 

@@ -1,12 +1,16 @@
 #include "Sound.h"
 
+#include "SingletonRegistry.h"
 #include "engine/base/EngineConfig.h"
 #include "engine/base/UserDefault.h"
 
 Sound* Sound::s_shared = nullptr;
 
 Sound* Sound::shared() {
-    if (!s_shared) s_shared = new Sound();
+    if (!s_shared) {
+        s_shared = new Sound();
+        REGISTER_SINGLETON_RESET(Sound);
+    }
     return s_shared;
 }
 

@@ -1,11 +1,15 @@
 #include "TQSceneMng.h"
 
+#include "SingletonRegistry.h"
 #include "engine/base/Log.h"
 
 TQSceneMng* TQSceneMng::s_instance = nullptr;
 
 TQSceneMng* TQSceneMng::getInstance() {
-    if (!s_instance) s_instance = new TQSceneMng();
+    if (!s_instance) {
+        s_instance = new TQSceneMng();
+        SingletonRegistry::add("TQSceneMng", &TQSceneMng::destoryInstance);
+    }
     return s_instance;
 }
 

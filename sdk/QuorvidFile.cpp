@@ -1,6 +1,7 @@
 #include "QuorvidFile.h"
 
 #include "QuorvidPlatform.h"
+#include "SingletonRegistry.h"
 
 namespace {
 std::unique_ptr<QuorvidFile>& instanceSlot() {
@@ -11,7 +12,10 @@ std::unique_ptr<QuorvidFile>& instanceSlot() {
 
 QuorvidFile* QuorvidFile::getInstance() {
     auto& slot = instanceSlot();
-    if (!slot) slot = std::make_unique<QuorvidFile>();
+    if (!slot) {
+        slot = std::make_unique<QuorvidFile>();
+        REGISTER_SINGLETON_RESET(QuorvidFile);
+    }
     return slot.get();
 }
 

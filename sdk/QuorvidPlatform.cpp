@@ -1,5 +1,8 @@
 #include "QuorvidPlatform.h"
 
+#include <memory>
+
+#include "SingletonRegistry.h"
 #include "engine/base/Log.h"
 #include "platform/JavaBridge.h"
 
@@ -23,9 +26,24 @@ std::optional<platform::JavaValue> callComposed(const char* method, std::vector<
 
 }  // namespace
 
+namespace {
+std::unique_ptr<QuorvidPlatform>& instanceSlot() {
+    static std::unique_ptr<QuorvidPlatform> instance;
+    return instance;
+}
+}  // namespace
+
 QuorvidPlatform* QuorvidPlatform::getInstance() {
-    static QuorvidPlatform instance;
-    return &instance;
+    auto& slot = instanceSlot();
+    if (!slot) {
+        slot = std::make_unique<QuorvidPlatform>();
+        REGISTER_SINGLETON_RESET(QuorvidPlatform);
+    }
+    return slot.get();
+}
+
+void QuorvidPlatform::resetForTest() {
+    instanceSlot().reset();
 }
 
 void QuorvidPlatform::setIntForKey(const std::string& key, int value) {

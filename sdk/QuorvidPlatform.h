@@ -7,6 +7,7 @@
 class QuorvidPlatform {
 public:
     static QuorvidPlatform* getInstance();
+    static void resetForTest();
 
     // The Java side's key-value store.
     static void setIntForKey(const std::string& key, int value);

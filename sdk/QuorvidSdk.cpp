@@ -1,6 +1,7 @@
 #include "QuorvidSdk.h"
 
 #include "QuorvidPlatform.h"
+#include "SingletonRegistry.h"
 #include "Tool/QuorvidTool.h"
 
 namespace {
@@ -12,7 +13,10 @@ std::unique_ptr<QuorvidSdk>& instanceSlot() {
 
 QuorvidSdk* QuorvidSdk::getInstance() {
     auto& slot = instanceSlot();
-    if (!slot) slot = std::make_unique<QuorvidSdk>();
+    if (!slot) {
+        slot = std::make_unique<QuorvidSdk>();
+        REGISTER_SINGLETON_RESET(QuorvidSdk);
+    }
     return slot.get();
 }
 

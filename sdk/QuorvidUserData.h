@@ -4,6 +4,7 @@
 class QuorvidUserData {
 public:
     static QuorvidUserData* getInstance();
+    static void resetForTest();
 
     // The level being played, as the SDK last stored it ("QuorvidCurrentLevel").
     int getCurLevel() const;

@@ -1,5 +1,7 @@
 #include "components/GameUI/DebugWindow.h"
 
+#include "SingletonRegistry.h"
+
 namespace {
 std::unique_ptr<DebugWindow>& instanceSlot() {
     static std::unique_ptr<DebugWindow> instance;
@@ -9,7 +11,10 @@ std::unique_ptr<DebugWindow>& instanceSlot() {
 
 DebugWindow* DebugWindow::getInstance() {
     auto& slot = instanceSlot();
-    if (!slot) slot = std::make_unique<DebugWindow>();
+    if (!slot) {
+        slot = std::make_unique<DebugWindow>();
+        REGISTER_SINGLETON_RESET(DebugWindow);
+    }
     return slot.get();
 }
 

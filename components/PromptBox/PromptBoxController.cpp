@@ -1,5 +1,6 @@
 #include "components/PromptBox/PromptBoxController.h"
 
+#include "SingletonRegistry.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -11,7 +12,10 @@ std::unique_ptr<PromptBoxController>& instanceSlot() {
 
 PromptBoxController* PromptBoxController::getController() {
     auto& slot = instanceSlot();
-    if (!slot) slot = std::make_unique<PromptBoxController>();
+    if (!slot) {
+        slot = std::make_unique<PromptBoxController>();
+        REGISTER_SINGLETON_RESET(PromptBoxController);
+    }
     return slot.get();
 }
 

@@ -1,6 +1,10 @@
 #include "components/ScreenRecord/ScreenRecordController.h"
 
+#include "SingletonRegistry.h"
+
 bool ScreenRecordController::s_logMode = true;
+// The log switch is static: registered at load, before any instance.
+REGISTER_STATIC_STATE_RESET(ScreenRecordController);
 
 namespace {
 std::unique_ptr<ScreenRecordController>& instanceSlot() {
@@ -11,7 +15,10 @@ std::unique_ptr<ScreenRecordController>& instanceSlot() {
 
 ScreenRecordController* ScreenRecordController::getInstance() {
     auto& slot = instanceSlot();
-    if (!slot) slot = std::make_unique<ScreenRecordController>();
+    if (!slot) {
+        slot = std::make_unique<ScreenRecordController>();
+        REGISTER_SINGLETON_RESET(ScreenRecordController);
+    }
     return slot.get();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "ConfigUtils.h"
+#include "SingletonRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -14,8 +15,14 @@ std::unique_ptr<NamesMgr>& instanceSlot() {
 }
 
 std::vector<std::string> readNames(const char* fileName) {
+    std::vector<std::string> lines;
+    ConfigUtils::splitByChar(engine::FileUtils::getInstance()->getStringFromFile(fileName), '\n', lines);
+    // Blank lines (the one after a final line feed, say) are no names.
     std::vector<std::string> names;
-    ConfigUtils::splitByChar(engine::FileUtils::getInstance()->getStringFromFile(fileName), '\n', names);
+    for (std::string& line : lines) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) names.push_back(std::move(line));
+    }
     if (names.empty()) engine::log("names: %s is missing or empty; its names come out empty", fileName);
     return names;
 }
@@ -24,7 +31,10 @@ std::vector<std::string> readNames(const char* fileName) {
 
 NamesMgr* NamesMgr::getInstance() {
     auto& slot = instanceSlot();
-    if (!slot) slot.reset(new NamesMgr());
+    if (!slot) {
+        slot.reset(new NamesMgr());
+        REGISTER_SINGLETON_RESET(NamesMgr);
+    }
     return slot.get();
 }
 

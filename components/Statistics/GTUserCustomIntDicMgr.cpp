@@ -1,6 +1,7 @@
 #include "components/Statistics/GTUserCustomIntDicMgr.h"
 
 #include "CoreFunc.h"
+#include "SingletonRegistry.h"
 
 const char* const GTUserCustomIntDicMgr::kDataFileName = "file_for_cus_intdic_mgr.dat";
 
@@ -13,7 +14,10 @@ std::unique_ptr<GTUserCustomIntDicMgr>& instanceSlot() {
 
 GTUserCustomIntDicMgr* GTUserCustomIntDicMgr::getInstance() {
     auto& slot = instanceSlot();
-    if (!slot) slot.reset(new GTUserCustomIntDicMgr());
+    if (!slot) {
+        slot.reset(new GTUserCustomIntDicMgr());
+        REGISTER_SINGLETON_RESET(GTUserCustomIntDicMgr);
+    }
     return slot.get();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "SingletonRegistry.h"
 #include "core/kvGameCenterController/GameModelController.h"
 
 namespace {
@@ -10,12 +11,26 @@ constexpr BubColor kFourColors[] = {1, 2, 4, 8};
 // The 28 two-colour pairs, lower colour first, ordered by lower then higher colour.
 constexpr BubColor kTwoColorPairs[] = {3,  5,  9,  17,  33, 65, 129, 6,   10, 18, 34,  66, 130, 12,
                                        20, 36, 68, 132, 24, 40, 72,  136, 48, 80, 144, 96, 160, 192};
+std::unique_ptr<BubbleCore>& instanceSlot() {
+    static std::unique_ptr<BubbleCore> instance;
+    return instance;
+}
 }  // namespace
 
 BubbleCore* BubbleCore::getInstance() {
-    static BubbleCore instance;
-    return &instance;
+    auto& slot = instanceSlot();
+    if (!slot) {
+        slot.reset(new BubbleCore());
+        REGISTER_SINGLETON_RESET(BubbleCore);
+    }
+    return slot.get();
 }
+
+void BubbleCore::resetForTest() {
+    instanceSlot().reset();
+}
+
+BubbleCore::~BubbleCore() = default;
 
 void BubbleCore::_addRow(int id, int type, BubColor color) {
     auto row = std::make_unique<BubbleTemplateData>();

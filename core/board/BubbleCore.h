@@ -20,6 +20,9 @@ struct BubbleTemplateData {
 class BubbleCore {
 public:
     static BubbleCore* getInstance();
+    // Drops the table; the next getInstance builds it again.
+    static void resetForTest();
+    ~BubbleCore();
 
     // None for an id without a row.
     const BubbleTemplateData* getTemplateData(int id) const;

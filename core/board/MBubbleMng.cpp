@@ -1,5 +1,7 @@
 #include "core/board/MBubbleMng.h"
 
+#include "SingletonRegistry.h"
+
 namespace {
 std::unique_ptr<MBubbleMng>& instanceSlot() {
     static std::unique_ptr<MBubbleMng> instance;
@@ -9,7 +11,10 @@ std::unique_ptr<MBubbleMng>& instanceSlot() {
 
 MBubbleMng* MBubbleMng::getInstance() {
     auto& slot = instanceSlot();
-    if (!slot) slot = std::make_unique<MBubbleMng>();
+    if (!slot) {
+        slot = std::make_unique<MBubbleMng>();
+        REGISTER_SINGLETON_RESET(MBubbleMng);
+    }
     return slot.get();
 }
 

@@ -1,6 +1,7 @@
 #include "core/gamedata/BubbleInfo.h"
 
 #include "ConfigMgr.h"
+#include "SingletonRegistry.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -14,7 +15,10 @@ std::unique_ptr<BubbleInfo>& instanceSlot() {
 
 BubbleInfo* BubbleInfo::getInstance() {
     auto& slot = instanceSlot();
-    if (!slot) slot.reset(new BubbleInfo());
+    if (!slot) {
+        slot.reset(new BubbleInfo());
+        REGISTER_SINGLETON_RESET(BubbleInfo);
+    }
     return slot.get();
 }
 

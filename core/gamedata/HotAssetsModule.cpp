@@ -7,6 +7,7 @@
 #include "ConfigMgr.h"
 #include "CoreFunc.h"
 #include "ProtoLevels.pb.h"
+#include "SingletonRegistry.h"
 #include "common/json11/json11.h"
 #include "components/Statistics/GTUserCustomIntDicMgr.h"
 #include "core/gamedata/LevelFile.h"
@@ -101,7 +102,10 @@ bool checkDownloadedFile(const std::string& name, const std::string& extension,
 
 HotAssetsModule* HotAssetsModule::getInstance() {
     auto& slot = instanceSlot();
-    if (!slot) slot.reset(new HotAssetsModule());
+    if (!slot) {
+        slot.reset(new HotAssetsModule());
+        REGISTER_SINGLETON_RESET(HotAssetsModule);
+    }
     return slot.get();
 }
 

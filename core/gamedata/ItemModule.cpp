@@ -6,6 +6,7 @@
 #include "ConfigUtils.h"
 #include "CoreFunc.h"
 #include "QuorvidUserData.h"
+#include "SingletonRegistry.h"
 #include "core/gamedata/MPlayerData.h"
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/base/Director.h"
@@ -43,6 +44,7 @@ std::string mapText(const std::map<ItemProp, int>& items) {
 ItemModule* ItemModule::getInstance() {
     if (!s_instance) {
         s_instance.reset(new ItemModule());
+        REGISTER_SINGLETON_RESET(ItemModule);
         s_instance->load();
     }
     return s_instance.get();

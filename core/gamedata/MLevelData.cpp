@@ -6,6 +6,7 @@
 #include "ConfigMgr.h"
 #include "ConfigUtils.h"
 #include "ProtoLevels.pb.h"
+#include "SingletonRegistry.h"
 #include "core/board/BubbleCore.h"
 #include "core/gamedata/LevelFile.h"
 #include "engine/base/Log.h"
@@ -25,6 +26,7 @@ MLevelData* MLevelData::getInstance() {
     auto& slot = instanceSlot();
     if (!slot) {
         slot.reset(new MLevelData());
+        REGISTER_SINGLETON_RESET(MLevelData);
         slot->init();
     }
     return slot.get();

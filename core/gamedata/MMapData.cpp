@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "SingletonRegistry.h"
 #include "components/HomeUI/Map/MapLevelController.h"
 #include "core/board/BubbleCore.h"
 #include "core/board/MBubbleMng.h"
@@ -58,7 +59,10 @@ engine::ValueMap makeEntry(int index, int id, const int items[5]) {
 
 MMapData* MMapData::getInstance() {
     MMapData*& slot = instanceSlot();
-    if (!slot) slot = new MMapData();
+    if (!slot) {
+        slot = new MMapData();
+        REGISTER_SINGLETON_RESET(MMapData);
+    }
     return slot;
 }
 

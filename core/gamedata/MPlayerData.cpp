@@ -8,6 +8,7 @@
 #include "CoreFunc.h"
 #include "GameBridge.h"
 #include "GetText.h"
+#include "SingletonRegistry.h"
 #include "Utf8Text.h"
 #include "components/GamePower/GamePowerLifeLuckLayer.h"
 #include "components/PromptBox/PromptBoxController.h"
@@ -69,6 +70,7 @@ const char* levelTipsKey(LevelGameMode mode) {
 MPlayerData* MPlayerData::getInstance() {
     if (!s_instance) {
         s_instance.reset(new MPlayerData());
+        REGISTER_SINGLETON_RESET(MPlayerData);
         s_instance->load();
     }
     return s_instance.get();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "CoreFunc.h"
+#include "SingletonRegistry.h"
 #include "core/gamedata/MMapData.h"
 #include "engine/base/Log.h"
 
@@ -19,6 +20,7 @@ UnlimitedLevel* UnlimitedLevel::getInstance() {
     UnlimitedLevel*& slot = instanceSlot();
     if (!slot) {
         slot = new UnlimitedLevel();
+        REGISTER_SINGLETON_RESET(UnlimitedLevel);
         slot->init();
     }
     return slot;

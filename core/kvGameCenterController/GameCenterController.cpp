@@ -1,5 +1,6 @@
 #include "core/kvGameCenterController/GameCenterController.h"
 
+#include "SingletonRegistry.h"
 #include "engine/platform/FileUtils.h"
 
 const engine::Vec2 GameCenterController::Origin{0.f, 0.f};
@@ -13,7 +14,10 @@ GameCenterController*& instanceSlot() {
 
 GameCenterController* GameCenterController::getInstance() {
     GameCenterController*& slot = instanceSlot();
-    if (!slot) slot = new GameCenterController();
+    if (!slot) {
+        slot = new GameCenterController();
+        REGISTER_SINGLETON_RESET(GameCenterController);
+    }
     return slot;
 }
 

@@ -1,5 +1,6 @@
 #include "core/kvGameCenterController/GameModelController.h"
 
+#include "SingletonRegistry.h"
 #include "TQSceneMng.h"
 #include "components/GameUI/DebugWindow.h"
 #include "core/board/BubbleCore.h"
@@ -16,7 +17,10 @@ std::unique_ptr<GameModelController>& instanceSlot() {
 
 GameModelController* GameModelController::getInstance() {
     auto& slot = instanceSlot();
-    if (!slot) slot = std::make_unique<GameModelController>();
+    if (!slot) {
+        slot = std::make_unique<GameModelController>();
+        REGISTER_SINGLETON_RESET(GameModelController);
+    }
     return slot.get();
 }
 
@@ -172,9 +176,24 @@ void GameModelController::setLevelsColor(int colors) {
     _levelsColorCount = BubbleCore::getColorCount(colors);
 }
 
+namespace {
+std::unique_ptr<GameDelegateForSDK>& delegateSlot() {
+    static std::unique_ptr<GameDelegateForSDK> instance;
+    return instance;
+}
+}  // namespace
+
 GameDelegateForSDK* GameDelegateForSDK::getInstance() {
-    static GameDelegateForSDK instance;
-    return &instance;
+    auto& slot = delegateSlot();
+    if (!slot) {
+        slot = std::make_unique<GameDelegateForSDK>();
+        REGISTER_SINGLETON_RESET(GameDelegateForSDK);
+    }
+    return slot.get();
+}
+
+void GameDelegateForSDK::resetForTest() {
+    delegateSlot().reset();
 }
 
 int GameDelegateForSDK::getGameLevel() const {

@@ -186,6 +186,7 @@ private:
 class GameDelegateForSDK {
 public:
     static GameDelegateForSDK* getInstance();
+    static void resetForTest();
     // The level index while a game scene exists, else -1.
     int getGameLevel() const;
 };

@@ -1,5 +1,7 @@
 #include "QuorvidAd/AdUtils.h"
 
+#include "SingletonRegistry.h"
+
 namespace ad {
 
 namespace {
@@ -11,7 +13,10 @@ std::unique_ptr<AdUtils>& instanceSlot() {
 
 AdUtils* AdUtils::shared() {
     auto& slot = instanceSlot();
-    if (!slot) slot = std::make_unique<AdUtils>();
+    if (!slot) {
+        slot = std::make_unique<AdUtils>();
+        REGISTER_SINGLETON_RESET(AdUtils);
+    }
     return slot.get();
 }
 

@@ -1,5 +1,7 @@
 #include "QuorvidAd/IAPAdsMgr.h"
 
+#include "SingletonRegistry.h"
+
 namespace {
 std::unique_ptr<IAPAdsMgr>& instanceSlot() {
     static std::unique_ptr<IAPAdsMgr> instance;
@@ -9,7 +11,10 @@ std::unique_ptr<IAPAdsMgr>& instanceSlot() {
 
 IAPAdsMgr* IAPAdsMgr::getInstance() {
     auto& slot = instanceSlot();
-    if (!slot) slot = std::make_unique<IAPAdsMgr>();
+    if (!slot) {
+        slot = std::make_unique<IAPAdsMgr>();
+        REGISTER_SINGLETON_RESET(IAPAdsMgr);
+    }
     return slot.get();
 }
 

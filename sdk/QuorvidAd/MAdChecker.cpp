@@ -1,5 +1,7 @@
 #include "QuorvidAd/MAdChecker.h"
 
+#include "SingletonRegistry.h"
+
 namespace {
 std::unique_ptr<MAdChecker>& instanceSlot() {
     static std::unique_ptr<MAdChecker> instance;
@@ -9,7 +11,10 @@ std::unique_ptr<MAdChecker>& instanceSlot() {
 
 MAdChecker* MAdChecker::getInstance() {
     auto& slot = instanceSlot();
-    if (!slot) slot = std::make_unique<MAdChecker>();
+    if (!slot) {
+        slot = std::make_unique<MAdChecker>();
+        REGISTER_SINGLETON_RESET(MAdChecker);
+    }
     return slot.get();
 }
 

@@ -1,7 +1,10 @@
 #include "QuorvidAd/MAdUtils.h"
 
+#include "SingletonRegistry.h"
+
 bool MAdUtils::showRemoveAds = false;
 int MAdUtils::s_showRequests = 0;
+REGISTER_STATIC_STATE_RESET(MAdUtils);
 
 std::string MAdUtils::getAdInterstitialName(const AdInterstitial& placement) {
     switch (placement) {

@@ -2,10 +2,13 @@
 
 #include <cstdlib>
 
+#include "SingletonRegistry.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
 bool QuorvidTool::s_logMode = false;
+// The log switch is static: registered at load, before any instance.
+REGISTER_STATIC_STATE_RESET(QuorvidTool);
 
 namespace {
 std::unique_ptr<QuorvidTool>& instanceSlot() {
@@ -16,7 +19,10 @@ std::unique_ptr<QuorvidTool>& instanceSlot() {
 
 QuorvidTool* QuorvidTool::getInstance() {
     auto& slot = instanceSlot();
-    if (!slot) slot = std::make_unique<QuorvidTool>();
+    if (!slot) {
+        slot = std::make_unique<QuorvidTool>();
+        REGISTER_SINGLETON_RESET(QuorvidTool);
+    }
     return slot.get();
 }
 

@@ -1,5 +1,7 @@
 #include "analytics/ZuvGoogleAnalytics.h"
 
+#include "SingletonRegistry.h"
+
 namespace zuvAnalytics {
 
 namespace {
@@ -11,7 +13,10 @@ std::unique_ptr<ZuvGoogleAnalytics>& instanceSlot() {
 
 ZuvGoogleAnalytics* ZuvGoogleAnalytics::getInstance() {
     auto& slot = instanceSlot();
-    if (!slot) slot = std::make_unique<ZuvGoogleAnalytics>();
+    if (!slot) {
+        slot = std::make_unique<ZuvGoogleAnalytics>();
+        REGISTER_SINGLETON_RESET(ZuvGoogleAnalytics);
+    }
     return slot.get();
 }
 

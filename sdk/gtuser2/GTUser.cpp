@@ -1,5 +1,7 @@
 #include "gtuser2/GTUser.h"
 
+#include "SingletonRegistry.h"
+
 namespace gtuser2 {
 
 namespace {
@@ -11,7 +13,10 @@ std::unique_ptr<GTUser>& instanceSlot() {
 
 GTUser* GTUser::getInstance() {
     auto& slot = instanceSlot();
-    if (!slot) slot = std::make_unique<GTUser>();
+    if (!slot) {
+        slot = std::make_unique<GTUser>();
+        REGISTER_SINGLETON_RESET(GTUser);
+    }
     return slot.get();
 }
 

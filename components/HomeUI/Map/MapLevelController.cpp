@@ -1,5 +1,7 @@
 #include "components/HomeUI/Map/MapLevelController.h"
 
+#include "SingletonRegistry.h"
+
 namespace {
 std::unique_ptr<MapLevelController>& instanceSlot() {
     static std::unique_ptr<MapLevelController> instance;
@@ -9,7 +11,10 @@ std::unique_ptr<MapLevelController>& instanceSlot() {
 
 MapLevelController* MapLevelController::getInstance() {
     auto& slot = instanceSlot();
-    if (!slot) slot = std::make_unique<MapLevelController>();
+    if (!slot) {
+        slot = std::make_unique<MapLevelController>();
+        REGISTER_SINGLETON_RESET(MapLevelController);
+    }
     return slot.get();
 }
 
