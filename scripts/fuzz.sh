@@ -8,4 +8,7 @@ CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DBUILD_FUZZERS=O
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD_DIR" -j"$(nproc)" --target "fuzz_$1"
 mkdir -p "$BUILD_DIR/corpus-$1"
-exec "$BUILD_DIR/fuzz_$1" -max_total_time="${2:-60}" "$BUILD_DIR/corpus-$1" "$ROOT/fuzz/corpus/$1"
+# fuzz/NAME.options: extra libFuzzer flags of one target (e.g. a larger -max_len).
+OPTIONS=()
+[ -f "$ROOT/fuzz/$1.options" ] && read -r -a OPTIONS <"$ROOT/fuzz/$1.options"
+exec "$BUILD_DIR/fuzz_$1" -max_total_time="${2:-60}" "${OPTIONS[@]}" "$BUILD_DIR/corpus-$1" "$ROOT/fuzz/corpus/$1"

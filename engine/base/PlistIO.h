@@ -13,6 +13,10 @@ class PlistIO {
 public:
     // Largest plist image read (bytes); bigger inputs are refused.
     static constexpr size_t kMaxPlistBytes = 64u * 1024u * 1024u;
+    // Most containers nested in one another (the root counts); deeper
+    // documents are refused before the plist library reads them, since it
+    // recurses once per level.
+    static constexpr size_t kMaxNesting = 256;
 
     // Parses an XML or binary plist into *out; false (logged, *out untouched)
     // when the bytes are not a plist. Dates read as seconds since 1970 (double),

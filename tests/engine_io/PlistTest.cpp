@@ -97,6 +97,42 @@ TEST_F(PlistTest, DamagedOrMistypedDocumentsGiveEmptyValues) {
     EXPECT_TRUE(FileUtils::getInstance()->getValueMapFromFile("absent.plist").empty());
 }
 
+TEST_F(PlistTest, NestingPastTheLimitIsRefusedBeforeTheLibraryReadsIt) {
+    constexpr size_t kMax = engine::PlistIO::kMaxNesting;
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* refusal;  // nullptr: accepted
+    } cases[] = {
+        {"xml arrays at the limit", nestedXmlPlist(kMax), nullptr},
+        {"xml arrays past the limit", nestedXmlPlist(kMax + 1), "nests deeper"},
+        {"xml dictionaries past the limit", nestedXmlPlist(kMax + 1, true), "nests deeper"},
+        // Deep enough to overflow the stack of a recursive reader (3 MB).
+        {"xml arrays 200000 deep", nestedXmlPlist(200000), "nests deeper"},
+        {"xml arrays side by side",
+         "<plist version=\"1.0\"><array>" + [] {
+             std::string s;
+             for (int i = 0; i < 5000; ++i) s += "<array><array/><dict/></array><!-- <array> -->";
+             return s;
+         }() + "</array></plist>",
+         nullptr},
+        {"binary arrays at the limit", nestedBinaryPlist(kMax), nullptr},
+        {"binary arrays past the limit", nestedBinaryPlist(kMax + 1), "nests deeper"},
+        {"binary arrays 50000 deep", nestedBinaryPlist(50000), "nests deeper"},
+        {"binary arrays in a cycle", nestedBinaryPlist(3, true), "cycle"},
+        // 60 levels each holding the next twice: 2^60 nodes once expanded.
+        {"binary arrays sharing their items", nestedBinaryPlist(60, false, true), "too many objects"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture capture;
+        Value v;
+        EXPECT_EQ(engine::PlistIO::parse(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size(), &v),
+                  c.refusal == nullptr);
+        if (c.refusal) EXPECT_TRUE(capture.contains(c.refusal));
+    }
+}
+
 TEST(ValueTest, ConversionsFollowTheValueKind) {
     const struct {
         Value v;

@@ -66,9 +66,11 @@ TEST_F(UserDefaultTest, ADamagedStoreIsKeptAsideAndReplacedByAnEmptyOne) {
         "\xff\xfe garbage",
         "<plist version=\"1.0\"><array/></plist>",  // not a dictionary
         "",
+        nestedXmlPlist(200000, true),  // too deep to read
+        nestedBinaryPlist(50000),
     };
     for (const std::string& bytes : damaged) {
-        SCOPED_TRACE(bytes);
+        SCOPED_TRACE(bytes.substr(0, 80));
         UserDefault::resetForTest();
         FileUtils::getInstance()->removeFile(storePath() + ".damaged");
         putFile(storePath(), bytes);
