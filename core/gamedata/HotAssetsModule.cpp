@@ -58,6 +58,20 @@ bool parseDecimal(const std::string& text, int& out) {
     return true;
 }
 
+// Whether an archive entry is a file the update places (logged when skipped and loud).
+bool isPlacedEntry(const engine::ZipFile::Entry& entry, bool loud) {
+    if (entry.isDirectory()) return false;
+    const std::string name = HotAssetsModule::getFileName(entry.name);
+    if (name.empty() || name[0] == '.') return false;
+    if (name.find('\\') != std::string::npos) {
+        if (loud)
+            engine::log("HotAssetsModule: archive entry %s has a name that cannot be placed; skipped",
+                        entry.name.c_str());
+        return false;
+    }
+    return true;
+}
+
 // Columns a table must have for its reader to make sense of it.
 std::vector<std::string> requiredColumns(const std::string& name) {
     if (name == "levels_group.cfg") return {"base", "additional"};
@@ -343,6 +357,12 @@ bool HotAssetsModule::onDownloadFinished() {
         return false;
     }
 
+    if (!_withinUpdateLimits(*zip)) {
+        engine::log("HotAssetsModule: update to level version %d dropped; the files in use stay",
+                    _remoteLevelVersion);
+        return false;
+    }
+
     // Every file is written to the staging folder and checked there first.
     files->removeDirectory(_stagingDir);
     if (!files->createDirectory(_stagingDir)) {
@@ -353,15 +373,9 @@ bool HotAssetsModule::onDownloadFinished() {
     std::set<std::string> seen;
     bool good = true;
     for (const engine::ZipFile::Entry& entry : zip->entries()) {
-        if (entry.isDirectory()) continue;
+        if (!isPlacedEntry(entry, true)) continue;
         const std::string name = getFileName(entry.name);
-        if (name.empty() || name[0] == '.') continue;
         const std::string extension = getFileExtention(name);
-        if (name.find('\\') != std::string::npos) {
-            engine::log("HotAssetsModule: archive entry %s has a name that cannot be placed; skipped",
-                        entry.name.c_str());
-            continue;
-        }
         std::vector<uint8_t> bytes;
         const std::string staged = _stagingDir + "/" + name;
         if (!zip->getFileData(entry.name, &bytes)) {
@@ -390,6 +404,26 @@ bool HotAssetsModule::onDownloadFinished() {
     files->removeDirectory(_stagingDir);
     setLevelVersion(_remoteLevelVersion);
     _applyChanges(names);
+    return true;
+}
+
+bool HotAssetsModule::_withinUpdateLimits(const engine::ZipFile& zip) {
+    if (zip.entries().size() > kMaxUpdateEntries) {
+        engine::log("HotAssetsModule: archive has too many entries (%zu, at most %zu)", zip.entries().size(),
+                    kMaxUpdateEntries);
+        return false;
+    }
+    uint64_t total = 0;
+    for (const engine::ZipFile::Entry& entry : zip.entries()) {
+        if (!isPlacedEntry(entry, false)) continue;
+        // Reads are checked against the declared sizes, so these are the bytes written.
+        total += std::min<uint64_t>(entry.uncompressedSize, kMaxUpdateBytes + 1);
+        if (total > kMaxUpdateBytes) {
+            engine::log("HotAssetsModule: archive unpacks to too many bytes (more than %llu)",
+                        static_cast<unsigned long long>(kMaxUpdateBytes));
+            return false;
+        }
+    }
     return true;
 }
 

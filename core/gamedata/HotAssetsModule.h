@@ -16,6 +16,7 @@
 
 namespace engine {
 class Downloader;
+class ZipFile;
 class HttpClient;
 class HttpResponse;
 struct DownloadTask;
@@ -81,6 +82,11 @@ public:
     bool isForNewUsers() const { return _forNewUsers; }
     const std::vector<std::pair<int, int>>& getAppVersionRanges() const { return _appVersionRanges; }
 
+    // Largest update applied: archive entries, and bytes of the files it places.
+    // A bigger archive is refused whole before anything is written.
+    static constexpr size_t kMaxUpdateEntries = 4096;
+    static constexpr uint64_t kMaxUpdateBytes = 64ull * 1024 * 1024;
+
     static const char* const kPackageName;
     static const char* const kGatewayPath;
     static const char* const kDefaultGatewayHost;
@@ -91,6 +97,7 @@ private:
     // puts everything back when any move fails.
     bool _swapIn(const std::vector<std::string>& names) const;
     void _applyChanges(const std::vector<std::string>& names);
+    static bool _withinUpdateLimits(const engine::ZipFile& zip);
 
     std::string _hotAssetsDir;
     std::string _downloadDir;

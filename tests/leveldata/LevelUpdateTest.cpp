@@ -57,6 +57,12 @@ private:
     LoopbackServer server{[this](httplib::Server& http) { routes(http); }};
 };
 
+struct DamageCase {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> entries;  // empty: the archive itself is damaged
+    const char* logged;
+};
+
 class LevelUpdateTest : public LevelDataFixture {
 protected:
     void SetUp() override {
@@ -110,6 +116,8 @@ protected:
         ASSERT_TRUE(files->writeStringToFile(lv1Bytes, hotFile("lv1.lvdat")));
         module()->setLevelVersion(version);
     }
+
+    void refusedUpdate(const DamageCase& c, const std::string& liveLv1);
 
     ScriptedGateway gateway;
 };
@@ -184,12 +192,6 @@ TEST_F(LevelUpdateTest, ScriptedUpdateReplacesFilesAndTheCatalogueReloads) {
         files->isDirectoryExist(engine::FileUtils::getInstance()->getWritablePath() + "hot_assets_staging"));
 }
 
-struct DamageCase {
-    const char* what;
-    std::vector<std::pair<std::string, std::string>> entries;  // empty: the archive itself is damaged
-    const char* logged;
-};
-
 TEST_F(LevelUpdateTest, DamagedArchiveOrFileLeavesTheLiveFilesUntouched) {
     ProtoLevels::Level offBoard;
     offBoard.add_bubbles()->set_index(-3);
@@ -216,34 +218,63 @@ TEST_F(LevelUpdateTest, DamagedArchiveOrFileLeavesTheLiveFilesUntouched) {
     };
     const std::string liveLv1 = scrambled(levelFrom(R"({"board": [" U U . . . . . . . ."]})"));
     for (const auto& c : cases) {
-        resetAppSingletons();
-        engine::Director::resetForTest();
-        module()->setGatewayHost(gateway.host());
-        earlierUpdate(2, liveLv1);
-        MLevelData* data = MLevelData::getInstance();
-        ASSERT_EQ(data->getBubbleList(0, 0).front().id, 5) << c.what;
-
-        if (c.entries.empty()) {
-            gateway.serveArchive("PK\x03\x04 this is not really a zip archive");
-        } else {
-            gateway.serveArchive(zipOf(c.entries));
-        }
-        gateway.replyWith(updateReply(3));
-        engine::LogCapture log;
-        module()->startup();
-        ASSERT_TRUE(stepFramesUntil([&] {
-            return log.contains("nothing changed") || log.contains("dropped");
-        })) << c.what;
-        EXPECT_TRUE(log.contains(c.logged)) << c.what;
-
-        auto* files = engine::FileUtils::getInstance();
-        EXPECT_EQ(readDisk(hotFile("lv1.lvdat")), liveLv1) << c.what;
-        EXPECT_FALSE(files->isFileExist(hotFile("lv9.lvdat")))
-            << c.what << ": good files of a bad archive stay out";
-        EXPECT_EQ(module()->getLevelVersion(), 2) << c.what;
-        EXPECT_EQ(storedVersion(), 2) << c.what << ": the update is tried again next run";
-        EXPECT_EQ(data->getBubbleList(0, 0).front().id, 5) << c.what;
+        SCOPED_TRACE(c.what);
+        refusedUpdate(c, liveLv1);
     }
+}
+
+// Archives past the update limits: refused whole, before anything is unpacked.
+TEST_F(LevelUpdateTest, OversizedArchiveIsRefusedWhole) {
+    // Every file good: only the size of the whole makes it too much.
+    const std::string level = scrambled(levelFrom(kLv9));
+    DamageCase manyEntries{"more entries than the limit", {}, "too many entries"};
+    for (size_t i = 0; i <= HotAssetsModule::kMaxUpdateEntries; ++i)
+        manyEntries.entries.emplace_back("lv" + std::to_string(9 + i) + ".lvdat", level);
+    // Repeated rows pack small: a little archive, yet past the total once unpacked.
+    std::string table = "id-int32,name-string\n";
+    while (table.size() <= HotAssetsModule::kMaxUpdateBytes / 2) table += "7,seven\n";
+    DamageCase manyBytes{"more bytes than the limit",
+                               {{"lv9.lvdat", level}, {"a.cfg", table}, {"b.cfg", table}},
+                               "too many bytes"};
+    const std::string liveLv1 = scrambled(levelFrom(R"({"board": [" U U . . . . . . . ."]})"));
+    for (const DamageCase* c : {&manyEntries, &manyBytes}) {
+        SCOPED_TRACE(c->what);
+        refusedUpdate(*c, liveLv1);
+        EXPECT_FALSE(engine::FileUtils::getInstance()->isDirectoryExist(
+            engine::FileUtils::getInstance()->getWritablePath() + "hot_assets_staging"));
+    }
+}
+
+// Serves the case's archive as an update over liveLv1 and checks that it
+// changed nothing and logged why.
+void LevelUpdateTest::refusedUpdate(const DamageCase& c, const std::string& liveLv1) {
+    resetAppSingletons();
+    engine::Director::resetForTest();
+    module()->setGatewayHost(gateway.host());
+    earlierUpdate(2, liveLv1);
+    MLevelData* data = MLevelData::getInstance();
+    ASSERT_EQ(data->getBubbleList(0, 0).front().id, 5) << c.what;
+
+    if (c.entries.empty()) {
+        gateway.serveArchive("PK\x03\x04 this is not really a zip archive");
+    } else {
+        gateway.serveArchive(zipOf(c.entries));
+    }
+    gateway.replyWith(updateReply(3));
+    engine::LogCapture log;
+    module()->startup();
+    ASSERT_TRUE(stepFramesUntil([&] {
+        return log.contains("nothing changed") || log.contains("dropped");
+    })) << c.what;
+    EXPECT_TRUE(log.contains(c.logged)) << c.what;
+
+    auto* files = engine::FileUtils::getInstance();
+    EXPECT_EQ(readDisk(hotFile("lv1.lvdat")), liveLv1) << c.what;
+    EXPECT_FALSE(files->isFileExist(hotFile("lv9.lvdat")))
+        << c.what << ": good files of a bad archive stay out";
+    EXPECT_EQ(module()->getLevelVersion(), 2) << c.what;
+    EXPECT_EQ(storedVersion(), 2) << c.what << ": the update is tried again next run";
+    EXPECT_EQ(data->getBubbleList(0, 0).front().id, 5) << c.what;
 }
 
 // Hands a scripted reply straight to the reply handler.
