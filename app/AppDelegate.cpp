@@ -1,6 +1,5 @@
 #include "AppDelegate.h"
 
-#include <ctime>
 #include <map>
 #include <vector>
 
@@ -51,10 +50,10 @@ const char kSmallAssetsPath[] = "assets/small";
 }  // namespace
 
 long StartTime() {
-    return static_cast<long>(clock());
+    return engine::Clock::getInstance().processorClock();
 }
 long EndTime(const char*, long) {
-    return static_cast<long>(clock());
+    return engine::Clock::getInstance().processorClock();
 }
 
 AppDelegate::AppDelegate() {

@@ -1,6 +1,5 @@
 // CoreFunc: delayed calls, screen locks and interval checks.
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 
 #include "CoreFunc.h"
@@ -10,6 +9,7 @@
 #include "engine/2d/Scene.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
@@ -124,7 +124,7 @@ void CoreFunc::unLockScreenByTag(int tag) {
 }
 
 bool CoreFunc::isIntervalTimeFinished(const std::string& key, int milliseconds) {
-    const long now = static_cast<long>(clock());
+    const long now = engine::Clock::getInstance().processorClock();
     long& last = LastTimeMap[key];
     const long elapsed = std::labs(now - last) / 1000;
     if (milliseconds <= elapsed) {

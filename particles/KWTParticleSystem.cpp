@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/base/EffectRandom.h"
 #include "engine/2d/ParticleBatchNode.h"
 #include "engine/base/EngineConfig.h"
 #include "engine/base/Log.h"
@@ -200,7 +201,7 @@ void KWTParticleSystem::addParticles(int count) {
     if (end <= start) return;
     _particleCount = end;
 
-    uint32_t seed = uint32_t(std::rand());
+    uint32_t seed = engine::EffectRandom::getInstance().next();
     auto r = [&seed]() { return randomMinus1To1(seed); };
     auto& d = _particleData;
     auto& e = _expansion;

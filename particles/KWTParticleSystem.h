@@ -6,8 +6,9 @@
 // velocity, and a wind that runs through a table. Draws nothing itself: the
 // quad renderer (KWTParticleSystemQuad) derives from it.
 //
-// Randomness: each emission takes one seed from rand(), then the engine's
-// inline generator, so a run from a given srand() seed repeats exactly.
+// Randomness: each emission takes one seed from the engine's effect generator
+// (never rand(), so effects leave the game's draws alone), then the engine's
+// inline generator; a run from a given effect seed repeats exactly.
 #include <array>
 #include <functional>
 #include <string>

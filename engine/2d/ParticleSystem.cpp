@@ -1,3 +1,4 @@
+#include "engine/base/EffectRandom.h"
 #include "engine/2d/ParticleSystem.h"
 
 #include <zlib.h>
@@ -340,7 +341,7 @@ int ParticleSystem::particleCap() const {
 
 void ParticleSystem::addParticles(int count) {
     if (_paused) return;
-    uint32_t seed = uint32_t(std::rand());
+    uint32_t seed = EffectRandom::getInstance().next();
     const int start = _particleCount;
     // Never past the arrays, never below empty.
     _particleCount = std::max(0, std::min(_particleCount + count, _allocatedParticles));

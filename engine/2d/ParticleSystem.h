@@ -4,7 +4,8 @@
 // life, and three position types. Draws nothing itself: the quad subclass
 // builds one quad per live particle. Obeys the particle switches of
 // EngineConfig (visibility reset, displayed-opacity colours, hidden systems
-// frozen). Randomness: one rand() per emission, then an inline generator.
+// frozen). Randomness: one seed per emission from the engine's effect
+// generator (EffectRandom, never rand()), then an inline generator.
 #include <string>
 #include <vector>
 

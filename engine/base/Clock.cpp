@@ -1,6 +1,7 @@
 #include "engine/base/Clock.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace engine {
 
@@ -36,6 +37,21 @@ void Clock::advanceWallTime(double seconds) {
 void Clock::advanceEngineTime(double dt) {
     _engineTime += dt;
     if (_frozen && _wallFollowsEngine) _frozenUnixTime += dt;
+    if (_processorFrozen) _frozenProcessorTicks += dt * CLOCKS_PER_SEC;
+}
+
+long Clock::processorClock() const {
+    if (_processorFrozen) return static_cast<long>(_frozenProcessorTicks);
+    return static_cast<long>(std::clock());
+}
+
+void Clock::setProcessorClockForTest(long ticks) {
+    _processorFrozen = true;
+    _frozenProcessorTicks = static_cast<double>(ticks);
+}
+
+void Clock::advanceProcessorClock(long ticks) {
+    if (_processorFrozen) _frozenProcessorTicks += static_cast<double>(ticks);
 }
 
 }  // namespace engine

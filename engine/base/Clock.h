@@ -1,7 +1,8 @@
 #pragma once
-// Time sources of the engine. Wall time (seconds since the Unix epoch) is real
-// unless a test freezes it; engine time advances only with the director's frame
-// steps, so everything scheduled is deterministic.
+// Time sources of the engine. Wall time (seconds since the Unix epoch) and
+// processor time (what clock() reads) are real unless a test freezes them;
+// engine time advances only with the director's frame steps, so everything
+// scheduled is deterministic.
 #include <cstdint>
 
 namespace engine {
@@ -23,6 +24,15 @@ public:
     bool isFrozen() const { return _frozen; }
     void useRealTime() { _frozen = false; }
 
+    // Processor time in clock() ticks (CLOCKS_PER_SEC to the second): the
+    // process's own, or the frozen test value. Game code reads it here, never
+    // through clock() itself.
+    long processorClock() const;
+    // Freezes processor time at ticks; it then moves with advanceProcessorClock
+    // and with the engine's frame steps.
+    void setProcessorClockForTest(long ticks);
+    void advanceProcessorClock(long ticks);
+
     // Seconds of engine time stepped since start.
     double engineTime() const { return _engineTime; }
     void advanceEngineTime(double dt);
@@ -33,6 +43,9 @@ private:
     // While frozen, wall time also follows the engine steps.
     bool _wallFollowsEngine = true;
     double _engineTime = 0.0;
+    bool _processorFrozen = false;
+    // Whole ticks, with the fraction of a tick the frame steps left over.
+    double _frozenProcessorTicks = 0.0;
 };
 
 }  // namespace engine

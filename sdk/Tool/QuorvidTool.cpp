@@ -32,8 +32,8 @@ void QuorvidTool::resetForTest() {
 }
 
 QuorvidTool::QuorvidTool() {
+    // No srand here: the launch seeds rand() once; this tool has its own stream.
     const int64_t millis = engine::Clock::getInstance().unixTimeMillis();
-    srand(static_cast<unsigned>(millis / 1000));
     const uint32_t low = static_cast<uint32_t>(millis < 0 ? -millis : millis);
     _randomState = low % 2147483647u;
     if (_randomState == 0) _randomState = 1;

@@ -1,6 +1,6 @@
 #pragma once
 // The SDK's tool helper: random numbers, its log switch. Created on first use;
-// creating it seeds the C library generator from the clock and its own generator.
+// creating it seeds its own generator from the clock (never the C library's: the launch seeds that once).
 #include <cstdint>
 #include <memory>
 

@@ -9,6 +9,7 @@
 #include "engine/2d/ParticleBatchNode.h"
 #include "engine/2d/ParticleSystemQuad.h"
 #include "engine/2d/Scene.h"
+#include "engine/base/EffectRandom.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureAtlas.h"
 #include "engine/renderer/TextureCache.h"
@@ -73,7 +74,7 @@ TEST_F(ParticleTest, RunsInTheSceneAndLeavesItsParentWhenDoneWithAutoRemove) {
 
 TEST_F(ParticleTest, SameSeedGivesTheSameParticles) {
     auto run = [](unsigned seed) {
-        std::srand(seed);
+        engine::EffectRandom::getInstance().setSeed(seed);
         ParticleSystemQuad* system = steadyEmitter();
         system->setPosVar(engine::Vec2(50, 50));
         system->setSpeed(30.f);

@@ -9,6 +9,7 @@
 
 #include "ParticleTestSupport.h"
 #include "engine/2d/Scene.h"
+#include "engine/base/EffectRandom.h"
 #include "engine/base/Log.h"
 #include "engine/renderer/TextureCache.h"
 #include "particles/KWTParticleSystemQuad.h"
@@ -155,15 +156,16 @@ TEST_F(JsonParticleSystemTest, BirthValuesComeFromTheSeededGeneratorInTheGivenOr
     KWTParticleSystem* system = KWTParticleSystem::createWithJsonString(doc);
     ASSERT_NE(system, nullptr);
     for (unsigned seed : {1u, 42u, 20261228u}) {
-        std::srand(seed);
-        Draws draws(uint32_t(std::rand()));
+        engine::EffectRandom effects;
+        effects.setSeed(seed);
+        Draws draws(effects.next());
         float r[40];
         for (float& value : r) value = draws.next();
         // Draw order per particle: start frame rate, end frame rate, life,
         // birth frame, x, y, depth, depth speed, 8 colours, width, height,
         // width change, height change, rotation, rotation change, radial,
         // tangential, angle, speed.
-        std::srand(seed);
+        engine::EffectRandom::getInstance().setSeed(seed);
         system->resetSystem();
         system->update(0.f);  // drops the previous particle
         system->addParticles(1);
