@@ -19,6 +19,10 @@ struct CurlTransfer {
     int connectTimeoutSeconds = 30;
     // 0: no limit on the whole transfer.
     int totalTimeoutSeconds = 60;
+    // A transfer slower than this many bytes a second for lowSpeedSeconds in a
+    // row fails as stalled (0 seconds: no limit).
+    int lowSpeedBytesPerSecond = 100;
+    int lowSpeedSeconds = 30;
     // Receives the body as it arrives; false aborts the transfer.
     std::function<bool(const char* data, size_t size)> onBody;
     // Bytes received so far and expected in all (0 when unknown).

@@ -27,7 +27,7 @@ Downloader::~Downloader() {
         _stopping = true;
     }
     _wake.notify_all();
-    if (_worker.joinable()) _worker.join();
+    for (std::thread& worker : _workers) worker.join();
 }
 
 std::shared_ptr<const DownloadTask> Downloader::createDownloadFileTask(const std::string& url,
@@ -45,7 +45,8 @@ std::shared_ptr<const DownloadTask> Downloader::createDownloadFileTask(const std
     {
         std::lock_guard<std::mutex> lock(_mutex);
         _queue.push_back(task);
-        if (!_worker.joinable()) _worker = std::thread([this] { workerLoop(); });
+        if (_idleWorkers < _queue.size() && _workers.size() < kMaxParallelTasks)
+            _workers.emplace_back([this] { workerLoop(); });
     }
     _wake.notify_one();
     return task;
@@ -56,7 +57,9 @@ void Downloader::workerLoop() {
         std::shared_ptr<const DownloadTask> task;
         {
             std::unique_lock<std::mutex> lock(_mutex);
+            ++_idleWorkers;
             _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
+            --_idleWorkers;
             if (_stopping) return;
             task = _queue.front();
             _queue.pop_front();
@@ -106,6 +109,8 @@ void Downloader::run(const std::shared_ptr<const DownloadTask>& task) {
     transfer.url = task->requestURL;
     transfer.connectTimeoutSeconds = _connectTimeout;
     transfer.totalTimeoutSeconds = _totalTimeout;
+    transfer.lowSpeedBytesPerSecond = _lowSpeedBytes;
+    transfer.lowSpeedSeconds = _lowSpeedSeconds;
     transfer.stop = &_stopping;
     transfer.onBody = [&](const char* data, size_t size) {
         if (written + static_cast<int64_t>(size) > maxBytes) {

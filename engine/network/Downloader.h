@@ -1,6 +1,7 @@
 #pragma once
-// Downloads files over http(s) on a worker thread of its own, one task after
-// the other. A file arrives in a temporary file beside its target and is
+// Downloads files over http(s) on worker threads of its own, up to
+// kMaxParallelTasks at once, so a stalled server holds up only its own task
+// (which then fails on the low-speed limit). A file arrives in a temporary file beside its target and is
 // renamed into place only when complete, so the target is never half written.
 // Progress, success and error reach the callbacks on the engine thread, in
 // that order for each task. Owned by its user; destroying it cancels the
@@ -14,6 +15,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/network/EngineThreadPoster.h"
 
@@ -54,9 +56,17 @@ public:
                        const std::string& errorStr)>
         onTaskError;
 
+    static constexpr size_t kMaxParallelTasks = 3;
+
     // Seconds; defaults 30 (connect) and 0 (no limit on the whole transfer).
     void setConnectTimeout(int seconds) { _connectTimeout = seconds; }
     void setTotalTimeout(int seconds) { _totalTimeout = seconds; }
+    // A task receiving less than bytesPerSecond for `seconds` in a row fails
+    // as stalled; default 100 bytes a second for 30 seconds.
+    void setLowSpeedLimit(int bytesPerSecond, int seconds) {
+        _lowSpeedBytes = bytesPerSecond;
+        _lowSpeedSeconds = seconds;
+    }
     // Largest file accepted; default 512 MiB.
     void setMaxFileBytes(int64_t bytes) { _maxFileBytes = bytes; }
 
@@ -68,12 +78,15 @@ private:
 
     std::atomic<int> _connectTimeout{30};
     std::atomic<int> _totalTimeout{0};
+    std::atomic<int> _lowSpeedBytes{100};
+    std::atomic<int> _lowSpeedSeconds{30};
     std::atomic<int64_t> _maxFileBytes{512LL * 1024 * 1024};
     std::atomic<bool> _stopping{false};
     std::mutex _mutex;
     std::condition_variable _wake;
     std::deque<std::shared_ptr<const DownloadTask>> _queue;
-    std::thread _worker;
+    std::vector<std::thread> _workers;
+    size_t _idleWorkers = 0;  // guarded by _mutex
     EngineThreadPoster _poster;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -274,3 +274,40 @@ TEST_F(DownloaderTest, AFailedDownloadLeavesTheTargetUntouched) {
     EXPECT_EQ(errorCode, DownloadTask::ERROR_FILE_OP_FAILED);
     EXPECT_TRUE(capture.contains("no/folder/f.zip failed"));
 }
+
+TEST_F(DownloaderTest, AStalledServerFailsItsOwnTaskAndHoldsUpNoOther) {
+    std::atomic<bool> released{false};
+    LoopbackServer stalling([&](httplib::Server& http) {
+        // Sends a few bytes, then nothing until the test ends.
+        http.Get("/stall", [&](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("application/zip", [&](size_t offset, httplib::DataSink& sink) {
+                if (offset == 0) return sink.write("PK", 2);
+                while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                sink.done();
+                return true;
+            });
+        });
+    });
+    engine::Downloader downloader;
+    downloader.setLowSpeedLimit(100, 1);
+    struct Release {
+        std::atomic<bool>& flag;
+        ~Release() { flag = true; }
+    } release{released};
+
+    std::vector<std::string> events;
+    int internalCode = 0;
+    downloader.onFileTaskSuccess = [&](const DownloadTask& task) { events.push_back(task.identifier + " arrived"); };
+    downloader.onTaskError = [&](const DownloadTask& task, int code, int internal, const std::string&) {
+        events.push_back(task.identifier + " failed");
+        EXPECT_EQ(code, DownloadTask::ERROR_TRANSFER_FAILED);
+        internalCode = internal;
+    };
+    downloader.createDownloadFileTask(stalling.url("/stall"), writable() + "stalled.zip", "stalled");
+    downloader.createDownloadFileTask(server.url("/big"), writable() + "good.zip", "good");
+    ASSERT_TRUE(stepFramesUntil([&] { return events.size() == 2; }));
+    EXPECT_EQ(events, (std::vector<std::string>{"good arrived", "stalled failed"}));
+    EXPECT_EQ(internalCode, 28);  // libcurl's "operation timed out"
+    EXPECT_EQ(engine::FileUtils::getInstance()->listFiles(writable()),
+              (std::vector<std::string>{writable() + "good.zip"}));
+}
