@@ -120,6 +120,11 @@ public:
     // Moves node under target at z without moving it on screen.
     static void toOtherLayer(engine::Node* node, engine::Node* target, int z);
     static engine::Vec2 getWorldPosition(engine::Node* node);
+    // A point of the playfield's design space in world space, through the game
+    // scene's wrapper layer; (0, 0) while no game scene is open.
+    static engine::Vec2 convertToSmartScaleWolrdSpace(const engine::Vec2& point);
+    // The inverse: a world point in the playfield's design space; (0, 0) likewise.
+    static engine::Vec2 convertToSmartScaleSpace(const engine::Vec2& point);
     static void setSafeAnchor(engine::Node* node, float ax, float ay);
     static void setOpacity(engine::Node* node, uint8_t value) {}
     static bool isTouch(engine::Touch* touch, engine::Node* node);

@@ -2,6 +2,9 @@
 #include <cmath>
 
 #include "CoreFunc.h"
+#include "TQSceneMng.h"
+#include "components/GameUI/MNorGameScene.h"
+#include "engine/2d/Layer.h"
 #include "engine/2d/Node.h"
 #include "engine/base/Director.h"
 #include "engine/events/Touch.h"
@@ -77,6 +80,16 @@ engine::Vec2 CoreFunc::getWorldPosition(engine::Node* node) {
     if (!node) return engine::Vec2();
     engine::Node* parent = node->getParent();
     return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+}
+
+engine::Vec2 CoreFunc::convertToSmartScaleWolrdSpace(const engine::Vec2& point) {
+    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+    return scene ? scene->getGameWrapperLayer()->convertToWorldSpace(point) : engine::Vec2();
+}
+
+engine::Vec2 CoreFunc::convertToSmartScaleSpace(const engine::Vec2& point) {
+    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+    return scene ? scene->getGameWrapperLayer()->convertToNodeSpace(point) : engine::Vec2();
 }
 
 void CoreFunc::setSafeAnchor(engine::Node* node, float ax, float ay) {

@@ -1,6 +1,7 @@
 #include "TQSceneMng.h"
 
 #include "SingletonRegistry.h"
+#include "components/GameUI/MNorGameScene.h"
 #include "engine/base/Log.h"
 
 TQSceneMng* TQSceneMng::s_instance = nullptr;
@@ -15,6 +16,14 @@ TQSceneMng* TQSceneMng::getInstance() {
 
 void TQSceneMng::destoryInstance() {
     engine::safeRelease(s_instance);
+}
+
+MNorGameScene* TQSceneMng::getGameScene() const {
+    return static_cast<MNorGameScene*>(_gameScene.get());
+}
+
+void TQSceneMng::setGameScene(MNorGameScene* scene) {
+    _gameScene = scene;
 }
 
 void TQSceneMng::startGame() {

@@ -3,7 +3,13 @@
 // frame, touch injection and frame steps of 1/60 s.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <atomic>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "engine/2d/Scene.h"
 #include "engine/2d/SpriteFrameCache.h"
@@ -16,6 +22,7 @@
 #include "engine/renderer/GLProgramCache.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/TextureCache.h"
+#include "engine_draw/DrawTestSupport.h"
 
 namespace extesions_test {
 
@@ -36,6 +43,12 @@ protected:
         engine::Renderer::getInstance()->resetForTest();
         engine::FileUtils::getInstance()->setPackagedAssetsFolder(TEST_BUILD_DIR "/data");
         engine::FileUtils::getInstance()->addSearchPath(TEST_SOURCE_DIR "/fixtures");
+        static std::atomic<int> counter{0};
+        _pictures = std::filesystem::temp_directory_path() /
+                    ("extesions_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
+        std::filesystem::remove_all(_pictures);
+        std::filesystem::create_directories(_pictures);
+        engine::FileUtils::getInstance()->addSearchPath(_pictures.string() + "/", true);
         std::srand(1);
         scene = engine::Scene::create();
         director()->runWithScene(scene);
@@ -46,6 +59,18 @@ protected:
         engine::TextureCache::resetForTest();
         engine::SpriteFrameCache::resetForTest();
         engine::FileUtils::resetForTest();
+        std::error_code ec;
+        std::filesystem::remove_all(_pictures, ec);
+    }
+
+    // Writes a 64 × 32 PNG header under each name, first on the search paths.
+    void writePictures(std::initializer_list<std::string> names) const {
+        for (const std::string& name : names) {
+            std::ofstream out(_pictures / name, std::ios::binary);
+            const drawtest::Bytes& png = drawtest::kPng64x32;
+            out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+        }
+        engine::FileUtils::getInstance()->purgeCachedEntries();
     }
 
     static engine::Director* director() { return engine::Director::getInstance(); }
@@ -55,6 +80,9 @@ protected:
     }
 
     engine::Scene* scene = nullptr;
+
+private:
+    std::filesystem::path _pictures;
 };
 
 }  // namespace extesions_test

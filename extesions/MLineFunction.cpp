@@ -1,0 +1,32 @@
+#include "extesions/MLineFunction.h"
+
+#include <memory>
+
+#include "core/board/MMap.h"
+
+namespace {
+std::unique_ptr<MLineFunction>& instance() {
+    static std::unique_ptr<MLineFunction> line;
+    return line;
+}
+}  // namespace
+
+void MLineFunction::makeInstance(float width, float height) {
+    if (!instance()) instance().reset(new MLineFunction(int(width), int(height)));
+}
+
+MLineFunction* MLineFunction::getInstance() {
+    if (!instance()) makeInstance(0.f, 0.f);
+    return instance().get();
+}
+
+engine::Vec2 MLineFunction::goAStep(const engine::Vec2& from, const engine::Vec2& to) const {
+    if (from == to) return from;
+    const float d = from.distance(to);
+    const float r = MMap::GAME_BUBBLE_RADIUS;
+    return r < d ? from + (to - from) * (r / d) : to;
+}
+
+engine::Vec2 MLineFunction::backAStep(const engine::Vec2& from, const engine::Vec2& to) const {
+    return goAStep(from, to);
+}
