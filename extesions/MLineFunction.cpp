@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "SingletonRegistry.h"
 #include "core/board/MMap.h"
 
 namespace {
@@ -12,7 +13,13 @@ std::unique_ptr<MLineFunction>& instance() {
 }  // namespace
 
 void MLineFunction::makeInstance(float width, float height) {
-    if (!instance()) instance().reset(new MLineFunction(int(width), int(height)));
+    if (instance()) return;
+    instance().reset(new MLineFunction(int(width), int(height)));
+    REGISTER_SINGLETON_RESET(MLineFunction);
+}
+
+void MLineFunction::resetForTest() {
+    instance().reset();
 }
 
 MLineFunction* MLineFunction::getInstance() {

@@ -9,6 +9,7 @@ public:
     static void makeInstance(float width, float height);
     // Made with a size of 0 × 0 when makeInstance has not run yet.
     static MLineFunction* getInstance();
+    static void resetForTest();
 
     // from when the points are equal; to when it lies within one radius;
     // otherwise one radius from from towards to.

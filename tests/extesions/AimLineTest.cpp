@@ -180,6 +180,7 @@ TEST_F(AimLineTest, HeadingIsClockwiseFromStraightUp) {
 }
 
 TEST(MLineFunctionTest, StepsAtMostOneBubbleRadius) {
+    MLineFunction::resetForTest();
     MLineFunction::makeInstance(640.5f, 1136.9f);
     MLineFunction* walk = MLineFunction::getInstance();
     EXPECT_EQ(walk->getWidth(), 640);
