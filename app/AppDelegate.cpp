@@ -35,6 +35,7 @@
 #include "engine/platform/FileUtils.h"
 #include "gtuser2/GTUser.h"
 #include "platform/EngineConnection.h"
+#include "platform/NativeCallbacks.h"
 
 bool AppDelegate::s_isLevelAllOpen = false;
 REGISTER_STATIC_STATE_RESET(AppDelegate);
@@ -70,6 +71,8 @@ void AppDelegate::initGLContextAttrs() {
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+    // Java's calls into the game run in this thread's frame steps from now on.
+    platform::NativeCallbacks::bindToEngineThread();
     using engine::EngineConfig;
     EngineConfig::setCCBParticleUseEmitrate(true);
     EngineConfig::setIgnoreCCBPath(true);

@@ -4,7 +4,12 @@
 // them here under its own full symbol name; the game registers a handler
 // per name at start-up. Until one is registered a call is logged and
 // ignored, and a native with a result answers zero (false, an empty array).
-// Handlers run on the thread the Java side calls on.
+//
+// Java calls in on any of its threads. A handler runs on the engine thread,
+// posted to the next frame step, unless its registration says it answers at
+// once: result handlers always do, and run on the calling Java thread (they
+// must only read what is safe to read from there). Calls that arrive before
+// the engine thread is bound wait, in order, until it is.
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,16 +42,34 @@ public:
     using Handler = std::function<void(const NativeArgs&)>;
     using ResultHandler = std::function<JavaValue(const NativeArgs&)>;
 
-    // name: the full exported symbol, "Java_a_a_a_platform_nativeSendMessage2Cpp".
-    static void setHandler(const std::string& name, Handler handler);
-    // For natives with a result; an answer of the wrong kind reads as zero.
+    // Where a void handler runs.
+    enum class Delivery {
+        // On the engine thread, in the next frame step (the handler in place
+        // then is the one that runs).
+        NextFrame,
+        // At once, on the thread Java calls on.
+        AtOnce,
+    };
+
+    // Any thread. name: the full exported symbol,
+    // "Java_a_a_a_platform_nativeSendMessage2Cpp".
+    static void setHandler(const std::string& name, Handler handler, Delivery delivery = Delivery::NextFrame);
+    // Any thread. For natives with a result, answered at once on the calling
+    // thread; an answer of the wrong kind reads as zero.
     static void setResultHandler(const std::string& name, ResultHandler handler);
+    // Any thread; a call already posted for name is then dropped (logged).
     static void clearHandler(const std::string& name);
     static bool hasHandler(const std::string& name);
+    // Engine thread: posted handlers run from the current director's frame
+    // steps from now on; calls that waited for it are posted now. The launch
+    // binds it; a director reset unbinds it (calls wait again until rebound).
+    static void bindToEngineThread();
+    // Engine thread: handlers and waiting calls dropped, unbound.
     static void resetForTest();
 
-    // Used by the exported natives: runs the handler of name. A handler that
-    // throws is logged; nothing crosses back into the VM.
+    // Any thread; used by the exported natives. Posts the handler of name or,
+    // for one that answers at once, runs it. A handler that throws is logged;
+    // nothing crosses back into the VM.
     static JavaValue dispatch(const char* name, const NativeArgs& args);
 };
 
