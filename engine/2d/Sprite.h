@@ -77,7 +77,9 @@ protected:
     Sprite();
     void setTextureCoords(const Rect& rectInPoints);
     void updateVertices();
-    void updateColor();
+    // Vertex colours from the displayed colour and opacity; subclasses add
+    // what else follows the colour.
+    virtual void updateColor();
     // Adjusts the blend function to the texture's alpha, unless one was set.
     void updateBlendFunc();
 

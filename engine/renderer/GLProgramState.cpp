@@ -106,6 +106,11 @@ void GLProgramState::setUniformVec4(const std::string& name, const Vec4& value) 
     u.v[3] = value.w;
 }
 
+void GLProgramState::setUniformMat3(const std::string& name, const float (&matrix)[9]) {
+    UniformValue& u = slot(name, UniformValue::Type::MAT3);
+    for (int i = 0; i < 9; ++i) u.m[i] = matrix[i];
+}
+
 void GLProgramState::setUniformTexture(const std::string& name, Texture2D* texture) {
     const bool known = _uniforms.count(name) && _uniforms[name].type == UniformValue::Type::TEXTURE;
     const int unit = known ? _uniforms[name].textureUnit : _nextTextureUnit++;

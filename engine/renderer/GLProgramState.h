@@ -16,9 +16,11 @@ class Texture2D;
 class GLProgramState : public Ref {
 public:
     struct UniformValue {
-        enum class Type { FLOAT, INT, VEC2, VEC3, VEC4, TEXTURE };
+        enum class Type { FLOAT, INT, VEC2, VEC3, VEC4, MAT3, TEXTURE };
         Type type = Type::FLOAT;
         float v[4] = {0.f, 0.f, 0.f, 0.f};
+        // MAT3: column after column, as sent untransposed.
+        float m[9] = {0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f};
         int i = 0;
         uint32_t textureName = 0;
         // Texture unit, in order of first assignment.
@@ -44,6 +46,7 @@ public:
     void setUniformVec2(const std::string& name, const Vec2& value);
     void setUniformVec3(const std::string& name, const Vec3& value);
     void setUniformVec4(const std::string& name, const Vec4& value);
+    void setUniformMat3(const std::string& name, const float (&matrix)[9]);
     void setUniformTexture(const std::string& name, Texture2D* texture);
     void setUniformTexture(const std::string& name, uint32_t textureName);
     // By location in the program; an unknown location is logged and dropped.

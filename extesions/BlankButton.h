@@ -1,0 +1,21 @@
+#pragma once
+// A screen-wide layer that offers every touch to a callback and takes it
+// (hiding it from the nodes below) when the callback answers true. No hit
+// test: it covers the screen.
+#include <functional>
+
+#include "engine/2d/Layer.h"
+
+class BlankButton : public engine::Layer {
+public:
+    static BlankButton* create();
+    bool init() override;
+    // Called with the button itself when a touch begins; none lets every touch through.
+    void setActionOnTouchBegan(const std::function<bool(engine::Node*)>& callback) {
+        _onTouchBegan = callback;
+    }
+
+private:
+    BlankButton() = default;
+    std::function<bool(engine::Node*)> _onTouchBegan;
+};
