@@ -1,5 +1,6 @@
-// The game's UI-file particle system from property-list dictionaries, then a
-// few frames with the hidden-system and opacity switches on.
+// The game's particle systems (the UI-file one and the one drawn with sprites)
+// from property-list dictionaries, then a few frames with the hidden-system
+// and opacity switches on.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 #include "engine/renderer/TextureCache.h"
+#include "particles/CustomParticle_RandomTexture.h"
 #include "particles/KWTCCParticleSystemQuad.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -29,6 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
             system->setTotalParticles(system->getTotalParticles() * 2);
             system->update(0.1f);
+        }
+        if (CustomParticle_RandomTexture* sprites = CustomParticle_RandomTexture::create(root.asValueMap())) {
+            sprites->setRandomNum(3);
+            for (int i = 0; i < 3; ++i) sprites->update(0.25f);
         }
     }
     engine::AutoreleasePool::getInstance()->clear();
