@@ -73,6 +73,8 @@ void AppDelegate::initGLContextAttrs() {
 bool AppDelegate::applicationDidFinishLaunching() {
     // Java's calls into the game run in this thread's frame steps from now on.
     platform::NativeCallbacks::bindToEngineThread();
+    // Writes cut short by a kill leave their temporary files behind.
+    engine::FileUtils::getInstance()->removeStaleTemporaryFiles();
     using engine::EngineConfig;
     EngineConfig::setCCBParticleUseEmitrate(true);
     EngineConfig::setIgnoreCCBPath(true);

@@ -81,7 +81,7 @@ void Downloader::postError(const std::shared_ptr<const DownloadTask>& task, int 
 }
 
 void Downloader::run(const std::shared_ptr<const DownloadTask>& task) {
-    std::string tmp = task->storagePath + ".tmp-XXXXXX";
+    std::string tmp = FileUtils::temporaryFileTemplate(task->storagePath);
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0) {
         postError(task, DownloadTask::ERROR_FILE_OP_FAILED, errno,

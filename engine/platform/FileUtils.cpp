@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -264,13 +265,46 @@ bool FileUtils::writeStringToFile(const std::string& text, const std::string& fu
     return writeDataToFile(reinterpret_cast<const uint8_t*>(text.data()), text.size(), fullPath);
 }
 
+namespace {
+constexpr char kTemporaryMark[] = ".tmp-";
+constexpr size_t kTemporaryRandomChars = 6;  // what mkstemp fills in
+}  // namespace
+
+std::string FileUtils::temporaryFileTemplate(const std::string& target) {
+    return target + kTemporaryMark + std::string(kTemporaryRandomChars, 'X');
+}
+
+bool FileUtils::isTemporaryFileName(const std::string& name) {
+    const size_t markLen = sizeof(kTemporaryMark) - 1;
+    if (name.size() <= markLen + kTemporaryRandomChars) return false;
+    const size_t mark = name.size() - kTemporaryRandomChars - markLen;
+    if (name.compare(mark, markLen, kTemporaryMark) != 0) return false;
+    return std::all_of(name.end() - kTemporaryRandomChars, name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+size_t FileUtils::removeStaleTemporaryFiles() const {
+    std::error_code ec;
+    const std::string root = getWritablePath();
+    size_t removed = 0;
+    fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec);
+    for (const fs::recursive_directory_iterator end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
+        if (!isTemporaryFileName(it->path().filename().string())) continue;
+        if (fs::remove(it->path(), typeError)) ++removed;
+    }
+    if (removed) log("writable folder: removed %zu temporary file(s) of interrupted writes", removed);
+    return removed;
+}
+
 bool FileUtils::writeDataToFile(const uint8_t* data, size_t size, const std::string& fullPath) const {
     if (fullPath.empty() || fullPath.back() == '/') {
         log("write: not a file path: '%s'", fullPath.c_str());
         return false;
     }
     const std::string target = diskPathFor(fullPath);
-    std::string tmpl = target + ".tmp-XXXXXX";
+    std::string tmpl = temporaryFileTemplate(target);
     const int fd = ::mkstemp(tmpl.data());
     if (fd < 0) {
         log("write %s: cannot create temporary file (%s)", target.c_str(), std::strerror(errno));

@@ -100,6 +100,14 @@ public:
     bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const;
     bool writeDataToFile(const uint8_t* data, size_t size, const std::string& fullPath) const;
     bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
+    // Atomic writes go through a temporary file beside the target: the mkstemp
+    // template of one ("target.tmp-XXXXXX"), and whether a file name is one.
+    static std::string temporaryFileTemplate(const std::string& target);
+    static bool isTemporaryFileName(const std::string& name);
+    // Removes the temporary files that interrupted atomic writes left in the
+    // writable folder and below; answers how many. Called at start, before
+    // anything writes.
+    size_t removeStaleTemporaryFiles() const;
     // Syncs the folder holding diskPath, so a rename into it survives a crash.
     // Touches no instance state: any thread may call it.
     static void syncParentFolder(const std::string& diskPath);

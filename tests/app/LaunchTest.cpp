@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <regex>
 
 #include "AppDelegate.h"
@@ -201,6 +202,18 @@ TEST_F(LaunchTest, UpdatedFileThatAlsoShipsIsTheOneRead) {
     // In small-device mode the small pictures stay ahead of everything.
     EXPECT_EQ(searchPathIndex("small/"), 0u);
     EXPECT_EQ(searchPathIndex("hot_assets/"), 1u);
+}
+
+TEST_F(LaunchTest, LaunchRemovesTemporaryFilesOfInterruptedWrites) {
+    auto* files = engine::FileUtils::getInstance();
+    const std::string writable = files->getWritablePath();
+    const std::string stale[] = {writable + "save_0.dat.tmp-Q1w2E3", writable + "hot_assets/lv1.lvdat.tmp-000abc"};
+    for (const std::string& path : stale) {
+        ASSERT_TRUE(files->createDirectory(path.substr(0, path.rfind('/'))));
+        std::ofstream(path) << "half";
+    }
+    ASSERT_TRUE(launch());
+    for (const std::string& path : stale) EXPECT_FALSE(files->isFileExist(path)) << path;
 }
 
 TEST_F(LaunchTest, SecondLaunchReadsTheGroupBackAndGrantsNoCoins) {

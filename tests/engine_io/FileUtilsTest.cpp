@@ -1,5 +1,7 @@
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <map>
@@ -177,6 +179,50 @@ TEST_F(FileUtilsTest, AFailedWriteKeepsTheOldFileAndRemovesItsTemporary) {
     // No folder: nothing is written anywhere.
     EXPECT_FALSE(fu->writeStringToFile("x", writable() + "no/such/folder/f.txt"));
     EXPECT_FALSE(fu->isDirectoryExist(writable() + "no"));
+}
+
+TEST_F(FileUtilsTest, TemporaryFilesOfInterruptedWritesAreRemovedAtStart) {
+    FileUtils* fu = FileUtils::getInstance();
+    const std::string save = writable() + "save.dat";
+    ASSERT_TRUE(fu->writeStringToFile("old content", save));
+    // A process killed in the middle of a write (by the file size limit).
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_DFL);
+        rlimit none{0, 0}, small{4096, 4096};
+        setrlimit(RLIMIT_CORE, &none);
+        setrlimit(RLIMIT_FSIZE, &small);
+        fu->writeStringToFile(std::string(100000, 'x'), save);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(filesIn(writable()).size(), 2u) << "the killed write left its temporary file";
+
+    const std::string hot = writable() + "hot_assets/";
+    ASSERT_TRUE(fu->createDirectory(hot));
+    const struct {
+        std::string path;
+        bool stale;
+    } files[] = {
+        {hot + "lv1.lvdat.tmp-a1B2c3", true},
+        {writable() + "UserDefault.xml.tmp-ZZZZZZ", true},
+        {writable() + "notes.tmp-1", false},          // not what mkstemp makes
+        {writable() + "notes.tmp-abcdefg", false},
+        {writable() + "notes.tmp-ab_d.f", false},
+        {writable() + "data.tmp", false},
+        {hot + "lv2.lvdat", false},
+    };
+    for (const auto& f : files) putFile(f.path, "x");
+    ASSERT_TRUE(fu->createDirectory(writable() + "folder.tmp-abcdef"));  // folders are not ours
+
+    EXPECT_EQ(fu->removeStaleTemporaryFiles(), 3u);
+    for (const auto& f : files) EXPECT_EQ(fu->isFileExist(f.path), !f.stale) << f.path;
+    EXPECT_TRUE(fu->isDirectoryExist(writable() + "folder.tmp-abcdef"));
+    EXPECT_EQ(readDisk(save), "old content");
+    EXPECT_EQ(fu->removeStaleTemporaryFiles(), 0u);
 }
 
 TEST_F(FileUtilsTest, FoldersAreCreatedListedRenamedAndRemoved) {
