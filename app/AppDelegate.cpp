@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BigFile.h"
+#include "CompressPictureUtils.h"
 #include "ConfigMgr.h"
 #include "CoreFunc.h"
 #include "GameBridge.h"
@@ -89,6 +90,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     launchStep(2, "random generator seeded from the clock");
 
     BigFile::getInstance();
+    // The bitmap scaler's callbacks may arrive from the Java side at any time.
+    CompressPictureUtils::registerNatives();
     IAPAdsMgr::getInstance();
     MAdChecker::getInstance();
     QuorvidSdk::getInstance();

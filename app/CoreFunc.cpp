@@ -8,6 +8,8 @@
 #include "CoreFuncState.h"
 #include "GameBridge.h"
 #include "SingletonRegistry.h"
+#include "Sound.h"
+#include "TimeModule.h"
 #include "core/gamedata/ItemModule.h"
 #include "core/gamedata/MPlayerData.h"
 #include "engine/base/UserDefault.h"
@@ -36,6 +38,22 @@ void CoreFunc::buglyUploadUserData_LastLevel() {
 
 int CoreFunc::parse2ugender(int gender) {
     return gender >= 0 && gender <= 2 ? gender : 0;
+}
+
+int CoreFunc::getDurationFromFirstLogin() {
+    return static_cast<int>(TimeModule::getLocalTime() - getFirstLoginTime());
+}
+
+void CoreFunc::playBtnEfx() {
+    Sound::shared()->playSoundEffect("btnClick.mp3");
+}
+
+int64_t CoreFunc::getWeekendTime(int64_t time) {
+    TimeModule::Date d;
+    TimeModule::getTimeDate(time, &d);
+    const int64_t t = d.hour * 3600 + d.minute * 60 + d.second;
+    if (d.weekday == 0) return time + 86400 - t;
+    return time + 691200 - d.weekday * int64_t(86400) - t;
 }
 
 int CoreFunc::getFirstLoginTime() {

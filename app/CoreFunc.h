@@ -89,6 +89,12 @@ public:
     // Seconds under "UserData_FirstLogin"; -1 when absent.
     static int getFirstLoginTime();
     static int getLastLoginTime() { return 0; }
+    // Device-clock seconds since getFirstLoginTime().
+    static int getDurationFromFirstLogin();
+    // The button sound "btnClick.mp3".
+    static void playBtnEfx();
+    // 00:00 device-local of the Monday after time (a Monday gives the next one).
+    static int64_t getWeekendTime(int64_t time);
 
     // ---- delayed calls -----------------------------------------------------------------
     // fn after seconds on a timer node under node; dropped with node.

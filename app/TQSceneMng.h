@@ -1,12 +1,22 @@
 #pragma once
-// The scene manager: owns the home scene and the game scene, starts the game
-// after the launch and runs the one-second game tick. Created on first use.
-#include "engine/2d/Scene.h"
+// The scene manager: owns the home scene and the game scene and every switch
+// between them, behind the cloud transition; starts the game after the launch,
+// runs the one-second game tick (server time, the player's timers, the lives
+// notification) and keeps the resource lists of "res.json". Other subsystems
+// reach the current scenes through it. Created on first use; engine-thread only.
+#include <string>
+
+#include "common/json11/json11.h"
 #include "engine/base/Ref.h"
 #include "engine/base/WeakRef.h"
 
+namespace engine {
+class Node;
+class Scene;
+}  // namespace engine
 class MNorGameScene;
 class MMainUsedScene;
+class QCoreLayer;
 
 enum SceneType {
     SceneType_Game = 0,
@@ -16,6 +26,13 @@ enum SceneType {
 
 class TQSceneMng : public engine::Ref {
 public:
+    static constexpr int kCloudZOrder = 60001;
+    static constexpr int kPromptZOrder = 10002;
+    static constexpr const char* kResListFile = "res.json";
+    static constexpr const char* kTickKey = "TQSceneMng_gameTickPerSecond";
+    // Largest "res.json" read (bytes).
+    static constexpr size_t kMaxResListBytes = 4u * 1024u * 1024u;
+
     static TQSceneMng* getInstance();
     static void destoryInstance();
 
@@ -23,20 +40,69 @@ public:
     void startGame();
     bool isGameStarted() const { return _started; }
 
-    // The game scene of the open level; none outside a level (or once it is gone).
-    MNorGameScene* getGameScene() const;
-    // Set by the level start, none when the level closes.
-    void setGameScene(MNorGameScene* scene);
+    // The cloud transition to the scene the SceneType value names.
+    void startScene(int type);
+    // Makes the home scene current and starts its loading screen.
+    void openHomeScreen();
+    // A fresh game scene at once, without the cloud (a level restart).
+    void reStartGame();
+    // Builds and runs a game scene without a transition.
+    void startMainGame();
+    // Drops the game scene and clears the in-level flag.
+    void resetGameByGameVideo();
+
+    // The game scene of the open level; none outside a level.
+    MNorGameScene* getGameScene() const { return _gameScene; }
     MMainUsedScene* getUIScene() const { return _homeScene; }
-    // 1 while a level is open.
+    void setUIScene(MMainUsedScene* scene);
+    // Also forgets the home scene.
+    void setGameScene(MNorGameScene* scene);
+    // 1 from the moment a game scene is built until the home scene shows again.
     int getGameState() const { return _inLevel; }
+    int getSceneType() const { return _sceneType; }
+    // False from startScene until the cloud has left the screen.
+    bool getIsStartFinished() const { return _isStartFinished; }
+    // The cloud layer while a transition runs, else none.
+    QCoreLayer* getCloudLayer() const { return _cloudLayer; }
+
+    // The parsed "res.json"; an empty value when it was missing or damaged.
+    const json11::Json& getResJson() const { return _resJson; }
+    void readResConfig();
+    // A resource-list document from its text; an empty value (logged) when the
+    // text is not a JSON object.
+    static json11::Json parseResConfig(const std::string& text);
+
+    // Puts a popup on top of the game scene, else the home scene.
+    void addUI2PromptLayer(engine::Node* node);
+    void removeResource(int type);
+    // The target scene's resources are loaded: uncovers it.
+    virtual void onComplete();
+
+    // Once a second with the elapsed seconds.
+    void gameTickPerSecond(float dt);
 
 private:
     TQSceneMng() = default;
+    ~TQSceneMng() override;
 
-    engine::WeakRef<engine::Scene> _gameScene;
-    MMainUsedScene* _homeScene = nullptr;
+    void runScene(engine::Scene* scene);
+    void startSceneFinished(int previousType);
+    void startSceneAdFinished();
+    void loadResource();
+    void openNewScene();
+    void openUILevelScene(int offset);
+    MNorGameScene* newGameScene();
+    void dropCloud();
+
+    MMainUsedScene* _homeScene = nullptr;  // retained
+    MNorGameScene* _gameScene = nullptr;   // retained
+    QCoreLayer* _cloudLayer = nullptr;     // retained while a transition runs
     int _inLevel = 0;
+    int _sceneType = SceneType_Home;
+    bool _isStartFinished = true;
     bool _started = false;
+    bool _firstStartFlag = false;
+    float _shaderClock = 0.f;
+    json11::Json _resJson;
     static TQSceneMng* s_instance;
 };

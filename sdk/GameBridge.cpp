@@ -1,4 +1,7 @@
 #include "GameBridge.h"
+#include "SingletonRegistry.h"
+
+#include <optional>
 
 #include "platform/JavaBridge.h"
 
@@ -6,8 +9,57 @@ namespace {
 constexpr char kNativeUtils[] = "org/utils/lib/NativeUtils";
 }  // namespace
 
-bool IsNetwork() { return platform::JavaBridge::callStatic<bool>(kNativeUtils, "IsNetwork", "()Z", true); }
+bool IsNetwork() {
+    return platform::JavaBridge::callStatic<bool>(kNativeUtils, "IsNetwork", "()Z", true);
+}
 
-void pushTimeInterval(PushNotificationInfo&) {}
+namespace {
+std::optional<int>& keptFontScale() {
+    static std::optional<int> scale;
+    return scale;
+}
+}  // namespace
 
-void cancelPendingNotificationWithKey(const std::string&) {}
+void pushTimeInterval(PushNotificationInfo& info) {
+    platform::JavaBridge::callStaticVoid(
+        kNativeUtils, "pushTimeInterval", "(JLjava/lang/String;Ljava/lang/String;Ljava/lang/String;IZ)V",
+        info.delay, info.title, info.body, info.key, int32_t(info.count), info.flag);
+}
+
+void cancelPendingNotificationWithKey(const std::string& key) {
+    platform::JavaBridge::callStaticVoid(kNativeUtils, "cancelPendingNotificationWithKey",
+                                         "(Ljava/lang/String;)V", key);
+}
+
+namespace {
+// The kept font scale goes back to unknown with the other singletons.
+[[maybe_unused]] const bool kFontScaleResetRegistered = [] {
+    SingletonRegistry::add("GameBridge", &resetGameBridgeForTest);
+    return true;
+}();
+}  // namespace
+
+void registerAPNS() {}
+
+bool isAllowPushNotifications() {
+    return true;
+}
+
+int getSystemFontScale() {
+    if (!keptFontScale())
+        keptFontScale() =
+            platform::JavaBridge::callStatic<int32_t>(kNativeUtils, "getSystemFontScale", "()I", 100);
+    return *keptFontScale();
+}
+
+bool isIphoneX() {
+    return false;
+}
+
+float getTopSafeArea() {
+    return 0.f;
+}
+
+void resetGameBridgeForTest() {
+    keptFontScale().reset();
+}

@@ -16,8 +16,22 @@ struct PushNotificationInfo {
 
 // Whether a network connection is available; true when the Java side cannot say.
 bool IsNetwork();
+// The phone's notification scheduler, reached through the Java side's
+// "pushTimeInterval" / "cancelPendingNotificationWithKey" of the native
+// utilities; where the Java side has no such method the call does nothing.
 void pushTimeInterval(PushNotificationInfo& info);
 void cancelPendingNotificationWithKey(const std::string& key);
+// Registration for notifications: nothing on this platform.
+void registerAPNS();
+// Always true on this platform.
+bool isAllowPushNotifications();
+// The Java side's "getSystemFontScale", asked once and then kept; 100 when it cannot say.
+int getSystemFontScale();
+// No notch on this platform: false and 0.
+bool isIphoneX();
+float getTopSafeArea();
+// Forgets the kept font scale (tests).
+void resetGameBridgeForTest();
 
 // Would hand a key-value pair to the crash reporter; does nothing on this platform.
 void buglySetUserValue(const std::string& key, const std::string& value);

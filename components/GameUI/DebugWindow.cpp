@@ -1,23 +1,32 @@
 #include "components/GameUI/DebugWindow.h"
 
 #include "SingletonRegistry.h"
+#include <new>
 
 namespace {
-std::unique_ptr<DebugWindow>& instanceSlot() {
-    static std::unique_ptr<DebugWindow> instance;
+DebugWindow*& instanceSlot() {
+    static DebugWindow* instance = nullptr;
     return instance;
 }
 }  // namespace
 
 DebugWindow* DebugWindow::getInstance() {
-    auto& slot = instanceSlot();
+    DebugWindow*& slot = instanceSlot();
     if (!slot) {
-        slot = std::make_unique<DebugWindow>();
-        REGISTER_SINGLETON_RESET(DebugWindow);
+        auto* window = new (std::nothrow) DebugWindow();
+        if (window && window->init()) {
+            window->setVisible(false);
+            slot = window;  // the singleton's own reference
+            REGISTER_SINGLETON_RESET(DebugWindow);
+        } else {
+            delete window;
+        }
     }
-    return slot.get();
+    return slot;
 }
 
 void DebugWindow::resetForTest() {
-    instanceSlot().reset();
+    DebugWindow*& slot = instanceSlot();
+    if (slot) slot->removeFromParentAndCleanup(true);
+    engine::safeRelease(slot);
 }

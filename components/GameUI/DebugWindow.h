@@ -1,10 +1,13 @@
 #pragma once
-// The developer console's read-outs: the last value each tuning figure was
-// shown with. The console overlay itself comes with the debug tools.
-#include <memory>
+// The developer console: one node that the scene manager moves onto every new
+// scene, above everything (z 100001), and the last value each tuning figure was
+// shown with. Hidden; the console's screen comes with the debug tools. Created
+// on first use and held for the process.
+#include "engine/2d/Node.h"
 
-class DebugWindow {
+class DebugWindow : public engine::Node {
 public:
+    static constexpr int kZOrder = 100001;
     static DebugWindow* getInstance();
     static void resetForTest();
 
@@ -19,6 +22,8 @@ public:
     int getAdditionPropCnt() const { return _additionPropCnt; }
 
 private:
+    DebugWindow() = default;
+
     float _globalLucky = 0.f;
     float _colorLucky = 0.f;
     int _comboSuccess = 0;

@@ -1,8 +1,24 @@
 #pragma once
-// The home and map page of the home pager: a screen read from its UI file.
+// The home and map page of the home pager: a screen read from its UI file
+// "MHomeLayer", with the top bar embedded under the member "topbar".
 #include "ccb/QCoreScreenLoader.h"
 #include "components/HomeUI/HomePageItemUI.h"
 
-class MHomeLayer : public HomePageItemUI {};
+class MTopbar;
+
+class MHomeLayer : public HomePageItemUI {
+public:
+    static constexpr const char* kFileName = "MHomeLayer";
+    static constexpr const char* kEnterSequence = "enter";
+
+    // The page laid out against size; none (logged) when the file does not read.
+    static MHomeLayer* Layer(const engine::Size& size);
+    // The enter animation of a return from a level.
+    void playEnterAnim();
+    // The enter animation after the title layer.
+    void playMainLayerEnterAnim();
+    // None when the file holds no top bar.
+    MTopbar* getTopbar() const;
+};
 
 QCORE_SCREEN_LOADER(MHomeLayerLoader, MHomeLayer);

@@ -16,10 +16,14 @@ public:
     void saveData() const;
     // Told of every change of the profile's champion count; keeps nothing.
     void setChampionsCount(int) {}
+    // The device's system font scale, told once at game start.
+    void setSystemFontScale(int scale) { _systemFontScale = scale; }
+    int getSystemFontScale() const { return _systemFontScale; }
 
     static const char* const kDataFileName;
 
 private:
     GTUserCustomIntDicMgr();
     ProtoCommon::CusInDicForGTUserData _data;
+    int _systemFontScale = 0;
 };

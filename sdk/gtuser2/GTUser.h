@@ -30,12 +30,16 @@ public:
                        int) {}
     void purchase(int placement, int shopItemId, float price, int level, const std::map<int, int>& items, int,
                   int) {}
+    // Custom integer 5 of today's usage record (the parallel test group).
+    void setCustomInt5(int value) { _customInt5 = value; }
+    int getCustomInt5() const { return _customInt5; }
     // Coins gained (positive) or spent (negative).
     void userAlterGem(int change) {}
 
 private:
     std::vector<std::string> _statisticsBlacklist;
     int _userGroup = 0;
+    int _customInt5 = 0;
     std::map<int, int> _customIntDic;
 };
 

@@ -26,6 +26,7 @@
 #include "core/gamedata/HotAssetsModule.h"
 #include "core/gamedata/ItemModule.h"
 #include "engine/2d/Scene.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Application.h"
 #include "engine/base/Director.h"
 #include "engine/base/EngineConfig.h"
@@ -311,14 +312,16 @@ TEST_F(LaunchTest, LaunchSurvivesMissingTablesAndNoJavaSide) {
 
 TEST_F(LaunchTest, BackgroundAndForegroundHooks) {
     ASSERT_TRUE(launch());
-    // Stands for the home scene the scene manager opens.
-    engine::Director::getInstance()->runWithScene(engine::Scene::create());
+    // The launch opened the home scene.
     engine::Director::getInstance()->stepFrame(0.f);
+    ASSERT_NE(engine::Director::getInstance()->getRunningScene(), nullptr);
+    Sound::shared()->playBackgroundMusic("sh_map_1.mp3");
+    const int music = Sound::shared()->getMusicIds().back();
     java().clearCalls();
 
     _app.enterBackground();
     EXPECT_FALSE(engine::Director::getInstance()->isAnimating());
-    EXPECT_TRUE(Sound::shared()->isMusicPaused());
+    EXPECT_EQ(engine::AudioEngine::getState(music), engine::AudioEngine::AudioState::PAUSED);
     ASSERT_EQ(java().callsTo("buglyLog").size(), 1u);
     EXPECT_EQ(java().callsTo("buglyLog")[0].args[0].asString(), "applicationDidEnterBackground");
     EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(writablePath("file_for_cus_intdic_mgr.dat")));
@@ -326,7 +329,7 @@ TEST_F(LaunchTest, BackgroundAndForegroundHooks) {
     MAdUtils::showRemoveAds = true;
     _app.enterForeground();
     EXPECT_TRUE(engine::Director::getInstance()->isAnimating());
-    EXPECT_FALSE(Sound::shared()->isMusicPaused());
+    EXPECT_EQ(engine::AudioEngine::getState(music), engine::AudioEngine::AudioState::PLAYING);
     ASSERT_EQ(java().callsTo("SetIsGameMap").size(), 1u);
     EXPECT_TRUE(java().callsTo("SetIsGameMap")[0].args[0].asBool());
     EXPECT_EQ(java().callsTo("buglyLog").back().args[0].asString(), "applicationWillEnterForeground");

@@ -1,0 +1,6 @@
+#include "EvaluateModule.h"
+
+EvaluateModule* EvaluateModule::getInstance() {
+    static EvaluateModule module;
+    return &module;
+}

@@ -1,0 +1,6 @@
+#include "RouletteModule.h"
+
+RouletteModule* RouletteModule::getInstance() {
+    static RouletteModule module;
+    return &module;
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The prize wheel's state. Least form: the wheel stays closed, no time remains.
+class RouletteModule {
+public:
+    static RouletteModule* getInstance();
+    // Seconds until the wheel can be spun again.
+    int getRemainingTime() const { return 0; }
+};

@@ -1,0 +1,5 @@
+#include "MLevelUI.h"
+
+QCoreLayer* MLevelUI::popup() {
+    return QCoreLayer::Layer(kFileName);
+}

@@ -1,0 +1,6 @@
+#include "ShopModule.h"
+
+ShopModule* ShopModule::getInstance() {
+    static ShopModule module;
+    return &module;
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The shop's state. Least form: video ads are not enabled, so nothing preloads.
+class ShopModule {
+public:
+    static ShopModule* getInstance();
+    // Preloads the shop's reward video when video ads are enabled.
+    void shopAdPreload() {}
+};
