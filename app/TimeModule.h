@@ -13,6 +13,9 @@
 
 class TimeModule {
 public:
+    static TimeModule* getInstance();
+    static void resetForTest();
+
     // A broken-down device-local time.
     struct Date {
         int32_t year = 0;   // full year
@@ -32,9 +35,6 @@ public:
     static constexpr int64_t kClockJumpSeconds = 179;
     static constexpr float kRetryDelay = 5.f;
     static constexpr int kRetries = 3;
-
-    static TimeModule* getInstance();
-    static void resetForTest();
 
     // The time service's host ("https://host", no path); a setting, like the
     // other gateway addresses.

@@ -3,4 +3,5 @@
 class EvaluateModule {
 public:
     static EvaluateModule* getInstance();
+    static void resetForTest();
 };

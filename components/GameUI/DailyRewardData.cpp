@@ -1,11 +1,29 @@
 #include "DailyRewardData.h"
 
+#include <memory>
+
+#include "SingletonRegistry.h"
 #include "core/gamedata/MPlayerData.h"
 #include "engine/base/UserDefault.h"
 
+namespace {
+std::unique_ptr<DailyRewardData>& instanceSlot() {
+    static std::unique_ptr<DailyRewardData> instance;
+    return instance;
+}
+}  // namespace
+
 DailyRewardData* DailyRewardData::getInstance() {
-    static DailyRewardData data;
-    return &data;
+    auto& slot = instanceSlot();
+    if (!slot) {
+        slot = std::make_unique<DailyRewardData>();
+        REGISTER_SINGLETON_RESET(DailyRewardData);
+    }
+    return slot.get();
+}
+
+void DailyRewardData::resetForTest() {
+    instanceSlot().reset();
 }
 
 bool DailyRewardData::isUnlock() const {

@@ -3,6 +3,7 @@
 class ShopModule {
 public:
     static ShopModule* getInstance();
+    static void resetForTest();
     // Preloads the shop's reward video when video ads are enabled.
     void shopAdPreload() {}
 };

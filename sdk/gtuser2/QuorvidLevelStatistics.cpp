@@ -1,10 +1,28 @@
 #include "QuorvidLevelStatistics.h"
 
+#include <memory>
+
+#include "SingletonRegistry.h"
 #include "engine/base/Log.h"
 
+namespace {
+std::unique_ptr<QuorvidLevelStatistics>& instanceSlot() {
+    static std::unique_ptr<QuorvidLevelStatistics> instance;
+    return instance;
+}
+}  // namespace
+
 QuorvidLevelStatistics* QuorvidLevelStatistics::getInstance() {
-    static QuorvidLevelStatistics statistics;
-    return &statistics;
+    auto& slot = instanceSlot();
+    if (!slot) {
+        slot = std::make_unique<QuorvidLevelStatistics>();
+        REGISTER_SINGLETON_RESET(QuorvidLevelStatistics);
+    }
+    return slot.get();
+}
+
+void QuorvidLevelStatistics::resetForTest() {
+    instanceSlot().reset();
 }
 
 void QuorvidLevelStatistics::statistics_levelStart(int group, int level) {

@@ -6,6 +6,7 @@
 class QuorvidLevelStatistics {
 public:
     static QuorvidLevelStatistics* getInstance();
+    static void resetForTest();
 
     // Levels -1 and -2 stand for the first launch's loading and welcome screens.
     void statistics_levelStart(int group, int level);

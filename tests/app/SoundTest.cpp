@@ -110,7 +110,7 @@ TEST_F(SoundTest, EffectsOffPlayNothingAndRepeatsWaitTheirInterval) {
     sound()->enableSoundEffect(true);
 
     engine::Clock& clock = engine::Clock::getInstance();
-    clock.setProcessorClockForTest(1000000);  // clock() ticks: microseconds
+    clock.setProcessorClockForTest(1000000);  // clock() ticks: microseconds; frames move it too
     EXPECT_NE(sound()->playSoundEffect(kEffect, false, 100), 0);
     clock.advanceProcessorClock(99 * 1000);
     EXPECT_EQ(sound()->playSoundEffect(kEffect, false, 100), 0);
@@ -122,11 +122,11 @@ TEST_F(SoundTest, EffectsOffPlayNothingAndRepeatsWaitTheirInterval) {
     sound()->playSoundEffectForDelay(0.5f, kEffect, 10);
     frames(29);
     EXPECT_TRUE(AudioEngine::getCallLog().empty());
-    clock.advanceProcessorClock(10 * 1000);
     frames(2);
     ASSERT_EQ(AudioEngine::getCallLog().size(), 1u);
     EXPECT_EQ(AudioEngine::getCallLog()[0].file, kEffect);
-    sound()->playSoundEffectForDelay(0.5f, kEffect, 10);  // the clock stood still: dropped
+    // Due half a second after the last one let through: a 1000 ms interval drops it.
+    sound()->playSoundEffectForDelay(0.5f, kEffect, 1000);
     frames(31);
     EXPECT_EQ(AudioEngine::getCallLog().size(), 1u);
 }

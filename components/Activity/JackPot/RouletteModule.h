@@ -3,6 +3,7 @@
 class RouletteModule {
 public:
     static RouletteModule* getInstance();
+    static void resetForTest();
     // Seconds until the wheel can be spun again.
     int getRemainingTime() const { return 0; }
 };
