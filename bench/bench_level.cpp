@@ -47,7 +47,7 @@ void BM_LargestLevelFromBytes(benchmark::State& state) {
     for (auto _ : state) {
         ProtoLevels::Level level;
         protoParseScrambled(bytes.data(), bytes.size(), &level, "lv8.lvdat");
-        checkLevel(level, "lv8.lvdat");
+        dropOffBoardBubbles(level, "lv8.lvdat");
         std::vector<MLevelBubInfo> list;
         list.reserve(static_cast<size_t>(level.bubbles_size()));
         for (const auto& b : level.bubbles()) {

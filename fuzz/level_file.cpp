@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (level.reserved1() != 7) __builtin_trap();  // a refused file changed the caller's level
         return 0;
     }
-    if (!checkLevel(level, "fuzz.lvdat")) return 0;
+    dropOffBoardBubbles(level, "fuzz.lvdat");
     LevelDescription::drawBoard(level);
     const std::string text = LevelDescription::write(level, nullptr);
     ProtoLevels::Level again;

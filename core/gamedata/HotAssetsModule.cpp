@@ -85,7 +85,8 @@ bool checkDownloadedFile(const std::string& name, const std::string& extension,
                          const std::vector<uint8_t>& bytes, const std::string& stagedPath) {
     if (extension == "lvdat") {
         ProtoLevels::Level level;
-        return protoParseScrambled(bytes.data(), bytes.size(), &level, name) && checkLevel(level, name);
+        // A bubble off the board is skipped when the level is read, not a damaged file.
+        return protoParseScrambled(bytes.data(), bytes.size(), &level, name);
     }
     if (extension == "lvbi") {
         ProtoLevels::LevelBriefInfo brief;

@@ -42,16 +42,23 @@ bool protoLoad(const std::string& fileName, google::protobuf::MessageLite* messa
     return protoParseScrambled(bytes.data(), bytes.size(), message, fileName);
 }
 
-bool checkLevel(const ProtoLevels::Level& level, const std::string& label) {
+int dropOffBoardBubbles(ProtoLevels::Level& level, const std::string& label) {
     // Column 10 of an even row is kept: the board's own top row uses cell 10.
     const int cellCount = static_cast<int>(MMap::MapSize.x * MMap::MapSize.y);
-    for (int i = 0; i < level.bubbles_size(); ++i) {
-        const int index = level.bubbles(i).index();
+    auto* bubbles = level.mutable_bubbles();
+    const int total = bubbles->size();
+    int kept = 0;
+    for (int i = 0; i < total; ++i) {
+        const int index = bubbles->Get(i).index();
         if (index < 0 || index >= cellCount) {
-            engine::log("level file %s: bubble %d of %d sits on cell %d, which is off the board",
-                        label.c_str(), i, level.bubbles_size(), index);
-            return false;
+            engine::log("level file %s: bubble %d of %d sits on cell %d, which is off the board; skipped",
+                        label.c_str(), i, total, index);
+            continue;
         }
+        if (kept != i) bubbles->SwapElements(kept, i);
+        ++kept;
     }
-    return true;
+    const int dropped = total - kept;
+    for (int i = 0; i < dropped; ++i) bubbles->RemoveLast();
+    return dropped;
 }

@@ -22,6 +22,6 @@ bool protoLoad(const std::string& fileName, google::protobuf::MessageLite* messa
 bool protoParseScrambled(const uint8_t* data, size_t size, google::protobuf::MessageLite* message,
                          const std::string& label);
 
-// Whether every board bubble of a level sits on a cell of the grid's 1000 rows
-// of 11; logs the first that does not. The catalogue refuses a level that fails.
-bool checkLevel(const ProtoLevels::Level& level, const std::string& label);
+// Drops (and logs) every board bubble of a level that does not sit on a cell of
+// the grid's 1000 rows of 11; the others stay in file order. Answers how many went.
+int dropOffBoardBubbles(ProtoLevels::Level& level, const std::string& label);

@@ -225,8 +225,8 @@ const ProtoLevels::Level* MLevelData::getLevel(int namedId) {
         level.reset();
     } else if (!protoLoad(fileName, level.get())) {
         level.reset();
-    } else if (!checkLevel(*level, fileName)) {
-        level.reset();
+    } else {
+        dropOffBoardBubbles(*level, fileName);
     }
     const ProtoLevels::Level* result = level.get();
     _levelCache[namedId] = std::move(level);

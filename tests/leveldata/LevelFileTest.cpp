@@ -87,15 +87,32 @@ struct HostileCase {
     std::string bytes;  // plain; scrambled before writing
 };
 
+TEST_F(LevelFileTest, BubblesOffTheBoardAreSkippedAndTheRestKept) {
+    ProtoLevels::Level level;
+    for (const int index : {3, -5, 11000, 7, 10999}) {
+        auto* bubble = level.add_bubbles();
+        bubble->set_index(index);
+        bubble->set_id(index > 0 ? index % 100 : 0);
+    }
+    resetAppSingletons();
+    std::string bytes = level.SerializeAsString();
+    LevelFileScramble::apply(bytes);
+    writeScratch("h1.lvdat", bytes);
+    writeScratch("level.lvbi", scrambled(catalogue({"h1"})));
+    engine::LogCapture log;
+    const ProtoLevels::Level* loaded = MLevelData::getInstance()->getLevel(0);
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(loaded->bubbles_size(), 3);
+    EXPECT_EQ(loaded->bubbles(0).index(), 3);
+    EXPECT_EQ(loaded->bubbles(1).index(), 7);
+    EXPECT_EQ(loaded->bubbles(2).index(), 10999);
+    EXPECT_EQ(loaded->bubbles(2).id(), 99);
+    EXPECT_TRUE(log.contains("bubble 1 of 5 sits on cell -5, which is off the board; skipped"));
+    EXPECT_TRUE(log.contains("bubble 2 of 5 sits on cell 11000, which is off the board; skipped"));
+}
+
 TEST_F(LevelFileTest, HostileLevelFilesAreRefusedWithAClearError) {
-    auto offBoard = [](int index) {
-        ProtoLevels::Level level;
-        level.add_bubbles()->set_index(index);
-        return level.SerializeAsString();
-    };
     const HostileCase cases[] = {
-        {"bubble on a negative cell", offBoard(-5)},
-        {"bubble below the last row", offBoard(11000)},
         {"length prefix past the end", std::string{0x32, 0x7f, 0x08, 0x01}},
         {"truncated varint", std::string{0x08, static_cast<char>(0xff), static_cast<char>(0xff)}},
         {"unknown wire type", std::string{0x0f, 0x00}},

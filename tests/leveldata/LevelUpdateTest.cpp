@@ -157,9 +157,12 @@ TEST_F(LevelUpdateTest, ScriptedUpdateReplacesFilesAndTheCatalogueReloads) {
 
     ProtoLevels::LevelBriefInfo brief =
         catalogue({"lv1", "lv2", "lv3", "lv4", "lv5", "lv6", "lv7", "lv8", "lv9"});
+    // A bubble off the board is skipped when the level is read; the file is still good.
+    ProtoLevels::Level lv9 = levelFrom(kLv9);
+    lv9.add_bubbles()->set_index(-3);
     gateway.serveArchive(zipOf({
         {"levels/lv1.lvdat", scrambled(levelFrom(kNewLv1))},
-        {"levels/lv9.lvdat", scrambled(levelFrom(kLv9))},
+        {"levels/lv9.lvdat", scrambled(lv9)},
         {"level.lvbi", scrambled(brief)},
         {"tables/levels_group.cfg", "id-int32,base-string,additional-string\n0,\"lv,1-9\",\n"},
         {"bubble_info.cfg",
@@ -193,8 +196,6 @@ TEST_F(LevelUpdateTest, ScriptedUpdateReplacesFilesAndTheCatalogueReloads) {
 }
 
 TEST_F(LevelUpdateTest, DamagedArchiveOrFileLeavesTheLiveFilesUntouched) {
-    ProtoLevels::Level offBoard;
-    offBoard.add_bubbles()->set_index(-3);
     std::string truncated = scrambled(levelFrom(kNewLv1));
     truncated.resize(truncated.size() / 2);
     const DamageCase cases[] = {
@@ -202,7 +203,6 @@ TEST_F(LevelUpdateTest, DamagedArchiveOrFileLeavesTheLiveFilesUntouched) {
         {"a truncated level file",
          {{"lv9.lvdat", scrambled(levelFrom(kLv9))}, {"lv1.lvdat", truncated}},
          "lv1.lvdat is damaged"},
-        {"a level with a bubble off the board", {{"lv1.lvdat", scrambled(offBoard)}}, "off the board"},
         {"a catalogue that does not parse",
          {{"level.lvbi", std::string("\x0a\x09\x01", 3)}},
          "level.lvbi is damaged"},
