@@ -26,6 +26,7 @@
 #include "components/Statistics/GTUserCustomIntDicMgr.h"
 #include "core/gamedata/HotAssetsModule.h"
 #include "core/gamedata/ItemModule.h"
+#include "core/gamedata/MMapData.h"
 #include "core/gamedata/MPlayerData.h"
 #include "engine/2d/Scene.h"
 #include "engine/base/Clock.h"
@@ -60,6 +61,7 @@ long EndTime(const char*, long) {
 
 AppDelegate::AppDelegate() {
     platform::connectEngine();
+    MMapData::registerNativeHandlers();
 }
 
 void AppDelegate::initGLContextAttrs() {

@@ -9,7 +9,7 @@
 
 class AppDelegate : public engine::Application, public QuorvidDelegate {
 public:
-    // Connects the engine to the Java side.
+    // Connects the engine to the Java side and registers the game's natives.
     AppDelegate();
     ~AppDelegate() override = default;
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "SingletonRegistry.h"
+#include "ccb/QCoreLayer.h"
 #include "components/HomeUI/Map/MapLevelController.h"
 #include "core/board/BubbleCore.h"
 #include "core/board/MBubbleMng.h"
@@ -13,9 +14,11 @@
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "platform/NativeCallbacks.h"
 
 namespace {
 const char* const kMapSlicesFile = "map_slices_info.json";
+const char* const kLevelNodeFile = "MapItemLevel";
 
 MMapData*& instanceSlot() {
     static MMapData* instance = nullptr;
@@ -72,6 +75,45 @@ void MMapData::resetForTest() {
 
 MMapData::MMapData() {
     _readMapSlices();
+}
+
+MMapData::~MMapData() {
+    for (engine::Node* node : _levelNodeCache) node->release();
+}
+
+void MMapData::registerNativeHandlers() {
+    platform::NativeCallbacks::setHandler(
+        "Java_org_utils_lib_NativeUtils_nativeSetBtnCloseOffset",
+        [](const platform::NativeArgs& args) { getInstance()->setCloseButtonOffset(args.integer(0)); });
+}
+
+void MMapData::cacheLevelNodes(int count) {
+    for (int i = 0; i < count; ++i) {
+        QCoreLayer* node = QCoreLayer::Layer(kLevelNodeFile);
+        if (!node) {
+            engine::log("level map: \"%s\" did not load; %zu level nodes cached", kLevelNodeFile,
+                        _levelNodeCache.size());
+            return;
+        }
+        node->retain();
+        _levelNodeCache.push_back(node);
+    }
+}
+
+engine::Node* MMapData::getLevelNodeFromeCache() {
+    if (_levelNodeCache.empty()) cacheLevelNodes(1);
+    if (_levelNodeCache.empty()) return nullptr;
+    engine::Node* node = _levelNodeCache.back();
+    _levelNodeCache.pop_back();
+    node->autorelease();
+    return node;
+}
+
+void MMapData::recycleLevelNode(engine::Node* node) {
+    if (!node) return;
+    node->retain();
+    node->removeFromParent();
+    _levelNodeCache.push_back(node);
 }
 
 void MMapData::_readMapSlices() {

@@ -12,6 +12,10 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 
+namespace engine {
+class Node;
+}
+
 class MMapData : public engine::Ref {
 public:
     static MMapData* getInstance();
@@ -56,8 +60,21 @@ public:
     void setIsGuideLevel(bool value) { _isGuideLevel = value; }
     bool getIsRowOffsetSwapped() const { return _isRowOffsetSwapped; }
     std::string getUsedLevelName() const { return _usedLevelName; }
+    // Set by the Java side (the native "nativeSetBtnCloseOffset"); 150 until then.
     int getCloseButtonOffset() const { return _closeButtonOffset; }
     void setCloseButtonOffset(int offset) { _closeButtonOffset = offset; }
+    // Registers the Java side's natives that write this data.
+    static void registerNativeHandlers();
+
+    // The level map's node cache: screens of "MapItemLevel", held retained.
+    // Nothing for count 0 or less, nor for a file that does not load (logged).
+    void cacheLevelNodes(int count);
+    // The last cached node (one is made when the cache is empty), autoreleased
+    // and no longer cached; none when "MapItemLevel" does not load.
+    engine::Node* getLevelNodeFromeCache();
+    // Takes node back: off its parent and into the cache.
+    void recycleLevelNode(engine::Node* node);
+    size_t getLevelNodeCacheSize() const { return _levelNodeCache.size(); }
     void reset() {}
 
     int getMapSlicesCount(int slice) const;
@@ -74,6 +91,7 @@ public:
 
 private:
     MMapData();
+    ~MMapData() override;
     void _readMapSlices();
     BubColor _weightedDraw(const std::vector<BubColor>& colors) const;
 
@@ -89,4 +107,5 @@ private:
     int _currentLevelMode = 0;
     std::vector<std::vector<std::string>> _mapSlices;
     std::string _usedLevelName = "vx";
+    std::vector<engine::Node*> _levelNodeCache;  // retained
 };

@@ -1,13 +1,20 @@
 // The current-level facade: bubble entries, the shooter's colour draw, the
 // colour pool, level modes and the map slices.
 #include <gtest/gtest.h>
+#include <jni.h>
 
 #include <algorithm>
 #include <set>
 
 #include "LevelDataTestSupport.h"
+#include "ccb/QCoreLayer.h"
 #include "core/board/BubbleCore.h"
 #include "core/kvGameCenterController/GameModelController.h"
+#include "engine/base/Director.h"
+#include "platform/NativeCallbacks.h"
+
+extern "C" JNIEXPORT void JNICALL Java_org_utils_lib_NativeUtils_nativeSetBtnCloseOffset(JNIEnv*, jobject,
+                                                                                         jint);
 
 namespace {
 
@@ -173,6 +180,45 @@ TEST_F(CurrentLevelTest, DamagedMapSlicesGiveNone) {
     EXPECT_EQ(map->getMapSlicesCount(0), 1) << "non-text items are left out";
     EXPECT_EQ(map->getMapSlicesCount(1), 0) << "a member that is no list reads as empty";
     EXPECT_EQ(map->getMapSlicesCount(2), 0) << "reading stops at the first missing number";
+}
+
+TEST_F(CurrentLevelTest, LevelNodeCacheHandsOutAndTakesBackMapScreens) {
+    MMapData* map = MMapData::getInstance();
+    map->cacheLevelNodes(0);
+    EXPECT_EQ(map->getLevelNodeCacheSize(), 0u);
+    map->cacheLevelNodes(3);
+    ASSERT_EQ(map->getLevelNodeCacheSize(), 3u);
+
+    engine::Node* parent = engine::Node::create();
+    parent->retain();
+    engine::Node* node = map->getLevelNodeFromeCache();
+    ASSERT_NE(dynamic_cast<QCoreLayer*>(node), nullptr);
+    EXPECT_NE(static_cast<QCoreLayer*>(node)->getCcbVarByName<engine::Node>("spr_level"), nullptr);
+    EXPECT_EQ(map->getLevelNodeCacheSize(), 2u);
+    parent->addChild(node);
+    engine::AutoreleasePool::getInstance()->clear();
+    EXPECT_EQ(node->getReferenceCount(), 1u) << "handed out autoreleased: only its parent holds it";
+
+    map->recycleLevelNode(node);
+    EXPECT_EQ(node->getParent(), nullptr);
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
+    EXPECT_EQ(map->getLevelNodeCacheSize(), 3u);
+    EXPECT_EQ(map->getLevelNodeFromeCache(), node) << "the last one back is the first out";
+
+    // An empty cache makes a node on demand.
+    while (map->getLevelNodeCacheSize() > 0) map->getLevelNodeFromeCache();
+    EXPECT_NE(map->getLevelNodeFromeCache(), nullptr);
+    EXPECT_EQ(map->getLevelNodeCacheSize(), 0u);
+    parent->release();
+}
+
+TEST_F(CurrentLevelTest, CloseButtonOffsetComesFromTheJavaSide) {
+    EXPECT_EQ(MMapData::getInstance()->getCloseButtonOffset(), 150);
+    MMapData::registerNativeHandlers();
+    Java_org_utils_lib_NativeUtils_nativeSetBtnCloseOffset(nullptr, nullptr, 96);
+    engine::Director::getInstance()->stepFrame(0.f);
+    EXPECT_EQ(MMapData::getInstance()->getCloseButtonOffset(), 96);
+    platform::NativeCallbacks::resetForTest();
 }
 
 }  // namespace
