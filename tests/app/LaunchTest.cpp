@@ -1,6 +1,7 @@
 // The launch hook's order and effects on a first and a later launch, small-device
 // mode, and the background and foreground hooks; the Java side is scripted.
 #include <gtest/gtest.h>
+#include <jni.h>
 
 #include <algorithm>
 #include <fstream>
@@ -25,6 +26,7 @@
 #include "components/Shop/RemoveAdTips.h"
 #include "core/gamedata/HotAssetsModule.h"
 #include "core/gamedata/ItemModule.h"
+#include "core/gamedata/MMapData.h"
 #include "engine/2d/Scene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Application.h"
@@ -33,6 +35,9 @@
 #include "engine/base/GLView.h"
 #include "engine/base/Log.h"
 #include "gtuser2/GTUser.h"
+
+extern "C" JNIEXPORT void JNICALL Java_org_utils_lib_NativeUtils_nativeSetBtnCloseOffset(JNIEnv*, jobject,
+                                                                                         jint);
 
 namespace {
 
@@ -282,6 +287,14 @@ TEST_F(LaunchTest, AppVersionComesFromTheJavaSide) {
         EXPECT_EQ(HotAssetsModule::getInstance()->getAppVersion(), c.version) << c.what;
         EXPECT_EQ(HotAssetsModule::getInstance()->getAppVersionNum(), c.number) << c.what;
     }
+}
+
+TEST_F(LaunchTest, CloseButtonOffsetComesFromTheJavaSide) {
+    ASSERT_TRUE(launch());
+    EXPECT_EQ(MMapData::getInstance()->getCloseButtonOffset(), 150);
+    Java_org_utils_lib_NativeUtils_nativeSetBtnCloseOffset(nullptr, nullptr, 96);
+    engine::Director::getInstance()->stepFrame(0.f);
+    EXPECT_EQ(MMapData::getInstance()->getCloseButtonOffset(), 96);
 }
 
 TEST_F(LaunchTest, StoredParallelGroupIsKept) {

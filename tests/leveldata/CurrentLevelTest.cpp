@@ -1,7 +1,6 @@
 // The current-level facade: bubble entries, the shooter's colour draw, the
 // colour pool, level modes and the map slices.
 #include <gtest/gtest.h>
-#include <jni.h>
 
 #include <algorithm>
 #include <set>
@@ -10,11 +9,6 @@
 #include "ccb/QCoreLayer.h"
 #include "core/board/BubbleCore.h"
 #include "core/kvGameCenterController/GameModelController.h"
-#include "engine/base/Director.h"
-#include "platform/NativeCallbacks.h"
-
-extern "C" JNIEXPORT void JNICALL Java_org_utils_lib_NativeUtils_nativeSetBtnCloseOffset(JNIEnv*, jobject,
-                                                                                         jint);
 
 namespace {
 
@@ -210,15 +204,6 @@ TEST_F(CurrentLevelTest, LevelNodeCacheHandsOutAndTakesBackMapScreens) {
     EXPECT_NE(map->getLevelNodeFromeCache(), nullptr);
     EXPECT_EQ(map->getLevelNodeCacheSize(), 0u);
     parent->release();
-}
-
-TEST_F(CurrentLevelTest, CloseButtonOffsetComesFromTheJavaSide) {
-    EXPECT_EQ(MMapData::getInstance()->getCloseButtonOffset(), 150);
-    MMapData::registerNativeHandlers();
-    Java_org_utils_lib_NativeUtils_nativeSetBtnCloseOffset(nullptr, nullptr, 96);
-    engine::Director::getInstance()->stepFrame(0.f);
-    EXPECT_EQ(MMapData::getInstance()->getCloseButtonOffset(), 96);
-    platform::NativeCallbacks::resetForTest();
 }
 
 }  // namespace
