@@ -65,11 +65,12 @@ protected:
 
     // Writes a 64 × 32 PNG header under each name, first on the search paths.
     void writePictures(std::initializer_list<std::string> names) const {
-        for (const std::string& name : names) {
-            std::ofstream out(_pictures / name, std::ios::binary);
-            const drawtest::Bytes& png = drawtest::kPng64x32;
-            out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-        }
+        for (const std::string& name : names) writeBytes(name, drawtest::kPng64x32);
+    }
+    void writeBytes(const std::string& name, const drawtest::Bytes& bytes) const {
+        std::ofstream out(_pictures / name, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        out.close();
         engine::FileUtils::getInstance()->purgeCachedEntries();
     }
 
