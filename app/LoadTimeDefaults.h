@@ -3,7 +3,8 @@
 // stored-settings keys, save-file names, UI names, cell sizes and small lookup
 // tables, gathered by owner so each owner takes its value from here. Owners
 // that already exist keep theirs beside their code (UnlimitedLevel's file name,
-// RemoveAdTips' and MAdUtils' keys, the level-file scramble key, EngineConfig's texts).
+// RemoveAdTips' and MAdUtils' keys, the level-file scramble key, EngineConfig's
+// texts, ad::AdWorthEvent's four event sets, the engine gyroscope listener's id).
 // Spellings such as "bubdle", "duffcult" and "inlimited" are part of the keys.
 #include <map>
 #include <set>

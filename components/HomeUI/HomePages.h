@@ -5,6 +5,7 @@
 // the home scene.
 #include <vector>
 
+#include "LoadTimeDefaults.h"
 #include "engine/2d/Node.h"
 
 namespace engine {
@@ -21,8 +22,8 @@ enum HomePageType {
 
 class HomePages : public engine::Node {
 public:
-    static constexpr float kFitWidth = 640.f;
-    static constexpr float kFitHeight = 930.f;
+    static constexpr float kFitWidth = HomePagesDefaults::kPageWidth;
+    static constexpr float kFitHeight = HomePagesDefaults::kPageHeight;
 
     static HomePages* create(int pageCount, float topInset, float bottomInset);
     bool init(int pageCount, float topInset, float bottomInset);

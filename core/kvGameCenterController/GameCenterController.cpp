@@ -1,9 +1,10 @@
 #include "core/kvGameCenterController/GameCenterController.h"
 
+#include "LoadTimeDefaults.h"
 #include "SingletonRegistry.h"
 #include "engine/platform/FileUtils.h"
 
-const engine::Vec2 GameCenterController::Origin{0.f, 0.f};
+const engine::Vec2 GameCenterController::Origin = GameCenterControllerDefaults::origin();
 
 namespace {
 GameCenterController*& instanceSlot() {

@@ -37,7 +37,7 @@ public:
     static void resetForTest();
     ~GameCenterController() override;
 
-    // The game's origin; the bubbles' screen tests use its y + 30 as the lower limit.
+    // The shooter's point, (320, 264); the bubbles' screen tests use its y + 30 as the lower limit.
     static const engine::Vec2 Origin;
 
     // ---- status and per-level state ------------------------------------------------

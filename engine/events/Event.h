@@ -8,7 +8,7 @@ class Node;
 
 class Event : public Ref {
 public:
-    enum class Type { TOUCH, KEYBOARD, CUSTOM };
+    enum class Type { TOUCH, KEYBOARD, CUSTOM, GYROSCOPE };
 
     explicit Event(Type type) : _type(type) {}
 

@@ -9,6 +9,7 @@
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventListener.h"
 #include "engine/events/EventListenerCustom.h"
+#include "engine/events/EventListenerGyroscope.h"
 #include "engine/events/EventListenerKeyboard.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/EventTouch.h"
@@ -245,6 +246,10 @@ void EventDispatcher::dispatchEvent(Event* event) {
         case Event::Type::KEYBOARD:
             listenerID = EventListenerKeyboard::LISTENER_ID;
             type = EventListener::Type::KEYBOARD;
+            break;
+        case Event::Type::GYROSCOPE:
+            listenerID = EventListenerGyroscope::LISTENER_ID;
+            type = EventListener::Type::GYROSCOPE;
             break;
         case Event::Type::TOUCH:
             break;

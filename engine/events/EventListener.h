@@ -14,7 +14,7 @@ class Node;
 
 class EventListener : public Ref {
 public:
-    enum class Type { TOUCH_ONE_BY_ONE, KEYBOARD, CUSTOM };
+    enum class Type { TOUCH_ONE_BY_ONE, KEYBOARD, CUSTOM, GYROSCOPE };
     using ListenerID = std::string;
 
     // A listener that is not available (no callbacks set) is refused at registration.

@@ -1,10 +1,14 @@
 // Weighted and ranged draws on the C library's rand(), in the order replays rely on.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
+#include <random>
 #include <set>
 
 #include "CoreFunc.h"
+#include "Tool/QuorvidTool.h"
+#include "engine/base/Clock.h"
 
 namespace {
 
@@ -108,6 +112,39 @@ TEST(RandomDrawTest, BitFlags) {
     EXPECT_EQ(CoreFunc::setIsUnlock(3, flags, false), static_cast<int>(0x80000000u));
     EXPECT_FALSE(CoreFunc::isUnlock(3, flags));
     EXPECT_FALSE(CoreFunc::isUnlock(40, -1));
+}
+
+}  // namespace
+
+namespace {
+
+// The SDK tool's own stream is the Park-Miller minimal-standard generator, seeded
+// from the clock's milliseconds when the tool is made.
+TEST(RandomDrawTest, ToolStreamIsTheMinimalStandardGenerator) {
+    engine::Clock::resetForTest();
+    QuorvidTool::resetForTest();
+    engine::Clock::getInstance().setUnixTimeForTest(0.001);  // seed 1
+    QuorvidTool* tool = QuorvidTool::getInstance();
+    // The full range answers the state itself: 48271, then 48271^2 mod (2^31 - 1).
+    EXPECT_EQ(tool->randomIntEx(0, INT_MAX - 1), 48271);
+    EXPECT_EQ(tool->randomIntEx(0, INT_MAX - 1), 182605794);
+    for (int i = 3; i < 10000; ++i) tool->randomIntEx(0, 1);
+    // The 10000th state of the generator from seed 1, as the C++ standard fixes it.
+    EXPECT_EQ(tool->randomIntEx(0, INT_MAX - 1), 399268537);
+
+    // A range takes the state modulo its width; an empty range answers min but still steps.
+    QuorvidTool::resetForTest();
+    engine::Clock::getInstance().setUnixTimeForTest(5.0);  // seed 5000
+    tool = QuorvidTool::getInstance();
+    std::minstd_rand reference(5000);
+    const struct { int min, max; } ranges[] = {{1, 6}, {-10, 10}, {7, 7}, {9, 3}, {0, 99}};
+    for (const auto& r : ranges) {
+        const long long state = reference();
+        const int expected = r.max < r.min ? r.min : static_cast<int>(r.min + state % (r.max - r.min + 1));
+        EXPECT_EQ(tool->randomIntEx(r.min, r.max), expected) << r.min << ".." << r.max;
+    }
+    QuorvidTool::resetForTest();
+    engine::Clock::resetForTest();
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include "InputTestSupport.h"
 #include "engine/events/EventCustom.h"
+#include "engine/events/EventGyroscope.h"
 #include "engine/events/EventKeyboard.h"
 #include "engine/events/EventListenerCustom.h"
+#include "engine/events/EventListenerGyroscope.h"
 #include "engine/events/EventListenerKeyboard.h"
 
 using namespace engine;
@@ -85,6 +87,33 @@ TEST_F(InputTest, CustomEventNamedLikeAnotherKindReachesOnlyCustomListeners) {
     touches().keyPress(EventKeyboard::KeyCode::KEY_BACK);
     EXPECT_EQ(keys, 1);
     EXPECT_EQ(custom, 1);
+}
+
+TEST_F(InputTest, GyroscopeReadingsReachOnlyGyroscopeListeners) {
+    int readings = 0, keys = 0, custom = 0;
+    double lastZ = 0;
+    Node* node = Node::create();
+    scene->addChild(node);
+    dispatcher().addEventListenerWithSceneGraphPriority(
+        EventListenerGyroscope::create([&](const GyroscopeReading& r, Event*) {
+            ++readings;
+            lastZ = r.z;
+        }),
+        node);
+    auto* keyboard = EventListenerKeyboard::create();
+    keyboard->onKeyPressed = [&](EventKeyboard::KeyCode, Event*) { ++keys; };
+    dispatcher().addEventListenerWithSceneGraphPriority(keyboard, node);
+    dispatcher().addCustomEventListener(EventListenerGyroscope::LISTENER_ID, [&](EventCustom*) { ++custom; });
+    EXPECT_NE(EventListenerGyroscope::LISTENER_ID, EventListenerKeyboard::LISTENER_ID);
+
+    EventGyroscope turn(GyroscopeReading{0.1, 0.2, 0.3, 5.0});
+    dispatcher().dispatchEvent(&turn);
+    dispatcher().dispatchCustomEvent(EventListenerGyroscope::LISTENER_ID);
+    touches().keyPress(EventKeyboard::KeyCode::KEY_BACK);
+    EXPECT_EQ(readings, 1);
+    EXPECT_DOUBLE_EQ(lastZ, 0.3);
+    EXPECT_EQ(custom, 1) << "a custom event of the same name is not a reading";
+    EXPECT_EQ(keys, 1);
 }
 
 TEST_F(InputTest, BackKeyReachesKeyboardListeners) {
