@@ -2,10 +2,12 @@
 
 #include <new>
 
+#include "CoreFunc.h"
 #include "LaunchProcess.h"
 #include "components/GameUI/MGameLayer.h"
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/base/Log.h"
+#include "extesions/AnimationController.h"
 
 MNorGameScene* MNorGameScene::create() {
     auto* scene = new (std::nothrow) MNorGameScene();
@@ -13,14 +15,32 @@ MNorGameScene* MNorGameScene::create() {
 }
 
 bool MNorGameScene::init() {
-    if (!MNorUIScene::init()) return false;
-    _wrapperLayer = engine::Layer::create();
-    _gameLayer = MGameLayer::create();
-    if (!_wrapperLayer || !_gameLayer) return false;
-    _wrapperLayer->setContentSize(engine::Size(640, 1136));
-    addChild(_wrapperLayer);
-    _wrapperLayer->addChild(_gameLayer);
+    return MNorUIScene::init() && buildLayers();
+}
+
+bool MNorGameScene::buildLayers() {
+    engine::Layer* wrapper = engine::Layer::create();
+    engine::Layer* gameWrapper = engine::Layer::create();
+    engine::Layer* camera = engine::Layer::create();
+    MGameLayer* gameLayer = MGameLayer::Layer();
+    if (!wrapper || !gameWrapper || !camera || !gameLayer) return false;
+    addChild(wrapper);
+    _wrapperLayer = wrapper;
+    gameWrapper->setContentSize(engine::Size(640.f, 1136.f));
+    CoreFunc::smartScaleHeight(gameWrapper);
+    wrapper->addChild(gameWrapper, 100);
+    _gameWrapperLayer = gameWrapper;
+    gameWrapper->addChild(camera, 10);
+    _cameraWrapperLayer = camera;
+    camera->addChild(gameLayer, 10);
+    _gameLayer = gameLayer;
+    if (engine::Node* effects = AnimationController::getInstance()->createAnimationNode()) camera->addChild(effects, 20);
     return true;
+}
+
+engine::Size MNorGameScene::getAfterSmartScaleContentSize() const {
+    const engine::Layer* gameWrapper = _gameWrapperLayer.get();
+    return gameWrapper ? gameWrapper->getContentSize() : engine::Size();
 }
 
 bool MNorGameScene::config() {

@@ -4,11 +4,13 @@
 // level up. It holds the wrapper layer that carries the playfield (its content
 // size is the playfield's, 640 × 1136 design points) and the board layer inside
 // it; the shooter, top bar and the other layers come with level play. The scene
-// manager keeps the open one (TQSceneMng::getGameScene).
+// manager keeps the open one (TQSceneMng::getGameScene). The layer tree is
+// built by init: the playfield wrapper inside the wrapper layer, the camera
+// wrapper inside it with the board layer and the shared effect node.
 #include "MNorUIScene.h"
+#include "components/GameUI/MGameLayer.h"
 #include "engine/2d/Layer.h"
-
-class MGameLayer;
+#include "engine/base/WeakRef.h"
 
 class MNorGameScene : public MNorUIScene {
 public:
@@ -26,8 +28,13 @@ public:
     // Stops the per-frame update (the scene is about to be replaced).
     void releaseRT();
 
-    engine::Layer* getGameWrapperLayer() const { return _wrapperLayer; }
-    MGameLayer* getMGameLayer() const { return _gameLayer; }
+    engine::Layer* getWrapperLayer() const { return _wrapperLayer.get(); }
+    // Holds the playfield; its content size is the playfield's size.
+    engine::Layer* getGameWrapperLayer() const { return _gameWrapperLayer.get(); }
+    engine::Layer* getCameraWrapperLayer() const { return _cameraWrapperLayer.get(); }
+    MGameLayer* getMGameLayer() const { return _gameLayer.get(); }
+    // The playfield wrapper's content size.
+    engine::Size getAfterSmartScaleContentSize() const;
     // What the shock wave captures of the scene: nothing so far.
     void visitBySockWave() {}
     bool isConfigured() const { return _configured; }
@@ -37,7 +44,12 @@ protected:
     MNorGameScene() = default;
 
 private:
-    engine::Layer* _wrapperLayer = nullptr;  // a child
-    MGameLayer* _gameLayer = nullptr;        // a child of the wrapper
+    // Builds the layer tree; false when the board layer cannot be made.
+    bool buildLayers();
+
+    engine::WeakRef<engine::Layer> _wrapperLayer;
+    engine::WeakRef<engine::Layer> _gameWrapperLayer;
+    engine::WeakRef<engine::Layer> _cameraWrapperLayer;
+    engine::WeakRef<MGameLayer> _gameLayer;
     bool _configured = false;
 };

@@ -38,3 +38,11 @@ void ScreenRecordController::levelStart(int levelType, int level) {
     _levelType = levelType;
     _level = level;
 }
+
+void ScreenRecordController::clearRandomDraws() {
+    for (DrawList* list : {&_normalColors, &_arrowRandoms, &_batTargets, &_buddyTargets}) *list = DrawList();
+}
+
+void ScreenRecordController::rewindRandomDraws() {
+    for (DrawList* list : {&_normalColors, &_arrowRandoms, &_batTargets, &_buddyTargets}) list->readPosition = 0;
+}

@@ -73,6 +73,25 @@ public:
     int getStartedLevel() const { return _level; }
     bool isPlayStarted() const { return _playStarted; }
 
+
+    // ---- random draws of a level ---------------------------------------------------
+    // Each list is appended while recording and read back in order while a record
+    // plays; a list that is used up answers 0.
+    void setRandomNormalColorId(int colour) { _normalColors.values.push_back(colour); }
+    int getRandomNormalColorId() { return _normalColors.next(); }
+    void setArrowRandomId(int value) { _arrowRandoms.values.push_back(value); }
+    int getArrowRandomId() { return _arrowRandoms.next(); }
+    void setBatBubbleNextPos(int index) { _batTargets.values.push_back(index); }
+    int getBatBubbleNextPos() { return _batTargets.next(); }
+    void setBuddyNextPos(int index) { _buddyTargets.values.push_back(index); }
+    int getBuddyBubbleNextPos() { return _buddyTargets.next(); }
+    const std::vector<int>& getRandomNormalColorIds() const { return _normalColors.values; }
+    const std::vector<int>& getArrowRandomIds() const { return _arrowRandoms.values; }
+    // Empties the lists of draws (a new level's record).
+    void clearRandomDraws();
+    // Starts reading every list from its beginning again.
+    void rewindRandomDraws();
+
 private:
     std::vector<RecordLuckMsg> _luckEntries;
     std::vector<RecordLevelData> _levelEnds;
@@ -81,6 +100,17 @@ private:
     int _level = -1;
     int _levelStartVideoProp = 0;
     bool _playStarted = false;
+
+    struct DrawList {
+        std::vector<int> values;
+        size_t readPosition = 0;
+        int next() { return readPosition < values.size() ? values[readPosition++] : 0; }
+    };
+
+    DrawList _normalColors;
+    DrawList _arrowRandoms;
+    DrawList _batTargets;
+    DrawList _buddyTargets;
     ScreenRecordState _state = ScreenRecordState_Off;
     static bool s_logMode;
 };

@@ -72,3 +72,40 @@ enum ExplodeScoreType : int {
     ExplodeScoreType_Drop = 2,
     ExplodeScoreType_Bonus = 3,
 };
+
+// The picture a bubble uses (MBubble::getAnimNode answers by it).
+enum BubbleMode : int {
+    BubbleMode_Sprite = 0,
+    BubbleMode_Item = 1,
+    BubbleMode_Spine = 2,
+    BubbleMode_SpriteItem = 3,
+    BubbleMode_SpineTop = 4,
+};
+
+// Whether a shot counts as effective: -1 until something marks it with 0.
+enum BubbleComboState : int {
+    BubbleComboState_None = -1,
+    BubbleComboState_Effective = 0,
+};
+
+// Kind and colour of what struck or replaced a bubble.
+struct BubID {
+    BubType type = static_cast<BubType>(0);
+    int color = 0;
+    bool operator==(const BubID& o) const { return type == o.type && color == o.color; }
+};
+
+// The attachments that ride on bubbles, one of each kind per bubble.
+enum AttachType : int {
+    AttachType_Bat = 1,
+    AttachType_Frog = 2,
+    AttachType_Switch = 3,
+    AttachType_Cirrus = 4,
+    AttachType_Crab = 5,
+    AttachType_Frozen = 6,
+    AttachType_Prompt = 7,
+    AttachType_Leaves = 8,
+    AttachType_Cane = 9,
+    AttachType_Hang = 10,
+    AttachType_Custom = 11,
+};

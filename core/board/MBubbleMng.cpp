@@ -1,35 +1,350 @@
 #include "core/board/MBubbleMng.h"
 
+#include <cmath>
+#include <cstdlib>
+
+#include "CoreFunc.h"
 #include "SingletonRegistry.h"
+#include "TQSceneMng.h"
+#include "components/Bubbles/Attach/MBubbleAttach.h"
+#include "components/Bubbles/MHideBubble.h"
+#include "components/GameUI/MNorGameScene.h"
+#include "core/board/MMap.h"
+#include "core/gamedata/MMapData.h"
+#include "engine/2d/Node.h"
 
 namespace {
-std::unique_ptr<MBubbleMng>& instanceSlot() {
-    static std::unique_ptr<MBubbleMng> instance;
+MBubbleMng*& instanceSlot() {
+    static MBubbleMng* instance = nullptr;
     return instance;
 }
+constexpr float kNoMinLine = 10000.f;
+constexpr float kNoMaxLine = -10000.f;
 }  // namespace
 
 MBubbleMng* MBubbleMng::getInstance() {
-    auto& slot = instanceSlot();
+    MBubbleMng*& slot = instanceSlot();
     if (!slot) {
-        slot = std::make_unique<MBubbleMng>();
+        slot = new MBubbleMng();
+        slot->reset();
         REGISTER_SINGLETON_RESET(MBubbleMng);
     }
-    return slot.get();
+    return slot;
 }
 
 void MBubbleMng::resetForTest() {
-    instanceSlot().reset();
+    engine::safeRelease(instanceSlot());
 }
 
-float MBubbleMng::getCurrentOffset() const {
-    return 0.f;
+MBubbleMng::MBubbleMng() = default;
+
+MBubbleMng::~MBubbleMng() {
+    if (engine::Node* layer = _bubbleLayer.get()) layer->removeFromParent();
+    _noBuddyMap.clear();
+    _bubbleMap.clear();
 }
 
-int MBubbleMng::getValidColorInBubbleMap() const {
-    return 0;
+void MBubbleMng::reset() {
+    _bubbleMap.clear();
+    _normalCount = 0;
+    _buddyCount = 0;
+    _minLine = kNoMinLine;
+    _maxLine = kNoMaxLine;
+    _dropNum = 10000;
+    _soundTag = -1;
+    _soundCounter = 0;
+    _popSoundCounter = 0;
+    _validateDelay = 0.01f;
+    _noBuddyMap.clear();
+}
+
+// ---- cells -----------------------------------------------------------------------------
+
+MBubble* MBubbleMng::getBubbleWithGrid(const engine::Vec2& grid, bool includeMonitored) const {
+    const int index = MMap::grid2Index(grid);
+    if (index < 0) return nullptr;
+    MBubble* bubble = _bubbleMap.at(index);
+    if (!bubble) return nullptr;
+    if (!includeMonitored && bubble->isMonitor()) return nullptr;
+    return bubble;
+}
+
+MBubble* MBubbleMng::getHeadBubbleWithGrid(const engine::Vec2& grid) const {
+    MBubble* bubble = getBubbleWithGrid(grid, true);
+    if (auto* hidden = dynamic_cast<MHideBubble*>(bubble))
+        return getBubbleWithGrid(MMap::index2Grid(hidden->getHeadIndex()), true);
+    return bubble;
+}
+
+void MBubbleMng::putBubbleInGrid(MBubble* bubble, const engine::Vec2& grid, bool replace) {
+    if (!bubble) return;
+    const int index = MMap::grid2Index(grid);
+    bubble->retain();
+    bubble->setPosition(MMap::grid2Location(grid));
+    bubble->setIsValid(true);
+    bubble->toBubbleLayerState();
+    engine::Node* layer = _bubbleLayer.get();
+    if (!bubble->getParent() && layer) layer->addChild(bubble);
+    if (!replace) {
+        addBubbleNum(bubble);
+    } else if (MBubble* old = index >= 0 ? _bubbleMap.at(index) : nullptr) {
+        MBubble* shot = _preBubble.get();
+        if (shot && old->gridLocation() == shot->gridLocation()) {
+            if (!shot->isUsable()) shot->setIsWaitExplode(2);
+        } else if (old != bubble) {
+            old->removeFromParent();
+        }
+    }
+    if (index >= 0) _bubbleMap.insert(index, bubble);
+    bubble->release();
+}
+
+void MBubbleMng::replaceBubbleInGrid(MBubble* bubble, const engine::Vec2& grid) {
+    if (!bubble) return;
+    const int index = MMap::grid2Index(grid);
+    bubble->retain();
+    engine::Vec2 position = MMap::grid2Location(grid);
+    position.y -= _wrapperOffset;
+    if (CoreFunc::isNeedLayout()) position.y += CoreFunc::getLayout();
+    bubble->setPosition(position);
+    bubble->setIsValid(true);
+    engine::Node* layer = _bubbleLayer.get();
+    if (!bubble->getParent() && layer) layer->addChild(bubble);
+    MBubble* old = index >= 0 ? _bubbleMap.at(index) : nullptr;
+    if (old && old != bubble) {
+        MBubbleAttach* holder = old->getMBubbleAttach();
+        if (holder) {
+            holder->retain();
+            holder->removeFromParent();
+        }
+        old->removeFromParentCustom(true);
+        bubble->replaceAttach(holder);
+        if (holder) {
+            holder->init(bubble);
+            holder->release();
+        }
+    }
+    if (index >= 0) _bubbleMap.insert(index, bubble);
+    bubble->release();
+}
+
+void MBubbleMng::deleteBubbleWithGrid(const engine::Vec2& grid) {
+    const int index = MMap::grid2Index(grid);
+    if (index < 0) return;
+    MBubble* bubble = _bubbleMap.at(index);
+    if (!bubble) return;
+    if (bubble->getBubType() == BubType_Buddy) --_buddyCount;
+    subSumOfBubbles(bubble);
+    _bubbleMap.empty(index);
+}
+
+void MBubbleMng::deleteBubbleWithLayer(const engine::Vec2& grid) {
+    const int index = MMap::grid2Index(grid);
+    if (index < 0) return;
+    MBubble* bubble = _bubbleMap.at(index);
+    if (!bubble) return;
+    bubble->retain();
+    if (bubble->getBubType() == BubType_Buddy) --_buddyCount;
+    subSumOfBubbles(bubble);
+    bubble->setIsValid(false);
+    bubble->removeFromParent();
+    _bubbleMap.empty(index);
+    bubble->release();
+}
+
+void MBubbleMng::removeAllBubbleFromLayer() {
+    std::vector<int> keys;
+    for (const auto& entry : _bubbleMap)
+        if (entry.second) keys.push_back(entry.first);
+    for (int key : keys) {
+        MBubble* bubble = _bubbleMap.at(key);
+        if (!bubble) continue;
+        bubble->retain();
+        bubble->removeFromParent();
+        _bubbleMap.erase(key);
+        bubble->release();
+    }
+}
+
+void MBubbleMng::clearSelected() {
+    for (const auto& entry : _bubbleMap) {
+        MBubble* b = entry.second;
+        if (b && (b->isValid() || b->isMonitor())) b->setSelected(false);
+    }
+}
+
+// ---- counters ---------------------------------------------------------------------------------
+
+void MBubbleMng::addBubbleNum(MBubble* bubble) {
+    addSumOfBubbles(bubble);
+    if (bubble && bubble->getBubType() == BubType_Buddy) ++_buddyCount;
+}
+
+void MBubbleMng::addSumOfBubbles(MBubble* bubble) {
+    if (bubble && bubble->getBubType() == BubType_Normal) ++_normalCount;
+}
+
+void MBubbleMng::subSumOfBubbles(MBubble* bubble) {
+    if (bubble && bubble->getBubType() == BubType_Normal) --_normalCount;
+}
+
+int MBubbleMng::getSumOfBubbles() {
+    int n = 0;
+    for (const auto& entry : getInstance()->_bubbleMap)
+        if (entry.second && entry.second->isUsable()) ++n;
+    return n;
+}
+
+int MBubbleMng::getSumOfTargets() const {
+    const int mode = MMapData::getInstance()->getLevelMode();
+    if (mode != 1 && mode != 3) return 0;
+    int n = 0;
+    for (const auto& entry : _bubbleMap) {
+        const MBubble* b = entry.second;
+        if (!b) continue;
+        const BubType t = b->getBubType();
+        if (mode == 1 && t == BubType_Buddy) ++n;
+        if (mode == 3 && (t == BubType_TwoColor || t == BubType_RandColor || t == BubType_Normal ||
+                          t == BubType_RocketBuddy))
+            ++n;
+    }
+    return n;
+}
+
+// ---- lines and extent --------------------------------------------------------------------------------
+
+void MBubbleMng::updateMinMaxLineOfBubbles() {
+    _minLine = kNoMinLine;
+    _maxLine = kNoMaxLine;
+    for (const auto& entry : _bubbleMap) {
+        if (!entry.second || entry.first < 0) continue;
+        const engine::Vec2 grid = MMap::index2Grid(entry.first);
+        if (!MMap::isValidGrid(grid)) continue;
+        const float y = MMap::grid2Location(grid).y;
+        if (y < _minLine) _minLine = y;
+        if (y > _maxLine) _maxLine = y;
+    }
+    _boardHeight = std::fabs(_maxLine - _minLine);
+}
+
+float MBubbleMng::getTopYofBubbleLayer() {
+    updateMinMaxLineOfBubbles();
+    return _bottomLine - _maxLine + _boardHeight;
 }
 
 int MBubbleMng::getMaxYofBubbleMap() const {
+    for (auto it = _bubbleMap.rbegin(); it != _bubbleMap.rend(); ++it)
+        if (it->second) return static_cast<int>(it->second->gridLocation().y);
     return 0;
+}
+
+int MBubbleMng::getValidColorInBubbleMap() const {
+    int colours = 0;
+    bool haveBase = false;
+    float baseRow = 0.f;
+    for (auto it = _bubbleMap.rbegin(); it != _bubbleMap.rend(); ++it) {
+        const MBubble* b = it->second;
+        if (!b || !b->isUsable()) continue;
+        const float row = b->gridLocation().y;
+        if (!haveBase) {
+            haveBase = true;
+            baseRow = row;
+        } else if (baseRow - row >= 11.f) {
+            break;
+        }
+        colours |= b->getBubColor();
+    }
+    return colours;
+}
+
+// ---- scroll helpers ---------------------------------------------------------------------------------------
+
+float MBubbleMng::getCurrentOffset() const {
+    const engine::Node* layer = _bubbleLayer.get();
+    return layer ? layer->getPositionY() - _wrapperOffset : 0.f;
+}
+
+engine::Vec2 MBubbleMng::getBubbleLayerPosition() const {
+    const engine::Node* layer = _bubbleLayer.get();
+    return layer ? layer->getPosition() : engine::Vec2();
+}
+
+engine::Vec2 MBubbleMng::worldPointToBubblePoint(const engine::Vec2& world) const {
+    const engine::Node* layer = _bubbleLayer.get();
+    return layer ? layer->convertToNodeSpace(world) : world;
+}
+
+void MBubbleMng::cleanUndo() {
+    if (const engine::Node* layer = _bubbleLayer.get()) _undoPosition = layer->getPosition();
+}
+
+void MBubbleMng::useUndo() {
+    if (engine::Node* layer = _bubbleLayer.get()) layer->setPosition(_undoPosition);
+}
+
+// ---- level set-up -------------------------------------------------------------------------------------------
+
+void MBubbleMng::fillBoard(engine::Node* layer, BubbleMap* map) {
+    _bubbleLayer = layer;
+    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+    engine::Node* wrapper = scene ? scene->getGameWrapperLayer() : nullptr;
+    _wrapperOffset = wrapper ? wrapper->getPositionY() : 0.f;
+    if (map) {
+        for (const auto& entry : *map) {
+            MBubble* bubble = entry.second;
+            if (!bubble) continue;
+            _bubbleMap.insert(entry.first, bubble);
+            if (!bubble->getParent() && layer) layer->addChild(bubble);
+            const engine::Vec2 position = MMap::grid2Location(MMap::index2Grid(entry.first));
+            bubble->setPosition(position);
+            if (position.y < _minLine) _minLine = position.y;
+            if (position.y > _maxLine) _maxLine = position.y;
+            addBubbleNum(bubble);
+        }
+    }
+    _buddyTotal = _buddyCount;
+    _boardHeight = std::fabs(_maxLine - _minLine);
+}
+
+void MBubbleMng::configUI(engine::Node* layer, BubbleMap* map) {
+    fillBoard(layer, map);
+    const bool tall = CoreFunc::isNeedLayout();
+    _minHeight = tall ? (CoreFunc::getLayout() * 0.5f + 1136.f) * 0.96f : 1090.56f;
+    _bottomLine = 620.f + (tall ? CoreFunc::getLayout() * 0.5f : 0.f);
+    _moveFinished = true;
+}
+
+void MBubbleMng::configUIGhost(engine::Node* layer, BubbleMap* map) {
+    fillBoard(layer, map);
+    _moveFinished = true;
+    _bottomLine = 620.f;
+}
+
+void MBubbleMng::configUINoBuddy(engine::Node* layer, BubbleMap* map) {
+    fillBoard(layer, map);
+    const bool tall = CoreFunc::isNeedLayout();
+    _minHeight = tall ? (CoreFunc::getLayout() * 0.5f + 1136.f) * 0.96f : 1090.56f;
+    _bottomLine = 620.f + (tall ? CoreFunc::getLayout() * 0.5f : 0.f);
+    _moveFinished = true;
+}
+
+void MBubbleMng::afterConfigUI() {}
+
+// ---- sounds ----------------------------------------------------------------------------------------------------
+
+int MBubbleMng::getSoundIndex() {
+    const int n = _soundCounter % 4 + 1;
+    _soundCounter = (_soundCounter + 1) % 4;
+    return n;
+}
+
+int MBubbleMng::getPopSoundIndex() {
+    const int n = _popSoundCounter % 3 + 1;
+    _popSoundCounter = (_popSoundCounter + 1) % 3;
+    return n;
+}
+
+float MBubbleMng::getButtomLine() const {
+    const float u = static_cast<float>(rand()) / (static_cast<float>(RAND_MAX) + 1.f) * 2.f - 1.f;
+    return 350.f + 50.f * u;
 }

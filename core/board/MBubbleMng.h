@@ -1,17 +1,193 @@
 #pragma once
-// The board manager singleton: the level's bubble map and the board's scroll.
-// Until the board is built it holds no bubbles and no bubble layer.
-#include <memory>
+// The board manager: one object for the whole program that owns the bubbles of
+// the level being played, keyed by grid index (row * 11 + column; ascending
+// keys run top row first, left to right). The bubble map holds one reference on
+// every bubble it stores; a key may stay with no bubble once its cell has been
+// emptied, and every walk skips such entries. The bubble layer (the game
+// layer's battle layer) is the parent of the board's bubbles; the manager only
+// watches it.
+#include <list>
+#include <map>
+#include <vector>
 
-class MBubbleMng {
+#include "core/board/BubbleTypes.h"
+#include "core/board/CustomMap.h"
+#include "core/board/MBubble.h"
+#include "engine/2d/Node.h"
+#include "engine/base/Ref.h"
+#include "engine/base/WeakRef.h"
+
+using BubbleMap = CustomMap<int, MBubble>;
+
+class MBubbleMng : public engine::Ref {
 public:
     static MBubbleMng* getInstance();
     static void resetForTest();
+    ~MBubbleMng() override;
 
+    // ---- level set-up, in slot order -------------------------------------------------
+    // layer: the game layer's battle layer; map: the loader's bubbles by grid index.
+    virtual void configUI(engine::Node* layer, BubbleMap* map);
+    virtual void configUIGhost(engine::Node* layer, BubbleMap* map);
+    virtual void configUINoBuddy(engine::Node* layer, BubbleMap* map);
+    virtual void afterConfigUI();
+    virtual void aftermoveDown(float delay) {}
+    virtual engine::Vec2 getBubbleMapCenter() { return engine::Vec2(); }
+
+    // ---- lifecycle and access ---------------------------------------------------------
+    // Before each level: releases every bubble, counters and lines back to their
+    // start, the plank list emptied. Keeps the bubble layer, the shot bubble, the
+    // buddy total and the bottom line.
+    void reset();
+    const BubbleMap& getBubbleMap() const { return _bubbleMap; }
+    BubbleMap& getBubbleMap() { return _bubbleMap; }
+    std::map<int, int>& getNoBuddyMap() { return _noBuddyMap; }
+    MBubble* getPreBubble() const { return _preBubble.get(); }
+    void setPreBubble(MBubble* bubble) { _preBubble = bubble; }
+    engine::Node* getBubbleLayer() const { return _bubbleLayer.get(); }
+
+    // ---- cells --------------------------------------------------------------------------
+    // None off the board or for an empty cell; a monitored placeholder answers
+    // none unless includeMonitored.
+    MBubble* getBubbleWithGrid(const engine::Vec2& grid, bool includeMonitored) const;
+    // As getBubbleWithGrid(grid, true), a covered cell of a big bubble answering
+    // the big bubble at its head cell (none when the head cell is empty).
+    MBubble* getHeadBubbleWithGrid(const engine::Vec2& grid) const;
+    // Places bubble at the cell's centre in the bubble layer and stores it; with
+    // replace the bubble already there leaves its parent (unless it is the shot's).
+    void putBubbleInGrid(MBubble* bubble, const engine::Vec2& grid, bool replace);
+    // Places bubble and hands it the attachments of the bubble it replaces.
+    void replaceBubbleInGrid(MBubble* bubble, const engine::Vec2& grid);
+    // Empties a cell (the key stays) without touching the bubble node.
+    void deleteBubbleWithGrid(const engine::Vec2& grid);
+    // As deleteBubbleWithGrid, the bubble also made invalid and taken off its parent.
+    void deleteBubbleWithLayer(const engine::Vec2& grid);
+    // Every stored bubble off its parent and out of the map; empty keys stay.
+    void removeAllBubbleFromLayer();
+    // Clears the search mark of every valid (or monitored) stored bubble.
+    void clearSelected();
+
+    // ---- counters ---------------------------------------------------------------------------
+    void addBubbleNum(MBubble* bubble);
+    void addSumOfBubbles(MBubble* bubble);
+    void subSumOfBubbles(MBubble* bubble);
+    void addNumOfBuddyBubbles() { ++_buddyCount; }
+    void subNumOfBuddyBubbles() { --_buddyCount; }
+    int getNumOfBuddyBubbles() const { return _buddyCount; }
+    int getNumOfMaxBuddyBubbles() const { return _buddyTotal; }
+    int getNormalBubbleCount() const { return _normalCount; }
+    // Stored bubbles that are usable.
+    static int getSumOfBubbles();
+    // By level mode: 1 the buddies; 3 the kinds 224, 231, 213 and 214; else 0.
+    int getSumOfTargets() const;
+    void subDropNum() { --_dropNum; }
+    int getDropNum() const { return _dropNum; }
+    void shootStartBubblesLogic() { _shotScore = 0; }
+    void addOnceShootScore(int score) { _shotScore += score; }
+    int getOnceShootScore() const { return _shotScore; }
+
+    // ---- lines and extent --------------------------------------------------------------------
+    void updateMinMaxLineOfBubbles();
+    float getMinLineOfBubbles() const { return _minLine; }
+    float getMaxLineOfBubbles() const { return _maxLine; }
+    float getBoardHeight() const { return _boardHeight; }
+    // The layer height at which the lowest row rests on the bottom line.
+    float getTopYofBubbleLayer();
+    // Row of the bubble under the highest key; 0 on an empty board.
+    int getMaxYofBubbleMap() const;
+    // Colour bits of the usable bubbles within 11 rows of the lowest one.
+    int getValidColorInBubbleMap() const;
+    float getMinHeight() const { return _minHeight; }
+    float getBottomLine() const { return _bottomLine; }
+    void setBottomLine(float y) { _bottomLine = y; }
+
+    // ---- scroll helpers ----------------------------------------------------------------------
     // The bubble layer's y minus the wrapper offset; 0 without a bubble layer.
     float getCurrentOffset() const;
-    // Colour bits of the usable bubbles near the bottom of the board; 0 on an empty board.
-    int getValidColorInBubbleMap() const;
-    // Row of the board's lowest bubble; 0 on an empty board.
-    int getMaxYofBubbleMap() const;
+    engine::Vec2 getBubbleLayerPosition() const;
+    engine::Vec2 worldPointToBubblePoint(const engine::Vec2& world) const;
+    bool isMoveFinish() const { return _moveFinished; }
+
+    // ---- undo --------------------------------------------------------------------------------
+    void cleanUndo();
+    void useUndo();
+
+    // ---- sounds and the explosion step ----------------------------------------------------------
+    // 1, 2, 3, 4, 1, ... on successive calls.
+    int getSoundIndex();
+    // 1, 2, 3, 1, ... on successive calls.
+    int getPopSoundIndex();
+    int getSoundTag() const { return _soundTag; }
+    void setSoundTag(int tag) { _soundTag = tag; }
+    float getValidateDelay() const { return _validateDelay; }
+    void setValidateDelay(float delay) { _validateDelay = delay; }
+    void addValidateDelay() { _validateDelay += 0.01f; }
+
+    // ---- neighbour, chain and empty-cell queries ----------------------------------------------
+    // Live bubbles of the six neighbours, each once.
+    BubbleArray getAroundBubble(const engine::Vec2& cell, bool excludeMonitored);
+    // As getAroundBubble, unmarked ones only.
+    BubbleArray getRelatedWithBubble(const engine::Vec2& cell, bool excludeMonitored);
+    // The same-colour group grown from the cell's bubble (marks cleared first).
+    BubbleArray getChainedBubbles(const engine::Vec2& cell, int colour);
+    // The group a bubble of kind would join if it landed in the empty cell.
+    BubbleArray getChainedBubblesNull(const engine::Vec2& cell, BubType kind, int colour);
+    // Grows all ring by ring from frontier, tagging ring k with tag + k - 1.
+    void getChainedBubblesByTag(BubbleArray& frontier, BubbleArray& all, int tag, BubType kind, int colour);
+    // The bubbles exactly radius cells away, in ring order (monitored included).
+    void getAroundBubblesSpecific(const engine::Vec2& cell, int radius, std::vector<MBubble*>& out) const;
+    void getAroundBubbles(const engine::Vec2& cell, int n, std::vector<std::vector<MBubble*>>& out) const;
+    // Appends the ring of radius 1 for n = 1; nothing for n <= 0.
+    void getAroundBubbles(const engine::Vec2& cell, int n, std::vector<MBubble*>& out) const;
+    // Accepts (and appends) a reachable empty cell in view that touches a bubble.
+    bool checkRelatedWithGridNull(const engine::Vec2& cell, std::vector<engine::Vec2>& found);
+    // Depth-first fill of such cells from cell; answers (0, 0).
+    engine::Vec2 getRelatedWithGridNull(const engine::Vec2& cell, std::vector<engine::Vec2>& found);
+    // The same fill over cells with no bubble at all, rows 0..maxRow.
+    bool checkRelatedWithGridNull(const engine::Vec2& cell, std::vector<engine::Vec2>& found, float maxRow) const;
+    void getRelatedWithGridNull(const engine::Vec2& cell, std::vector<engine::Vec2>& found, float maxRow) const;
+    // The ghost walk's target: the first empty cell reachable from `from` with
+    // the smallest row; (-1, 1000) when none.
+    engine::Vec2 getLowestPosInMap(const engine::Vec2& from, bool unused) const;
+    // Where a bat-carried bubble of kind lands; (0, 0) or (-1, -1) when nowhere.
+    engine::Vec2 dropAttachBubble(BubType kind);
+
+    // Rarely used walks.
+    BubbleArray getChainedBubbles2(const engine::Vec2& cell, int colour);
+    std::vector<MBubble*> getBubblesChained(const engine::Vec2& cell, int colour);
+    float getChainedSameColor(const engine::Vec2& cell, BubType kind, int colour);
+
+    // ---- kept for callers that expect them ----------------------------------------------------------
+    int getTotalStep() const { return 3; }
+    float getButtomLine() const;
+    void setPlasterItem() {}
+    void updateNoBodyWarningBubbles() {}
+
+private:
+    MBubbleMng();
+    // The common filling of the three set-ups.
+    void fillBoard(engine::Node* layer, BubbleMap* map);
+    bool isGhostCell(const engine::Vec2& cell) const;
+
+    engine::Vec2 _undoPosition;
+    bool _moveFinished = true;
+    engine::WeakRef<engine::Node> _bubbleLayer;
+    float _wrapperOffset = 0.f;
+    BubbleMap _bubbleMap;
+    std::map<int, int> _noBuddyMap;
+    engine::WeakRef<MBubble> _preBubble;
+    float _minLine = 10000.f;
+    float _maxLine = -10000.f;
+    float _boardHeight = 0.f;
+    int _normalCount = 0;
+    int _buddyCount = 0;
+    int _buddyTotal = 0;
+    int _dropNum = 10000;
+    int _shotScore = 0;
+    float _minHeight = 0.f;
+    float _bottomLine = 0.f;
+    int _soundCounter = 0;
+    int _popSoundCounter = 0;
+    int _soundTag = -1;
+    float _validateDelay = 0.01f;
 };

@@ -1,0 +1,16 @@
+#pragma once
+// The crab: walks the board at the end of a turn; its load code (6, 7 or 8) is its parameter.
+#include "components/Bubbles/Attach/MAttach.h"
+
+class MAttachCrab : public MAttach {
+public:
+    static MAttachCrab* create();
+    AttachType getAttachType() const override { return AttachType_Crab; }
+    // The crab's turn step; answers its end time.
+    virtual float crapWalk(float start) { return start; }
+    virtual void checkSleep() {}
+    virtual void handleDirection() {}
+
+protected:
+    MAttachCrab() = default;
+};

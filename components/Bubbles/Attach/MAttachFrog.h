@@ -1,0 +1,16 @@
+#pragma once
+// The frog: jumps to another bubble at the end of a turn.
+#include "components/Bubbles/Attach/MAttach.h"
+#include "core/board/MBubble.h"
+
+class MAttachFrog : public MAttach {
+public:
+    static MAttachFrog* create();
+    AttachType getAttachType() const override { return AttachType_Frog; }
+    // The frog's jump from bubble; answers its end time.
+    virtual float jumpToNextPos(MBubble* bubble, float start) { return start; }
+    virtual void checkSleep() {}
+
+protected:
+    MAttachFrog() = default;
+};

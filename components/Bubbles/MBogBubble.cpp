@@ -1,0 +1,12 @@
+#include "components/Bubbles/MBogBubble.h"
+
+#include <new>
+
+MBogBubble* MBogBubble::create() {
+    auto* b = new (std::nothrow) MBogBubble();
+    return b ? engine::finishCreate(b, b->init()) : nullptr;
+}
+
+bool MBogBubble::initBase(int index, BubbleMode mode, BubType type, int colour, const char* spriteName) {
+    return MBubble::initBase(index, mode, type == BubType_Normal ? BubType_Bog : type, colour, spriteName);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The older bog kind.
+#include "core/board/MBubble.h"
+
+class MBogBubble : public MBubble {
+public:
+    static MBogBubble* create();
+    bool initBase(int index, BubbleMode mode, BubType type, int colour,
+                  const char* spriteName = nullptr) override;
+    virtual void updateBog() {}
+
+protected:
+    MBogBubble() = default;
+};

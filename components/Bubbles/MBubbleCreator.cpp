@@ -1,0 +1,12 @@
+#include "components/Bubbles/MBubbleCreator.h"
+
+#include <new>
+
+MBubbleCreator* MBubbleCreator::create() {
+    auto* b = new (std::nothrow) MBubbleCreator();
+    return b ? engine::finishCreate(b, b->init()) : nullptr;
+}
+
+bool MBubbleCreator::initBase(int index, BubbleMode mode, BubType type, int colour, const char* spriteName) {
+    return MBubble::initBase(index, mode, type == BubType_Normal ? BubType_Creator : type, colour, spriteName);
+}

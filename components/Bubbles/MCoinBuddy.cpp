@@ -1,0 +1,12 @@
+#include "components/Bubbles/MCoinBuddy.h"
+
+#include <new>
+
+MCoinBuddy* MCoinBuddy::create() {
+    auto* b = new (std::nothrow) MCoinBuddy();
+    return b ? engine::finishCreate(b, b->init()) : nullptr;
+}
+
+bool MCoinBuddy::initBase(int index, BubbleMode mode, BubType type, int colour, const char* spriteName) {
+    return MBuddyBubble::initBase(index, mode, type == BubType_Normal ? BubType_CoinBuddy : type, colour, spriteName);
+}

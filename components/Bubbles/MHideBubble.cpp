@@ -1,0 +1,12 @@
+#include "components/Bubbles/MHideBubble.h"
+
+#include <new>
+
+MHideBubble* MHideBubble::create() {
+    auto* b = new (std::nothrow) MHideBubble();
+    return b ? engine::finishCreate(b, b->init()) : nullptr;
+}
+
+bool MHideBubble::initBase(int index, BubbleMode mode, BubType type, int colour, const char* spriteName) {
+    return MBubble::initBase(index, mode, type == BubType_Normal ? BubType_Hide : type, colour, spriteName);
+}

@@ -1,0 +1,12 @@
+#include "components/Bubbles/MIceBuddy.h"
+
+#include <new>
+
+MIceBuddy* MIceBuddy::create() {
+    auto* b = new (std::nothrow) MIceBuddy();
+    return b ? engine::finishCreate(b, b->init()) : nullptr;
+}
+
+bool MIceBuddy::initBase(int index, BubbleMode mode, BubType type, int colour, const char* spriteName) {
+    return MBuddyBubble::initBase(index, mode, type == BubType_Normal ? BubType_IceBuddy : type, colour, spriteName);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The iron bubble.
+#include "core/board/MBubble.h"
+
+class MIronBubble : public MBubble {
+public:
+    static MIronBubble* create();
+    bool initBase(int index, BubbleMode mode, BubType type, int colour,
+                  const char* spriteName = nullptr) override;
+
+protected:
+    MIronBubble() = default;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// The time poison: counts down while awake.
+#include "components/Bubbles/MBigBubble.h"
+
+class MTimePoisonBubble : public MBigBubble {
+public:
+    static MTimePoisonBubble* create();
+    bool initBase(int index, BubbleMode mode, BubType type, int colour,
+                  const char* spriteName = nullptr) override;
+    virtual bool isOutOfRange() { return false; }
+    virtual void checkSleep(float time) {}
+    // Answers its end time.
+    virtual float countTimeLogic(float start) { return start; }
+    void setIsCount(bool counting) { _counting = counting; }
+    bool isCount() const { return _counting; }
+
+protected:
+    MTimePoisonBubble() = default;
+
+    bool _counting = true;
+};

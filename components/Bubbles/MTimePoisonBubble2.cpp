@@ -1,0 +1,12 @@
+#include "components/Bubbles/MTimePoisonBubble2.h"
+
+#include <new>
+
+MTimePoisonBubble2* MTimePoisonBubble2::create() {
+    auto* b = new (std::nothrow) MTimePoisonBubble2();
+    return b ? engine::finishCreate(b, b->init()) : nullptr;
+}
+
+bool MTimePoisonBubble2::initBase(int index, BubbleMode mode, BubType type, int colour, const char* spriteName) {
+    return MTimePoisonBubble::initBase(index, mode, type == BubType_Normal ? BubType_TimePoison2 : type, colour, spriteName);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The second time-poison kind.
+#include "components/Bubbles/MTimePoisonBubble.h"
+
+class MTimePoisonBubble2 : public MTimePoisonBubble {
+public:
+    static MTimePoisonBubble2* create();
+    bool initBase(int index, BubbleMode mode, BubType type, int colour,
+                  const char* spriteName = nullptr) override;
+
+protected:
+    MTimePoisonBubble2() = default;
+};

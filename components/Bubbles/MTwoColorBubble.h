@@ -1,0 +1,13 @@
+#pragma once
+// The two-colour bubble: pops by either of its colours.
+#include "core/board/MBubble.h"
+
+class MTwoColorBubble : public MBubble {
+public:
+    static MTwoColorBubble* create(int index, int colours);
+    // Pops the bubble by one of its colours.
+    virtual void explodeByColor(int colour, float delay) {}
+
+protected:
+    MTwoColorBubble() = default;
+};

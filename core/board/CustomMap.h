@@ -1,0 +1,70 @@
+#pragma once
+// An ordered map that holds one reference on every object it stores. A key may
+// stay with no object (an emptied cell); walks skip such entries themselves.
+#include <map>
+#include <type_traits>
+
+#include "engine/base/Ref.h"
+
+template <class K, class T>
+class CustomMap {
+public:
+    using Map = std::map<K, T*>;
+    using const_iterator = typename Map::const_iterator;
+    using const_reverse_iterator = typename Map::const_reverse_iterator;
+
+    CustomMap() = default;
+    CustomMap(const CustomMap&) = delete;
+    CustomMap& operator=(const CustomMap&) = delete;
+    ~CustomMap() { clear(); }
+
+    // Releases what the key held, then stores object (none leaves the key empty).
+    void insert(const K& key, T* object) {
+        static_assert(std::is_base_of<engine::Ref, T>::value, "holds engine objects only");
+        if (object) object->retain();
+        auto it = _map.find(key);
+        if (it != _map.end()) {
+            T* old = it->second;
+            _map.erase(it);
+            if (old) old->release();
+        }
+        _map.emplace(key, object);
+    }
+    // Releases the object and keeps the key with no object; nothing for an absent key.
+    void empty(const K& key) {
+        auto it = _map.find(key);
+        if (it == _map.end() || !it->second) return;
+        T* old = it->second;
+        it->second = nullptr;
+        old->release();
+    }
+    // Releases the object and forgets the key.
+    void erase(const K& key) {
+        auto it = _map.find(key);
+        if (it == _map.end()) return;
+        T* old = it->second;
+        _map.erase(it);
+        if (old) old->release();
+    }
+    void clear() {
+        Map map;
+        map.swap(_map);
+        for (auto& entry : map)
+            if (entry.second) entry.second->release();
+    }
+
+    // None for an absent or empty key.
+    T* at(const K& key) const {
+        auto it = _map.find(key);
+        return it == _map.end() ? nullptr : it->second;
+    }
+    bool hasKey(const K& key) const { return _map.count(key) != 0; }
+    size_t size() const { return _map.size(); }
+    const_iterator begin() const { return _map.begin(); }
+    const_iterator end() const { return _map.end(); }
+    const_reverse_iterator rbegin() const { return _map.rbegin(); }
+    const_reverse_iterator rend() const { return _map.rend(); }
+
+private:
+    Map _map;
+};

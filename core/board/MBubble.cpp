@@ -1,0 +1,646 @@
+#include "core/board/MBubble.h"
+
+#include <new>
+
+#include "CoreFunc.h"
+#include "SingletonRegistry.h"
+#include "TQSceneMng.h"
+#include "components/Bubbles/Attach/MAttach.h"
+#include "components/Bubbles/Attach/MAttachPrompt.h"
+#include "components/Bubbles/Attach/MAttachSwitch.h"
+#include "components/Bubbles/Attach/MBubbleAttach.h"
+#include "components/GameUI/MGameLayer.h"
+#include "components/GameUI/MNorGameScene.h"
+#include "core/board/BubbleCore.h"
+#include "core/board/MBubbleMng.h"
+#include "core/board/MMap.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "extesions/AnimationController.h"
+#include "extesions/CreateBubbleItem.h"
+#include "spine/QCoreSpine.h"
+
+namespace {
+MGameLayer* gameLayer() {
+    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+    return scene ? scene->getMGameLayer() : nullptr;
+}
+
+const engine::Color3B kSleepTint(130, 130, 130);
+
+// Moves node under parent at z (kept alive across the move) and places it.
+void moveUnder(engine::Node* node, engine::Node* parent, int z, const engine::Vec2& position) {
+    if (!node || !parent) return;
+    node->retain();
+    if (node->getParent()) node->removeFromParentAndCleanup(false);
+    parent->addChild(node, z);
+    node->setPosition(position);
+    node->release();
+}
+}  // namespace
+
+MBubble::MBubble() = default;
+
+MBubble::~MBubble() {
+    engine::safeRelease(_item);
+    engine::safeRelease(_itemSpine);
+    if (_bubbleSprite) {
+        _bubbleSprite->removeFromParent();
+        engine::safeRelease(_bubbleSprite);
+    }
+    if (_itemNode) {
+        _itemNode->removeFromParent();
+        engine::safeRelease(_itemNode);
+    }
+    engine::safeRelease(_attachHolder);
+    engine::safeRelease(_timerNode);
+}
+
+MBubble* MBubble::create(int index, int colour) {
+    auto* bubble = new (std::nothrow) MBubble();
+    if (!bubble) return nullptr;
+    if (!engine::finishCreate(bubble, bubble->init() && bubble->initBase(index, BubbleMode_Sprite, BubType_Normal,
+                                                                         colour, nullptr)))
+        return nullptr;
+    bubble->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    bubble->setIgnoreAnchorPointForPosition(false);
+    return bubble;
+}
+
+// ---- set-up --------------------------------------------------------------------------
+
+std::string MBubble::spriteNameFor(const char* spriteName) const {
+    if (spriteName) return spriteName;
+    if (_type == BubType_Transparent || _type == BubType_Hide) return "bi_ball_100.png";
+    return CoreFunc::getNormalBubSpriteName(_colour);
+}
+
+bool MBubble::initBase(int index, BubbleMode mode, BubType type, int colour, const char* spriteName) {
+    _colour = colour;
+    _mode = mode;
+    _index = index;
+    _type = type;
+    if (!_timerNode) {
+        _timerNode = engine::Node::create();
+        _timerNode->retain();
+        addChild(_timerNode);
+    }
+    if (!_attachHolder) {
+        _attachHolder = MBubbleAttach::create(this);
+        if (_attachHolder) {
+            _attachHolder->retain();
+            addChild(_attachHolder);
+        }
+    }
+    MGameLayer* layer = gameLayer();
+    if (!layer) return false;
+    if ((mode == BubbleMode_Sprite || mode == BubbleMode_SpriteItem) && !_bubbleSprite) {
+        const std::string name = spriteNameFor(spriteName);
+        _bubbleSprite = engine::Sprite::createWithSpriteFrameName(name);
+        if (!_bubbleSprite) _bubbleSprite = engine::Sprite::create();
+        _bubbleSprite->retain();
+        if (engine::Node* spriteLayer = layer->getBubbleLayer()) spriteLayer->addChild(_bubbleSprite);
+        _bubbleSprite->setPosition(getPosition());
+    }
+    _exploded = false;
+    _valid = true;
+    return true;
+}
+
+void MBubble::setIndex(int index) {
+    if (index == -1) engine::log("index invalid");
+    _index = index;
+}
+
+engine::Vec2 MBubble::gridLocation() const {
+    if (_index < 0) return engine::Vec2(-1.f, -1.f);
+    return MMap::index2Grid(_index);
+}
+
+// ---- mirrored transforms ---------------------------------------------------------------
+
+template <class F>
+void MBubble::mirror(F&& apply) {
+    if (_bubbleSprite) apply(static_cast<engine::Node*>(_bubbleSprite));
+    if (_itemNode) apply(_itemNode);
+}
+
+void MBubble::setPosition(const engine::Vec2& position) {
+    engine::Node::setPosition(position);
+    mirror([&](engine::Node* n) { n->setPosition(position); });
+    if (_attachHolder) _attachHolder->copyPosition(position);
+}
+
+void MBubble::setScaleX(float sx) {
+    engine::Node::setScaleX(sx);
+    mirror([&](engine::Node* n) { n->setScaleX(sx); });
+    if (_attachHolder) _attachHolder->copyScale(getScaleX(), getScaleY());
+}
+
+void MBubble::setScaleY(float sy) {
+    engine::Node::setScaleY(sy);
+    mirror([&](engine::Node* n) { n->setScaleY(sy); });
+    if (_attachHolder) _attachHolder->copyScale(getScaleX(), getScaleY());
+}
+
+void MBubble::setScale(float scale) {
+    engine::Node::setScale(scale);
+    mirror([&](engine::Node* n) { n->setScale(scale); });
+    if (_attachHolder) _attachHolder->copyScale(scale, scale);
+}
+
+void MBubble::setScale(float sx, float sy) {
+    engine::Node::setScale(sx, sy);
+    mirror([&](engine::Node* n) { n->setScale(sx, sy); });
+    if (_attachHolder) _attachHolder->copyScale(sx, sy);
+}
+
+void MBubble::setRotation(float degrees) {
+    engine::Node::setRotation(degrees);
+    mirror([&](engine::Node* n) { n->setRotation(degrees); });
+    if (_attachHolder) _attachHolder->copyRotation(degrees);
+}
+
+void MBubble::setRotationSkewX(float degrees) {
+    engine::Node::setRotationSkewX(degrees);
+    mirror([&](engine::Node* n) { n->setRotationSkewX(degrees); });
+}
+
+void MBubble::setRotationSkewY(float degrees) {
+    engine::Node::setRotationSkewY(degrees);
+    mirror([&](engine::Node* n) { n->setRotationSkewY(degrees); });
+}
+
+void MBubble::setVisible(bool visible) {
+    engine::Node::setVisible(visible);
+    mirror([&](engine::Node* n) { n->setVisible(visible); });
+    if (_attachHolder) _attachHolder->copyVisible(visible);
+}
+
+void MBubble::setOpacity(uint8_t opacity) {
+    engine::Node::setOpacity(opacity);
+    mirror([&](engine::Node* n) { n->setOpacity(opacity); });
+    if (_attachHolder) _attachHolder->copyOpacity(opacity);
+}
+
+void MBubble::setAnchorPoint(const engine::Vec2& anchor) {
+    engine::Node::setAnchorPoint(anchor);
+    mirror([&](engine::Node* n) { n->setAnchorPoint(anchor); });
+    if (_item) _item->setAnchorPoint(anchor);
+}
+
+void MBubble::setColor(const engine::Color3B& color) {
+    engine::Node::setColor(color);
+    if (_bubbleSprite) _bubbleSprite->setColor(color);
+    if (_item)
+        _item->setColor(color);
+    else if (_itemNode)
+        _itemNode->setColor(color);
+}
+
+// ---- kind and colour --------------------------------------------------------------------
+
+void MBubble::setBubType(BubType type) {
+    _type = type;
+    if (_type == BubType_Normal && _bubbleSprite) _bubbleSprite->setSpriteFrame(CoreFunc::getNormalBubSpriteName(_colour));
+}
+
+void MBubble::setBubColor(int colour) {
+    const int old = _colour;
+    _colour = colour;
+    onBubColorSetted(old, colour);
+}
+
+void MBubble::onBubColorSetted(int, int newColour) {
+    if (_type == BubType_Normal && _bubbleSprite && BubbleCore::getColorCount(newColour) == 1)
+        _bubbleSprite->setSpriteFrame(CoreFunc::getNormalBubSpriteName(newColour));
+}
+
+void MBubble::refreshColorBlindness() {
+    if (_type == BubType_Normal && _bubbleSprite) _bubbleSprite->setSpriteFrame(CoreFunc::getNormalBubSpriteName(_colour));
+}
+
+bool MBubble::containsSameColor(int a, int b) {
+    return BubbleCore::isHaveSameColor(a, b);
+}
+
+void MBubble::setTempExplodeTime(float t) {
+    if (t < _tempExplodeTime) _tempExplodeTime = t;
+}
+
+// ---- attachments ---------------------------------------------------------------------------
+
+void MBubble::replaceAttach(MBubbleAttach* holder) {
+    if (holder == _attachHolder) return;
+    if (holder) holder->retain();
+    if (_attachHolder) {
+        _attachHolder->removeFromParent();
+        _attachHolder->release();
+    }
+    _attachHolder = holder;
+    if (holder) {
+        if (holder->getParent()) holder->removeFromParent();
+        addChild(holder);
+    }
+}
+
+bool MBubble::isAttach(AttachType type) {
+    return _attachHolder && _attachHolder->isAttach(type);
+}
+
+void MBubble::setAttach(AttachType type, int parameter) {
+    if (!_attachHolder) return;
+    _attachHolder->setAttach(type, parameter);
+    if (type == AttachType_Frozen) changeToFrozen();
+}
+
+void MBubble::setAttach(AttachType type, MAttach* attach) {
+    if (_attachHolder) _attachHolder->setAttach(type, attach);
+}
+
+void MBubble::deleteAttach(AttachType type, float delay) {
+    if (_attachHolder) _attachHolder->deleteAttach(type, delay);
+}
+
+MAttach* MBubble::getAttach(AttachType type) {
+    return _attachHolder ? _attachHolder->getAttach(type) : nullptr;
+}
+
+void MBubble::setPromptVisible(bool visible) {
+    if (!_attachHolder) return;
+    if (!_attachHolder->isAttach(AttachType_Prompt)) _attachHolder->setAttach(AttachType_Prompt, _index);
+    if (auto* prompt = dynamic_cast<MAttachPrompt*>(_attachHolder->getAttach(AttachType_Prompt)))
+        prompt->setPromptVisible(visible);
+}
+
+bool MBubble::isSwitchOn() {
+    auto* sw = dynamic_cast<MAttachSwitch*>(getAttach(AttachType_Switch));
+    return sw && sw->isSwitchOn();
+}
+
+bool MBubble::isSwitchValid() {
+    auto* sw = dynamic_cast<MAttachSwitch*>(getAttach(AttachType_Switch));
+    return !sw || sw->isSwitchOn();
+}
+
+bool MBubble::isAttachValid() {
+    if (isAttach(AttachType_Frozen)) return false;
+    return isSwitchValid();
+}
+
+bool MBubble::isAttachChained(MBubble* b, int colour) {
+    if (!b) return false;
+    if (b->isAttach(AttachType_Frozen)) return true;
+    return b->isSwitchValid() ? b->isChained(colour) : false;
+}
+
+bool MBubble::isRoundExplodeBubble(MBubble* b) {
+    if (!b) return false;
+    if (b->isAttach(AttachType_Frozen)) return true;
+    switch (static_cast<int>(b->getBubType())) {
+        case 103:
+        case 115:
+        case 130:
+        case 146:
+        case 180:
+        case 200:
+        case 210: return true;
+        default: return false;
+    }
+}
+
+bool MBubble::isChained(int colour) {
+    return BubbleCore::isHaveSameColor(_colour, colour);
+}
+
+bool MBubble::isChangeState() {
+    const bool changed = _stateChanged;
+    _stateChanged = false;
+    return changed;
+}
+
+void MBubble::brokeFrozen(float delay) {
+    _stateChanged = true;
+    wakeupfromFrozen(delay);
+}
+
+// ---- pictures ------------------------------------------------------------------------------
+
+void MBubble::setItem(CreateBubbleItem* item, int) {
+    if (item != _item) {
+        if (item) item->retain();
+        engine::safeRelease(_item);
+        _item = item;
+    }
+    if (item && _itemNode) {
+        if (item->getParent() != _itemNode) {
+            if (item->getParent()) item->removeFromParent();
+            _itemNode->addChild(item);
+        }
+        const engine::Size size = _itemNode->getContentSize();
+        item->setPosition(size.width / 2, size.height / 2);
+    }
+}
+
+void MBubble::setItem(CreateBubbleItem* item) {
+    if (_mode == BubbleMode_SpriteItem && _bubbleSprite) _bubbleSprite->setVisible(true);
+    if (!_itemNode) {
+        MGameLayer* layer = gameLayer();
+        engine::Node* itemLayer = layer ? layer->getItemLayer() : nullptr;
+        if (!itemLayer) return;
+        _itemNode = engine::Node::create();
+        _itemNode->retain();
+        _itemNode->setCascadeOpacityEnabled(true);
+        itemLayer->addChild(_itemNode);
+        _itemNode->setPosition(getPosition());
+    }
+    setItem(item, 199);
+}
+
+void MBubble::removeItem() {
+    if (!_item) return;
+    _item->removeFromParent();
+    engine::safeRelease(_item);
+}
+
+void MBubble::setItemSpine(QCoreSpine* spine) {
+    if (_itemSpine || !spine) return;
+    spine->retain();
+    _itemSpine = spine;
+    if (!_itemNode) {
+        MGameLayer* layer = gameLayer();
+        engine::Node* spineLayer = layer ? (_mode == BubbleMode_SpineTop ? layer->getSpineLayer2() : layer->getSpineLayer())
+                                         : nullptr;
+        if (!spineLayer) return;
+        _itemNode = engine::Node::create();
+        _itemNode->retain();
+        _itemNode->setCascadeOpacityEnabled(true);
+        spineLayer->addChild(_itemNode);
+        _itemNode->setPosition(getPosition());
+    }
+    _itemNode->addChild(spine);
+}
+
+void MBubble::setItemSpineTop(QCoreSpine* spine, int z) {
+    if (_itemSpine || !spine) return;
+    spine->retain();
+    _itemSpine = spine;
+    if (!_itemNode) {
+        MGameLayer* layer = gameLayer();
+        engine::Node* top = layer ? layer->getBombEffectLayer() : nullptr;
+        if (!top) return;
+        _itemNode = engine::Node::create();
+        _itemNode->retain();
+        _itemNode->setCascadeOpacityEnabled(true);
+        top->addChild(_itemNode, z);
+        _itemNode->setPosition(getPosition());
+    }
+    _itemNode->addChild(spine);
+}
+
+void MBubble::removeItemSpine() {
+    if (!_itemSpine) return;
+    _itemSpine->removeFromParent();
+    engine::safeRelease(_itemSpine);
+}
+
+engine::Node* MBubble::getAnimNode() {
+    switch (_mode) {
+        case BubbleMode_Sprite: return _bubbleSprite;
+        case BubbleMode_Item: return _item;
+        case BubbleMode_Spine:
+        case BubbleMode_SpineTop: return _itemSpine;
+        default: return nullptr;
+    }
+}
+
+void MBubble::setBubbleSprite(const char* frameName) {
+    if (_bubbleSprite && frameName) _bubbleSprite->setSpriteFrame(frameName);
+}
+
+void MBubble::changeItemLayer() {
+    if (_itemNode && _itemNode->getParent()) _itemNode->removeFromParentAndCleanup(false);
+}
+
+void MBubble::explodeDelayFinished() {
+    if (_mode != BubbleMode_Sprite || !_bubbleSprite) return;
+    _bubbleSprite->setVisible(true);
+    _bubbleSprite->removeAllChildren();
+}
+
+void MBubble::cache() {
+    if (_type != BubType_Normal) return;
+    AnimationController::getInstance()->cacheAnimation(CoreFunc::getNormalBubExpCcbName(_colour));
+}
+
+MBubble* MBubble::copy() {
+    return create(-2, _colour);
+}
+
+// ---- sleep display ----------------------------------------------------------------------------
+
+void MBubble::setNormalSleep(bool grey) {
+    if (_bubbleSprite) _bubbleSprite->setColor(grey ? kSleepTint : engine::Color3B::WHITE);
+}
+
+void MBubble::setSleepState(bool asleep) {
+    _asleep = asleep;
+    if (_bubbleSprite) _bubbleSprite->setColor(asleep ? kSleepTint : engine::Color3B::WHITE);
+    if (_itemNode) _itemNode->setVisible(!asleep);
+    if (_mode == BubbleMode_SpriteItem && _bubbleSprite) _bubbleSprite->setVisible(asleep);
+}
+
+void MBubble::setBubbleOpacity(float opacity) {
+    if (!_bubbleSprite) return;
+    _bubbleSprite->setCascadeOpacityEnabled(true);
+    const float clamped = opacity < 0.f ? 0.f : (opacity > 1.f ? 1.f : opacity);
+    _bubbleSprite->setOpacity(static_cast<uint8_t>(clamped * 255.f + 0.5f));
+}
+
+// ---- culling ------------------------------------------------------------------------------------
+
+bool MBubble::intersectsTest(const engine::Rect& rect) {
+    engine::Rect box = getBoundingBox();
+    if (engine::Node* parent = getParent()) box.origin = parent->convertToWorldSpace(box.origin);
+    box.size = engine::Size(60.f, 60.f);
+    return box.intersectsRect(rect);
+}
+
+void MBubble::visit(const engine::AffineTransform& parentTransform, bool parentVisible) {
+    if (!isVisible()) return;
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    if (intersectsTest(engine::Rect(-30.f, -30.f, win.width + 60.f, win.height + 60.f))) {
+        onBubbleEnter();
+        engine::Node::visit(parentTransform, parentVisible);
+    } else {
+        onBubbleExit();
+    }
+}
+
+void MBubble::onBubbleEnter() {
+    if (_entered) return;
+    _entered = true;
+    if (_item) {
+        if (_itemNode && !_item->getParent()) _itemNode->addChild(_item);
+    } else if (_itemSpine && !_itemSpine->getParent()) {
+        if (_itemNode) _itemNode->addChild(_itemSpine);
+    } else {
+        return;
+    }
+    playEnterAnim();
+}
+
+void MBubble::onBubbleExit() {
+    if (!_entered) return;
+    _entered = false;
+    if (_item)
+        _item->removeFromParentAndCleanup(false);
+    else if (_itemSpine)
+        _itemSpine->removeFromParentAndCleanup(false);
+}
+
+// ---- screen tests ------------------------------------------------------------------------------
+
+bool MBubble::isViewScreenIn() const {
+    return static_cast<float>(MBubbleMng::getInstance()->getMaxYofBubbleMap()) - gridLocation().y < 11.f;
+}
+
+bool MBubble::isViewScreenInByGrid(const engine::Vec2& grid) {
+    return static_cast<float>(MBubbleMng::getInstance()->getMaxYofBubbleMap()) - grid.y < 10.f;
+}
+
+// ---- layers ------------------------------------------------------------------------------------------
+
+void MBubble::toOtherLayer(engine::Node* layer, int z) {
+    if (!layer) return;
+    _inBubbleLayer = false;
+    engine::Node* picture = nullptr;
+    if (_mode == BubbleMode_Sprite)
+        picture = _bubbleSprite;
+    else if (_mode == BubbleMode_Item || _mode == BubbleMode_SpriteItem)
+        picture = _item ? _itemNode : nullptr;
+    else
+        picture = _itemNode;
+    const engine::Vec2 world = picture ? CoreFunc::getWorldPosition(picture) : CoreFunc::getWorldPosition(this);
+    const engine::Vec2 local = layer->convertToNodeSpace(world);
+    moveUnder(this, layer, z, local);
+    setPosition(local);
+    if (_bubbleSprite) moveUnder(_bubbleSprite, layer, z, local);
+    if (_itemNode) moveUnder(_itemNode, layer, z, local);
+    if (_attachHolder) _attachHolder->toOtherLayer(layer, z);
+}
+
+void MBubble::backToLayer(int z) {
+    _inBubbleLayer = true;
+    MGameLayer* layer = gameLayer();
+    if (layer) {
+        engine::Node* battle = layer->getBattleLayer();
+        engine::Node* spriteLayer = layer->getBubbleLayer();
+        if (battle && spriteLayer) {
+            const engine::Vec2 local = spriteLayer->convertToNodeSpace(CoreFunc::getWorldPosition(this));
+            moveUnder(this, battle, z, local);
+            if (_bubbleSprite) moveUnder(_bubbleSprite, spriteLayer, z, local);
+            if (_itemNode) moveUnder(_itemNode, layer->getItemLayer(), z, local);
+            setPosition(local);
+        }
+    }
+    if (_attachHolder) _attachHolder->backToLayer(z);
+}
+
+void MBubble::toScreenLayer() {
+    MGameLayer* layer = gameLayer();
+    if (layer) toOtherLayer(layer->getDropLayer(), 0);
+}
+
+engine::Vec2 MBubble::getScreenPosition() const {
+    if (!_inBubbleLayer) return getPosition();
+    return getPosition() + MBubbleMng::getInstance()->getBubbleLayerPosition();
+}
+
+// ---- removal -----------------------------------------------------------------------------------------
+
+void MBubble::removeFromParentCustom(bool keepAttachments) {
+    retain();
+    if (_bubbleSprite) {
+        _bubbleSprite->removeFromParent();
+        engine::safeRelease(_bubbleSprite);
+    }
+    if (_itemNode) {
+        _itemNode->removeFromParent();
+        engine::safeRelease(_itemNode);
+    }
+    engine::safeRelease(_item);
+    engine::safeRelease(_itemSpine);
+    if (_attachHolder) {
+        if (!keepAttachments) _attachHolder->deleteAllAttach(0.f);
+        engine::safeRelease(_attachHolder);
+    }
+    _valid = false;
+    engine::Node::removeFromParent();
+    release();
+}
+
+void MBubble::removeFromParent() {
+    removeFromParentCustom(false);
+}
+
+// ---- neighbours ----------------------------------------------------------------------------------------
+
+BubbleArray MBubble::getRelatedMBubbles(bool anyColour, bool excludeMonitored) {
+    BubbleArray out(6);
+    MBubbleMng* board = MBubbleMng::getInstance();
+    const engine::Vec2 cell = gridLocation();
+    for (int i = 0; i < MMapDirection::Count; ++i) {
+        MBubble* b = board->getHeadBubbleWithGrid(MMap::gridWithDirection(cell, MMapDirection::at(i)));
+        if (!b || b->isSelected()) continue;
+        if (!(b->isValid() || (!excludeMonitored && b->isMonitor()))) continue;
+        if (!anyColour && !isAttachChained(b, _colour)) continue;
+        if (!out.contains(b)) out.pushBack(b);
+    }
+    return out;
+}
+
+BubbleArray MBubble::getRelatedMBubblesStrike(bool anyColour, bool excludeMonitored) {
+    BubbleArray out(6);
+    MBubbleMng* board = MBubbleMng::getInstance();
+    const engine::Vec2 cell = gridLocation();
+    for (int i = 0; i < MMapDirection::Count; ++i) {
+        MBubble* b = board->getHeadBubbleWithGrid(MMap::gridWithDirection(cell, MMapDirection::at(i)));
+        if (!b) continue;
+        const bool qualifies = !b->isSelected() && (b->isValid() || (!excludeMonitored && b->isMonitor()));
+        if (!qualifies) {
+            if (b->isStriked() && b->isExplode() && !out.contains(b)) out.pushBack(b);
+            continue;
+        }
+        if (!anyColour && !isAttachChained(b, _colour)) continue;
+        if (!out.contains(b)) out.pushBack(b);
+    }
+    return out;
+}
+
+// ---- the factory ---------------------------------------------------------------------------------------------
+
+namespace {
+MBubbleFactory*& factorySlot() {
+    static MBubbleFactory* instance = nullptr;
+    return instance;
+}
+}  // namespace
+
+MBubbleFactory* MBubbleFactory::getInstance() {
+    MBubbleFactory*& slot = factorySlot();
+    if (!slot) {
+        slot = new MBubbleFactory();
+        REGISTER_SINGLETON_RESET(MBubbleFactory);
+    }
+    return slot;
+}
+
+void MBubbleFactory::resetForTest() {
+    engine::safeRelease(factorySlot());
+}
+
+MBubble* MBubbleFactory::create(BubColor colour) {
+    return MBubble::create(-2, colour);
+}

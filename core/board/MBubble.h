@@ -1,0 +1,315 @@
+#pragma once
+// The base class of every bubble on the board: the plain one-colour bubble and,
+// through subclasses, every special kind and the buddy. The node draws nothing
+// itself: its picture is a sprite in the board's sprite layer, or an item node
+// in an item layer holding a UI-file item or a skeleton, and every transform set
+// on the bubble is copied to those pieces and to its attachments holder. Owned
+// by its parent node (the bubble layer) and by the board map that stores it.
+#include <set>
+#include <string>
+
+#include "core/board/BubbleTypes.h"
+#include "engine/2d/Node.h"
+#include "engine/base/RefVector.h"
+#include "engine/base/WeakRef.h"
+
+namespace engine {
+class Sprite;
+}
+class CreateBubbleItem;
+class QCoreSpine;
+class MBubbleAttach;
+class MAttach;
+class MBubble;
+
+using BubbleArray = engine::RefVector<MBubble>;
+
+class MBubble : public engine::Node {
+public:
+    // A plain bubble (kind 213); none without a game scene. Index -2 makes a
+    // free bubble that is not on the board.
+    static MBubble* create(int index, int colour);
+    ~MBubble() override;
+
+    // ---- mirrored transforms: the bubble, then its sprite, item node and holder ----
+    void setPosition(const engine::Vec2& position) override;
+    using engine::Node::setPosition;
+    void setScaleX(float sx) override;
+    void setScaleY(float sy) override;
+    void setScale(float scale) override;
+    void setScale(float sx, float sy);
+    void setRotation(float degrees) override;
+    void setRotationSkewX(float degrees) override;
+    void setRotationSkewY(float degrees) override;
+    void setVisible(bool visible) override;
+    void setOpacity(uint8_t opacity) override;
+    void setAnchorPoint(const engine::Vec2& anchor) override;
+    void setColor(const engine::Color3B& color) override;
+    void removeFromParent() override;
+    // Culls a bubble off the window: its item or skeleton leaves the item node.
+    void visit(const engine::AffineTransform& parentTransform, bool parentVisible) override;
+
+    // ---- virtual operations, in slot order ---------------------------------------
+    // Sets up the bubble: timer node, attachments holder and, in modes 0 and 3, the
+    // sprite (spriteName, else the kind's picture). False without a game scene.
+    virtual bool initBase(int index, BubbleMode mode, BubType type, int colour, const char* spriteName = nullptr);
+    virtual bool initWithAttach() { return true; }
+    // -1 is stored too, after the log line "index invalid".
+    virtual void setIndex(int index);
+    virtual int getIndex() const { return _index; }
+    // (-1, -1) for a negative index.
+    virtual engine::Vec2 gridLocation() const;
+    virtual void refreshColorBlindness();
+    virtual void setExplodeTag(int tag) { _explodeTag = tag; }
+    virtual int getExplodeTag() { return _explodeTag; }
+    virtual void putBubbleForNextId();
+    virtual void setIsValid(bool valid) { _valid = valid; }
+    // Neighbours that may join this bubble (covered cells answer their head),
+    // in direction order; anyColour false also asks isAttachChained.
+    virtual BubbleArray getRelatedMBubbles(bool anyColour, bool excludeMonitored);
+    // As getRelatedMBubbles, plus struck neighbours that have exploded.
+    virtual BubbleArray getRelatedMBubblesStrike(bool anyColour, bool excludeMonitored);
+    virtual bool isChained(int colour);
+    virtual float explode(float delay);
+    virtual void explodeEffect();
+    virtual void explodeEffect(const engine::Vec2& position);
+    virtual void explodeEffect_attach();
+    virtual float getExplodeEffectTime() { return 0.6666667f; }
+    virtual void postNotication();
+    virtual float forceExplode(float delay);
+    virtual float drop(float delay);
+    virtual float drop_ghost(float delay);
+    virtual void drop_attachBat(float delay);
+    virtual void addMonitorCallBack(int index);
+    virtual void attachBatAnim(const engine::Vec2& grid, float delay);
+    virtual float getDropEffectTime() { return 1.0f; }
+    virtual float dropEffectStart(float delay);
+    virtual float dropEffectStart_ghost(float delay);
+    virtual void dropEffect() {}
+    virtual void dropExplodeEffect();
+    virtual float getDropExplodeTime() { return getExplodeEffectTime(); }
+    virtual void explodeScore(int score, float delay);
+    // The match of a settled shot; answers when its pops are over.
+    virtual float validate(float delay, bool force);
+    virtual float onStriked(MBubble* shot) { return 0.f; }
+    virtual float afterExplodeStrike();
+    virtual float onAfterExplodeStrike(BubID by) { return 0.f; }
+    // A free copy of the same colour.
+    virtual MBubble* copy();
+    virtual void cache();
+    virtual float amx_disappear(float delay);
+    virtual float amx_disappear_drop(float delay) { return amx_disappear(delay); }
+    virtual void amx_disappear_callback(float delay);
+    virtual void explodeSoundCallback();
+    virtual void onAfterSetAttach(AttachType type) {}
+    // The bubble's box, its origin in world space and its size 60 x 60, meets rect.
+    virtual bool intersectsTest(const engine::Rect& rect);
+    virtual void onBubColorSetted(int oldColour, int newColour);
+    virtual void setItem(CreateBubbleItem* item);
+    virtual void setItem(CreateBubbleItem* item, int unused);
+    virtual CreateBubbleItem* getItem() { return _item; }
+    virtual engine::Node* getItemNode() { return _itemNode; }
+    virtual engine::Sprite* getBubbleSprite() { return _bubbleSprite; }
+    // The sprite (mode 0), the item (1) or the skeleton (2, 4); none in mode 3.
+    virtual engine::Node* getAnimNode();
+    virtual void removeItem();
+    virtual void setItemSpine(QCoreSpine* spine);
+    virtual void setItemSpineTop(QCoreSpine* spine, int z);
+    virtual QCoreSpine* getItemSpine() { return _itemSpine; }
+    virtual void removeItemSpine();
+    virtual bool isAttach(AttachType type);
+    virtual void setAttach(AttachType type, int parameter);
+    virtual void deleteAttach(AttachType type, float delay);
+    virtual MAttach* getAttach(AttachType type);
+    virtual void setPromptVisible(bool visible);
+    virtual void changeToFrozen() {}
+    virtual void wakeupfromFrozen(float delay) {}
+    // Answers the state-changed flag and clears it.
+    virtual bool isChangeState();
+    virtual void setSleepState(bool asleep);
+    // 0..1 onto the sprite's opacity.
+    virtual void setBubbleOpacity(float opacity);
+    virtual void playExplodeSound();
+    virtual void onBubbleEnter();
+    virtual void onBubbleExit();
+    virtual void playEnterAnim() {}
+
+    // ---- kind and colour --------------------------------------------------------------
+    BubType getBubType() const { return _type; }
+    int getBubColor() const { return _colour; }
+    // A plain bubble with a sprite then shows its colour's picture.
+    void setBubType(BubType type);
+    void setBubColor(int colour);
+    BubbleMode getMode() const { return _mode; }
+    static bool containsSameColor(int a, int b);
+
+    // ---- attachments --------------------------------------------------------------------
+    MBubbleAttach* getMBubbleAttach() const { return _attachHolder; }
+    // The holder of another bubble moves onto this one (the old holder leaves).
+    void replaceAttach(MBubbleAttach* holder);
+    // Stores an attachment of that type in the holder, or clears it with none.
+    void setAttach(AttachType type, MAttach* attach);
+    bool isAttachValid();
+    bool isSwitchValid();
+    bool isSwitchOn();
+    // b joins a chain of colour: frozen always, else by colour when its switch lets it.
+    static bool isAttachChained(MBubble* b, int colour);
+    // Breaks when a neighbour pops: frozen, or kinds 103, 115, 130, 146, 180, 200, 210.
+    static bool isRoundExplodeBubble(MBubble* b);
+
+    // ---- next id and timing ------------------------------------------------------------
+    void setNextId(BubType type, int colour) { _nextId = BubID{type, colour}; }
+    BubID getNextId() const { return _nextId; }
+    void setNextIdDelayTime(float t) { _nextIdDelay = t; }
+    float getNextIdDelayTime() const { return _nextIdDelay; }
+    void setNextIdBubbleValidateDelayTime(float t) { _nextIdValidateDelay = t; }
+    float getNextIdBubbleValidateDelayTime() const { return _nextIdValidateDelay; }
+    void setIsValidateBubble(bool v) { _validateBubble = v; }
+    bool isValidateBubble() const { return _validateBubble; }
+    void setExplodeDelayTime(float t) { _explodeDelayTime = t; }
+    float getExplodeDelayTime() const { return _explodeDelayTime; }
+    // Keeps t only when it is smaller than the stored time.
+    void setTempExplodeTime(float t);
+    float getTempExplodeTime() const { return _tempExplodeTime; }
+    void setWaitExplodeSec(float t) { _waitExplodeSec = t; }
+    float getWaitExplodeSec() const { return _waitExplodeSec; }
+    // 0 none, 1 explode when the shot settles, 2 disappear when it settles.
+    void setIsWaitExplode(int state) { _waitExplode = state; }
+    int isWaitExplode() const { return _waitExplode; }
+    bool isNextIdPending() const { return _nextIdPending; }
+
+    // ---- flags -----------------------------------------------------------------------
+    bool isValid() const { return _valid; }
+    void setSelected(bool v) { _selected = v; }
+    bool isSelected() const { return _selected; }
+    void setRocketSelect(bool v) { _rocketSelect = v; }
+    bool isRocketSelect() const { return _rocketSelect; }
+    void setGamePowerSelect(bool v) { _gamePowerSelect = v; }
+    bool isGamePowerSelect() const { return _gamePowerSelect; }
+    void setFrogBorn(bool v) { _frogBorn = v; }
+    bool isFrogBorn() const { return _frogBorn; }
+    void setCrabSelect(bool v) { _crabSelect = v; }
+    bool isCrabSelect() const { return _crabSelect; }
+    void setIsIce2Explode(bool v) { _iceExplode = v; }
+    bool isIce2Explode() const { return _iceExplode; }
+    void setIsStriked(bool v) { _struck = v; }
+    bool isStriked() const { return _struck; }
+    void setExplode(bool v) { _exploded = v; }
+    bool isExplode() const { return _exploded; }
+    void setIsMonitor(bool v) { _monitor = v; }
+    bool isMonitor() const { return _monitor; }
+    void setManualSleepState(bool v) { _manualSleep = v; }
+    bool isManualSleep() const { return _manualSleep; }
+    bool isSleep() const { return _asleep; }
+    void setShootComboState(int state) { _shootComboState = state; }
+    int getShootComboState() const { return _shootComboState; }
+    void setLeaving(bool v) { _leaving = v; }
+    bool isLeaving() const { return _leaving; }
+    int getMonitorIndex() const { return _monitorIndex; }
+    // Valid, not exploded, not waiting.
+    bool isUsable() const { return _valid && !_exploded && _waitExplode == 0; }
+    // A monitored placeholder that is not valid, exploded or waiting.
+    bool isMonitorUsable() const { return _monitor && !_valid && !_exploded && _waitExplode == 0; }
+    // Sets the state-changed flag and wakes the bubble from frozen.
+    void brokeFrozen(float delay);
+    bool isInBubbleLayer() const { return _inBubbleLayer; }
+    // False while the picture is detached for being off the window.
+    bool isEntered() const { return _entered; }
+
+    // Kinds a meteor has marked this bubble for.
+    void addSelectTag(BubType type) { _selectTags.insert(type); }
+    void removeSelectTag(BubType type) { _selectTags.erase(type); }
+    bool isContinsSelectTag(BubType type) const { return _selectTags.count(type) != 0; }
+
+    // ---- pictures ----------------------------------------------------------------------
+    void setBubbleSprite(const char* frameName);
+    // Detaches the item node from its layer without cleanup.
+    void changeItemLayer();
+    void change2Gray();
+    // Mode 0: shows the sprite again and drops its children.
+    void explodeDelayFinished();
+    // Tints the sprite grey (true) or white.
+    void setNormalSleep(bool grey);
+    engine::Node* getTimerNode() const { return _timerNode; }
+
+    // ---- screen tests ----------------------------------------------------------------
+    // Fewer than 11 rows above the board's lowest bubble.
+    bool isViewScreenIn() const;
+    // The cell lies fewer than 10 rows above the board's lowest bubble.
+    static bool isViewScreenInByGrid(const engine::Vec2& grid);
+
+    // ---- layers ------------------------------------------------------------------------
+    // Moves the bubble and its pieces under layer at z, keeping them on screen.
+    void toOtherLayer(engine::Node* layer, int z);
+    // Back into the board's layers at z.
+    void backToLayer(int z);
+    void toScreenLayer();
+    void toBubbleLayerState() { _inBubbleLayer = true; }
+    // The position, plus the bubble layer's while the bubble is in it.
+    engine::Vec2 getScreenPosition() const;
+
+    // ---- removal -------------------------------------------------------------------------
+    // Takes the pieces out of their layers, the attachments too unless kept, then
+    // the bubble out of its parent; the bubble is no longer valid.
+    void removeFromParentCustom(bool keepAttachments);
+
+protected:
+    MBubble();
+
+    // The picture of a kind in modes 0 and 3.
+    std::string spriteNameFor(const char* spriteName) const;
+    // Copies a transform onto the sprite, the item node and the holder.
+    template <class F>
+    void mirror(F&& apply);
+
+    bool _nextIdPending = false;
+    int _waitExplode = 0;
+    BubID _nextId;
+    int _explodeTag = -1;
+    int _index = -1;
+    float _nextIdDelay = 0.f;
+    float _nextIdValidateDelay = -1.f;
+    bool _validateBubble = false;
+    float _tempExplodeTime = 100.f;
+    float _waitExplodeSec = 0.f;
+    float _explodeDelayTime = 0.f;
+    CreateBubbleItem* _item = nullptr;     // retained
+    QCoreSpine* _itemSpine = nullptr;      // retained
+    engine::Sprite* _bubbleSprite = nullptr;  // retained; a child of the sprite layer
+    engine::Node* _itemNode = nullptr;     // retained; a child of an item layer
+    BubbleMode _mode = BubbleMode_Sprite;
+    int _shootComboState = BubbleComboState_None;
+    bool _valid = false;
+    bool _selected = false;
+    bool _exploded = false;
+    bool _frogBorn = false;
+    bool _rocketSelect = false;
+    bool _crabSelect = false;
+    bool _leaving = false;
+    bool _asleep = false;
+    bool _inBubbleLayer = true;
+    bool _struck = false;
+    bool _manualSleep = false;
+    bool _entered = true;
+    bool _stateChanged = false;
+    bool _gamePowerSelect = false;
+    bool _iceExplode = false;
+    bool _monitor = false;
+    int _monitorIndex = -1;
+    MBubbleAttach* _attachHolder = nullptr;  // a child of the bubble; retained
+    engine::Node* _timerNode = nullptr;      // a child of the bubble; retained
+    BubType _type = BubType_Normal;
+    int _colour = 0;
+    std::set<BubType> _selectTags;
+};
+
+// Makes free bubbles that are not on the board.
+class MBubbleFactory : public engine::Ref {
+public:
+    static MBubbleFactory* getInstance();
+    static void resetForTest();
+    MBubble* create(BubColor colour);
+
+private:
+    MBubbleFactory() = default;
+};

@@ -1,0 +1,318 @@
+// MBubbleMng: neighbour, chain, ring and empty-cell queries.
+#include <algorithm>
+#include <cstdlib>
+
+#include "TQSceneMng.h"
+#include "components/GameUI/MGameLayer.h"
+#include "components/GameUI/MNorGameScene.h"
+#include "core/board/MBubbleMng.h"
+#include "core/board/MMap.h"
+
+namespace {
+bool onBoardColumn(const engine::Vec2& cell) {
+    const int column = static_cast<int>(cell.x);
+    const int row = static_cast<int>(cell.y);
+    if (cell.x < 0.f || column > 10) return false;
+    return column != 10 || (row & 1) != 0;
+}
+
+bool containsCell(const std::vector<engine::Vec2>& cells, const engine::Vec2& cell) {
+    return std::find(cells.begin(), cells.end(), cell) != cells.end();
+}
+}  // namespace
+
+// ---- neighbours ----------------------------------------------------------------------------
+
+BubbleArray MBubbleMng::getAroundBubble(const engine::Vec2& cell, bool excludeMonitored) {
+    BubbleArray out(6);
+    for (int i = 0; i < MMapDirection::Count; ++i) {
+        const engine::Vec2 n = MMap::gridWithDirection(cell, MMapDirection::at(i));
+        MBubble* b = getBubbleWithGrid(n, !excludeMonitored) ? getHeadBubbleWithGrid(n) : nullptr;
+        if (!b) continue;
+        const bool live = (b->isValid() && b->isWaitExplode() == 0) ||
+                          (!excludeMonitored && b->isMonitor() && !b->isExplode());
+        if (live && !out.contains(b)) out.pushBack(b);
+    }
+    return out;
+}
+
+BubbleArray MBubbleMng::getRelatedWithBubble(const engine::Vec2& cell, bool excludeMonitored) {
+    BubbleArray out(6);
+    for (int i = 0; i < MMapDirection::Count; ++i) {
+        const engine::Vec2 n = MMap::gridWithDirection(cell, MMapDirection::at(i));
+        MBubble* b = getBubbleWithGrid(n, !excludeMonitored) ? getHeadBubbleWithGrid(n) : nullptr;
+        if (!b || b->isSelected()) continue;
+        const bool live = (b->isValid() && b->isWaitExplode() == 0) || (!excludeMonitored && b->isMonitor());
+        if (live && !out.contains(b)) out.pushBack(b);
+    }
+    return out;
+}
+
+// ---- groups -----------------------------------------------------------------------------------
+
+BubbleArray MBubbleMng::getChainedBubbles(const engine::Vec2& cell, int colour) {
+    clearSelected();
+    BubbleArray chain(10);
+    MBubble* start = getBubbleWithGrid(cell, true);
+    if (start && start->isValid() && !start->isSelected()) {
+        start->setSelected(true);
+        start->setTag(1);
+        chain.pushBack(start);
+    }
+    for (size_t i = 0; i < chain.size(); ++i) {
+        MBubble* b = chain[i];
+        if (MBubble::isRoundExplodeBubble(b)) continue;
+        for (MBubble* n : b->getRelatedMBubbles(true, true)) {
+            if (n->isSleep() || n->getBubType() == BubType_Ice) continue;
+            if (n->isSelected() || !MBubble::isAttachChained(n, colour)) continue;
+            n->setSelected(true);
+            chain.pushBack(n);
+        }
+    }
+    return chain;
+}
+
+BubbleArray MBubbleMng::getChainedBubblesNull(const engine::Vec2& cell, BubType kind, int colour) {
+    clearSelected();
+    BubbleArray out(10);
+    for (MBubble* n : getRelatedWithBubble(cell, true)) {
+        if (n->getBubType() != kind) continue;
+        out.pushBack(n);
+        out.pushBack(getChainedBubbles(n->gridLocation(), colour));
+    }
+    return out;
+}
+
+void MBubbleMng::getChainedBubblesByTag(BubbleArray& frontier, BubbleArray& all, int tag, BubType, int colour) {
+    for (;;) {
+        BubbleArray next;
+        for (MBubble* b : frontier) {
+            if (MBubble::isRoundExplodeBubble(b)) continue;
+            for (MBubble* n : b->getRelatedMBubbles(true, true)) {
+                if (n->getBubType() == BubType_OneStepSwitch || n->isSleep() || n->isWaitExplode() != 0) continue;
+                if (n->isSelected() || !MBubble::isAttachChained(n, colour)) continue;
+                n->setSelected(true);
+                next.pushBack(n);
+                all.pushBack(n);
+                n->setExplodeTag(tag);
+            }
+        }
+        frontier.clear();
+        ++tag;
+        if (next.empty()) return;
+        frontier = next;
+    }
+}
+
+BubbleArray MBubbleMng::getChainedBubbles2(const engine::Vec2& cell, int colour) {
+    BubbleArray chain(10);
+    MBubble* start = getBubbleWithGrid(cell, true);
+    if (start && start->isValid() && !start->isSelected()) {
+        start->setSelected(true);
+        start->setTag(1);
+        chain.pushBack(start);
+    }
+    for (size_t i = 0; i < chain.size(); ++i) {
+        MBubble* b = chain[i];
+        if (MBubble::isRoundExplodeBubble(b)) continue;
+        for (MBubble* n : b->getRelatedMBubbles(true, true)) {
+            if (n->isSleep() || n->isSelected() || !MBubble::isAttachChained(n, colour)) continue;
+            n->setSelected(true);
+            chain.pushBack(n);
+        }
+    }
+    return chain;
+}
+
+std::vector<MBubble*> MBubbleMng::getBubblesChained(const engine::Vec2& cell, int) {
+    BubbleArray chain(10);
+    MBubble* start = getBubbleWithGrid(cell, true);
+    if (start && start->isValid() && !start->isSelected()) {
+        start->setSelected(true);
+        start->setTag(1);
+        chain.pushBack(start);
+    }
+    for (size_t i = 0; i < chain.size(); ++i) {
+        MBubble* b = chain[i];
+        if (MBubble::isRoundExplodeBubble(b)) continue;
+        for (MBubble* n : b->getRelatedMBubbles(true, true)) {
+            if (n->isSleep() || n->isSelected()) continue;
+            n->setSelected(true);
+            chain.pushBack(n);
+        }
+    }
+    return chain.data();
+}
+
+float MBubbleMng::getChainedSameColor(const engine::Vec2& cell, BubType, int colour) {
+    clearSelected();
+    BubbleArray chain(10);
+    float count = 0.f;
+    MBubble* start = getBubbleWithGrid(cell, true);
+    if (start && start->isValid() && !start->isSelected()) {
+        start->setSelected(true);
+        chain.pushBack(start);
+        count += start->getBubType() == BubType_TwoColor ? 0.5f : 1.f;
+    }
+    for (size_t i = 0; i < chain.size(); ++i) {
+        MBubble* b = chain[i];
+        if (MBubble::isRoundExplodeBubble(b)) continue;
+        const float weight = b->getBubType() == BubType_TwoColor ? 0.5f : 1.f;
+        for (MBubble* n : b->getRelatedMBubbles(true, true)) {
+            if (n->isSleep() || n->isSelected() || !MBubble::isAttachChained(n, colour)) continue;
+            n->setSelected(true);
+            chain.pushBack(n);
+            count += weight;
+        }
+    }
+    return count;
+}
+
+// ---- rings ---------------------------------------------------------------------------------------
+
+void MBubbleMng::getAroundBubblesSpecific(const engine::Vec2& cell, int radius, std::vector<MBubble*>& out) const {
+    if (radius < 1) return;
+    engine::Vec2 at = cell;
+    for (int i = 0; i < radius; ++i) at = MMap::gridWithDirection(at, MMapDirection::TopRight);
+    static const engine::Vec2 kWalk[6] = {MMapDirection::BottomRight, MMapDirection::BottomLeft,
+                                          MMapDirection::Left,        MMapDirection::TopLeft,
+                                          MMapDirection::TopRight,    MMapDirection::Right};
+    for (const engine::Vec2& dir : kWalk) {
+        for (int i = 0; i < radius; ++i) {
+            at = MMap::gridWithDirection(at, dir);
+            if (MBubble* b = getBubbleWithGrid(at, true)) out.push_back(b);
+        }
+    }
+}
+
+void MBubbleMng::getAroundBubbles(const engine::Vec2& cell, int n, std::vector<std::vector<MBubble*>>& out) const {
+    for (int i = 1; i <= n; ++i) {
+        out.emplace_back();
+        getAroundBubblesSpecific(cell, i, out.back());
+    }
+}
+
+void MBubbleMng::getAroundBubbles(const engine::Vec2& cell, int n, std::vector<MBubble*>& out) const {
+    if (n >= 1) getAroundBubblesSpecific(cell, 1, out);
+}
+
+// ---- empty cells ---------------------------------------------------------------------------------------
+
+bool MBubbleMng::checkRelatedWithGridNull(const engine::Vec2& cell, std::vector<engine::Vec2>& found) {
+    if (!MBubble::isViewScreenInByGrid(cell)) return false;
+    if (cell.y <= 0.f || !onBoardColumn(cell)) return false;
+    if (containsCell(found, cell)) return false;
+    if (MBubble* b = getBubbleWithGrid(cell, true); b && b->isWaitExplode() == 0) return false;
+    if (getAroundBubble(cell, false).empty()) return false;
+    found.push_back(cell);
+    return true;
+}
+
+engine::Vec2 MBubbleMng::getRelatedWithGridNull(const engine::Vec2& cell, std::vector<engine::Vec2>& found) {
+    // Depth first in neighbour order, with an explicit stack: a tall board can
+    // hold thousands of reachable cells.
+    std::vector<std::pair<engine::Vec2, int>> stack{{cell, 0}};
+    while (!stack.empty()) {
+        auto& [at, next] = stack.back();
+        if (next >= MMapDirection::Count) {
+            stack.pop_back();
+            continue;
+        }
+        const engine::Vec2 n = MMap::gridWithDirection(at, MMapDirection::at(next++));
+        if (checkRelatedWithGridNull(n, found)) stack.emplace_back(n, 0);
+    }
+    return engine::Vec2();
+}
+
+bool MBubbleMng::checkRelatedWithGridNull(const engine::Vec2& cell, std::vector<engine::Vec2>& found,
+                                          float maxRow) const {
+    if (cell.y < 0.f || cell.y > maxRow || !onBoardColumn(cell)) return false;
+    if (containsCell(found, cell)) return false;
+    if (getBubbleWithGrid(cell, true)) return false;
+    found.push_back(cell);
+    return true;
+}
+
+void MBubbleMng::getRelatedWithGridNull(const engine::Vec2& cell, std::vector<engine::Vec2>& found,
+                                        float maxRow) const {
+    std::vector<std::pair<engine::Vec2, int>> stack{{cell, 0}};
+    while (!stack.empty()) {
+        auto& [at, next] = stack.back();
+        if (next >= MMapDirection::Count) {
+            stack.pop_back();
+            continue;
+        }
+        const engine::Vec2 n = MMap::gridWithDirection(at, MMapDirection::at(next++));
+        if (checkRelatedWithGridNull(n, found, maxRow)) stack.emplace_back(n, 0);
+    }
+}
+
+engine::Vec2 MBubbleMng::getLowestPosInMap(const engine::Vec2& from, bool) const {
+    engine::Vec2 answer(-1.f, 1000.f);
+    int last = -1;
+    for (auto it = _bubbleMap.rbegin(); it != _bubbleMap.rend(); ++it) {
+        if (it->second) {
+            last = it->first;
+            break;
+        }
+    }
+    const float lastRow = last >= 0 ? MMap::index2Grid(last).y : -1.f;
+    const float maxRow = std::max(lastRow + 1.f, static_cast<float>(static_cast<int>(from.y)));
+    if (!MMap::isValidGrid(engine::Vec2(MMap::MapSize.x - 2.f, maxRow))) return answer;
+    std::vector<engine::Vec2> found;
+    getRelatedWithGridNull(from, found, maxRow);
+    bool haveAnswer = false;
+    for (const engine::Vec2& cell : found) {
+        if (!haveAnswer || cell.y < answer.y) {
+            answer = cell;
+            haveAnswer = true;
+        }
+    }
+    return answer;
+}
+
+bool MBubbleMng::isGhostCell(const engine::Vec2&) const {
+    return false;
+}
+
+engine::Vec2 MBubbleMng::dropAttachBubble(BubType kind) {
+    MBubble* bottom = nullptr;
+    for (auto it = _bubbleMap.rbegin(); it != _bubbleMap.rend(); ++it) {
+        MBubble* b = it->second;
+        if (b && b->isWaitExplode() == 0 && !b->isExplode()) {
+            bottom = b;
+            break;
+        }
+    }
+    if (!bottom) return engine::Vec2();
+    std::vector<engine::Vec2> found;
+    found.reserve(8);
+    getRelatedWithGridNull(bottom->gridLocation(), found);
+    if (found.empty()) return engine::Vec2();
+    found.erase(std::remove_if(found.begin(), found.end(),
+                               [&](const engine::Vec2& cell) {
+                                   return MMap::grid2ScreenLocation(cell).y < _bottomLine || isGhostCell(cell) ||
+                                          cell.y <= 1.f;
+                               }),
+                found.end());
+    if (found.empty()) return engine::Vec2(-1.f, -1.f);
+    engine::Vec2 pick = found[static_cast<size_t>(rand()) % found.size()];
+    if (kind == BubType_Flash) {
+        std::vector<engine::Vec2> byRow = found;
+        std::stable_sort(byRow.begin(), byRow.end(),
+                         [](const engine::Vec2& a, const engine::Vec2& b) { return a.y < b.y; });
+        for (const engine::Vec2& cell : byRow) {
+            bool rowHasFlash = false;
+            for (int column = 0; column <= static_cast<int>(MMap::MapSize.x) && !rowHasFlash; ++column) {
+                if (column == static_cast<int>(cell.x)) continue;
+                const MBubble* b = getBubbleWithGrid(engine::Vec2(static_cast<float>(column), cell.y), true);
+                if (b && b->getBubType() == BubType_Flash) rowHasFlash = true;
+            }
+            if (!rowHasFlash) {
+                pick = cell;
+                break;
+            }
+        }
+    }
+    return pick;
+}

@@ -1,0 +1,62 @@
+#include "extesions/CreateBubbleItem.h"
+
+#include "CoreFunc.h"
+#include "engine/base/Log.h"
+#include "uifile/NodeLoaderLibrary.h"
+#include "uifile/ZUVReader.h"
+
+CreateBubbleItem* CreateBubbleItem::loadFromCCBI(const std::string& name) {
+    zuvream::NodeLoaderLibrary* library = QCoreLayer::getQCoreLayerLibrary();
+    if (!library) return nullptr;
+    library->registerNodeLoader("CreateBubbleItem", CreateBubbleItemLoader::create());
+    library->registerNodeLoader(name, CreateBubbleItemLoader::create());
+    zuvream::ZUVReader* reader = zuvream::ZUVReader::create(library);
+    if (!reader) return nullptr;
+    reader->retain();
+    engine::Node* root = reader->readNodeGraphFromFile(name + ".zuvream");
+    const zuvream::ZUVAnimationManagerMapPtr managers = reader->getAnimationManagers();
+    reader->release();
+    if (!root) {
+        engine::log("bubble item %s: the UI file gave no node", name.c_str());
+        return nullptr;
+    }
+    auto* item = dynamic_cast<CreateBubbleItem*>(root);
+    if (!item) {
+        engine::log("bubble item %s: the file's root is no bubble item", name.c_str());
+        return nullptr;
+    }
+    item->fileName = name;
+    item->setAnimManagers(managers);
+    return item;
+}
+
+void CreateBubbleItem::setAnimManagers(const zuvream::ZUVAnimationManagerMapPtr& managers) {
+    setAnimManager(managers);
+}
+
+bool CreateBubbleItem::onAssignZUVMemberVariable(engine::Ref* target, const std::string& name,
+                                                 engine::Node* node) {
+    if (target == this && name == "controlNode1") {
+        if (!node) engine::log("CreateBubbleItem::onAssignZUVMemberVariable line %d: controlNode1 is empty", __LINE__);
+        _controlNode = node;
+        return true;
+    }
+    return QCoreLayer::onAssignZUVMemberVariable(target, name, node);
+}
+
+void CreateBubbleItem::onNodeLoaded(engine::Node* node, zuvream::NodeLoader* loader) {
+    QCoreLayer::onNodeLoaded(node, loader);
+    if (engine::Node* control = _controlNode.get()) CoreFunc::smartScaleHeightNoContentSize(control);
+}
+
+void CreateBubbleItem::completedAnimationSequenceNamed(const std::string& name) {
+    QCoreLayer::completedAnimationSequenceNamed(name);
+}
+
+void CreateBubbleItem::onEnter() {
+    QCoreLayer::onEnter();
+}
+
+void CreateBubbleItem::onExit() {
+    QCoreLayer::onExit();
+}

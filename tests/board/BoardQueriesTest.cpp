@@ -1,0 +1,147 @@
+// Neighbour, chain, ring and empty-cell queries on drawn boards.
+#include "BoardFixture.h"
+#include "components/Bubbles/MHideBubble.h"
+
+namespace boardtest {
+namespace {
+
+class BoardQueriesTest : public BoardFixture {};
+
+// Frozen "F" (plain blue under frost), switched-off "X" (red), ice "I" (ice bubble).
+const char* kLegend = R"({"F": {"id": 0, "item3": 1}, "X": {"id": 1, "item1": 1}, "I": {"id": 103}})";
+
+TEST_F(BoardQueriesTest, ChainsGrowByColourThroughAttachmentsAndStopAtIce) {
+    loadBoard({" . . . . . . . . . .",
+               ". B B B F R . . . . .",
+               " . B . B I B . . . .",
+               ". X B . . . . . . . ."},
+              kLegend);
+    struct Case {
+        const char* what;
+        int column, row, colour;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"blue from (1,1): the frost joins whatever its colour but passes nothing on", 1, 1, 1,
+         "(1,1) (2,1) (1,2) (3,1) (2,3) (4,1) (3,2)"},
+        {"red from (5,1): alone (the frozen neighbour is a dead end, the switched-off one is far)", 5, 1, 2,
+         "(5,1) (4,1)"},
+        {"an empty cell grows nothing", 6, 1, 1, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cellsOf(board()->getChainedBubbles(cell(c.column, c.row), c.colour)), c.expected) << c.what;
+    EXPECT_EQ(at(1, 1)->getTag(), 1) << "the start bubble is tagged 1";
+    for (MBubble* b : board()->getChainedBubbles(cell(1, 1), 1))
+        EXPECT_NE(b->getBubType(), BubType_Ice) << "the ice bubble of the same colour never joins";
+}
+
+TEST_F(BoardQueriesTest, RingsByTagAndTheSwitchedOffNeverJoin) {
+    loadBoard({" . . . . . . . . . .",
+               ". B B B B X . . . . .",
+               " . . . . B . . . . ."},
+              kLegend);
+    board()->clearSelected();
+    MBubble* start = at(1, 1);
+    start->setSelected(true);
+    BubbleArray frontier{start}, all{start};
+    board()->getChainedBubblesByTag(frontier, all, 1, BubType_Normal, 1);
+    EXPECT_EQ(cellsOf(all), "(1,1) (2,1) (3,1) (4,1) (4,2)");
+    std::vector<int> tags;
+    for (MBubble* b : all) tags.push_back(b->getExplodeTag());
+    EXPECT_EQ(tags, (std::vector<int>{-1, 1, 2, 3, 4})) << "ring k gets tag k";
+    EXPECT_TRUE(frontier.empty());
+}
+
+TEST_F(BoardQueriesTest, NeighboursCountABigBubbleOnce) {
+    loadBoard({" . . . . . . . . . .",
+               ". . R . . . . . . . .",
+               " . . . . . . . . . ."});
+    // Two covered cells of one big bubble whose head sits at (2,1).
+    const int head = MMap::grid2Index(cell(2, 1));
+    for (const engine::Vec2 c : {cell(1, 2), cell(2, 2)}) {
+        MHideBubble* hidden = MHideBubble::create();
+        ASSERT_TRUE(hidden->initBase(MMap::grid2Index(c), BubbleMode_Sprite, BubType_Hide, 0));
+        hidden->setHeadIndex(head);
+        board()->putBubbleInGrid(hidden, c, false);
+    }
+    EXPECT_EQ(cellsOf(board()->getAroundBubble(cell(1, 3), true)), "(2,1)")
+        << "both covered cells answer their head";
+    EXPECT_EQ(cellsOf(at(1, 3) ? BubbleArray() : board()->getRelatedWithBubble(cell(1, 3), true)), "(2,1)");
+}
+
+TEST_F(BoardQueriesTest, RingsVisitTheirCellsInRingOrder) {
+    std::vector<std::string> rows;
+    rows.push_back(" . . . . . . . . . .");
+    for (int row = 1; row <= 6; ++row) rows.push_back(row % 2 ? "B B B B B B B B B B B" : " B B B B B B B B B B");
+    loadBoard(rows);
+    std::vector<MBubble*> ring1, ring2;
+    board()->getAroundBubblesSpecific(cell(5, 3), 1, ring1);
+    board()->getAroundBubblesSpecific(cell(5, 3), 2, ring2);
+    EXPECT_EQ(ring1.size(), 6u);
+    EXPECT_EQ(ring2.size(), 12u);
+    EXPECT_EQ(cellsOf(ring1), "(6,3) (5,4) (4,4) (4,3) (4,2) (5,2)")
+        << "from the top right cell: bottom right, bottom left, left, top left, top right, right";
+    std::vector<MBubble*> none;
+    board()->getAroundBubblesSpecific(cell(5, 3), 0, none);
+    EXPECT_TRUE(none.empty());
+    std::vector<MBubble*> corner;
+    board()->getAroundBubblesSpecific(cell(0, 1), 2, corner);
+    EXPECT_LT(corner.size(), 12u) << "cells off the board add nothing";
+    std::vector<std::vector<MBubble*>> rings;
+    board()->getAroundBubbles(cell(5, 3), 2, rings);
+    ASSERT_EQ(rings.size(), 2u);
+    EXPECT_EQ(rings[1].size(), 12u);
+}
+
+TEST_F(BoardQueriesTest, EmptyCellsThatTouchTheBoard) {
+    loadBoard({" B B B B B B B B B B",
+               "B B B B B B B B B B B",
+               " B B B . B B B B B B"});
+    struct Case {
+        int column, row;
+        bool accepted;
+        const char* why;
+    };
+    const Case cases[] = {
+        {3, 2, true, "an empty cell inside the board"},
+        {10, 0, false, "column 10 does not exist on an even row"},
+        {3, 3, true, "below the board, touching it"},
+        {10, 3, true, "column 10 of an odd row"},
+        {0, 6, false, "touches nothing"},
+        {11, 3, false, "off the board"},
+        {2, 1, false, "holds a bubble"},
+    };
+    for (const Case& c : cases) {
+        std::vector<engine::Vec2> found;
+        EXPECT_EQ(board()->checkRelatedWithGridNull(cell(c.column, c.row), found), c.accepted) << c.why;
+        EXPECT_EQ(found.size(), c.accepted ? 1u : 0u) << c.why;
+    }
+    std::vector<engine::Vec2> found;
+    board()->getRelatedWithGridNull(cell(3, 2), found);
+    EXPECT_EQ(found.size(), 1u + 11u) << "the hole, then every cell of row 3";
+    at(4, 1)->setIsWaitExplode(1);
+    std::vector<engine::Vec2> again;
+    EXPECT_TRUE(board()->checkRelatedWithGridNull(cell(4, 1), again)) << "a waiting bubble's cell counts as empty";
+}
+
+TEST_F(BoardQueriesTest, BatLandingCells) {
+    loadBoard({" B B B B B B B B B B",
+               "B B B B B B B B B B B"});
+    EXPECT_EQ(board()->dropAttachBubble(BubType_Normal), engine::Vec2(-1.f, -1.f))
+        << "only rows 0 and 1 would be free";
+    board()->reset();
+    board()->configUI(gameLayer()->getBattleLayer(), nullptr);
+    EXPECT_EQ(board()->dropAttachBubble(BubType_Normal), engine::Vec2()) << "an empty board answers (0, 0)";
+}
+
+TEST_F(BoardQueriesTest, TheGhostsTargetIsTheHighestReachableEmptyCell) {
+    loadBoard({" B B B B B B B B B B",
+               "B B B . B B B B B B B",
+               " B B . B B B B B B B",
+               "B B B . B B B B B B B"});
+    EXPECT_EQ(board()->getLowestPosInMap(cell(3, 4), false), cell(3, 1));
+    EXPECT_EQ(board()->getLowestPosInMap(cell(5, 4), false), cell(3, 1)) << "reached through row 4";
+}
+
+}  // namespace
+}  // namespace boardtest
