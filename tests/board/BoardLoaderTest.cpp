@@ -164,6 +164,7 @@ TEST_F(BoardLoaderTest, TheRandomSwitchFollowsTheParityOfTheDraw) {
 
 TEST_F(BoardLoaderTest, SampleLevelLoadsWithTheTopRowAndItsColours) {
     // The first sample level as the runner plays it.
+    GameModelController::getInstance()->newGameModel();
     MBubLoader* loader = nullptr;
     auto owned = MBubLoader::create();
     loader = owned.get();
