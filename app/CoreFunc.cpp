@@ -7,14 +7,11 @@
 
 #include "CoreFuncState.h"
 #include "GameBridge.h"
-#include "SingletonRegistry.h"
 #include "Sound.h"
 #include "TimeModule.h"
 #include "core/gamedata/ItemModule.h"
 #include "core/gamedata/MPlayerData.h"
 #include "engine/base/UserDefault.h"
-
-REGISTER_STATIC_STATE_RESET(CoreFunc);
 
 void CoreFunc::resetForTest() {
     CoreFuncState::resetDraws();

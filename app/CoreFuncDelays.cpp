@@ -4,6 +4,7 @@
 
 #include "CoreFunc.h"
 #include "CoreFuncState.h"
+#include "SingletonRegistry.h"
 #include "engine/2d/Layer.h"
 #include "engine/2d/Node.h"
 #include "engine/2d/Scene.h"
@@ -18,6 +19,8 @@
 #include "engine/events/Touch.h"
 
 std::map<std::string, long> CoreFunc::LastTimeMap;
+// In the file that holds the state: linked in whenever the state is.
+REGISTER_STATIC_STATE_RESET(CoreFunc);
 
 namespace {
 

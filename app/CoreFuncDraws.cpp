@@ -6,6 +6,7 @@
 #include "CoreFuncState.h"
 #include "QuorvidFile.h"
 #include "QuorvidPlatform.h"
+#include "SingletonRegistry.h"
 #include "Tool/QuorvidTool.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
@@ -23,6 +24,8 @@ ParallelGroupState& parallelGroup() {
 }
 
 }  // namespace
+
+REGISTER_STATIC_STATE_RESET(CoreFunc);
 
 void CoreFuncState::resetDraws() {
     parallelGroup() = ParallelGroupState();

@@ -37,7 +37,9 @@ public:
 // In the code that creates the instance; needs a static resetForTest().
 #define REGISTER_SINGLETON_RESET(Class) SingletonRegistry::add(#Class, [] { Class::resetForTest(); })
 
-// At namespace scope in the .cpp of a class whose state is static members.
+// At namespace scope in each .cpp that defines static state of the class (a
+// file of a static library is linked, and its registration made, only when
+// something uses it; a registration elsewhere could be left out).
 #define REGISTER_STATIC_STATE_RESET(Class)                                        \
     [[maybe_unused]] static const bool kStaticStateResetRegistered_##Class = [] { \
         SingletonRegistry::add(#Class, [] { Class::resetForTest(); });            \
