@@ -10,12 +10,12 @@
 #include "GameBridge.h"
 #include "GetText.h"
 #include "QuorvidAd/AdUtils.h"
-#include "SingletonRegistry.h"
 #include "QuorvidAd/IAPAdsMgr.h"
 #include "QuorvidAd/MAdChecker.h"
 #include "QuorvidAd/MAdUtils.h"
 #include "QuorvidPlatform.h"
 #include "QuorvidSdk.h"
+#include "SingletonRegistry.h"
 #include "Sound.h"
 #include "TQSceneMng.h"
 #include "Tool/QuorvidTool.h"
@@ -220,8 +220,8 @@ void AppDelegate::applicationWillEnterForeground() {
 
     if (MAdUtils::showRemoveAds && !RemoveAdTips::dontShowAgain()) {
         MAdUtils::showRemoveAds = false;
-        // The running scene is the game scene while a level is open, else the home scene.
-        engine::Node* host = engine::Director::getInstance()->getRunningScene();
+        // On the game scene while a level is open, else the home scene.
+        engine::Node* host = TQSceneMng::getInstance()->getCurrentScene();
         CoreFunc::delayNodeFunction([] { RemoveAdTips::create()->popup(nullptr); }, host, 0.5f);
     }
 }

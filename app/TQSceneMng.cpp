@@ -350,9 +350,14 @@ void TQSceneMng::removeResource(int type) {
     }
 }
 
+engine::Scene* TQSceneMng::getCurrentScene() const {
+    if (_gameScene) return _gameScene;
+    return _homeScene;
+}
+
 void TQSceneMng::addUI2PromptLayer(engine::Node* node) {
     if (!node) return;
-    engine::Node* target = _gameScene ? static_cast<engine::Node*>(_gameScene) : _homeScene;
+    engine::Node* target = getCurrentScene();
     if (!target || node->getParent() == target) return;
     node->retain();
     node->removeFromParentAndCleanup(false);

@@ -54,6 +54,10 @@ public:
     // The game scene of the open level; none outside a level.
     MNorGameScene* getGameScene() const { return _gameScene; }
     MMainUsedScene* getUIScene() const { return _homeScene; }
+    // The scene popups go on: the game scene while a level is open, else the
+    // home scene; none before either exists (not the director's running scene,
+    // which lags behind during a switch).
+    engine::Scene* getCurrentScene() const;
     void setUIScene(MMainUsedScene* scene);
     // Also forgets the home scene.
     void setGameScene(MNorGameScene* scene);

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "TQSceneMng.h"
 #include "engine/2d/Scene.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -15,12 +16,12 @@ RemoveAdTips* RemoveAdTips::create() {
 void RemoveAdTips::popup(const std::function<void()>& done) {
     _done = done;
     engine::UserDefault::getInstance()->setBoolForKey(kFirstPopupKey, false);
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    engine::Scene* scene = TQSceneMng::getInstance()->getCurrentScene();
     if (!scene) {
-        engine::log("remove-ads tip: no running scene to pop up on");
+        engine::log("remove-ads tip: no game or home scene to pop up on");
         return;
     }
-    scene->addChild(this, 10002);
+    scene->addChild(this, TQSceneMng::kPromptZOrder);
 }
 
 bool RemoveAdTips::dontShowAgain() {

@@ -11,7 +11,7 @@ public:
     static constexpr const char* kFirstPopupKey = "UK_is_first_popup";
 
     static RemoveAdTips* create();
-    // Pops the tip up on the running scene; done runs when it closes.
+    // Pops the tip up on the scene manager's current scene; done runs when it closes.
     void popup(const std::function<void()>& done);
     // The player's don't-show-again choice (false when never made).
     static bool dontShowAgain();

@@ -9,6 +9,7 @@
 #include "GameBridge.h"
 #include "GetText.h"
 #include "SingletonRegistry.h"
+#include "TQSceneMng.h"
 #include "Utf8Text.h"
 #include "components/GamePower/GamePowerLifeLuckLayer.h"
 #include "components/PromptBox/PromptBoxController.h"
@@ -403,7 +404,12 @@ void MPlayerData::addLifeLayer() {
         PromptBoxController::getController()->openWarnLayer(GetText::shared()->getStr("1112").c_str());
         return;
     }
+    engine::Scene* scene = TQSceneMng::getInstance()->getCurrentScene();
+    if (!scene) {
+        engine::log("lives: no game or home scene for the lucky-lives popup");
+        return;
+    }
     auto* popup = GamePowerLifeLuckLayer::Layer();
     popup->onOkClick();
-    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) scene->addChild(popup, 50);
+    scene->addChild(popup, 50);
 }

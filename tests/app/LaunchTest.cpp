@@ -21,6 +21,7 @@
 #include "TQSceneMng.h"
 #include "Tool/QuorvidTool.h"
 #include "analytics/ZuvGoogleAnalytics.h"
+#include "components/GameUI/MNorGameScene.h"
 #include "components/HomeUI/Map/MapLevelController.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "components/Shop/RemoveAdTips.h"
@@ -213,7 +214,8 @@ TEST_F(LaunchTest, UpdatedFileThatAlsoShipsIsTheOneRead) {
 TEST_F(LaunchTest, LaunchRemovesTemporaryFilesOfInterruptedWrites) {
     auto* files = engine::FileUtils::getInstance();
     const std::string writable = files->getWritablePath();
-    const std::string stale[] = {writable + "save_0.dat.tmp-Q1w2E3", writable + "hot_assets/lv1.lvdat.tmp-000abc"};
+    const std::string stale[] = {writable + "save_0.dat.tmp-Q1w2E3",
+                                 writable + "hot_assets/lv1.lvdat.tmp-000abc"};
     for (const std::string& path : stale) {
         ASSERT_TRUE(files->createDirectory(path.substr(0, path.rfind('/'))));
         std::ofstream(path) << "half";
@@ -295,6 +297,29 @@ TEST_F(LaunchTest, CloseButtonOffsetComesFromTheJavaSide) {
     Java_org_utils_lib_NativeUtils_nativeSetBtnCloseOffset(nullptr, nullptr, 96);
     engine::Director::getInstance()->stepFrame(0.f);
     EXPECT_EQ(MMapData::getInstance()->getCloseButtonOffset(), 96);
+}
+
+TEST_F(LaunchTest, ForegroundWithALevelOpenPopsTheTipOnTheLevel) {
+    ASSERT_TRUE(launch());
+    auto* director = engine::Director::getInstance();
+    director->stepFrame(0.f);
+    engine::Scene* home = director->getRunningScene();
+    ASSERT_NE(home, nullptr);
+    // A level starts; the app goes to the background and back before the switch lands.
+    TQSceneMng::getInstance()->startMainGame();
+    MNorGameScene* level = TQSceneMng::getInstance()->getGameScene();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(director->getRunningScene(), home);
+    MAdUtils::showRemoveAds = true;
+    _app.enterBackground();
+    _app.enterForeground();
+    EXPECT_FALSE(java().callsTo("SetIsGameMap").back().args[0].asBool());
+
+    for (int i = 0; i < 4; ++i) director->stepFrame(0.25f);
+    ASSERT_EQ(director->getRunningScene(), level);
+    int tips = 0;
+    for (engine::Node* child : level->getChildren()) tips += dynamic_cast<RemoveAdTips*>(child) != nullptr;
+    EXPECT_EQ(tips, 1);
 }
 
 TEST_F(LaunchTest, StoredParallelGroupIsKept) {

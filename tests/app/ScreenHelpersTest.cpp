@@ -3,6 +3,9 @@
 
 #include "AppTestSupport.h"
 #include "CoreFunc.h"
+#include "TQSceneMng.h"
+#include "components/GameUI/MNorGameScene.h"
+#include "engine/2d/Layer.h"
 #include "engine/2d/Scene.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
@@ -116,6 +119,22 @@ TEST_F(ScreenHelpersTest, LayoutFollowsTheScreenShape) {
     }
     CoreFunc::smartScaleHeightNoContentSize(nullptr);
     CoreFunc::adaptBackGroudByWinSize(nullptr);
+}
+
+TEST_F(ScreenHelpersTest, SmartScaleSpaceIsTheOpenLevelsWrapperLayer) {
+    const engine::Vec2 point(200.f, 150.f);
+    EXPECT_EQ(CoreFunc::convertToSmartScaleSpace(point), engine::Vec2()) << "no level open";
+    EXPECT_EQ(CoreFunc::convertToSmartScaleWolrdSpace(point), engine::Vec2()) << "no level open";
+
+    MNorGameScene* level = MNorGameScene::create();
+    TQSceneMng::getInstance()->setGameScene(level);
+    engine::Layer* wrapper = level->getGameWrapperLayer();
+    wrapper->setAnchorPoint(engine::Vec2());
+    wrapper->setPosition(100.f, 50.f);
+    wrapper->setScale(0.5f);
+    EXPECT_EQ(CoreFunc::convertToSmartScaleSpace(point), engine::Vec2(200.f, 200.f));
+    EXPECT_EQ(CoreFunc::convertToSmartScaleWolrdSpace(engine::Vec2(200.f, 200.f)), point);
+    TQSceneMng::destoryInstance();
 }
 
 TEST_F(ScreenHelpersTest, NodesKeepTheirPlaceAcrossLayers) {

@@ -2,8 +2,11 @@
 // lives above the maximum, and the unlimited-lives countdown across restarts.
 #include <climits>
 
+#include "MMainUsedScene.h"
 #include "PlayerDataFixture.h"
+#include "TQSceneMng.h"
 #include "components/GamePower/GamePowerLifeLuckLayer.h"
+#include "components/GameUI/MNorGameScene.h"
 #include "engine/2d/Scene.h"
 #include "engine/base/Log.h"
 #include "platform/HostJavaSide.h"
@@ -158,12 +161,62 @@ TEST_F(LivesTest, NegativeCountdownIsStoredAsZero) {
     EXPECT_TRUE(MPlayerData::getInstance()->isInfinitLifeExpired());
 }
 
+TEST_F(LivesTest, LifeFullNotificationFollowsTheRefill) {
+    auto& java = platform::HostJavaSide::getInstance();
+    java.addMethod("org/utils/lib/NativeUtils", "pushTimeInterval");
+    java.addMethod("org/utils/lib/NativeUtils", "cancelPendingNotificationWithKey");
+    MPlayerData* profile = MPlayerData::getInstance();
+    auto pushed = [&] { return java.callsTo("pushTimeInterval"); };
+    auto cancels = [&] { return java.callsTo("cancelPendingNotificationWithKey").size(); };
+
+    // The first loss starts the period: full again after 1800 s.
+    java.clearCalls();
+    profile->subLife(1);
+    ASSERT_EQ(pushed().size(), 1u);
+    const platform::JavaCall first = pushed()[0];
+    EXPECT_EQ(first.args[0].asLong(), 1800);
+    EXPECT_EQ(first.args[1].asString(), "\xE2\x9D\xA4\xEF\xB8\x8F Life is Full");
+    EXPECT_EQ(first.args[2].asString(), "All lives refilled! Let's play!");
+    EXPECT_EQ(first.args[3].asString(), "Notification_Life");
+
+    // 600 s into the period a second loss: one more period, less the 600 s passed.
+    advance(600);
+    java.clearCalls();
+    profile->subLife(1);
+    ASSERT_EQ(pushed().size(), 1u);
+    EXPECT_EQ(pushed()[0].args[0].asLong(), 2 * 1800 - 600);
+    EXPECT_EQ(cancels(), 0u);
+
+    // Unlimited lives that outlast the refill cancel it; full lives cancel it too.
+    java.clearCalls();
+    profile->setInfinitLifeCD(3600);
+    EXPECT_EQ(cancels(), 1u);
+    profile->setInfinitLifeCD(0);
+    java.clearCalls();
+    profile->setLife(5);
+    EXPECT_EQ(pushed().size(), 0u);
+    EXPECT_EQ(cancels(), 1u);
+    EXPECT_EQ(java.callsTo("cancelPendingNotificationWithKey")[0].args[0].asString(), "Notification_Life");
+
+    // A refill already due by the stored life time schedules nothing.
+    profile->setLife(3);
+    profile->setLifeTime(now() - 3600);
+    java.clearCalls();
+    profile->setLife(4);
+    EXPECT_EQ(pushed().size(), 0u);
+    EXPECT_EQ(cancels(), 0u);
+    platform::HostJavaSide::resetForTest();
+}
+
 TEST_F(LivesTest, AddLivesButtonOpensTheLuckyPopupOrWarnsOffline) {
     MPlayerData* profile = MPlayerData::getInstance();
     profile->subLife(4);
-    engine::Scene* scene = engine::Scene::create();
+    // The home scene as the scene manager holds it.
+    MMainUsedScene* scene = MMainUsedScene::create();
+    TQSceneMng::getInstance()->setUIScene(scene);
     engine::Director::getInstance()->runWithScene(scene);
     engine::Director::getInstance()->stepFrame(1.f / 60.f);
+    const size_t homeChildren = scene->getChildrenCount();
 
     auto& java = platform::HostJavaSide::getInstance();
     java.setAnswer("org/utils/lib/NativeUtils", "IsNetwork", platform::JavaValue(false));
@@ -171,13 +224,13 @@ TEST_F(LivesTest, AddLivesButtonOpensTheLuckyPopupOrWarnsOffline) {
         engine::LogCapture capture;
         profile->addLifeLayer();
         EXPECT_TRUE(capture.contains("warning popup: 1112"));
-        EXPECT_TRUE(scene->getChildren().empty());
+        EXPECT_EQ(scene->getChildrenCount(), homeChildren);
     }
 
     java.setAnswer("org/utils/lib/NativeUtils", "IsNetwork", platform::JavaValue(true));
     profile->addLifeLayer();
-    ASSERT_EQ(scene->getChildrenCount(), 1u);
-    auto* popup = dynamic_cast<GamePowerLifeLuckLayer*>(scene->getChildren().front());
+    ASSERT_EQ(scene->getChildrenCount(), homeChildren + 1);
+    auto* popup = dynamic_cast<GamePowerLifeLuckLayer*>(scene->getChildren().back());
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getLocalZOrder(), 50);
     // The draw has run; the player's OK grants it and closes the popup.
@@ -187,7 +240,16 @@ TEST_F(LivesTest, AddLivesButtonOpensTheLuckyPopupOrWarnsOffline) {
     EXPECT_EQ(profile->getLife(), 1);
     popup->onOkClick();
     EXPECT_EQ(profile->getLife(), 1 + drawn);
-    EXPECT_TRUE(scene->getChildren().empty());
+    EXPECT_EQ(scene->getChildrenCount(), homeChildren);
+
+    // With a level open the popup goes on the level's scene, though the director
+    // has not switched to it yet.
+    MNorGameScene* level = MNorGameScene::create();
+    TQSceneMng::getInstance()->setGameScene(level);
+    profile->addLifeLayer();
+    EXPECT_EQ(scene->getChildrenCount(), homeChildren);
+    ASSERT_NE(dynamic_cast<GamePowerLifeLuckLayer*>(level->getChildren().back()), nullptr);
+    EXPECT_EQ(level->getChildren().back()->getLocalZOrder(), 50);
     platform::HostJavaSide::resetForTest();
 }
 
