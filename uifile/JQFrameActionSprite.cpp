@@ -25,3 +25,7 @@ void JQFrameActionSprite::updateFramePrefixAndIndex() {
     const std::string name = _frameNamePrefix + std::to_string(_frameIndex) + ".png";
     if (engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) setSpriteFrame(name);
 }
+
+void JQFrameActionSprite::updateTweenAction(float value, const std::string& key) {
+    if (key == "frameIndex") setFrameIndex(int(value));
+}

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "engine/2d/Sprite.h"
+#include "engine/actions/ActionTween.h"
 
-class JQFrameActionSprite : public engine::Sprite {
+// Timelines of builder-format files step the index through the tween "frameIndex".
+class JQFrameActionSprite : public engine::Sprite, public engine::ActionTweenDelegate {
 public:
     // No frame until an index names one that exists.
     static JQFrameActionSprite* create();
@@ -19,6 +21,8 @@ public:
     void setFrameIndex(int index);
     int getFrameIndex() const { return _frameIndex; }
     void updateFramePrefixAndIndex();
+    // "frameIndex": the whole part of value.
+    void updateTweenAction(float value, const std::string& key) override;
 
 protected:
     JQFrameActionSprite() = default;

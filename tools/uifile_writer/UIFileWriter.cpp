@@ -12,11 +12,11 @@ namespace uifile_tool {
 namespace {
 
 const char* const kTypeNames[] = {
-    "Position", "Size",     "Point",          "PointLock", "ScaleLock", "Degrees",   "Integer",
-    "Float",    "FloatVar", "Check",          "SpriteFrame", "Texture", "Byte",      "Color3",
-    "Color4FVar", "Flip",   "BlendFunc",      "FntFile",   "Text",      "FontTTF",   "IntegerLabeled",
-    "Block",    "Animation", "ZUVFile",       "String",    "BlockControl", "FloatScale", "FloatXY",
-    "SkelFrame", "SpineSkel", "SpineAtlas"};
+    "Position",   "Size",      "Point",     "PointLock",   "ScaleLock",    "Degrees",    "Integer",
+    "Float",      "FloatVar",  "Check",     "SpriteFrame", "Texture",      "Byte",       "Color3",
+    "Color4FVar", "Flip",      "BlendFunc", "FntFile",     "Text",         "FontTTF",    "IntegerLabeled",
+    "Block",      "Animation", "ZUVFile",   "String",      "BlockControl", "FloatScale", "FloatXY",
+    "SkelFrame",  "SpineSkel", "SpineAtlas"};
 constexpr int kTypeCount = sizeof(kTypeNames) / sizeof(kTypeNames[0]);
 
 using Value = rapidjson::Value;
@@ -77,12 +77,16 @@ private:
     int _bit = 0;
 };
 
+// The engine's builder-format reader's tag (engine/builder/BuilderReader.h).
+constexpr const char* kEngineBuilderTag = "ebld";
+
 class Writer {
 public:
+    explicit Writer(bool engineBuilder) : _engineBuilder(engineBuilder) {}
     bool write(const Value& doc, std::vector<uint8_t>* out) {
         if (!doc.IsObject()) return fail("the description must be a JSON object");
-        bool jsControlled = doc.HasMember("jsControlled") && doc["jsControlled"].IsBool() &&
-                            doc["jsControlled"].GetBool();
+        bool jsControlled =
+            doc.HasMember("jsControlled") && doc["jsControlled"].IsBool() && doc["jsControlled"].GetBool();
         _jsControlled = jsControlled;
         if (doc.HasMember("strings")) {  // optional fixed order of the cache
             if (!doc["strings"].IsArray()) return fail("\"strings\" must be an array");
@@ -97,7 +101,9 @@ public:
         if (!writeNode(doc["root"])) return false;
 
         BitWriter head;
-        const char* tag = doc.HasMember("tag") && doc["tag"].IsString() ? doc["tag"].GetString() : "vuza";
+        const char* tag = doc.HasMember("tag") && doc["tag"].IsString() ? doc["tag"].GetString()
+                          : _engineBuilder                              ? kEngineBuilderTag
+                                                                        : "vuza";
         for (int i = 0; i < 4 && tag[i]; ++i) head.byte(static_cast<uint8_t>(tag[i]));
         head.unsignedInt(doc.HasMember("version") && doc["version"].IsUint() ? doc["version"].GetUint() : 2);
         head.boolean(jsControlled);
@@ -135,7 +141,8 @@ private:
     }
 
     bool needArray(const Value& v, size_t n, const char* what) {
-        if (!v.IsArray() || v.Size() < n) return fail(std::string(what) + " needs an array of " + std::to_string(n));
+        if (!v.IsArray() || v.Size() < n)
+            return fail(std::string(what) + " needs an array of " + std::to_string(n));
         return true;
     }
     bool f(const Value& v) {
@@ -210,7 +217,8 @@ private:
                     cached(str(k, "file"));
                     for (int i = 0; i < 3; ++i) {
                         float v = 1.f;
-                        if (k.HasMember("values") && k["values"].IsArray() && k["values"].Size() > static_cast<unsigned>(i))
+                        if (k.HasMember("values") && k["values"].IsArray() &&
+                            k["values"].Size() > static_cast<unsigned>(i))
                             v = static_cast<float>(k["values"][i].GetDouble());
                         _body.floatValue(v);
                     }
@@ -232,15 +240,24 @@ private:
             case 1:  // Size: w, h, w unit, h unit
                 if (!needArray(v, 2, "Size")) return false;
                 return f(v[0]) && f(v[1]) && optU(v, 2) && optU(v, 3);
-            case 2: case 3: case 27: case 8:
+            case 2:
+            case 3:
+            case 27:
+            case 8:
                 if (!needArray(v, 2, kTypeNames[type])) return false;
                 return f(v[0]) && f(v[1]);
             case 4:  // ScaleLock: x, y, scale type
                 if (!needArray(v, 2, "ScaleLock")) return false;
                 return f(v[0]) && f(v[1]) && optU(v, 2);
-            case 5: case 7: return f(v);
-            case 6: case 20: case 22: return s32(v);
-            case 9: return b(v);
+            case 5:
+            case 7:
+                return f(v);
+            case 6:
+            case 20:
+            case 22:
+                return s32(v);
+            case 9:
+                return b(v);
             case 10:  // SpriteFrame: sheet, frame
                 if (!needArray(v, 2, "SpriteFrame")) return false;
                 return cs(v[0]) && cs(v[1]);
@@ -250,7 +267,8 @@ private:
                 for (const auto& e : v.GetArray())
                     if (!cs(e)) return false;
                 return true;
-            case 12: return by(v);
+            case 12:
+                return by(v);
             case 13:
                 if (!needArray(v, 3, "Color3")) return false;
                 return by(v[0]) && by(v[1]) && by(v[2]);
@@ -265,7 +283,14 @@ private:
             case 16:
                 if (!needArray(v, 2, "BlendFunc")) return false;
                 return u(v[0]) && u(v[1]);
-            case 17: case 18: case 19: case 23: case 24: case 29: case 30: return cs(v);
+            case 17:
+            case 18:
+            case 19:
+            case 23:
+            case 24:
+            case 29:
+            case 30:
+                return cs(v);
             case 21:  // Block: selector, target type
                 if (!needArray(v, 2, "Block")) return false;
                 return cs(v[0]) && u(v[1]);
@@ -291,15 +316,22 @@ private:
     // Value bytes of a keyframe; types that cannot be animated carry none.
     bool writeKeyframeValue(int type, const Value& v) {
         switch (type) {
-            case 0: case 2: case 4: case 8: case 27:
+            case 0:
+            case 2:
+            case 4:
+            case 8:
+            case 27:
                 if (!needArray(v, 2, kTypeNames[type])) return false;
                 return f(v[0]) && f(v[1]);
-            case 5: return f(v);
-            case 9: return b(v);
+            case 5:
+                return f(v);
+            case 9:
+                return b(v);
             case 10:
                 if (!needArray(v, 2, "SpriteFrame keyframe")) return false;
                 return cs(v[0]) && cs(v[1]);
-            case 12: return by(v);
+            case 12:
+                return by(v);
             case 13:
                 if (!needArray(v, 3, "Color3 keyframe")) return false;
                 return by(v[0]) && by(v[1]) && by(v[2]);
@@ -308,11 +340,13 @@ private:
                 for (unsigned i = 0; i < 8; ++i)
                     if (!f(v[i])) return false;
                 return true;
-            case 22: return s32(v);
+            case 22:
+                return s32(v);
             case 28:
                 if (!needArray(v, 3, "SkelFrame keyframe")) return false;
                 return cs(v[0]) && f(v[1]) && b(v[2]);
-            default: return true;
+            default:
+                return true;
         }
     }
 
@@ -343,7 +377,8 @@ private:
             _body.unsignedInt(anim.Size());
             for (const auto& seq : anim.GetArray()) {
                 _body.unsignedInt(static_cast<uint32_t>(num(seq, "sequence", 0)));
-                const Value* props = seq.HasMember("properties") && seq["properties"].IsArray() ? &seq["properties"] : nullptr;
+                const Value* props =
+                    seq.HasMember("properties") && seq["properties"].IsArray() ? &seq["properties"] : nullptr;
                 _body.unsignedInt(props ? props->Size() : 0);
                 if (!props) continue;
                 for (const auto& p : props->GetArray()) {
@@ -351,14 +386,16 @@ private:
                     if (type < 0) return fail("animated property has an unknown type");
                     cached(str(p, "name"));
                     _body.unsignedInt(static_cast<uint32_t>(type));
-                    const Value* kfs = p.HasMember("keyframes") && p["keyframes"].IsArray() ? &p["keyframes"] : nullptr;
+                    const Value* kfs =
+                        p.HasMember("keyframes") && p["keyframes"].IsArray() ? &p["keyframes"] : nullptr;
                     _body.unsignedInt(kfs ? kfs->Size() : 0);
                     if (!kfs) continue;
                     for (const auto& k : kfs->GetArray()) {
                         _body.floatValue(static_cast<float>(num(k, "time", 0)));
                         uint32_t easing = static_cast<uint32_t>(num(k, "easing", 1));
                         _body.unsignedInt(easing);
-                        int extra = (easing >= 2 && easing <= 7) ? 1 : (easing == 35 ? 4 : 0);
+                        int extra =
+                            (easing >= 2 && easing <= 7) ? 1 : (easing == 35 && !_engineBuilder ? 4 : 0);
                         for (int i = 0; i < extra; ++i) {
                             float ev = 0.f;
                             if (k.HasMember("easingValues") && k["easingValues"].IsArray() &&
@@ -367,7 +404,8 @@ private:
                             _body.floatValue(ev);
                         }
                         static const Value kNull;
-                        if (!writeKeyframeValue(type, k.HasMember("value") ? k["value"] : kNull)) return false;
+                        if (!writeKeyframeValue(type, k.HasMember("value") ? k["value"] : kNull))
+                            return false;
                     }
                 }
             }
@@ -375,8 +413,11 @@ private:
             _body.unsignedInt(0);
         }
 
-        const Value* regular = node.HasMember("properties") && node["properties"].IsArray() ? &node["properties"] : nullptr;
-        const Value* extra = node.HasMember("extraProperties") && node["extraProperties"].IsArray() ? &node["extraProperties"] : nullptr;
+        const Value* regular =
+            node.HasMember("properties") && node["properties"].IsArray() ? &node["properties"] : nullptr;
+        const Value* extra = node.HasMember("extraProperties") && node["extraProperties"].IsArray()
+                                 ? &node["extraProperties"]
+                                 : nullptr;
         _body.unsignedInt(regular ? regular->Size() : 0);
         _body.unsignedInt(extra ? extra->Size() : 0);
         if (regular)
@@ -386,7 +427,8 @@ private:
             for (const auto& p : extra->GetArray())
                 if (!writeProperty(p)) return false;
 
-        const Value* children = node.HasMember("children") && node["children"].IsArray() ? &node["children"] : nullptr;
+        const Value* children =
+            node.HasMember("children") && node["children"].IsArray() ? &node["children"] : nullptr;
         _body.unsignedInt(children ? children->Size() : 0);
         if (children)
             for (const auto& c : children->GetArray())
@@ -398,6 +440,7 @@ private:
     std::vector<std::string> _strings;
     std::map<std::string, uint32_t> _index;
     bool _jsControlled = false;
+    bool _engineBuilder = false;
     std::string _error;
     std::string _where;
 };
@@ -410,7 +453,8 @@ int propertyTypeByName(const std::string& name) {
     return -1;
 }
 
-bool writeUIFile(const std::string& descriptionJson, std::vector<uint8_t>* out, std::string* error) {
+bool writeUIFile(const std::string& descriptionJson, std::vector<uint8_t>* out, std::string* error,
+                 TargetReader target) {
     rapidjson::Document doc;
     doc.Parse(descriptionJson.c_str(), descriptionJson.size());
     if (doc.HasParseError()) {
@@ -418,7 +462,7 @@ bool writeUIFile(const std::string& descriptionJson, std::vector<uint8_t>* out, 
                  rapidjson::GetParseError_En(doc.GetParseError());
         return false;
     }
-    Writer writer;
+    Writer writer(target == TargetReader::EngineBuilder);
     if (!writer.write(doc, out)) {
         *error = writer.error();
         return false;

@@ -1,4 +1,5 @@
-// uifile_writer DESCRIPTION.json OUTPUT.zuvream
+// uifile_writer [--engine-builder] DESCRIPTION.json OUTPUT
+// --engine-builder writes the engine's builder-format tag (".ccbi" files).
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -7,8 +8,14 @@
 #include "UIFileWriter.h"
 
 int main(int argc, char** argv) {
+    uifile_tool::TargetReader target = uifile_tool::TargetReader::GameUIFile;
+    if (argc == 4 && std::string(argv[1]) == "--engine-builder") {
+        target = uifile_tool::TargetReader::EngineBuilder;
+        ++argv;
+        --argc;
+    }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s DESCRIPTION.json OUTPUT.zuvream\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--engine-builder] DESCRIPTION.json OUTPUT\n", argv[0]);
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
@@ -19,7 +26,7 @@ int main(int argc, char** argv) {
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<uint8_t> bytes;
     std::string error;
-    if (!uifile_tool::writeUIFile(text, &bytes, &error)) {
+    if (!uifile_tool::writeUIFile(text, &bytes, &error, target)) {
         std::fprintf(stderr, "uifile_writer: %s: %s\n", argv[1], error.c_str());
         return 1;
     }

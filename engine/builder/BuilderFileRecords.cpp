@@ -1,6 +1,6 @@
-#include "uifile/ZUVFileRecords.h"
+#include "engine/builder/BuilderFileRecords.h"
 
-namespace zuvream {
+namespace engine::builder {
 
 namespace {
 
@@ -28,7 +28,7 @@ const char* propertyTypeName(int type) {
     return type >= 0 && type <= kLastPropertyType ? kTypeNames[type] : "";
 }
 
-HeaderResult readHeaderRecord(ZUVBitReader& in, const std::string& tag, uint32_t version,
+HeaderResult readHeaderRecord(BuilderBitReader& in, const std::string& tag, uint32_t version,
                               HeaderRecord* header) {
     if (in.size() == 0) return HeaderResult::NoBytes;
     header->tag = in.readBytes(tag.size());
@@ -41,7 +41,7 @@ HeaderResult readHeaderRecord(ZUVBitReader& in, const std::string& tag, uint32_t
     return in.ok() ? HeaderResult::Ok : HeaderResult::Damaged;
 }
 
-bool readStringCacheRecord(ZUVBitReader& in, std::vector<std::string>* cache) {
+bool readStringCacheRecord(BuilderBitReader& in, std::vector<std::string>* cache) {
     const uint32_t count = in.readUnsigned();
     if (!in.ok()) return false;
     // Every string takes at least its two length bytes.
@@ -55,14 +55,15 @@ bool readStringCacheRecord(ZUVBitReader& in, std::vector<std::string>* cache) {
     return in.ok();
 }
 
-const std::string& failCachedString(ZUVBitReader& in, uint32_t index, size_t cacheSize) {
+const std::string& failCachedString(BuilderBitReader& in, uint32_t index, size_t cacheSize) {
     if (in.ok())
         in.fail("string index " + std::to_string(index) + " outside the cache of " +
                 std::to_string(cacheSize));
     return kEmpty;
 }
 
-bool readSequenceRecord(ZUVBitReader& in, const std::vector<std::string>& cache, SequenceRecord* sequence) {
+bool readSequenceRecord(BuilderBitReader& in, const std::vector<std::string>& cache,
+                        SequenceRecord* sequence) {
     sequence->duration = in.readFloat();
     sequence->name = readCachedString(in, cache);
     sequence->sequenceId = static_cast<int>(in.readUnsigned());
@@ -93,14 +94,14 @@ int easingValueCount(int easingType, bool withBezier) {
     return 0;
 }
 
-bool readKeyframeRecord(ZUVBitReader& in, const std::vector<std::string>& cache, int propertyType,
+bool readKeyframeRecord(BuilderBitReader& in, const std::vector<std::string>& cache, int propertyType,
                         bool withBezier, KeyframeRecord* keyframe) {
     if (!readKeyframeFields(in, cache, propertyType, withBezier, keyframe)) return false;
     if (keyframe->hasPair) keyframe->value = pairValue(keyframe->pair[0], keyframe->pair[1]);
     return true;
 }
 
-bool readKeyframeFields(ZUVBitReader& in, const std::vector<std::string>& cache, int propertyType,
+bool readKeyframeFields(BuilderBitReader& in, const std::vector<std::string>& cache, int propertyType,
                         bool withBezier, KeyframeRecord* keyframe) {
     keyframe->time = in.readFloat();
     keyframe->easingType = static_cast<int>(in.readUnsigned());
@@ -167,4 +168,105 @@ bool readKeyframeFields(ZUVBitReader& in, const std::vector<std::string>& cache,
     return in.ok();
 }
 
-}  // namespace zuvream
+bool readPropertyValueRecord(BuilderBitReader& in, const std::vector<std::string>& cache, int propertyType,
+                             PropertyValueRecord* value) {
+    value->type = propertyType;
+    value->numberCount = 0;
+    value->textCount = 0;
+    auto number = [&](float v) { value->numbers[size_t(value->numberCount++)] = v; };
+    auto text = [&]() { value->texts[size_t(value->textCount++)] = readCachedString(in, cache); };
+    auto floats = [&](int n) {
+        for (int i = 0; i < n; ++i) number(in.readFloat());
+    };
+    auto unsignedInt = [&]() { number(float(in.readUnsigned())); };
+    switch (propertyType) {
+        case kPropTypePosition:
+            floats(2);
+            unsignedInt();
+            unsignedInt();
+            unsignedInt();
+            break;
+        case kPropTypeSize:
+            floats(2);
+            unsignedInt();
+            unsignedInt();
+            break;
+        case kPropTypePoint:
+        case kPropTypePointLock:
+        case kPropTypeFloatVar:
+        case kPropTypeFloatXY:
+            floats(2);
+            break;
+        case kPropTypeScaleLock:
+            floats(2);
+            unsignedInt();
+            break;
+        case kPropTypeDegrees:
+        case kPropTypeFloat:
+            floats(1);
+            break;
+        case kPropTypeFloatScale:
+            floats(1);
+            unsignedInt();
+            break;
+        case kPropTypeInteger:
+        case kPropTypeIntegerLabeled:
+            number(float(in.readSigned()));
+            break;
+        case kPropTypeCheck:
+            number(in.readBool() ? 1.f : 0.f);
+            break;
+        case kPropTypeFlip:
+            number(in.readBool() ? 1.f : 0.f);
+            number(in.readBool() ? 1.f : 0.f);
+            break;
+        case kPropTypeByte:
+            number(float(in.readByte()));
+            break;
+        case kPropTypeColor3:
+            for (int i = 0; i < 3; ++i) number(float(in.readByte()));
+            break;
+        case kPropTypeColor4FVar:
+            floats(8);
+            break;
+        case kPropTypeBlendFunc:
+            unsignedInt();
+            unsignedInt();
+            break;
+        case kPropTypeSpriteFrame:
+        case kPropTypeAnimation:
+            text();
+            text();
+            break;
+        case kPropTypeTexture:
+        case kPropTypeFntFile:
+        case kPropTypeText:
+        case kPropTypeFontTTF:
+        case kPropTypeZUVFile:
+        case kPropTypeString:
+        case kPropTypeSpineSkel:
+        case kPropTypeSpineAtlas:
+            text();
+            break;
+        case kPropTypeBlock:
+            text();
+            unsignedInt();
+            break;
+        case kPropTypeBlockControl:
+            text();
+            unsignedInt();
+            unsignedInt();
+            break;
+        case kPropTypeSkelFrame:
+            text();
+            floats(1);
+            number(in.readBool() ? 1.f : 0.f);
+            break;
+        default:
+            if (in.ok()) in.fail("unknown property type " + std::to_string(propertyType));
+            return false;
+    }
+    return in.ok();
+}
+
+}  // namespace engine::builder

@@ -1,10 +1,10 @@
-#include "uifile/ZUVBitReader.h"
+#include "engine/builder/BuilderBitReader.h"
 
 #include <endian.h>
 
 #include <cstring>
 
-namespace zuvream {
+namespace engine::builder {
 
 namespace {
 
@@ -42,19 +42,19 @@ inline uint64_t reverseLow(uint64_t bits, int n) {
 
 }  // namespace
 
-void ZUVBitReader::reset(const uint8_t* data, size_t size) {
+void BuilderBitReader::reset(const uint8_t* data, size_t size) {
     _in = engine::BoundedReader(data, size);
     _bit = 0;
     _error.clear();
 }
 
-void ZUVBitReader::fail(const std::string& what) {
+void BuilderBitReader::fail(const std::string& what) {
     if (_error.empty())
         _error = what + " at byte " + std::to_string(_in.position()) + " of " + std::to_string(_in.size());
     _in.fail();
 }
 
-bool ZUVBitReader::getBit() {
+bool BuilderBitReader::getBit() {
     if (!ok()) return false;
     if (!_in.require(1)) {
         fail("bit runs past the end");
@@ -68,13 +68,13 @@ bool ZUVBitReader::getBit() {
     return bit;
 }
 
-void ZUVBitReader::alignBits() {
+void BuilderBitReader::alignBits() {
     if (_bit == 0) return;
     _bit = 0;
     _in.skip(1);
 }
 
-bool ZUVBitReader::readCode(uint64_t* value) {
+bool BuilderBitReader::readCode(uint64_t* value) {
     if (!ok()) return false;
     // Fastest path: the code ends in the current byte (values up to 15 from bit 0).
     if (_in.remaining() != 0) {
@@ -156,7 +156,7 @@ bool ZUVBitReader::readCode(uint64_t* value) {
     return true;
 }
 
-int32_t ZUVBitReader::readLongInt(bool isSigned) {
+int32_t BuilderBitReader::readLongInt(bool isSigned) {
     uint64_t v = 0;
     if (!readCode(&v)) return 0;
     if (!isSigned) {
@@ -181,12 +181,12 @@ int32_t ZUVBitReader::readLongInt(bool isSigned) {
     return static_cast<int32_t>(-static_cast<int64_t>(half));
 }
 
-uint8_t ZUVBitReader::failByte() {
+uint8_t BuilderBitReader::failByte() {
     fail("byte runs past the end");
     return 0;
 }
 
-float ZUVBitReader::readFloatNearEnd() {
+float BuilderBitReader::readFloatNearEnd() {
     const uint8_t type = readByte();
     if (!ok()) return 0.f;
     if (type < 4) return kFloatConstants[type];
@@ -198,7 +198,7 @@ float ZUVBitReader::readFloatNearEnd() {
     return _in.f32le();
 }
 
-std::string ZUVBitReader::readUTF8() {
+std::string BuilderBitReader::readUTF8() {
     const uint8_t hi = readByte();
     const uint8_t lo = readByte();
     if (!ok()) return std::string();
@@ -214,7 +214,7 @@ std::string ZUVBitReader::readUTF8() {
     return text;
 }
 
-std::string ZUVBitReader::readBytes(size_t n) {
+std::string BuilderBitReader::readBytes(size_t n) {
     if (!ok()) return std::string();
     if (!_in.require(n)) {
         fail(std::to_string(n) + " bytes run past the end");
@@ -223,4 +223,4 @@ std::string ZUVBitReader::readBytes(size_t n) {
     return _in.bytes(n);
 }
 
-}  // namespace zuvream
+}  // namespace engine::builder

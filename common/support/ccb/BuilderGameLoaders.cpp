@@ -1,0 +1,53 @@
+#include "common/support/ccb/BuilderGameLoaders.h"
+
+#include <new>
+
+#include "engine/builder/BuilderNodeLoader.h"
+#include "particles/KWTCCParticleSystemQuad.h"
+#include "uifile/JQFrameActionSprite.h"
+
+namespace {
+
+using engine::builder::BuilderNodeLoader;
+using engine::builder::BuilderReader;
+using engine::builder::PropertyValueRecord;
+
+class FrameActionSpriteBuilderLoader : public BuilderNodeLoader {
+public:
+    static FrameActionSpriteBuilderLoader* create() {
+        auto* loader = new (std::nothrow) FrameActionSpriteBuilderLoader();
+        return loader ? engine::finishCreate(loader, true) : nullptr;
+    }
+    engine::Node* createNode(engine::Node*, BuilderReader*) override { return JQFrameActionSprite::create(); }
+    void onHandleProperty(engine::Node* node, engine::Node* parent, const std::string& name,
+                          const PropertyValueRecord& value, BuilderReader* reader) override {
+        auto* sprite = static_cast<JQFrameActionSprite*>(node);
+        if (name == "frameIndex")
+            sprite->setFrameIndex(int(value.numbers[0]));
+        else if (name == "frameNamePrefix")
+            sprite->setFrameNamePrefix(value.texts[0]);
+        else
+            BuilderNodeLoader::onHandleProperty(node, parent, name, value, reader);
+    }
+};
+
+// The game's particle system is an engine particle system: the base loader
+// applies its properties.
+class GameParticleBuilderLoader : public BuilderNodeLoader {
+public:
+    static GameParticleBuilderLoader* create() {
+        auto* loader = new (std::nothrow) GameParticleBuilderLoader();
+        return loader ? engine::finishCreate(loader, true) : nullptr;
+    }
+    engine::Node* createNode(engine::Node*, BuilderReader*) override {
+        return KWTCCParticleSystemQuad::create();
+    }
+};
+
+}  // namespace
+
+void registerGameBuilderLoaders(engine::builder::BuilderNodeLoaderLibrary* library) {
+    if (!library) return;
+    library->registerNodeLoader("JQFrameActionSprite", FrameActionSpriteBuilderLoader::create());
+    library->registerNodeLoader("KWTParticleSystem", GameParticleBuilderLoader::create());
+}
