@@ -86,7 +86,7 @@ bool checkDownloadedFile(const std::string& name, const std::string& extension,
     if (extension == "lvdat") {
         ProtoLevels::Level level;
         // A bubble off the board is skipped when the level is read, not a damaged file.
-        return protoParseScrambled(bytes.data(), bytes.size(), &level, name);
+        return protoParseScrambled(bytes.data(), bytes.size(), &level, name) && checkLevelHasBubbles(level, name);
     }
     if (extension == "lvbi") {
         ProtoLevels::LevelBriefInfo brief;

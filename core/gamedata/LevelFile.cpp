@@ -62,3 +62,9 @@ int dropOffBoardBubbles(ProtoLevels::Level& level, const std::string& label) {
     for (int i = 0; i < dropped; ++i) bubbles->RemoveLast();
     return dropped;
 }
+
+bool checkLevelHasBubbles(const ProtoLevels::Level& level, const std::string& label) {
+    if (level.bubbles_size() > 0) return true;
+    engine::log("level file %s: the level has no bubbles; damaged", label.c_str());
+    return false;
+}

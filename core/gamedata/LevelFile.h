@@ -25,3 +25,7 @@ bool protoParseScrambled(const uint8_t* data, size_t size, google::protobuf::Mes
 // Drops (and logs) every board bubble of a level that does not sit on a cell of
 // the grid's 1000 rows of 11; the others stay in file order. Answers how many went.
 int dropOffBoardBubbles(ProtoLevels::Level& level, const std::string& label);
+
+// Whether a level has bubbles to play (an empty file parses as a level
+// without any); logs the level as damaged when not.
+bool checkLevelHasBubbles(const ProtoLevels::Level& level, const std::string& label);

@@ -227,6 +227,7 @@ const ProtoLevels::Level* MLevelData::getLevel(int namedId) {
         level.reset();
     } else {
         dropOffBoardBubbles(*level, fileName);
+        if (!checkLevelHasBubbles(*level, fileName)) level.reset();
     }
     const ProtoLevels::Level* result = level.get();
     _levelCache[namedId] = std::move(level);

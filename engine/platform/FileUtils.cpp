@@ -220,21 +220,15 @@ bool FileUtils::readFile(const std::string& filename, std::vector<uint8_t>* out)
     const bool decode = _hook && _hook->needsDecode(full);
 
     const std::string disk = diskPathFor(full);
-    FILE* f = std::fopen(disk.c_str(), "rb");
-    if (!f) return false;
-    struct stat st;
-    if (::fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxReadBytes) {
-        log("read %s: not a regular file or too large", disk.c_str());
-        std::fclose(f);
-        return false;
-    }
-    out->resize(static_cast<size_t>(st.st_size));
-    const size_t got = out->empty() ? 0 : std::fread(out->data(), 1, out->size(), f);
-    std::fclose(f);
-    if (got != out->size()) {
-        log("read %s: short read (%zu of %zu bytes)", disk.c_str(), got, out->size());
-        out->clear();
-        return false;
+    std::string error;
+    switch (readDiskFile(disk, kMaxReadBytes, out, &error)) {
+        case DiskRead::Ok:
+            break;
+        case DiskRead::Missing:
+            return false;
+        case DiskRead::Refused:
+            log("read %s: %s", disk.c_str(), error.c_str());
+            return false;
     }
     if (decode && !out->empty()) {
         _hook->decode(out->data(), out->size());
@@ -263,6 +257,38 @@ bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::str
 
 bool FileUtils::writeStringToFile(const std::string& text, const std::string& fullPath) const {
     return writeDataToFile(reinterpret_cast<const uint8_t*>(text.data()), text.size(), fullPath);
+}
+
+FileUtils::DiskRead FileUtils::readDiskFile(const std::string& diskPath, uint64_t maxBytes,
+                                            std::vector<uint8_t>* out, std::string* error) {
+    out->clear();
+    FILE* f = std::fopen(diskPath.c_str(), "rb");
+    if (!f) {
+        if (errno == ENOENT) return DiskRead::Missing;
+        *error = std::string("cannot open: ") + std::strerror(errno);
+        return DiskRead::Refused;
+    }
+    struct stat st;
+    const bool statted = ::fstat(fileno(f), &st) == 0;
+    if (!statted || !S_ISREG(st.st_mode)) {
+        *error = statted && S_ISDIR(st.st_mode) ? "is a folder, not a file" : "not a regular file";
+        std::fclose(f);
+        return DiskRead::Refused;
+    }
+    if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+        *error = "too large (" + std::to_string(st.st_size) + " bytes, at most " + std::to_string(maxBytes) + ")";
+        std::fclose(f);
+        return DiskRead::Refused;
+    }
+    out->resize(static_cast<size_t>(st.st_size));
+    const size_t got = out->empty() ? 0 : std::fread(out->data(), 1, out->size(), f);
+    std::fclose(f);
+    if (got != out->size()) {
+        *error = "short read (" + std::to_string(got) + " of " + std::to_string(out->size()) + " bytes)";
+        out->clear();
+        return DiskRead::Refused;
+    }
+    return DiskRead::Ok;
 }
 
 namespace {

@@ -100,6 +100,12 @@ public:
     bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const;
     bool writeDataToFile(const uint8_t* data, size_t size, const std::string& fullPath) const;
     bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
+    // Reads a whole disk file (a plain path, no search paths, no decoding):
+    // Missing when it does not exist, Refused (reason in *error) when it is a
+    // folder or another non-regular file, larger than maxBytes, or unreadable.
+    enum class DiskRead { Ok, Missing, Refused };
+    static DiskRead readDiskFile(const std::string& diskPath, uint64_t maxBytes, std::vector<uint8_t>* out,
+                                 std::string* error);
     // Atomic writes go through a temporary file beside the target: the mkstemp
     // template of one ("target.tmp-XXXXXX"), and whether a file name is one.
     static std::string temporaryFileTemplate(const std::string& target);

@@ -203,6 +203,7 @@ TEST_F(LevelUpdateTest, DamagedArchiveOrFileLeavesTheLiveFilesUntouched) {
         {"a truncated level file",
          {{"lv9.lvdat", scrambled(levelFrom(kLv9))}, {"lv1.lvdat", truncated}},
          "lv1.lvdat is damaged"},
+        {"an empty level file", {{"lv9.lvdat", scrambled(levelFrom(kLv9))}, {"lv1.lvdat", ""}}, "no bubbles"},
         {"a catalogue that does not parse",
          {{"level.lvbi", std::string("\x0a\x09\x01", 3)}},
          "level.lvbi is damaged"},

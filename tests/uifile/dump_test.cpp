@@ -3,6 +3,7 @@
 // a damaged file makes the dump fail with the reader's error.
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
+#include <sys/wait.h>
 
 #include <cmath>
 #include <cstdio>
@@ -92,7 +93,9 @@ TEST(UIFileDump, DamagedFilesMakeTheDumpFailWithTheReadersError) {
         const std::string command = std::string(TEST_BUILD_DIR) + "/uifile_dump " + uifile_test::kFixtureDir +
                                     c.file + ".zuvream > /dev/null 2> " + errors;
         const int status = std::system(command.c_str());
-        EXPECT_NE(status, 0) << c.file;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << c.file << ": " << status;
+        // Under the sanitizers a refused file must not leak either.
+        EXPECT_EQ(readText(errors).find("Sanitizer"), std::string::npos) << c.file << ": " << readText(errors);
         EXPECT_NE(readText(errors).find(c.message), std::string::npos) << c.file << ": " << readText(errors);
     }
     std::remove(errors.c_str());

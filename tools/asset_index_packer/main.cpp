@@ -9,8 +9,6 @@
 // usage: asset_index_packer <description.json> <source folder> <output folder>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,10 +21,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Largest description or source file read.
+constexpr uint64_t kMaxInputBytes = 64ull * 1024 * 1024;
+
+// Reads a whole input file; false with the reason printed.
 bool readWhole(const fs::path& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes;
+    std::string error = "no such file";
+    if (engine::FileUtils::readDiskFile(path.string(), kMaxInputBytes, &bytes, &error) !=
+        engine::FileUtils::DiskRead::Ok) {
+        std::fprintf(stderr, "asset_index_packer: cannot read %s: %s\n", path.c_str(), error.c_str());
+        return false;
+    }
+    out.assign(bytes.begin(), bytes.end());
     return true;
 }
 
@@ -51,10 +58,7 @@ int main(int argc, char** argv) {
     const fs::path outDir = argv[3];
 
     std::string text, error;
-    if (!readWhole(argv[1], text)) {
-        std::fprintf(stderr, "asset_index_packer: cannot read %s\n", argv[1]);
-        return 1;
-    }
+    if (!readWhole(argv[1], text)) return 1;
     const json11::Json description = json11::Json::parse(text, error);
     if (!error.empty() || !description["path"].is_object()) {
         std::fprintf(stderr, "asset_index_packer: %s is not a description (%s)\n", argv[1], error.c_str());
@@ -78,10 +82,7 @@ int main(int argc, char** argv) {
         const std::string& source = entry["source"].string_value();
         if (source.empty()) continue;
         std::string bytes;
-        if (!readWhole(sourceDir / source, bytes)) {
-            std::fprintf(stderr, "asset_index_packer: cannot read source %s\n", (sourceDir / source).c_str());
-            return 1;
-        }
+        if (!readWhole(sourceDir / source, bytes)) return 1;
         if (!decode[packaged].is_null()) encipher(key, bytes);
         if (!writeWhole(outDir / packaged, bytes)) {
             std::fprintf(stderr, "asset_index_packer: cannot write %s\n", (outDir / packaged).c_str());

@@ -7,9 +7,8 @@
 // each name's description, <name>.json beside the catalogue, gives its mode,
 // difficulty and steps. Both outputs are written scrambled with the level-file key.
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "ProtoLevels.pb.h"
 #include "common/json11/json11.h"
@@ -20,12 +19,18 @@
 
 namespace {
 
+// Largest description read.
+constexpr uint64_t kMaxInputBytes = 16ull * 1024 * 1024;
+
+// Reads a whole description; false with the reason printed.
 bool readText(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    out = buffer.str();
+    std::vector<uint8_t> bytes;
+    std::string error = "no such file";
+    if (engine::FileUtils::readDiskFile(path, kMaxInputBytes, &bytes, &error) != engine::FileUtils::DiskRead::Ok) {
+        std::fprintf(stderr, "level_builder: cannot read %s: %s\n", path.c_str(), error.c_str());
+        return false;
+    }
+    out.assign(bytes.begin(), bytes.end());
     return true;
 }
 
@@ -38,12 +43,17 @@ bool writeScrambled(const google::protobuf::MessageLite& message, const std::str
 
 bool loadDescription(const std::string& path, ProtoLevels::Level& level, LevelBriefInfo* brief) {
     std::string text, error;
-    if (!readText(path, text)) {
-        std::fprintf(stderr, "level_builder: cannot read %s\n", path.c_str());
-        return false;
-    }
+    if (!readText(path, text)) return false;
     if (!LevelDescription::parse(text, level, brief, error)) {
         std::fprintf(stderr, "level_builder: %s: %s\n", path.c_str(), error.c_str());
+        return false;
+    }
+    if (level.bubbles_size() == 0) {
+        std::fprintf(stderr, "level_builder: %s: the board has no bubbles\n", path.c_str());
+        return false;
+    }
+    if (brief && brief->stepNum < 1) {
+        std::fprintf(stderr, "level_builder: %s: no move count (\"steps\" must be 1 or more)\n", path.c_str());
         return false;
     }
     return true;
@@ -61,10 +71,7 @@ int buildLevel(const std::string& source, const std::string& target) {
 
 int buildCatalogue(const std::string& source, const std::string& target) {
     std::string text, error;
-    if (!readText(source, text)) {
-        std::fprintf(stderr, "level_builder: cannot read %s\n", source.c_str());
-        return 1;
-    }
+    if (!readText(source, text)) return 1;
     const json11::Json root = json11::Json::parse(text, error);
     if (!error.empty() || !root["levels"].is_array()) {
         std::fprintf(stderr, "level_builder: %s: needs {\"levels\": [names]} (%s)\n", source.c_str(),

@@ -4,14 +4,17 @@
 //   level_dump <file.lvdat>     the level's description (level_builder's input)
 //   level_dump <level.lvbi>     one line per level: name, mode, difficulty, steps
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "ProtoLevels.pb.h"
 #include "core/gamedata/LevelDescription.h"
 #include "core/gamedata/LevelFile.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+// Largest file read.
+constexpr uint64_t kMaxInputBytes = 64ull * 1024 * 1024;
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -19,16 +22,23 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string path = argv[1];
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "level_dump: cannot read %s\n", path.c_str());
+    std::vector<uint8_t> bytes;
+    std::string error = "no such file";
+    if (engine::FileUtils::readDiskFile(path, kMaxInputBytes, &bytes, &error) != engine::FileUtils::DiskRead::Ok) {
+        std::fprintf(stderr, "level_dump: cannot read %s: %s\n", path.c_str(), error.c_str());
         return 1;
     }
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::setLogEcho(false);
+    engine::LogCapture log;
+    // The reasons the game's checks give, on the error output.
+    auto refused = [&] {
+        for (const std::string& line : log.lines()) std::fprintf(stderr, "level_dump: %s\n", line.c_str());
+        return 1;
+    };
     const bool isCatalogue = path.size() >= 5 && path.compare(path.size() - 5, 5, ".lvbi") == 0;
     if (isCatalogue) {
         ProtoLevels::LevelBriefInfo catalogue;
-        if (!protoParseScrambled(bytes.data(), bytes.size(), &catalogue, path)) return 1;
+        if (!protoParseScrambled(bytes.data(), bytes.size(), &catalogue, path)) return refused();
         std::printf("%d levels (names %d, modes %d, difficulties %d, steps %d)\n",
                     catalogue.levelstepnum_size(), catalogue.levelname_size(), catalogue.levelmode_size(),
                     catalogue.leveldifficulty_size(), catalogue.levelstepnum_size());
@@ -43,7 +53,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     ProtoLevels::Level level;
-    if (!protoParseScrambled(bytes.data(), bytes.size(), &level, path)) return 1;
+    if (!protoParseScrambled(bytes.data(), bytes.size(), &level, path) || !checkLevelHasBubbles(level, path)) return refused();
     std::fputs(LevelDescription::write(level, nullptr).c_str(), stdout);
     return 0;
 }

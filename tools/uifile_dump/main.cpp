@@ -19,6 +19,23 @@
 #include "uifile/NodeLoaderLibrary.h"
 #include "uifile/ZUVReader.h"
 
+namespace {
+
+// Largest UI file read.
+constexpr uint64_t kMaxInputBytes = 64ull * 1024 * 1024;
+
+// Lets go of the loader library and of everything the readers autoreleased,
+// on every way out.
+struct ReleaseAtExit {
+    zuvream::NodeLoaderLibrary* library;
+    ~ReleaseAtExit() {
+        engine::AutoreleasePool::getInstance()->clear();
+        library->release();
+    }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: %s FILE.zuvream [OUTPUT.json]\n", argv[0]);
@@ -32,8 +49,9 @@ int main(int argc, char** argv) {
         if (getcwd(cwd, sizeof cwd)) path = std::string(cwd) + "/" + path;
     }
     std::vector<uint8_t> bytes;
-    if (!files->readFile(path, &bytes)) {
-        std::fprintf(stderr, "uifile_dump: cannot read %s\n", path.c_str());
+    std::string error = "no such file";
+    if (engine::FileUtils::readDiskFile(path, kMaxInputBytes, &bytes, &error) != engine::FileUtils::DiskRead::Ok) {
+        std::fprintf(stderr, "uifile_dump: cannot read %s: %s\n", path.c_str(), error.c_str());
         return 1;
     }
     // Embedded files and pictures are looked up beside the file.
@@ -42,6 +60,7 @@ int main(int argc, char** argv) {
 
     auto* library = zuvream::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
     library->retain();
+    const ReleaseAtExit releaseAtExit{library};
     auto* reader = new zuvream::ZUVReader(library);
     uifile_tool::DumpResult dump;
     const bool dumped = uifile_tool::dumpUIFile(
@@ -53,7 +72,6 @@ int main(int argc, char** argv) {
     reader->release();
     if (!dumped) {
         std::fprintf(stderr, "uifile_dump: %s: %s\n", path.c_str(), dump.error.c_str());
-        library->release();
         return 1;
     }
 
@@ -79,8 +97,6 @@ int main(int argc, char** argv) {
         }
         game->release();
     }
-    engine::AutoreleasePool::getInstance()->clear();
-    library->release();
     if (status != 0) return status;
 
     if (argc == 3) {

@@ -1,11 +1,14 @@
 // uifile_writer [--engine-builder] DESCRIPTION.json OUTPUT
 // --engine-builder writes the engine's builder-format tag (".ccbi" files).
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <vector>
 
 #include "UIFileWriter.h"
+#include "engine/platform/FileUtils.h"
+
+// Largest description read.
+constexpr uint64_t kMaxInputBytes = 16ull * 1024 * 1024;
 
 int main(int argc, char** argv) {
     uifile_tool::TargetReader target = uifile_tool::TargetReader::GameUIFile;
@@ -18,29 +21,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [--engine-builder] DESCRIPTION.json OUTPUT\n", argv[0]);
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "uifile_writer: cannot open %s\n", argv[1]);
+    std::vector<uint8_t> input;
+    std::string error = "no such file";
+    if (engine::FileUtils::readDiskFile(argv[1], kMaxInputBytes, &input, &error) != engine::FileUtils::DiskRead::Ok) {
+        std::fprintf(stderr, "uifile_writer: cannot read %s: %s\n", argv[1], error.c_str());
         return 1;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text(input.begin(), input.end());
     std::vector<uint8_t> bytes;
-    std::string error;
+    error.clear();
     if (!uifile_tool::writeUIFile(text, &bytes, &error, target)) {
         std::fprintf(stderr, "uifile_writer: %s: %s\n", argv[1], error.c_str());
         return 1;
     }
-    std::string tmp = std::string(argv[2]) + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            std::fprintf(stderr, "uifile_writer: cannot write %s\n", tmp.c_str());
-            return 1;
-        }
-    }
-    if (std::rename(tmp.c_str(), argv[2]) != 0) {
-        std::fprintf(stderr, "uifile_writer: cannot rename to %s\n", argv[2]);
+    if (!engine::FileUtils::getInstance()->writeDataToFile(bytes, argv[2])) {
+        std::fprintf(stderr, "uifile_writer: cannot write %s\n", argv[2]);
         return 1;
     }
     return 0;
