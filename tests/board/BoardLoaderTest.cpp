@@ -24,7 +24,7 @@ protected:
     // The bubble a template makes on cell 40 of a level whose pool is blue..green.
     MBubble* make(int templateId, BubbleItemId items = {}) {
         if (!_levelReady) {
-            useLevel({" ."});
+            useLevel({" B"});  // a level needs a bubble on its board to load
             MMapData::getInstance()->getBubbles(0);
             _levelReady = true;
             _loader = MBubLoader::create();
