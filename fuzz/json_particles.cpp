@@ -1,5 +1,5 @@
 // JSON particle documents: build the drawn system, give it frames, then run
-// emitting frames.
+// emitting frames; the same bytes as an aim-line ribbon document.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
+#include "particles/KWTParticleManger.h"
 #include "particles/KWTParticleSystemQuad.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -19,6 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             system->initTexCoordsWithRect(engine::Rect(0, float(i), 4, 4), i == 1, engine::Vec2(1, 1),
                                           engine::Size(6, 6));
         for (int i = 0; i < 6; ++i) system->update(i < 3 ? 0.25f : 2.f);
+    }
+    if (KWTParticleManger* ribbon = KWTParticleManger::createWithJsonString(text)) {
+        ribbon->addParticles(ribbon->getCapacity());
+        for (int i = 0; i < 4; ++i) {
+            ribbon->setPosition(engine::Vec2(float(i) * 7.f, 0.f));
+            ribbon->update(i < 2 ? 0.25f : 3.f);
+        }
     }
     engine::AutoreleasePool::getInstance()->clear();
     return 0;

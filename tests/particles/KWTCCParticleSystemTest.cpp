@@ -7,8 +7,8 @@
 #include "ccb/QCoreBtn.h"
 #include "engine/2d/SpriteFrame.h"
 #include "engine/base/EngineConfig.h"
-#include "engine/renderer/Texture2D.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/renderer/Texture2D.h"
 #include "particles/KWTCCParticleSystemQuad.h"
 
 namespace {
@@ -63,7 +63,8 @@ TEST_F(ParticlesTest, UiFileSystemEmitsDrawsAndFollowsItsTimelineAndButton) {
     const size_t before = engine::Renderer::getInstance()->quadCommandCount();
     stepFrames(1);
     EXPECT_EQ(engine::Renderer::getInstance()->quadCommandCount(), before + 1);
-    EXPECT_EQ(engine::Renderer::getInstance()->lastQuadCommand().quadCount, size_t(sparkle->getParticleCount()));
+    EXPECT_EQ(engine::Renderer::getInstance()->lastQuadCommand().quadCount,
+              size_t(sparkle->getParticleCount()));
 
     // The timeline moves life and its variance together.
     button->playAnim("pulse");

@@ -25,7 +25,7 @@ protected:
         ParticlesTest::SetUp();
         const drawtest::Bytes& png = drawtest::kPng64x32;
         sheet = engine::TextureCache::getInstance()->addImageFromBytes(std::string(png.begin(), png.end()),
-                                                                      "balls.png");
+                                                                       "balls.png");
         for (int i = 0; i < 8; ++i) {
             addFrame("bf_ball_" + std::to_string(i) + ".png", i);
             addFrame("spark_" + std::to_string(i) + ".png", i);
@@ -140,7 +140,8 @@ TEST_F(SpriteParticlesTest, AnimationLengthFollowsLifeAndDelay) {
     ASSERT_NE(system, nullptr);
     engine::Sprite* sprite = engine::Sprite::create();
     system->startAnim(sprite, 1.f);
-    auto* animate = dynamic_cast<engine::Animate*>(sprite->getActionByTag(Particle_RandomAnimation::kAnimationTag));
+    auto* animate =
+        dynamic_cast<engine::Animate*>(sprite->getActionByTag(Particle_RandomAnimation::kAnimationTag));
     ASSERT_NE(animate, nullptr);
     const auto& frames = animate->getAnimation()->getFrames();
     ASSERT_EQ(frames.size(), 16u);
@@ -155,7 +156,8 @@ TEST_F(SpriteParticlesTest, AnimationLengthFollowsLifeAndDelay) {
         engine::Animation* a = system->getAnimationByIndex(c.start);
         ASSERT_EQ(a->getFrames().size(), c.frames.size());
         for (size_t i = 0; i < c.frames.size(); ++i)
-            EXPECT_EQ(a->getFrames()[i]->getSpriteFrame(), frameNamed("spark_" + std::to_string(c.frames[i]) + ".png"))
+            EXPECT_EQ(a->getFrames()[i]->getSpriteFrame(),
+                      frameNamed("spark_" + std::to_string(c.frames[i]) + ".png"))
                 << c.start << " frame " << i;
     }
 }
