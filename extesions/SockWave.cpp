@@ -31,6 +31,7 @@ SockWave* SockWave::create() {
 
 SockWave::~SockWave() {
     engine::safeRelease(_target);
+    engine::safeRelease(_programState);
 }
 
 void SockWave::setup() {
@@ -51,8 +52,10 @@ void SockWave::setup() {
     }
 
     engine::GLProgram* program = engine::GLProgram::createWithFilenames("sock_wave_spine.vert", "sock_wave_spine.frag");
+    engine::safeRelease(_programState);
     _programState = program ? engine::GLProgramState::create(program) : nullptr;
     if (_programState) {
+        _programState->retain();
         if (_wave) _wave->setGLProgramState(_programState);
         _minMaxLocation = program->getUniformLocation("u_min_max");
         _add0Location = program->getUniformLocation("u_add0");

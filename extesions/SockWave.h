@@ -46,7 +46,7 @@ private:
     engine::Size _screen;
     engine::RenderTexture* _target = nullptr;  // retained
     engine::spine::SkeletonAnimation* _wave = nullptr;  // child
-    engine::GLProgramState* _programState = nullptr;
+    engine::GLProgramState* _programState = nullptr;  // retained
     int _minMaxLocation = -1;
     int _add0Location = -1;
     engine::Vec2 _battlePoint;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "engine/base/EffectRandom.h"
 #include "engine/base/EngineConfig.h"
 #include "engine/base/Log.h"
 #include "engine/base/PlistIO.h"
@@ -23,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (engine::PlistIO::parse(data, size, &root, "fuzz game particles") &&
         root.getType() == engine::Value::Type::MAP) {
         std::srand(1);
+        engine::EffectRandom::resetForTest();
         if (KWTCCParticleSystemQuad* system = KWTCCParticleSystemQuad::create(root.asValueMap())) {
             for (int i = 0; i < 4; ++i) {
                 system->update(0.25f);

@@ -9,6 +9,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/renderer/GLProgram.h"
+#include "engine/renderer/GLProgramState.h"
 
 namespace engine {
 
@@ -32,6 +34,8 @@ Node::~Node() {
     }
     _children.clear();
     safeRelease(_userObject);
+    safeRelease(_glProgramState);
+    safeRelease(_glProgram);
     // A node dropped without cleanup must not leave callbacks that point at it.
     if (Director* director = Director::getInstanceIfCreated()) {
         if (Scheduler* scheduler = director->getScheduler()) scheduler->unscheduleAllForTarget(this);
@@ -437,10 +441,17 @@ void Node::setCascadeColorEnabled(bool enabled) {
 }
 
 void Node::setGLProgram(GLProgram* program) {
+    if (program == _glProgram) return;
+    if (program) program->retain();
+    safeRelease(_glProgram);
     _glProgram = program;
 }
 
 void Node::setGLProgramState(GLProgramState* state) {
+    // A state of this node alone (GLProgramState::create) has no other owner.
+    if (state == _glProgramState) return;
+    if (state) state->retain();
+    safeRelease(_glProgramState);
     _glProgramState = state;
 }
 

@@ -106,3 +106,30 @@ TEST_F(ShaderTest, CacheHoldsBuiltInsAndProgramsByName) {
 }
 
 }  // namespace
+
+namespace {
+
+// A node's own program state (made for it alone) has no other owner: the
+// node keeps it past the autorelease pool, and lets go of it when it goes.
+TEST_F(ShaderTest, NodeHoldsItsOwnProgramStateAndProgram) {
+    engine::Sprite* sprite = engine::Sprite::create();
+    sprite->retain();
+    GLProgram* program = waveProgram();
+    ASSERT_NE(program, nullptr);
+    GLProgramState* state = GLProgramState::create(program);
+    sprite->setGLProgram(program);
+    sprite->setGLProgramState(state);
+    state->retain();
+    const unsigned held = state->getReferenceCount();
+    state->release();
+    engine::AutoreleasePool::getInstance()->clear();
+    EXPECT_EQ(sprite->getGLProgramState(), state);
+    state->setUniformFloat("u_time", 0.5f);  // read freed memory before the node held it
+    EXPECT_FLOAT_EQ(state->getUniformValue("u_time")->v[0], 0.5f);
+    EXPECT_GE(held, 2u);
+    sprite->setGLProgramState(state);  // the same state again changes nothing
+    EXPECT_EQ(sprite->getGLProgramState(), state);
+    sprite->release();
+}
+
+}  // namespace

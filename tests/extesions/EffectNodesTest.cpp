@@ -61,10 +61,12 @@ TEST_F(ExtensionsTest, StreakDriverLaysTheRibbonBehindItsTargetOnlyWhileStarted)
     stepFrames(1);
     EXPECT_NE(held.get(), nullptr);
     engine::WeakRef<MotionStreakUtils> alive(driver);
+    engine::WeakRef<engine::MotionStreak> ribbon(streak);
     driver->end();
-    EXPECT_EQ(streak->getParent(), nullptr);
     stepFrames(1);
     EXPECT_EQ(alive.get(), nullptr);
+    EXPECT_EQ(ribbon.get(), nullptr) << "the ribbon left the board with the driver";
+    EXPECT_EQ(board->getChildrenCount(), 0u);
     EXPECT_EQ(held.get(), nullptr);
 }
 

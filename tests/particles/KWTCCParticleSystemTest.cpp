@@ -6,6 +6,7 @@
 #include "ParticlesFixture.h"
 #include "ccb/QCoreBtn.h"
 #include "engine/2d/SpriteFrame.h"
+#include "engine/base/EffectRandom.h"
 #include "engine/base/EngineConfig.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/renderer/Texture2D.h"
@@ -238,6 +239,63 @@ engine::ValueMap emitterDictionary() {
     d["angle"] = engine::Value(90.f);
     d["textureFileName"] = engine::Value("spark.png");
     return d;
+}
+
+TEST_F(ParticlesTest, RadiusModeCirclesInwardMirroredByTheFlip) {
+    for (int flip : {1, -1}) {
+        SCOPED_TRACE(flip);
+        engine::ValueMap d = emitterDictionary();
+        d["emitterType"] = engine::Value(1);
+        d["angle"] = engine::Value(0.f);
+        d["maxRadius"] = engine::Value(100.f);
+        d["minRadius"] = engine::Value(0.f);
+        d["rotatePerSecond"] = engine::Value(90.f);
+        d["yCoordFlipped"] = engine::Value(flip);
+        KWTCCParticleSystemQuad* system = KWTCCParticleSystemQuad::create(d);
+        ASSERT_NE(system, nullptr);
+        system->setTexture(picture("ring.png"));
+        system->setPositionType(engine::ParticleSystem::PositionType::GROUPED);
+        system->setEmissionRate(0.f);
+        system->addParticles(1);
+        struct Check {
+            int frames;
+            Vec2 at;  // a quarter turn a second; the radius halves each second
+        };
+        int done = 0;
+        for (const Check& c : {Check{60, {0, -50}}, Check{90, {35.355339f / 2, -35.355339f / 2}}}) {
+            for (; done < c.frames; ++done) system->update(kFrame);
+            const Vec2 centre = quadCentre(*system, 0);
+            EXPECT_NEAR(centre.x, c.at.x, 0.05f) << c.frames;
+            EXPECT_NEAR(centre.y, c.at.y * float(flip), 0.05f) << c.frames;
+        }
+    }
+}
+
+// Each emission step seeds the inline generator from the engine's effect generator.
+TEST_F(ParticlesTest, TheSameSeedGivesTheSameRunAnotherSeedAnother) {
+    auto run = [](uint64_t seed) {
+        engine::EffectRandom::getInstance().setSeed(seed);
+        KWTCCParticleSystemQuad* system = stillSystem(30);
+        system->setLifeVar(5.f);
+        system->setSpeed(40.f);
+        system->setSpeedVar(30.f);
+        system->setAngleVar(180.f);
+        system->setStartSizeVar(5.f);
+        system->setStartColorVar(engine::Color4F(0.5f, 0.5f, 0.5f, 0));
+        system->setEmissionRate(60.f);
+        for (int i = 0; i < 30; ++i) system->update(kFrame);
+        std::vector<float> corners;
+        for (int i = 0; i < system->getParticleCount(); ++i) {
+            const auto& q = system->getQuads()[size_t(i)];
+            corners.insert(corners.end(), {q.bl.vertices.x, q.bl.vertices.y, q.tr.vertices.x, q.tr.vertices.y,
+                                           float(q.bl.colors.r)});
+        }
+        return corners;
+    };
+    const std::vector<float> first = run(9);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(run(9), first);
+    EXPECT_NE(run(10), first);
 }
 
 TEST_F(ParticlesTest, DictionaryEmbeddedPicturesAreInflatedOrRefused) {
