@@ -22,7 +22,7 @@ QCoreSpine* QCoreSpine::build(std::shared_ptr<const SkeletonData> data, std::sha
     }
     auto* node = new (std::nothrow) QCoreSpine();
     if (!node) return nullptr;
-    return engine::finishCreate(node, node->initWithData(std::move(data), std::move(atlas)));
+    return engine::finishCreate(node, node->init() && node->initWithData(std::move(data), std::move(atlas)));
 }
 
 QCoreSpine* QCoreSpine::createSpine(const std::string& name, float) {
