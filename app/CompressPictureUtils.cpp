@@ -1,13 +1,16 @@
 #include "CompressPictureUtils.h"
-#include "SingletonRegistry.h"
 
+#include <algorithm>
 #include <cinttypes>
+#include <climits>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <vector>
 
+#include "SingletonRegistry.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -31,6 +34,11 @@ std::string parentFolder(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// Truncated toward zero and held to the int range (a hostile font gives any number).
+int truncated(double value) {
+    if (!(value == value)) return 0;
+    return static_cast<int>(std::clamp(value, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
 // ---- metric strings "{{x,y},{w,h}}" / "{x,y}" ----------------------------------------
 
 std::vector<float> numbersIn(const std::string& text) {
@@ -92,7 +100,7 @@ void scaleFloat(engine::ValueMap& frame, const char* key, float factor) {
 void scaleInt(engine::ValueMap& frame, const char* key, float factor) {
     auto found = frame.find(key);
     if (found != frame.end())
-        found->second = engine::Value(static_cast<int>(found->second.asFloat() * factor));
+        found->second = engine::Value(truncated(static_cast<double>(found->second.asFloat()) * factor));
 }
 
 // ---- ".fnt" lines ---------------------------------------------------------------------------
@@ -124,10 +132,10 @@ int16_t scaled16(long value, float factor) {
 
 std::string rewriteFntLine(const std::string& line, float factor) {
     if (startsWith(line, "common lineHeight")) {
-        const int lineHeight = static_cast<int>(intAfter(line, "lineHeight=") * factor);
-        const int base = static_cast<int>(intAfter(line, "base="));
-        const int scaleW = static_cast<int>(intAfter(line, "scaleW=") * factor);
-        const int scaleH = static_cast<int>(intAfter(line, "scaleH=") * factor);
+        const int lineHeight = truncated(static_cast<double>(intAfter(line, "lineHeight=")) * factor);
+        const int base = truncated(static_cast<double>(intAfter(line, "base=")));
+        const int scaleW = truncated(static_cast<double>(intAfter(line, "scaleW=")) * factor);
+        const int scaleH = truncated(static_cast<double>(intAfter(line, "scaleH=")) * factor);
         return format("common lineHeight=%d base=%d scaleW=%d scaleH=%d %s", lineHeight, base, scaleW, scaleH,
                       restFrom(line, "pages=").c_str());
     }
@@ -149,7 +157,6 @@ CompressPictureUtils* CompressPictureUtils::getInstance() {
     if (!instance()) {
         auto* utils = new (std::nothrow) CompressPictureUtils();
         if (utils && utils->init()) {
-            utils->_poster.bindToCurrentScheduler();
             instance() = utils;
             REGISTER_SINGLETON_RESET(CompressPictureUtils);
         } else {
@@ -165,15 +172,13 @@ void CompressPictureUtils::resetForTest() {
 
 void CompressPictureUtils::registerNatives() {
     getInstance();
+    // Delivered on the engine thread in the next frame step, whichever Java
+    // thread calls: the continuation drives the preloader.
     platform::NativeCallbacks::setHandler(kScaleCallbackNative, [](const platform::NativeArgs&) {
         engine::log("ScalePictureCallback");
-        // The Java side's thread: the continuation drives the preloader, so it
-        // runs on the engine thread.
-        if (CompressPictureUtils* utils = instance())
-            utils->_poster.post([] {
-                if (CompressPictureUtils* current = instance()) current->callBack1(0);
-            });
+        if (CompressPictureUtils* utils = instance()) utils->callBack1(0);
     });
+    // Answered on the calling Java thread: file lookups and reads may run there.
     platform::NativeCallbacks::setResultHandler(kByteArrayNative, [](const platform::NativeArgs& args) {
         const std::string& path = args.text(0);
         engine::log("nativegetByteArray:%s", path.c_str());

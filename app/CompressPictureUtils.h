@@ -3,14 +3,14 @@
 // device that runs at a reduced content scale, kept under the writable folder's
 // "img" folder. The picture itself is scaled by the Java side's bitmap scaler;
 // the sheet's property list and the font's text are rewritten here so their
-// metrics match. Created on first use, never destroyed; engine-thread only,
-// except the two natives, which the Java side may call on its own threads.
+// metrics match. Created on first use, never destroyed; engine-thread only.
+// The Java side calls its two natives from threads of its own: the scale
+// callback is delivered on the engine thread, the byte read answers at once.
 #include <functional>
 #include <string>
 
 #include "engine/2d/Node.h"
 #include "engine/base/Value.h"
-#include "engine/network/EngineThreadPoster.h"
 
 class CompressPictureUtils : public engine::Node {
 public:
@@ -57,5 +57,4 @@ private:
     std::function<void()> _continuation;
     bool _loadingMode = false;
     int _picturesDone = 0;
-    engine::EngineThreadPoster _poster;
 };

@@ -21,8 +21,13 @@ void MBaseScene::removeAllTexture() {
 }
 
 std::vector<json11::Json> MBaseScene::collectResourceList(const std::string& member) {
+    return joinResourceList(TQSceneMng::getInstance()->getResJson(), member);
+}
+
+std::vector<json11::Json> MBaseScene::joinResourceList(const json11::Json& document,
+                                                       const std::string& member) {
     std::vector<json11::Json> files;
-    const json11::Json& list = TQSceneMng::getInstance()->getResJson()[member];
+    const json11::Json& list = document[member];
     for (const json11::Json& element : list.array_items()) {
         const auto& items = element.object_items();
         if (items.empty()) continue;

@@ -40,6 +40,9 @@ public:
     // The file names of the scene manager's resource list member ("resListGame"…):
     // of each element, the array of its first member, joined in order.
     static std::vector<json11::Json> collectResourceList(const std::string& member);
+    // The same from a resource-list document; non-text names are left out.
+    static std::vector<json11::Json> joinResourceList(const json11::Json& document,
+                                                      const std::string& member);
 
 protected:
     // Starts a retained preloader reporting to this scene on files.
