@@ -15,6 +15,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/ui/ControlButton.h"
 
 namespace {
 
@@ -199,9 +200,15 @@ void LoadingLayer::startEnterShow() {
             [layer] {
                 QCoreLayer* current = layer.get();
                 if (!current) return;
-                // A touch almost anywhere on the screen presses it.
-                if (auto* button = current->getCcbVarByName<engine::Node>("btn"))
-                    button->setContentSize(engine::Size(2000.f, 3000.f));
+                // A touch almost anywhere on the screen presses it. A control
+                // button lays itself out to its preferred size again when
+                // pressed, so that grows too.
+                const engine::Size everywhere(2000.f, 3000.f);
+                if (auto* button = current->getCcbVarByName<engine::Node>("btn")) {
+                    if (auto* control = dynamic_cast<engine::ControlButton*>(button))
+                        control->setPreferredSize(everywhere);
+                    button->setContentSize(everywhere);
+                }
             },
             enter, files.buttonDelay);
     }

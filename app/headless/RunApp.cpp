@@ -1,22 +1,28 @@
 #include "RunApp.h"
 
+#include <httplib.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "AppDelegate.h"
 #include "AppSingletons.h"
 #include "CoreFunc.h"
+#include "SceneRoad.h"
+#include "TimeModule.h"
 #include "components/HomeUI/Map/MapLevelController.h"
 #include "core/gamedata/HotAssetsModule.h"
 #include "core/gamedata/ItemModule.h"
 #include "engine/base/Application.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/TextureCache.h"
 #include "platform/HostJavaSide.h"
 
 namespace {
@@ -39,6 +45,10 @@ void scriptJavaSide(const AppRunOptions& options, const std::string& writable) {
     java.setAnswer(kNativeUtilsClass, "GetCacheDir", platform::JavaValue(writable + "cache"));
     java.addMethod(kNativeUtilsClass, "SetIsGameMap");
     java.addMethod(kNativeUtilsClass, "buglyLog");
+    // The phone's notification scheduler and the font scale.
+    java.addMethod(kNativeUtilsClass, "pushTimeInterval");
+    java.addMethod(kNativeUtilsClass, "cancelPendingNotificationWithKey");
+    java.setAnswer(kNativeUtilsClass, "getSystemFontScale", platform::JavaValue(int32_t(100)));
     // The installed app's version text, which the level-update check sends its ranges against.
     java.setAnswer(kNativeUtilsClass, "getVersionName", platform::JavaValue(std::string(kSampleAppVersion)));
 }
@@ -61,10 +71,45 @@ void startProcess(const AppRunOptions& options, const std::string& writable) {
     HotAssetsModule::getInstance()->setGatewayHost("http://127.0.0.1:9");
 }
 
+// One frame of 1/60 s. Pictures decode on the texture cache's worker; their
+// loads land first in frames of no time, so engine time (and the device clock
+// that follows it) never runs ahead of the worker and every run reads the same.
+void stepFrame() {
+    engine::Director* director = engine::Director::getInstance();
+    for (int i = 0; i < 20000 && engine::TextureCache::getInstance()->pendingAsyncCount() > 0; ++i) {
+        director->stepFrame(0.f);
+        usleep(50);
+    }
+    director->stepFrame(1.f / 60.f);
+}
+
 void stepFrames(int frames) {
     engine::Director* director = engine::Director::getInstance();
-    for (int i = 0; i < frames && !director->isEnded(); ++i) director->stepFrame(1.f / 60.f);
+    for (int i = 0; i < frames && !director->isEnded(); ++i) stepFrame();
 }
+
+// The makers' time service on loopback: the device clock plus an hour.
+class LoopbackTimeService {
+public:
+    LoopbackTimeService() {
+        _server.Get("/remain/www/wwwroot/gateway.php", [](const httplib::Request&, httplib::Response& res) {
+            const long long seconds = engine::Clock::getInstance().unixTimeSeconds() + 3600;
+            res.set_content("{\"status\": 1, \"data\": " + std::to_string(seconds) + "}", "text/html");
+        });
+        _port = _server.bind_to_any_port("127.0.0.1");
+        _thread = std::thread([this] { _server.listen_after_bind(); });
+    }
+    ~LoopbackTimeService() {
+        _server.stop();
+        _thread.join();
+    }
+    std::string host() const { return "http://127.0.0.1:" + std::to_string(_port); }
+
+private:
+    httplib::Server _server;
+    int _port = 0;
+    std::thread _thread;
+};
 
 }  // namespace
 
@@ -74,6 +119,23 @@ int parseAppRunOption(int argc, char** argv, int i, AppRunOptions& options) {
     if (std::strcmp(flag, "--small-device") == 0) {
         options.smallDevice = true;
         return 1;
+    }
+    if (std::strcmp(flag, "--road") == 0) {
+        options.road = true;
+        return 1;
+    }
+    if (std::strcmp(flag, "--parallel-group") == 0 || std::strcmp(flag, "--device-clock") == 0) {
+        if (!hasValue) return -1;
+        char* end = nullptr;
+        const long long n = std::strtoll(argv[i + 1], &end, 10);
+        if (!end || *end != '\0' || n < 0 || n > 4102444800LL) return -1;
+        if (flag[2] == 'p') {
+            if (n > 100) return -1;
+            options.parallelGroup = static_cast<int>(n);
+        } else {
+            options.deviceClock = static_cast<double>(n);
+        }
+        return 2;
     }
     if (std::strcmp(flag, "--launches") == 0) {
         if (!hasValue) return -1;
@@ -108,12 +170,22 @@ int runApp(const AppRunOptions& options) {
 
     platform::HostJavaSide::resetForTest();
     scriptJavaSide(options, writable);
+    // The device clock, stepped with the engine from here on.
+    engine::Clock::getInstance().setUnixTimeForTest(options.deviceClock);
+    LoopbackTimeService timeService;
     for (int launch = 1; launch <= options.launches; ++launch) {
         engine::log("==== launch %d of the installed app ====", launch);
         startProcess(options, writable);
+        TimeModule::getInstance()->setTimeServerHost(timeService.host());
+        if (options.parallelGroup >= 0)
+            engine::UserDefault::getInstance()->setIntegerForKey("group_parallel_1", options.parallelGroup);
         AppDelegate app;
         if (!app.launch()) {
             engine::log("headless runner: launch %d failed", launch);
+            return 1;
+        }
+        if (options.road && !runSceneRoad([] { stepFrame(); })) {
+            engine::log("headless runner: the scene road stopped in launch %d", launch);
             return 1;
         }
         stepFrames(options.frames);

@@ -11,11 +11,14 @@ struct AppRunOptions {
     int launches = 2;
     bool smallDevice = false;  // 1024-pixel textures and 400 of memory
     std::string language = "en";
+    int parallelGroup = -1;           // kept for the launch to find (-1: the launch's own)
+    bool road = false;                // the scene road after each launch
+    double deviceClock = 1798452000;  // the device clock at the first launch (Mon 2026-12-28 10:00 UTC)
 };
 
 // Recognises one of the app's flags at argv[i] (--launches N, --small-device,
-// --writable DIR, --lang CODE); answers how many entries it used, 0 when the
-// flag is not the app's, -1 when its value is bad.
+// --writable DIR, --lang CODE, --parallel-group N, --road, --device-clock SECONDS); answers how many entries
+// it used, 0 when the flag is not the app's, -1 when its value is bad.
 int parseAppRunOption(int argc, char** argv, int i, AppRunOptions& options);
 
 // Runs the launches; answers the process exit code.

@@ -46,10 +46,9 @@ protected:
         auto* timer = layer->getScreen()->getCcbVarByName<engine::ProgressTimer>("progress");
         return timer ? timer->getPercentage() : -1.f;
     }
-    static void pressEnter(LoadingLayer* layer) {
-        auto* button = layer->getEnterLayer()->getCcbVarByName<engine::Control>("btn");
-        ASSERT_NE(button, nullptr);
-        button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    // A tap at the screen's centre: the enlarged enter button covers it.
+    static void pressEnter(LoadingLayer*) {
+        engine::TouchInjector::getInstance()->tap(engine::Vec2(320.f, 568.f));
     }
     static int playsOf(const std::string& file) {
         int n = 0;

@@ -1,0 +1,131 @@
+#include "SceneRoad.h"
+
+#include "LoadingLayer.h"
+#include "MMainUsedScene.h"
+#include "TQSceneMng.h"
+#include "TimeModule.h"
+#include "components/GameUI/MNorGameScene.h"
+#include "components/HomeUI/HomePages.h"
+#include "core/kvGameCenterController/GameModelController.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/TouchInjector.h"
+
+namespace {
+
+// Counts the taps that reach the bottom of the running scene.
+class TapCounter {
+public:
+    void attach(engine::Scene* scene) {
+        engine::Node* node = engine::Node::create();
+        scene->addChild(node, -1);
+        auto* listener = engine::EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [this](engine::Touch*, engine::Event*) {
+            ++_taps;
+            return true;
+        };
+        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+            listener, node);
+    }
+    int taps() const { return _taps; }
+
+private:
+    int _taps = 0;
+};
+
+void tap() {
+    engine::TouchInjector::getInstance()->tap(engine::Vec2(320.f, 568.f));
+}
+
+template <class Pred>
+bool until(const std::function<void()>& frame, Pred done, int maxFrames) {
+    for (int i = 0; i < maxFrames && !done(); ++i) frame();
+    return done();
+}
+
+double now() {
+    return engine::Clock::getInstance().engineTime();
+}
+
+// One cloud transition, with a tap while the cloud covers and one after.
+bool transition(const std::function<void()>& frame, int type, const char* what) {
+    TQSceneMng* scenes = TQSceneMng::getInstance();
+    engine::Scene* before = engine::Director::getInstance()->getRunningScene();
+    TapCounter below;
+    below.attach(before);
+    const double start = now();
+    scenes->startScene(type);
+    engine::log("road: %.2f s cloud up over the %s (z %d), scene type %d", start,
+                before == scenes->getUIScene() ? "home scene" : "game scene", TQSceneMng::kCloudZOrder, type);
+    for (int i = 0; i < 10; ++i) frame();
+    tap();
+    engine::log("road: a tap under the cloud reached the scene %d time(s)", below.taps());
+    if (!until(
+            frame, [scenes] { return scenes->getIsStartFinished(); }, 600)) {
+        engine::log("road: the cloud never left");
+        return false;
+    }
+    engine::Scene* after = engine::Director::getInstance()->getRunningScene();
+    TapCounter shown;
+    shown.attach(after);
+    tap();
+    engine::log("road: %.2f s cloud gone after %.2f s: %s, in level %d, a tap reached it %d time(s)", now(),
+                now() - start, what, scenes->getGameState(), shown.taps());
+    return true;
+}
+
+}  // namespace
+
+bool runSceneRoad(const std::function<void()>& frame) {
+    TQSceneMng* scenes = TQSceneMng::getInstance();
+    MMainUsedScene* home = scenes->getUIScene();
+    if (!home) {
+        engine::log("road: no home scene");
+        return false;
+    }
+    if (LoadingLayer* loading = home->getLoadingLayer()) {
+        static const char* const kVariants[] = {"plain", "book welcome", "short welcome"};
+        engine::log("road: loading screen, %s variant", kVariants[static_cast<int>(loading->getVariant())]);
+    }
+    if (!until(
+            frame, [home] { return home->isLoaded(); }, 600)) {
+        engine::log("road: loading never completed");
+        return false;
+    }
+    engine::log("road: %.2f s loading complete", now());
+    if (!home->getMainLayer()) {
+        // The welcome screens wait for their enter button, which covers the
+        // screen once the enter show has run for a few seconds.
+        until(
+            frame, [] { return false; }, 60 * 7);
+        tap();
+        engine::log("road: %.2f s enter pressed", now());
+    }
+    if (home->getMainLayer()) engine::log("road: %.2f s title layer shown", now());
+    if (!until(
+            frame, [home] { return home->getHomePage() != nullptr; }, 600)) {
+        engine::log("road: the home pager never came");
+        return false;
+    }
+    HomePages* pages = home->getHomePage();
+    engine::log("road: %.2f s home pager: %d pages, on page %d, home page %s", now(), pages->getPageCount(),
+                pages->getTargetPageIndex(), home->getMHomeLayer() ? "placed" : "missing");
+    TimeModule* time = TimeModule::getInstance();
+    engine::log("road: server time %s, %lld s ahead of the device clock",
+                time->isServerTimeOK() ? "confirmed" : "not confirmed",
+                static_cast<long long>(time->getServerTime() - TimeModule::getLocalTime()));
+
+    GameModelController::getInstance()->setLevel(0);
+    if (!transition(frame, SceneType_Game, "game scene")) return false;
+    MNorGameScene* game = scenes->getGameScene();
+    engine::log("road: game scene %s for level %d", game && game->isConfigured() ? "set up" : "missing",
+                GameModelController::getInstance()->getGameLevel());
+    for (int i = 0; i < 60; ++i) frame();
+    if (!transition(frame, SceneType_Home, "home scene")) return false;
+    engine::log("road: back home, home page %s",
+                home->getMHomeLayer() && home->getMHomeLayer()->isVisible() ? "visible" : "hidden");
+    return true;
+}
