@@ -22,9 +22,6 @@ std::map<std::string, long> CoreFunc::LastTimeMap;
 // In the file that holds the state: linked in whenever the state is.
 REGISTER_STATIC_STATE_RESET(CoreFunc);
 
-// Here as well as in CoreFunc.cpp: a program that links only this topic of
-// CoreFunc from the library still resets the state kept here.
-REGISTER_STATIC_STATE_RESET(CoreFunc);
 namespace {
 
 int& scheduleCounter() {

@@ -12,9 +12,6 @@
 #include "engine/base/UserDefault.h"
 #include "gtuser2/GTUser.h"
 
-// Here as well as in CoreFunc.cpp: a program that links only this topic of
-// CoreFunc from the library still resets the state kept here.
-REGISTER_STATIC_STATE_RESET(CoreFunc);
 namespace {
 
 struct ParallelGroupState {
