@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <regex>
+#include <thread>
 
 #include "AppDelegate.h"
 #include "AppSingletons.h"
@@ -36,6 +37,7 @@
 #include "engine/base/GLView.h"
 #include "engine/base/Log.h"
 #include "gtuser2/GTUser.h"
+#include "platform/NativeCallbacks.h"
 
 extern "C" JNIEXPORT void JNICALL Java_org_utils_lib_NativeUtils_nativeSetBtnCloseOffset(JNIEnv*, jobject,
                                                                                          jint);
@@ -396,6 +398,25 @@ TEST_F(LaunchTest, BackgroundAndForegroundHooks) {
     EXPECT_TRUE(MAdUtils::showRemoveAds);
     for (int i = 0; i < 4; ++i) engine::Director::getInstance()->stepFrame(0.25f);
     EXPECT_EQ(tipsOnScene(), 1);
+}
+
+TEST_F(LaunchTest, JavaCallsAfterTheLaunchRunInTheNextFrameStep) {
+    ASSERT_TRUE(launch());
+    const std::string name = "Java_org_utils_lib_NativeUtils_onBackKeyPressed";
+    const std::thread::id engineThread = std::this_thread::get_id();
+    int calls = 0;
+    bool onEngineThread = false;
+    platform::NativeCallbacks::setHandler(name, [&](const platform::NativeArgs&) {
+        ++calls;
+        onEngineThread = std::this_thread::get_id() == engineThread;
+    });
+    std::thread java([&name] { platform::NativeCallbacks::dispatch(name.c_str(), {}); });
+    java.join();
+    EXPECT_EQ(calls, 0);
+    engine::Director::getInstance()->stepFrame(1.f / 60.f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(onEngineThread);
+    platform::NativeCallbacks::clearHandler(name);
 }
 
 }  // namespace
