@@ -7,10 +7,10 @@
 #                                               e.g. --gtest_filter='Weak*')
 #   scripts/test-sanitizers.sh NAME             one fuzz corpus replay, fuzz/NAME.cpp
 #
-# BUILD_DIR overrides the build folder.
+# ASAN_BUILD_DIR overrides the build folder.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
-BUILD_DIR="${BUILD_DIR:-$ROOT/build-asan}"
+BUILD_DIR="${ASAN_BUILD_DIR:-$ROOT/build-asan}"
 FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 
 # halt_on_error + exitcode: any report ends the process with a failure.

@@ -6,9 +6,11 @@
 #
 #   scripts/test-threads.sh                  the threaded rooms
 #   scripts/test-threads.sh ROOM [ARGS...]   one room, ARGS go to gtest
+#
+# TSAN_BUILD_DIR overrides the build folder.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
-BUILD_DIR="${BUILD_DIR:-$ROOT/build-tsan}"
+BUILD_DIR="${TSAN_BUILD_DIR:-$ROOT/build-tsan}"
 ROOMS=(engine_core engine_io leveldata platform)
 FLAGS="-fsanitize=thread -fno-omit-frame-pointer"
 export TSAN_OPTIONS="${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}"
