@@ -1,7 +1,28 @@
 #include "extesions/AnimationController.h"
 
 #include "SingletonRegistry.h"
+#include <cmath>
+#include <cstdlib>
+
+#include "CoreFunc.h"
+#include "Sound.h"
 #include "TQSceneMng.h"
+#include "components/HomeUI/LifeValueNode.h"
+#include "components/HomeUI/MTopbar.h"
+#include "components/Shop/GoldCoinBarUI.h"
+#include "core/board/MBubble.h"
+#include "core/gamedata/MPlayerData.h"
+#include "core/kvGameCenterController/GameCenterController.h"
+#include "core/kvGameCenterController/GameModelController.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/ParticleSystem.h"
+#include "engine/2d/Scene.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Director.h"
+#include "engine/base/RefVector.h"
+#include "engine/renderer/TextureCache.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "engine/2d/Node.h"
 #include "extesions/CreateBubbleItem.h"
@@ -105,4 +126,362 @@ void AnimationController::animationStart(engine::Node* node) {
 
 void AnimationController::animationFinished(engine::Node* node) {
     if (node) node->removeFromParent();
+}
+
+// ---- score numbers -----------------------------------------------------------------------
+
+namespace {
+// rand() / 2^31: uniform in [0, 1).
+float random01() {
+    return static_cast<float>(static_cast<double>(rand()) / 2147483648.0);
+}
+engine::Size windowSize() {
+    return engine::Director::getInstance()->getWinSize();
+}
+void setLabel(QCoreLayer* layer, const std::string& member, const std::string& text) {
+    if (!layer) return;
+    if (auto* label = layer->getCcbVarByName<engine::Label>(member)) label->setString(text);
+}
+engine::BezierTo* bezier(float duration, const engine::Vec2& end, const engine::Vec2& c1, const engine::Vec2& c2) {
+    engine::BezierConfig config;
+    config.endPosition = end;
+    config.controlPoint_1 = c1;
+    config.controlPoint_2 = c2;
+    config.type = 2;
+    return engine::BezierTo::create(duration, config);
+}
+void freePositionType(QCoreLayer* layer, const std::string& member) {
+    if (!layer) return;
+    if (auto* particles = layer->getCcbVarByName<engine::ParticleSystem>(member))
+        particles->setPositionType(engine::ParticleSystem::PositionType::FREE);
+}
+}  // namespace
+
+void AnimationController::scoreEffect(engine::Node* holder, const engine::Vec2& position, int score, int style,
+                                      float delay) {
+    if (!holder) return;
+    CreateBubbleItem* item = CreateBubbleItem::loadFromCCBI("ExplodeScoreEffect");
+    if (!item) return;
+    item->playAnim(std::to_string(style), nullptr, true, delay > 0.f ? delay : 0.f, false);
+    item->setPosition(position);
+    setLabel(item, "font1", std::to_string(score));
+    holder->addChild(item);
+}
+
+void AnimationController::playAnimationExplodeScreenScoreEffect(const engine::Vec2& position, int score, int style,
+                                                                float delay) {
+    scoreEffect(_animationNode.get(), position, score, style, delay);
+}
+
+void AnimationController::playAnimationExplodeScoreEffect(const engine::Vec2& position, int score, int style,
+                                                          float delay) {
+    scoreEffect(_animationBubbleNode.get(), position, score, style, delay);
+}
+
+// ---- flights ----------------------------------------------------------------------------------
+
+void AnimationController::playAnimationStep(const engine::Vec2& from, const engine::Vec2& to, float duration,
+                                            const std::string& sequence) {
+    engine::Node* holder = _animationNode.get();
+    if (!holder) return;
+    engine::Node* container = engine::Node::create();
+    container->setPosition(from);
+    if (CreateBubbleItem* item = CreateBubbleItem::loadFromCCBI("ef_ball_3k_Toxic")) {
+        container->addChild(item);
+        if (!sequence.empty()) item->playAnim(sequence);
+    }
+    container->runAction(engine::Sequence::create(
+        engine::EaseBackIn::create(engine::MoveTo::create(duration, to)),
+        engine::CallFunc::create([this, container]() { animationFinished(container); })));
+    holder->addChild(container);
+}
+
+void AnimationController::playAnimationTimePosion(const engine::Vec2& from, const engine::Vec2& to) {
+    engine::Node* holder = _animationNode.get();
+    if (!holder) return;
+    CreateBubbleItem* item = CreateBubbleItem::loadFromCCBI("ef_ball_3k_212");
+    if (!item) return;
+    item->playAnim("normal");
+    holder->addChild(item);
+    item->setPosition(from);
+    const float seconds = to.y / windowSize().height * 5.f;
+    item->runAction(engine::Sequence::create(engine::MoveTo::create(seconds, to), engine::CallFunc::create([this, item]() {
+                                                 playAnimationTimePosionFinish(item);
+                                             })));
+    CoreFunc::delayFunction([]() { Sound::shared()->playSoundEffect("_ba_bomb.mp3"); }, item, 0.6666667f);
+}
+
+void AnimationController::playAnimationTimePosionFinish(engine::Node* node) {
+    auto* item = dynamic_cast<CreateBubbleItem*>(node);
+    if (!item) return;
+    item->playAnim("open1", nullptr, true);
+    GameModelController::getInstance()->updateStepNum(-3);
+}
+
+float AnimationController::playScreenAnimationStarBubble(const engine::Vec2& target, float duration) {
+    engine::Node* holder = _animationNode.get();
+    const float flight = duration / 2.f + duration / 2.f * random01();
+    if (!holder) return flight;
+    engine::Node* container = engine::Node::create();
+    holder->addChild(container);
+    if (CreateBubbleItem* item = CreateBubbleItem::loadFromCCBI("ef_ball_3k_106")) {
+        freePositionType(item, "qc");
+        item->playAnim("normal");
+        container->addChild(item);
+    }
+    const engine::Size win = windowSize();
+    container->setPosition(win.width + 100.f, win.height / win.width * (win.width + 100.f));
+    container->setScale(3.f);
+    container->runAction(engine::Sequence::create(
+        engine::Spawn::create(engine::MoveTo::create(flight, target), engine::ScaleTo::create(flight, 1.f)),
+        engine::CallFunc::create([this, container]() { playScreenAnimationStarBubbleFinish(container); })));
+    return flight;
+}
+
+void AnimationController::playScreenAnimationStarBubbleFinish(engine::Node* node) {
+    if (!node) return;
+    const engine::Vec2 position = node->getPosition();
+    node->removeFromParent();
+    engine::Node* holder = _animationNode.get();
+    if (holder) {
+        if (CreateBubbleItem* item = CreateBubbleItem::loadFromCCBI("ef_ball_3k_106")) {
+            item->playAnim("explode", nullptr, true);
+            item->setPosition(position);
+            holder->addChild(item);
+        }
+    }
+    if (MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene()) scene->shakeScreen();
+}
+
+void AnimationController::addLifeAnim(int count, engine::Vec2& position) {
+    const int n = count > 20 ? 20 : count;
+    if (n < 1) return;
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (!running) return;
+    MTopbar* bar = MTopbar::getInstance();
+    LifeValueNode* lives = bar ? bar->getLifeValueNode() : nullptr;
+    const engine::Vec2 target = lives ? CoreFunc::getWorldPosition(lives->getCurNut()) : engine::Vec2();
+    engine::RefVector<engine::Node> hearts(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        engine::Node* container = engine::Node::create();
+        container->setScale(0.f);
+        running->addChild(container, kAboveSceneZ);
+        QCoreLayer* heart = QCoreLayer::Layer("AddHeart");
+        if (heart) {
+            heart->setVisible(false);
+            container->addChild(heart);
+        }
+        const float r1 = random01(), r2 = random01(), r3 = random01();
+        position.y += 5.f * r3;
+        position.x += (2.f * r2 - 1.f) * r1 * 30.f;
+        container->setPosition(position);
+        engine::WeakRef<QCoreLayer> shown(heart);
+        container->runAction(engine::Sequence::create(
+            engine::DelayTime::create(static_cast<float>(i) * 0.1f), engine::CallFunc::create([shown]() {
+                if (QCoreLayer* h = shown.get()) {
+                    h->setVisible(true);
+                    h->playAnim("fly");
+                }
+            }),
+            engine::Spawn::create(engine::ScaleTo::create(0.2f, 0.4f), engine::FadeOut::create(0.2f))));
+        hearts.pushBack(container);
+    }
+    const engine::Vec2 last = position;
+    const float wait = 0.2f * static_cast<float>(n) + 0.1f * static_cast<float>(n - 1);
+    engine::WeakRef<LifeValueNode> counter(lives);
+    CoreFunc::delaySchedule(
+        [hearts, last, target, counter, n](float) {
+            const engine::Vec2 d = target - last;
+            const float distance = std::sqrt(d.x * d.x + d.y * d.y);
+            for (size_t i = 0; i < hearts.size(); ++i) {
+                engine::Node* container = hearts[i];
+                if (!container->getParent()) continue;
+                container->runAction(engine::Sequence::create(
+                    engine::DelayTime::create(2.f * static_cast<float>(i) / 30.f),
+                    engine::MoveTo::create(distance / 600.f, target), engine::CallFunc::create([counter, n]() {
+                        MPlayerData* player = MPlayerData::getInstance();
+                        player->addLife(1);
+                        if (LifeValueNode* value = counter.get()) {
+                            value->setPopNumber(n);
+                            value->refresh();
+                            value->setShown(false, !player->isInfinitLifeExpired(), player->isLifeFull());
+                        }
+                    }),
+                    engine::RemoveSelf::create()));
+            }
+        },
+        this, wait);
+}
+
+float AnimationController::addOneGold(const engine::Vec2& position) {
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (!running) return 0.f;
+    engine::Node* container = engine::Node::create();
+    QCoreLayer* coin = QCoreLayer::Layer("ui_jinbidonghua");
+    if (coin) container->addChild(coin);
+    running->addChild(container, kAboveSceneZ);
+    container->setPosition(running->convertToNodeSpace(position));
+    if (coin) coin->playAnim("fly");
+    const engine::Size win = windowSize();
+    MTopbar* bar = MTopbar::getInstance();
+    GoldCoinBarUI* coins = bar ? bar->getGoldCoinBar() : nullptr;
+    engine::Vec2 target;
+    if (GameCenterController::getInstance()->getGameStatus() == GameStatus_Playing || !coins)
+        target = engine::Vec2(win.width * 0.5f, win.height + 100.f);
+    else
+        target = CoreFunc::getWorldPosition(coins->getCoinNode());
+    const float fly = coin ? coin->getAnimTime("fly") : 0.f;
+    engine::WeakRef<GoldCoinBarUI> barRef(coins);
+    container->runAction(engine::Sequence::create(
+        engine::DelayTime::create(fly), engine::EaseBackIn::create(engine::MoveTo::create(0.65f, target)),
+        engine::CallFunc::create([barRef, target]() {
+            GoldCoinBarUI* bar = barRef.get();
+            if (!bar) return;
+            bar->playAnim("add");
+            bar->addGold(1);
+            if (QCoreLayer* sparks = QCoreLayer::Layer("ui_goldcoin_lizi")) {
+                sparks->setPosition(bar->convertToNodeSpace(target));
+                bar->addChild(sparks);
+                sparks->playAnim("add", nullptr, true);
+            }
+            bar->refreshUI();
+        }),
+        engine::RemoveSelf::create()));
+    if (QCoreLayer* number = QCoreLayer::Layer("ui_jinbi_num")) {
+        number->setPosition(position);
+        setLabel(number, "lb", "+1");
+        running->addChild(number, kAboveSceneZ);
+        number->playAnim("1", nullptr, true);
+    }
+    return fly + 0.65f;
+}
+
+void AnimationController::playAnimationGold(const engine::Vec2& position) {
+    engine::Node* holder = _animationNode.get();
+    if (!holder) return;
+    CreateBubbleItem* item = CreateBubbleItem::loadFromCCBI("NormalEffect132");
+    if (!item) return;
+    item->playAnim("132");
+    holder->addChild(item);
+    item->setPosition(position);
+    const float w = windowSize().width;
+    const float r1 = random01(), r2 = random01(), r3 = random01(), r4 = random01();
+    const engine::Vec2 end(position.x < w / 2.f ? -100.f : w + 100.f, position.y - 200.f);
+    const engine::Vec2 c1(position.x + 200.f * r1, position.y - 200.f * r2 - 200.f);
+    const engine::Vec2 c2(w * r3, position.y - 200.f * r4);
+    item->runAction(engine::Sequence::create(bezier(1.f, end, c1, c2), engine::RemoveSelf::create()));
+}
+
+void AnimationController::playAnimatiionArtistBubble(const engine::Vec2& from, const engine::Vec2& to) {
+    engine::Node* holder = _animationNode.get();
+    if (!holder) return;
+    engine::Node* container = engine::Node::create();
+    container->setPosition(from);
+    holder->addChild(container);
+    float t = 0.f;
+    if (CreateBubbleItem* item = CreateBubbleItem::loadFromCCBI("ball_138Item")) {
+        container->addChild(item);
+        item->playAnim("138_1");
+        t = item->getAnimTime("138_1");
+        if (auto* quad = item->getCcbVarByName<engine::ParticleSystem>("quad")) {
+            quad->resetSystem();
+            quad->setAutoRemoveOnFinish(true);
+            quad->setPositionType(engine::ParticleSystem::PositionType::FREE);
+        }
+    }
+    const float shift = from.y < to.y ? 50.f : -50.f;
+    const engine::Vec2 c((from.x + to.x) / 2.f + shift, (from.y + to.y) / 2.f + shift);
+    container->runAction(engine::Sequence::create(engine::DelayTime::create(t),
+                                                  engine::EaseIn::create(bezier(1.5f, to, c, c), 6.f),
+                                                  engine::RemoveSelf::create()));
+}
+
+float AnimationController::playAnimationLaser(const engine::Vec2& from, const engine::Vec2& to, float delay,
+                                              float duration) {
+    engine::Node* holder = _animationBubbleNode.get();
+    engine::Node* container = engine::Node::create();
+    if (CreateBubbleItem* item = CreateBubbleItem::loadFromCCBI("ef_ball_3k_119")) {
+        item->playAnim("119", nullptr, false, delay, false);
+        freePositionType(item, "qc");
+        container->addChild(item);
+    }
+    container->setPosition(from);
+    const float r1 = random01(), r2 = random01();
+    const engine::Vec2 c(from.x + 200.f * r1, from.y - 200.f * r2);
+    auto* sequence = engine::Sequence::create(
+        engine::DelayTime::create(delay), engine::CallFunc::create([this, container]() { animationStart(container); }),
+        bezier(duration, to, c, c), engine::CallFunc::create([this, container]() { animationFinished(container); }));
+    const float total = sequence->getDuration();
+    container->runAction(sequence);
+    if (holder) holder->addChild(container);
+    return total;
+}
+
+void AnimationController::colourBurst(engine::Node* holder, const std::string& file, const std::string& sequence,
+                                      const engine::Vec2& position, int colour) {
+    if (!holder) return;
+    CreateBubbleItem* item = CreateBubbleItem::loadFromCCBI(file);
+    if (!item) return;
+    item->setPosition(position);
+    const int k = colour % 10;
+    auto* textures = engine::TextureCache::getInstance();
+    if (auto* ball = item->getCcbVarByName<engine::ParticleSystem>("ball")) {
+        ball->setTexture(textures->addImage("particle_ball_100" + std::to_string(k) + "_1.png"));
+        ball->resetSystem();
+    }
+    if (auto* quad = item->getCcbVarByName<engine::ParticleSystem>("quad")) {
+        quad->setTexture(textures->addImage("particle_ball_" + std::to_string(k) + "_02.png"));
+        quad->resetSystem();
+    }
+    item->playAnim(sequence);
+    const float t = item->getAnimTime(sequence);
+    engine::Node* wrapper = engine::Node::create();
+    wrapper->addChild(item);
+    holder->addChild(wrapper);
+    wrapper->runAction(engine::Sequence::create(engine::DelayTime::create(t), engine::RemoveSelf::create()));
+}
+
+void AnimationController::playAnimationScreenColorBubble(const std::string& file, const std::string& sequence,
+                                                         const engine::Vec2& position, int colour) {
+    colourBurst(_animationNode.get(), file, sequence, position, colour);
+}
+
+void AnimationController::playAnimationColorBubble(const std::string& file, const std::string& sequence,
+                                                   const engine::Vec2& position, int colour) {
+    colourBurst(_animationBubbleNode.get(), file, sequence, position, colour);
+}
+
+void AnimationController::playAnimationBogBezier(MBubble* bubble, bool open1) {
+    engine::Node* holder = _animationNode.get();
+    if (!bubble || !holder) return;
+    const engine::Vec2 start = holder->convertToNodeSpace(CoreFunc::getWorldPosition(bubble));
+    const float w = windowSize().width;
+    const float r = 300.f * random01();
+    const bool leftHalf = start.x <= w / 2.f;
+    const engine::Vec2 end = leftHalf ? engine::Vec2(-r - 100.f, start.y + r) : engine::Vec2(w + r + 100.f, start.y + r);
+    engine::Vec2 c1, c2;
+    if (leftHalf) {
+        c1 = CoreFunc::getControlPoint(engine::Vec2(498, 297), engine::Vec2(172, 470), engine::Vec2(505, 482), start, end);
+        c2 = CoreFunc::getControlPoint(engine::Vec2(498, 297), engine::Vec2(172, 470), engine::Vec2(409, 416), start, end);
+    } else {
+        c1 = c2 = CoreFunc::getControlPoint(engine::Vec2(190, 263), engine::Vec2(613, 454), engine::Vec2(238, 477), start,
+                                            end);
+    }
+    engine::Node* container = engine::Node::create();
+    container->setPosition(start);
+    holder->addChild(container);
+    bubble->toOtherLayer(container, 0);
+    bubble->stopAllActions();
+    bubble->setRotation(0.f);
+    bubble->setPosition(engine::Vec2());
+    float t = 0.f;
+    if (CreateBubbleItem* item = bubble->getItem()) {
+        const std::string name = open1 ? "open1" : "open";
+        item->playAnim(name);
+        t = item->getAnimTime(name);
+    }
+    container->runAction(engine::Sequence::create(
+        engine::DelayTime::create(t),
+        engine::Spawn::create(engine::ScaleTo::create(1.f, 1.5f), bezier(2.f, end, c1, c2)),
+        engine::CallFunc::create([this, container]() { animationFinished(container); })));
 }

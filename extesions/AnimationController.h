@@ -44,6 +44,44 @@ public:
     void playTopScreenAnimation(const std::string& file, const std::string& sequence,
                                 const engine::Vec2& position);
 
+    // ---- score numbers ----------------------------------------------------------------
+    // The item "ExplodeScoreEffect" plays sequence "<style>" showing score in its
+    // "font1", hidden until delay has passed when delay is above 0; on the
+    // screen-effect holder or (second form) the board-effect holder.
+    void playAnimationExplodeScreenScoreEffect(const engine::Vec2& position, int score, int style, float delay);
+    void playAnimationExplodeScoreEffect(const engine::Vec2& position, int score, int style, float delay);
+
+    // ---- flights ------------------------------------------------------------------------
+    // A toxic ball flying from `from` to `to` over duration seconds.
+    void playAnimationStep(const engine::Vec2& from, const engine::Vec2& to, float duration,
+                           const std::string& sequence);
+    // A poison ball flying to the move counter; takes 3 moves on arrival.
+    void playAnimationTimePosion(const engine::Vec2& from, const engine::Vec2& to);
+    void playAnimationTimePosionFinish(engine::Node* node);
+    // A star flying in from beyond the top right corner to target; answers its
+    // flight time, between duration/2 and duration.
+    float playScreenAnimationStarBubble(const engine::Vec2& target, float duration);
+    void playScreenAnimationStarBubbleFinish(engine::Node* node);
+    // count hearts (at most 20) fly to the lives counter, each adding one life as it
+    // arrives; position is the caller's point and keeps every jitter.
+    void addLifeAnim(int count, engine::Vec2& position);
+    // A coin flies to the coin bar (above the screen while a level is played);
+    // answers the seconds until it arrives.
+    float addOneGold(const engine::Vec2& position);
+    // A gold burst flying off the nearer side edge.
+    void playAnimationGold(const engine::Vec2& position);
+    // A painter's ball along a curve.
+    void playAnimatiionArtistBubble(const engine::Vec2& from, const engine::Vec2& to);
+    // A glowing ball along a curve after delay; answers the whole sequence's duration.
+    float playAnimationLaser(const engine::Vec2& from, const engine::Vec2& to, float delay, float duration);
+    // A colour burst whose particles take colour number % 10's pictures.
+    void playAnimationScreenColorBubble(const std::string& file, const std::string& sequence,
+                                        const engine::Vec2& position, int colour);
+    void playAnimationColorBubble(const std::string& file, const std::string& sequence,
+                                  const engine::Vec2& position, int colour);
+    // Throws bubble off the nearer side edge.
+    void playAnimationBogBezier(MBubble* bubble, bool open1);
+
     void animationStart(engine::Node* node);
     void animationFinished(engine::Node* node);
 
@@ -51,6 +89,9 @@ private:
     AnimationController() = default;
     // Loads file, places it, plays sequence and removes it at the end; none when
     // the file gives no item.
+    void scoreEffect(engine::Node* holder, const engine::Vec2& position, int score, int style, float delay);
+    void colourBurst(engine::Node* holder, const std::string& file, const std::string& sequence,
+                     const engine::Vec2& position, int colour);
     CreateBubbleItem* playAndRemove(const std::string& file, const std::string& sequence,
                                     const engine::Vec2& position);
 

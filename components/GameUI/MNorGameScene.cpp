@@ -4,6 +4,8 @@
 
 #include "CoreFunc.h"
 #include "LaunchProcess.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "components/GameUI/MGameLayer.h"
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/base/Log.h"
@@ -68,4 +70,20 @@ void MNorGameScene::removeResource() {
 
 void MNorGameScene::releaseRT() {
     unscheduleUpdate();
+}
+
+void MNorGameScene::shakeScreen() {
+    engine::Layer* wrapper = _gameWrapperLayer.get();
+    if (!wrapper || _shaking) return;
+    _shaking = true;
+    const engine::Vec2 at = wrapper->getPosition();
+    static const engine::Vec2 kOffsets[9] = {{0, -5}, {-5, -5}, {-5, -5}, {2.5f, 5}, {-5, 0},
+                                             {5, -5}, {-5, -5}, {0, -5},  {0, 0}};
+    std::vector<engine::FiniteTimeAction*> moves;
+    for (const engine::Vec2& offset : kOffsets) moves.push_back(engine::MoveTo::create(1.f / 30.f, at + offset));
+    engine::WeakRef<MNorGameScene> self(this);
+    moves.push_back(engine::CallFunc::create([self]() {
+        if (MNorGameScene* scene = self.get()) scene->_shaking = false;
+    }));
+    wrapper->runAction(engine::Sequence::create(moves));
 }

@@ -35,6 +35,10 @@ public:
     MGameLayer* getMGameLayer() const { return _gameLayer.get(); }
     // The playfield wrapper's content size.
     engine::Size getAfterSmartScaleContentSize() const;
+    // Shakes the playfield wrapper in 9 moves of 1/30 s back to where it was; a
+    // shake asked for during a shake is ignored.
+    void shakeScreen();
+    bool isShaking() const { return _shaking; }
     // What the shock wave captures of the scene: nothing so far.
     void visitBySockWave() {}
     bool isConfigured() const { return _configured; }
@@ -51,5 +55,6 @@ private:
     engine::WeakRef<engine::Layer> _gameWrapperLayer;
     engine::WeakRef<engine::Layer> _cameraWrapperLayer;
     engine::WeakRef<MGameLayer> _gameLayer;
+    bool _shaking = false;
     bool _configured = false;
 };

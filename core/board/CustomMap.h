@@ -3,6 +3,7 @@
 // stay with no object (an emptied cell); walks skip such entries themselves.
 #include <map>
 #include <type_traits>
+#include <vector>
 
 #include "engine/base/Ref.h"
 
@@ -29,6 +30,7 @@ public:
             if (old) old->release();
         }
         _map.emplace(key, object);
+        setDense(key, object);
     }
     // Releases the object and keeps the key with no object; nothing for an absent key.
     void empty(const K& key) {
@@ -36,6 +38,7 @@ public:
         if (it == _map.end() || !it->second) return;
         T* old = it->second;
         it->second = nullptr;
+        setDense(key, nullptr);
         old->release();
     }
     // Releases the object and forgets the key.
@@ -44,17 +47,23 @@ public:
         if (it == _map.end()) return;
         T* old = it->second;
         _map.erase(it);
+        setDense(key, nullptr);
         if (old) old->release();
     }
     void clear() {
         Map map;
         map.swap(_map);
+        _dense.clear();
         for (auto& entry : map)
             if (entry.second) entry.second->release();
     }
 
     // None for an absent or empty key.
     T* at(const K& key) const {
+        if (inDenseRange(key)) {
+            const size_t i = static_cast<size_t>(key);
+            return i < _dense.size() ? _dense[i] : nullptr;
+        }
         auto it = _map.find(key);
         return it == _map.end() ? nullptr : it->second;
     }
@@ -66,5 +75,25 @@ public:
     const_reverse_iterator rend() const { return _map.rend(); }
 
 private:
+    // Small non-negative integer keys (grid indexes) are also kept in a vector,
+    // so a lookup costs no tree walk.
+    static constexpr long kDenseLimit = 1L << 15;
+    static bool inDenseRange(const K& key) {
+        if constexpr (std::is_integral<K>::value)
+            return key >= 0 && static_cast<long>(key) < kDenseLimit;
+        else
+            return false;
+    }
+    void setDense(const K& key, T* object) {
+        if (!inDenseRange(key)) return;
+        const size_t i = static_cast<size_t>(key);
+        if (i >= _dense.size()) {
+            if (!object) return;
+            _dense.resize(i + 1, nullptr);
+        }
+        _dense[i] = object;
+    }
+
     Map _map;
+    std::vector<T*> _dense;
 };

@@ -44,10 +44,14 @@ T* setUp(T* bubble, int index, BubbleMode mode, BubType kind, int colour) {
     return bubble->initBase(index, mode, kind, colour) ? bubble : nullptr;
 }
 
-int intOf(const engine::ValueMap& entry, const char* key, int fallback = 0) {
+int intOf(const engine::ValueMap& entry, const std::string& key, int fallback = 0) {
     const auto it = entry.find(key);
     return it == entry.end() ? fallback : it->second.asInt();
 }
+
+// The keys of a bubble entry, made once.
+const std::string kId = "id", kIndex = "index", kInvalid = "isInvalid";
+const std::string kItems[5] = {"item0", "item1", "item2", "item3", "item4"};
 
 }  // namespace
 
@@ -119,18 +123,18 @@ void MBubLoader::preLoadBubbles(int level) {
     for (const engine::Value& value : entries) {
         if (value.getType() != engine::Value::Type::MAP) continue;
         const engine::ValueMap& entry = value.asValueMap();
-        const int id = intOf(entry, "id", -1);
-        const int index = intOf(entry, "index", -1);
+        const int id = intOf(entry, kId, -1);
+        const int index = intOf(entry, kIndex, -1);
         BubbleItemId items;
-        items.item0 = intOf(entry, "item0");
-        items.item1 = intOf(entry, "item1");
-        items.item2 = intOf(entry, "item2");
-        items.item3 = intOf(entry, "item3");
-        items.item4 = intOf(entry, "item4");
+        items.item0 = intOf(entry, kItems[0]);
+        items.item1 = intOf(entry, kItems[1]);
+        items.item2 = intOf(entry, kItems[2]);
+        items.item3 = intOf(entry, kItems[3]);
+        items.item4 = intOf(entry, kItems[4]);
         MBubble* bubble = matchBubble(id, index, items);
         if (!bubble) continue;
         colours |= bubble->getBubColor();
-        if (entry.count("isInvalid")) bubble->setIsValid(false);
+        if (entry.count(kInvalid)) bubble->setIsValid(false);
         _bubbleMap.insert(index, bubble);
     }
     GameModelController::getInstance()->setLevelsColor(colours);

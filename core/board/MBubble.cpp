@@ -81,18 +81,6 @@ bool MBubble::initBase(int index, BubbleMode mode, BubType type, int colour, con
     _mode = mode;
     _index = index;
     _type = type;
-    if (!_timerNode) {
-        _timerNode = engine::Node::create();
-        _timerNode->retain();
-        addChild(_timerNode);
-    }
-    if (!_attachHolder) {
-        _attachHolder = MBubbleAttach::create(this);
-        if (_attachHolder) {
-            _attachHolder->retain();
-            addChild(_attachHolder);
-        }
-    }
     MGameLayer* layer = gameLayer();
     if (!layer) return false;
     if ((mode == BubbleMode_Sprite || mode == BubbleMode_SpriteItem) && !_bubbleSprite) {
@@ -106,6 +94,15 @@ bool MBubble::initBase(int index, BubbleMode mode, BubType type, int colour, con
     _exploded = false;
     _valid = true;
     return true;
+}
+
+engine::Node* MBubble::getTimerNode() {
+    if (!_timerNode) {
+        _timerNode = engine::Node::create();
+        _timerNode->retain();
+        addChild(_timerNode);
+    }
+    return _timerNode;
 }
 
 void MBubble::setIndex(int index) {
@@ -245,18 +242,30 @@ void MBubble::replaceAttach(MBubbleAttach* holder) {
     }
 }
 
+MBubbleAttach* MBubble::attachHolder() {
+    if (!_attachHolder) {
+        _attachHolder = MBubbleAttach::create(this);
+        if (!_attachHolder) return nullptr;
+        _attachHolder->retain();
+        addChild(_attachHolder);
+    }
+    return _attachHolder;
+}
+
 bool MBubble::isAttach(AttachType type) {
     return _attachHolder && _attachHolder->isAttach(type);
 }
 
 void MBubble::setAttach(AttachType type, int parameter) {
-    if (!_attachHolder) return;
-    _attachHolder->setAttach(type, parameter);
+    MBubbleAttach* holder = attachHolder();
+    if (!holder) return;
+    holder->setAttach(type, parameter);
     if (type == AttachType_Frozen) changeToFrozen();
 }
 
 void MBubble::setAttach(AttachType type, MAttach* attach) {
-    if (_attachHolder) _attachHolder->setAttach(type, attach);
+    if (!attach && !_attachHolder) return;
+    if (MBubbleAttach* holder = attachHolder()) holder->setAttach(type, attach);
 }
 
 void MBubble::deleteAttach(AttachType type, float delay) {
@@ -268,9 +277,10 @@ MAttach* MBubble::getAttach(AttachType type) {
 }
 
 void MBubble::setPromptVisible(bool visible) {
-    if (!_attachHolder) return;
-    if (!_attachHolder->isAttach(AttachType_Prompt)) _attachHolder->setAttach(AttachType_Prompt, _index);
-    if (auto* prompt = dynamic_cast<MAttachPrompt*>(_attachHolder->getAttach(AttachType_Prompt)))
+    MBubbleAttach* holder = attachHolder();
+    if (!holder) return;
+    if (!holder->isAttach(AttachType_Prompt)) holder->setAttach(AttachType_Prompt, _index);
+    if (auto* prompt = dynamic_cast<MAttachPrompt*>(holder->getAttach(AttachType_Prompt)))
         prompt->setPromptVisible(visible);
 }
 

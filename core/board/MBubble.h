@@ -144,6 +144,7 @@ public:
     static bool containsSameColor(int a, int b);
 
     // ---- attachments --------------------------------------------------------------------
+    // None until the bubble first carries an attachment.
     MBubbleAttach* getMBubbleAttach() const { return _attachHolder; }
     // The holder of another bubble moves onto this one (the old holder leaves).
     void replaceAttach(MBubbleAttach* holder);
@@ -230,7 +231,9 @@ public:
     void explodeDelayFinished();
     // Tints the sprite grey (true) or white.
     void setNormalSleep(bool grey);
-    engine::Node* getTimerNode() const { return _timerNode; }
+    // The plain child that runs delays which must outlive stopAllActions on the
+    // bubble (made on first use).
+    engine::Node* getTimerNode();
 
     // ---- screen tests ----------------------------------------------------------------
     // Fewer than 11 rows above the board's lowest bubble.
@@ -256,6 +259,8 @@ public:
 protected:
     MBubble();
 
+    // The attachments holder, made (as a child) on first use.
+    MBubbleAttach* attachHolder();
     // The picture of a kind in modes 0 and 3.
     std::string spriteNameFor(const char* spriteName) const;
     // Copies a transform onto the sprite, the item node and the holder.
@@ -296,7 +301,7 @@ protected:
     bool _iceExplode = false;
     bool _monitor = false;
     int _monitorIndex = -1;
-    MBubbleAttach* _attachHolder = nullptr;  // a child of the bubble; retained
+    MBubbleAttach* _attachHolder = nullptr;  // a child of the bubble once made; retained
     engine::Node* _timerNode = nullptr;      // a child of the bubble; retained
     BubType _type = BubType_Normal;
     int _colour = 0;

@@ -71,6 +71,7 @@ MBubble* MBubbleMng::getBubbleWithGrid(const engine::Vec2& grid, bool includeMon
 
 MBubble* MBubbleMng::getHeadBubbleWithGrid(const engine::Vec2& grid) const {
     MBubble* bubble = getBubbleWithGrid(grid, true);
+    if (!bubble || bubble->getBubType() != BubType_Hide) return bubble;
     if (auto* hidden = dynamic_cast<MHideBubble*>(bubble))
         return getBubbleWithGrid(MMap::index2Grid(hidden->getHeadIndex()), true);
     return bubble;

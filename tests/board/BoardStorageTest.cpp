@@ -46,6 +46,7 @@ TEST_F(BoardStorageTest, PutsReplacementsAndDeletionsKeepTheCounters) {
         {"delete the buddy", [&] { board()->deleteBubbleWithGrid(cell(2, 0)); }, 2, 0, true},
         {"replace the red one, keeping its holder",
          [&] {
+             at(1, 0)->setAttach(AttachType_Leaves, 0);
              oldHolder = at(1, 0)->getMBubbleAttach();
              board()->replaceBubbleInGrid(MBubble::create(-1, 8), cell(1, 0));
          },
@@ -63,7 +64,9 @@ TEST_F(BoardStorageTest, PutsReplacementsAndDeletionsKeepTheCounters) {
     EXPECT_EQ(extra->getParent(), gameLayer()->getBattleLayer()) << "deleting a cell leaves the node alone";
     EXPECT_EQ(at(1, 0)->getBubColor(), 8);
     EXPECT_EQ(at(1, 0)->getMBubbleAttach(), oldHolder) << "the replacement took the old holder";
+    ASSERT_NE(oldHolder, nullptr);
     EXPECT_EQ(oldHolder->getBubble(), at(1, 0));
+    EXPECT_TRUE(at(1, 0)->isAttach(AttachType_Leaves)) << "with the old bubble's leaves";
     EXPECT_EQ(at(0, 0), nullptr);
 
     int walked = 0;

@@ -1,0 +1,106 @@
+// The board: the largest sample level loaded into the board manager, and the
+// board queries a shot runs on a full board of 11 columns and 30 rows.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <climits>
+#include <string>
+
+#include "AppSingletons.h"
+#include "TQSceneMng.h"
+#include "components/GameUI/MGameLayer.h"
+#include "components/GameUI/MNorGameScene.h"
+#include "core/board/MBubLoader.h"
+#include "core/board/MBubbleMng.h"
+#include "core/board/MMap.h"
+#include "core/kvGameCenterController/GameModelController.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+namespace {
+
+std::string sampleDataFolder() {
+    char path[PATH_MAX] = {};
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    std::string exe = n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string("./game_bench");
+    return exe.substr(0, exe.rfind('/') + 1) + "data";
+}
+
+// A level's scene up, as the level start makes it.
+MNorGameScene* openLevelScene() {
+    engine::setLogEcho(false);
+    resetAppSingletons();
+    engine::Director::resetForTest();
+    engine::FileUtils::getInstance()->setPackagedAssetsFolder(sampleDataFolder());
+    MNorGameScene* scene = MNorGameScene::create();
+    scene->retain();
+    TQSceneMng::getInstance()->setGameScene(scene);
+    engine::Director::getInstance()->runWithScene(scene);
+    engine::Director::getInstance()->stepFrame(0.f);
+    GameModelController::getInstance()->newGameModel();
+    return scene;
+}
+
+void closeLevelScene(MNorGameScene* scene) {
+    TQSceneMng::getInstance()->setGameScene(nullptr);
+    engine::Director::resetForTest();
+    scene->release();
+    resetAppSingletons();
+}
+
+// lv8 (level index 7 of group 0): 30 rows of bubbles with attachments.
+void BM_LoadLargestSampleBoard(benchmark::State& state) {
+    MNorGameScene* scene = openLevelScene();
+    engine::Node* battle = scene->getMGameLayer()->getBattleLayer();
+    auto loader = MBubLoader::create();
+    size_t bubbles = 0;
+    for (auto _ : state) {
+        loader->preLoadBubbles(7);
+        MBubbleMng::getInstance()->reset();
+        MBubbleMng::getInstance()->configUI(battle, loader->getBubbleMap());
+        bubbles = MBubbleMng::getInstance()->getBubbleMap().size();
+        state.PauseTiming();
+        MBubbleMng::getInstance()->removeAllBubbleFromLayer();
+        loader->reset();
+        engine::AutoreleasePool::getInstance()->clear();
+        state.ResumeTiming();
+    }
+    state.SetLabel(std::to_string(bubbles) + " cells");
+    loader.reset();
+    closeLevelScene(scene);
+}
+BENCHMARK(BM_LoadLargestSampleBoard)->Unit(benchmark::kMicrosecond);
+
+// Every cell of 30 rows holds a plain bubble; colours in vertical bands of two
+// columns, so the blue cluster at the top left is 2 columns by 30 rows.
+void fillFullBoard(MNorGameScene* scene) {
+    MBubbleMng* board = MBubbleMng::getInstance();
+    board->reset();
+    board->configUI(scene->getMGameLayer()->getBattleLayer(), nullptr);
+    for (int row = 0; row < 30; ++row) {
+        for (int column = 0; column < 11; ++column) {
+            const engine::Vec2 cell(static_cast<float>(column), static_cast<float>(row));
+            if (!MMap::isValidGrid(cell)) continue;
+            MBubble* b = MBubble::create(MMap::grid2Index(cell), 1 << ((column / 2) % 4));
+            board->putBubbleInGrid(b, cell, false);
+        }
+    }
+}
+
+void BM_ChainQueryOnAFullBoard(benchmark::State& state) {
+    MNorGameScene* scene = openLevelScene();
+    fillFullBoard(scene);
+    size_t found = 0;
+    for (auto _ : state) {
+        BubbleArray chain = MBubbleMng::getInstance()->getChainedBubbles(engine::Vec2(0, 29), 1);
+        found = chain.size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetLabel(std::to_string(found) + " bubbles in the cluster");
+    MBubbleMng::getInstance()->removeAllBubbleFromLayer();
+    closeLevelScene(scene);
+}
+BENCHMARK(BM_ChainQueryOnAFullBoard)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
