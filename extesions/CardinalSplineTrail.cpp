@@ -17,15 +17,16 @@ const char* const kStreakPicture = "streak_test.png";
 const char* const kTrails[] = {"yanhuatuowei_1.plist", "yanhuatuowei_2.plist"};
 }  // namespace
 
-CardinalSplineTrail* CardinalSplineTrail::show(const CardinalSplineInfo& info, const std::function<void()>& onDone) {
+CardinalSplineTrail* CardinalSplineTrail::show(const CardinalSplineInfo& info,
+                                               const std::function<void()>& onDone) {
     auto* trail = new (std::nothrow) CardinalSplineTrail();
     if (!trail) return nullptr;
     const bool ok = trail->engine::Node::init() && trail->init(info, onDone);
     return engine::finishCreate(trail, ok);
 }
 
-engine::ActionInterval* CardinalSplineTrail::createEase(engine::ActionInterval* action, const std::string& name,
-                                                        float parameter) {
+engine::ActionInterval* CardinalSplineTrail::createEase(engine::ActionInterval* action,
+                                                        const std::string& name, float parameter) {
     return ::createEase(action, name, parameter);
 }
 
@@ -36,8 +37,9 @@ bool CardinalSplineTrail::init(const CardinalSplineInfo& info, const std::functi
     engine::Node* flyer = engine::Node::create();
     flyer->setName("flyer");
     addChild(flyer);
-    if (engine::MotionStreak* streak = engine::MotionStreak::create(
-            info.streakFade, info.streakMinSegment, info.streakWidth, engine::Color3B(255, 255, 255), kStreakPicture)) {
+    if (engine::MotionStreak* streak =
+            engine::MotionStreak::create(info.streakFade, info.streakMinSegment, info.streakWidth,
+                                         engine::Color3B(255, 255, 255), kStreakPicture)) {
         streak->setBlendFunc(engine::blend::ADDITIVE);
         streak->setName("streak");
         addChild(streak);
@@ -53,14 +55,16 @@ bool CardinalSplineTrail::init(const CardinalSplineInfo& info, const std::functi
         addChild(particles);
         particles->setAutoRemoveOnFinish(true);
         particles->setPositionType(engine::ParticleSystem::PositionType::FREE);
-        particles->runAction(engine::Sequence::create(flight->clone(), engine::CallFuncN::create([](engine::Node* node) {
-                                                          static_cast<engine::ParticleSystem*>(node)->stopSystem();
-                                                      })));
+        particles->runAction(
+            engine::Sequence::create(flight->clone(), engine::CallFuncN::create([](engine::Node* node) {
+                                         static_cast<engine::ParticleSystem*>(node)->stopSystem();
+                                     })));
     }
-    flyer->runAction(engine::Sequence::create(flight, engine::CallFuncN::create([](engine::Node* node) {
-                                                  if (auto* trail = dynamic_cast<CardinalSplineTrail*>(node->getParent()))
-                                                      trail->burst(node);
-                                              })));
+    flyer->runAction(
+        engine::Sequence::create(flight, engine::CallFuncN::create([](engine::Node* node) {
+                                     if (auto* trail = dynamic_cast<CardinalSplineTrail*>(node->getParent()))
+                                         trail->burst(node);
+                                 })));
     return true;
 }
 

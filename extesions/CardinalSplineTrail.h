@@ -29,7 +29,8 @@ public:
     // onDone is kept for the caller's signature and not called. Always true.
     virtual bool init(const CardinalSplineInfo& info, const std::function<void()>& onDone);
     // The ease table of the spline action files.
-    engine::ActionInterval* createEase(engine::ActionInterval* action, const std::string& name, float parameter);
+    engine::ActionInterval* createEase(engine::ActionInterval* action, const std::string& name,
+                                       float parameter);
 
     // The node that flies the path; the streak follows it every frame.
     engine::Node* getFlyer() const { return getChildByName("flyer"); }

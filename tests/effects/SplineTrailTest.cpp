@@ -101,7 +101,8 @@ TEST_F(SplineTrailTest, AnUnknownEaseShowsTheTrailInPlaceAndBurstsAtOnce) {
     stepFrames(12);
     EXPECT_TRUE(flyer->isVisible());
     EXPECT_EQ(childrenOf<QCoreSpine>(trail).size(), 1u);
-    EXPECT_EQ(childrenOf<QCoreSpine>(trail)[0]->getPosition(), engine::Vec2::ZERO) << "where the streak stands";
+    EXPECT_EQ(childrenOf<QCoreSpine>(trail)[0]->getPosition(), engine::Vec2::ZERO)
+        << "where the streak stands";
     // The skeleton removes itself at its end; the trail node stays.
     stepFrames(120);
     EXPECT_TRUE(childrenOf<QCoreSpine>(trail).empty());
