@@ -58,7 +58,7 @@ ItemModule::ItemModule() = default;
 ItemModule::~ItemModule() = default;
 
 void ItemModule::load() {
-    // A damaged file is logged and kept aside by the loader; the inventory then starts empty.
+    // A damaged file is logged and kept aside by the loader; the entries read before the damage stay.
     CoreFunc::protobufLoad(kSaveFileName, _record);
 
     bool importedNow = false;

@@ -97,7 +97,7 @@ void MPlayerData::load() {
     _lastLogin = parseDecimal(settings->getStringForKey(kKeyLastLogin, ""));
     _lives.readStored();
 
-    // A damaged file is logged and kept aside by the loader; the profile then starts empty.
+    // A damaged file is logged and kept aside by the loader; the fields read before the damage stay.
     CoreFunc::protobufLoad(kSaveFileName, _record);
     _notificationRegistered = _record.notificationregistered();
 

@@ -164,6 +164,20 @@ TEST_F(ItemModuleTest, DamagedFileIsKeptAsideAndTheInventoryStartsEmpty) {
     EXPECT_EQ(fileBytes(ItemModule::kSaveFileName), hex("10 01"));
 }
 
+TEST_F(ItemModuleTest, DamagedFileKeepsTheEntriesBeforeTheCut) {
+    // gold {id 5, count 100} | bomb {id 2, ...} cut after its id
+    const std::string damaged = hex("0a 04 08 05 10 64 0a 04 08 02");
+    writeFile(ItemModule::kSaveFileName, damaged);
+    ItemModule* items = ItemModule::getInstance();
+    EXPECT_EQ(items->getGoldCoins(), 100);
+    EXPECT_FALSE(items->exitsItem(ItemProp_Bomb));
+    EXPECT_EQ(fileBytes(std::string(ItemModule::kSaveFileName) + ".damaged"), damaged);
+    // The kept entry is written back at once, with the import mark.
+    EXPECT_EQ(fileBytes(ItemModule::kSaveFileName), hex("0a 04 08 05 10 64 10 01"));
+    restart();
+    EXPECT_EQ(ItemModule::getInstance()->getGoldCoins(), 100);
+}
+
 TEST_F(ItemModuleTest, WipeEmptiesAndAnnounces) {
     ItemModule* items = ItemModule::getInstance();
     items->exchangeItems(0, ItemProp_Gold, 50);
