@@ -49,7 +49,9 @@ bool KWTCCParticleSystemQuad::initWithTotalParticles(int numberOfParticles) {
 
 void KWTCCParticleSystemQuad::setTotalParticles(int count) {
     const float rate = _emissionRate;
+    const int allocated = _allocatedParticles;
     ParticleSystemQuad::setTotalParticles(count);
+    if (_allocatedParticles > allocated) setupBuffers();
     if (!engine::EngineConfig::isCCBParticleUseEmitrate() && _life <= 0.f) _emissionRate = rate;
 }
 

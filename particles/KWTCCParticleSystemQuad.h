@@ -34,8 +34,8 @@ public:
     const engine::Size& getTextureUntrimmedSize() const { return _textureUntrimmedSize; }
     void setTextureWithRect(engine::Texture2D* texture, const engine::Rect& rect, bool rotated,
                             const engine::Vec2& offset, const engine::Size& untrimmedSize) override;
-    // How often the vertex buffers were built (at set-up and after each
-    // "event_renderer_recreated").
+    // How often the vertex buffers were built (at set-up, when the cap grows
+    // past the allocation and after each "event_renderer_recreated").
     int getBufferBuilds() const { return _bufferBuilds; }
 
 protected:

@@ -223,8 +223,13 @@ TEST_F(ParticlesTest, RendererRecreationRebuildsBuffersOfSystemsInTheScene) {
     scene->addChild(system);
     dispatcher->dispatchCustomEvent("event_renderer_recreated");
     EXPECT_EQ(system->getBufferBuilds(), 2);
+    system->setTotalParticles(3);
+    EXPECT_EQ(system->getBufferBuilds(), 2) << "a smaller cap keeps the buffers";
+    system->setTotalParticles(8);
+    EXPECT_EQ(system->getBufferBuilds(), 3);
+    EXPECT_EQ(system->getQuads().size(), 8u);
     system->setTag(7);
-    EXPECT_EQ(system->getDescription(), "<KWTCCParticleSystemQuad | Tag = 7, Total Particles = 4>");
+    EXPECT_EQ(system->getDescription(), "<KWTCCParticleSystemQuad | Tag = 7, Total Particles = 8>");
 }
 
 // ---- dictionaries ------------------------------------------------------------------------
