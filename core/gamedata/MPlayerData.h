@@ -125,7 +125,8 @@ public:
     void setUnlockLevel(int level) { _progress.setUnlockLevel(level); }
 
     // ---- level progress ("levelData3") -------------------------------------------
-    // Number of level records; also the index of the newest open level.
+    // The level count of the progress text (records missing at its end are levels
+    // not yet played); also the index of the newest open level.
     int getLastLevel() const { return _progress.getLastLevel(); }
     // The stored record, or a new autoreleased one (locked past the last level)
     // that is not kept.

@@ -14,7 +14,8 @@ public:
     PlayerLevelProgress(const PlayerLevelProgress&) = delete;
     PlayerLevelProgress& operator=(const PlayerLevelProgress&) = delete;
 
-    // Number of level records; also the index of the newest open level.
+    // The level count of the stored text, which may pass the records it holds;
+    // also the index of the newest open level.
     int getLastLevel() const { return _lastLevel; }
     int getUnlockLevel() const { return _unlockLevel; }
     void setUnlockLevel(int level) { _unlockLevel = level; }
