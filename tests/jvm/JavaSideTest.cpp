@@ -1,0 +1,196 @@
+// The Java side under a real JVM: stand-in Java classes (tests/jvm/java) with
+// the methods and natives the game has, and the game's shared library loaded
+// by Java as the app does. One VM per process, started by the first test.
+#include <gtest/gtest.h>
+#include <jni.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "GameBridge.h"
+#include "QuorvidPlatform.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "platform/JavaBridge.h"
+#include "platform/JavaValue.h"
+#include "platform/NativeCallbacks.h"
+
+namespace {
+
+JavaVM* g_vm = nullptr;
+
+JNIEnv* env() {
+    JNIEnv* e = nullptr;
+    g_vm->GetEnv(reinterpret_cast<void**>(&e), JNI_VERSION_1_6);
+    return e;
+}
+
+jstring javaText(const std::u16string& text) {
+    return env()->NewString(reinterpret_cast<const jchar*>(text.data()), static_cast<jsize>(text.size()));
+}
+
+// Calls a static method of the test's harness class; fails the test on a Java exception.
+template <class... Args>
+void callHarness(const char* method, const char* signature, Args... args) {
+    JNIEnv* e = env();
+    jclass cls = e->FindClass("harness/JavaSide");
+    ASSERT_NE(cls, nullptr);
+    jmethodID id = e->GetStaticMethodID(cls, method, signature);
+    ASSERT_NE(id, nullptr) << method;
+    e->CallStaticVoidMethod(cls, id, args...);
+    if (e->ExceptionCheck()) {
+        e->ExceptionDescribe();
+        e->ExceptionClear();
+        FAIL() << method << " threw";
+    }
+    e->DeleteLocalRef(cls);
+}
+
+jboolean callHarnessBool(const char* method, const char* signature, jstring arg) {
+    JNIEnv* e = env();
+    jclass cls = e->FindClass("harness/JavaSide");
+    const jboolean answer = e->CallStaticBooleanMethod(cls, e->GetStaticMethodID(cls, method, signature), arg);
+    e->DeleteLocalRef(cls);
+    return answer;
+}
+
+// The calls the stand-ins recorded since the last time, one per line.
+std::string recordedCalls() {
+    JNIEnv* e = env();
+    jclass cls = e->FindClass("harness/Recorder");
+    auto text = static_cast<jstring>(
+        e->CallStaticObjectMethod(cls, e->GetStaticMethodID(cls, "take", "()Ljava/lang/String;")));
+    const char* chars = e->GetStringUTFChars(text, nullptr);  // ASCII: texts come as code points
+    std::string calls(chars);
+    e->ReleaseStringUTFChars(text, chars);
+    e->DeleteLocalRef(text);
+    e->DeleteLocalRef(cls);
+    return calls;
+}
+
+void throwNextCallOf(const char* method) {
+    JNIEnv* e = env();
+    jclass cls = e->FindClass("harness/Recorder");
+    jstring name = e->NewStringUTF(method);
+    e->CallStaticVoidMethod(cls, e->GetStaticMethodID(cls, "throwNextCallOf", "(Ljava/lang/String;)V"), name);
+    e->DeleteLocalRef(name);
+    e->DeleteLocalRef(cls);
+}
+
+class JavaSideTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string classPath = std::string("-Djava.class.path=") + JVM_CLASS_PATH;
+        JavaVMOption options[] = {{const_cast<char*>(classPath.c_str()), nullptr},
+                                  {const_cast<char*>("-Xss2m"), nullptr}};
+        JavaVMInitArgs args{};
+        args.version = JNI_VERSION_1_8;
+        args.nOptions = 2;
+        args.options = options;
+        JNIEnv* e = nullptr;
+        ASSERT_EQ(JNI_CreateJavaVM(&g_vm, reinterpret_cast<void**>(&e), &args), JNI_OK);
+        // As the app does: Java loads the library, whose JNI_OnLoad attaches the VM.
+        jstring path = e->NewStringUTF(GAME_LIBRARY_PATH);
+        callHarness("loadGame", "(Ljava/lang/String;)V", path);
+        e->DeleteLocalRef(path);
+    }
+    void SetUp() override {
+        ASSERT_EQ(platform::JavaBridge::getVM(), g_vm) << "JNI_OnLoad attached the VM";
+        engine::Director::resetForTest();
+        platform::NativeCallbacks::resetForTest();
+        platform::NativeCallbacks::bindToEngineThread();
+        recordedCalls();
+    }
+    void TearDown() override {
+        platform::NativeCallbacks::resetForTest();
+        engine::Director::resetForTest();
+    }
+    static void stepFrame() { engine::Director::getInstance()->stepFrame(1.f / 60.f); }
+};
+
+constexpr const char* kSendMessage = "Java_a_a_a_platform_nativeSendMessage2Cpp";
+
+TEST_F(JavaSideTest, GameCallsReachJavaWithTheirArgumentsAndAnswers) {
+    // Text with a letter outside the basic plane, which modified UTF-8 would mangle.
+    const std::string key = "\xe6\xb3\xa1-\xc3\xbc-\xf0\x9f\x98\x80";  // 泡-ü-😀
+    QuorvidPlatform::setIntForKey(key, -7);
+    EXPECT_EQ(QuorvidPlatform::getIntForKey("abc", 5), 305);
+    EXPECT_EQ(QuorvidPlatform::getPackageName(), "game.fizzlemarch.puzzle.\xe6\xb3\xa1\xc3\xbc\xf0\x9f\x98\x80");
+    PushNotificationInfo info;
+    info.delay = 5000000000LL;
+    info.title = "Lives";
+    info.body = "\xe2\x9d\xa4 full";
+    info.key = "lives";
+    info.count = 3;
+    info.flag = true;
+    pushTimeInterval(info);
+    EXPECT_TRUE(platform::JavaBridge::callStaticVoid("org/utils/lib/PictureUtils", "bitmapScaleByPathOnThread",
+                                                     "(Ljava/lang/String;Ljava/lang/String;[BIF)V",
+                                                     std::string("bg"), std::string(".png"),
+                                                     platform::JavaBytes{0x00, 0x7f, 0x80, 0xff}, int32_t(4),
+                                                     0.5f));
+    EXPECT_EQ(recordedCalls(),
+              "setIntForKey(\"\\u{6ce1}-\\u{fc}-\\u{1f600}\", -7)\n"
+              "getIntForKey(\"abc\", 5)\n"
+              "getPackageName()\n"
+              "pushTimeInterval(5000000000, \"Lives\", \"\\u{2764} full\", \"lives\", 3, true)\n"
+              "bitmapScaleByPathOnThread(\"bg\", \".png\", [007f80ff], 4, 0.5)");
+}
+
+TEST_F(JavaSideTest, AJavaExceptionIsClearedLoggedAndAnswersTheFallback) {
+    throwNextCallOf("getSystemFontScale");
+    engine::LogCapture log;
+    const int32_t answer = platform::JavaBridge::callStatic<int32_t>("org/utils/lib/NativeUtils",
+                                                                     "getSystemFontScale", "()I", 100);
+    EXPECT_EQ(answer, 100);
+    EXPECT_FALSE(env()->ExceptionCheck());
+    EXPECT_TRUE(log.contains("getSystemFontScale")) << "the failed call is logged";
+    EXPECT_TRUE(log.contains("exception"));
+    // The next call goes through as usual.
+    EXPECT_EQ(platform::JavaBridge::callStatic<int32_t>("org/utils/lib/NativeUtils", "getSystemFontScale", "()I",
+                                                        100),
+              130);
+    // A method the Java side lacks answers the fallback too, with nothing pending.
+    EXPECT_EQ(platform::JavaBridge::callStatic<int32_t>("org/utils/lib/NativeUtils", "noSuchMethod", "()I", -1),
+              -1);
+    EXPECT_FALSE(env()->ExceptionCheck());
+}
+
+TEST_F(JavaSideTest, NativeCallbacksReachTheirHandlersWithTheirArguments) {
+    std::vector<std::string> received;
+    platform::NativeCallbacks::setHandler(kSendMessage, [&](const platform::NativeArgs& args) {
+        received.push_back(args.text(0) + "=" + args.text(1));
+    });
+    platform::NativeCallbacks::setResultHandler(
+        "Java_a_a_a_platform_nativeIsHasQuorvidInterstitialAd",
+        [](const platform::NativeArgs& args) { return platform::JavaValue(args.text(0) == "\xc3\xa9tage"); });
+
+    callHarness("sendMessage", "(Ljava/lang/String;Ljava/lang/String;)V", javaText(u"k\u00e9y"),
+                javaText(u"v\U0001F600"));
+    EXPECT_TRUE(received.empty()) << "posted to the next frame step";
+    stepFrame();
+    EXPECT_EQ(received, (std::vector<std::string>{"k\xc3\xa9y=v\xf0\x9f\x98\x80"}));
+
+    EXPECT_TRUE(callHarnessBool("hasInterstitialAd", "(Ljava/lang/String;)Z", javaText(u"\u00e9tage")));
+    EXPECT_FALSE(callHarnessBool("hasInterstitialAd", "(Ljava/lang/String;)Z", javaText(u"other")));
+}
+
+TEST_F(JavaSideTest, CallsFromAJavaThreadRunOnTheEngineThread) {
+    std::vector<std::thread::id> ranOn;
+    std::vector<std::string> received;
+    platform::NativeCallbacks::setHandler(kSendMessage, [&](const platform::NativeArgs& args) {
+        ranOn.push_back(std::this_thread::get_id());
+        received.push_back(args.text(0));
+    });
+    callHarness("sendMessageFromJavaThread", "(Ljava/lang/String;Ljava/lang/String;)V", javaText(u"first"),
+                javaText(u""));
+    callHarness("sendMessageFromJavaThread", "(Ljava/lang/String;Ljava/lang/String;)V", javaText(u"second"),
+                javaText(u""));
+    EXPECT_TRUE(received.empty()) << "nothing runs on the Java thread";
+    stepFrame();
+    EXPECT_EQ(received, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(ranOn, (std::vector<std::thread::id>{std::this_thread::get_id(), std::this_thread::get_id()}));
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+package harness;
+
+// What the test asks of the Java side: load the game's library, call natives
+// from this thread or from a thread of Java's own.
+public final class JavaSide {
+    public static void loadGame(String libraryPath) {
+        System.load(libraryPath);
+    }
+
+    public static void sendMessage(String key, String value) {
+        a.a.a.platform.nativeSendMessage2Cpp(key, value);
+    }
+
+    public static boolean hasInterstitialAd(String placement) {
+        return a.a.a.platform.nativeIsHasQuorvidInterstitialAd(placement);
+    }
+
+    // Calls the native from a new Java thread and waits for that thread to end.
+    public static void sendMessageFromJavaThread(String key, String value) throws InterruptedException {
+        Thread thread = new Thread(() -> a.a.a.platform.nativeSendMessage2Cpp(key, value), "java-side-caller");
+        thread.start();
+        thread.join();
+    }
+}

@@ -1,0 +1,38 @@
+package org.utils.lib;
+
+import harness.Recorder;
+
+// Stand-in for the game's Java utility class: the methods the game calls, and its natives.
+public final class NativeUtils {
+    public static boolean IsNetwork() { Recorder.record("IsNetwork"); return false; }
+    public static void pushTimeInterval(long delay, String title, String body, String key, int count, boolean flag) {
+        Recorder.record("pushTimeInterval", delay, title, body, key, count, flag);
+    }
+    public static void cancelPendingNotificationWithKey(String key) { Recorder.record("cancelPendingNotificationWithKey", key); }
+    public static int getSystemFontScale() { Recorder.record("getSystemFontScale"); return 130; }
+    public static int getTotalMemorySize() { Recorder.record("getTotalMemorySize"); return 3072; }
+    public static String GetCacheDir() { Recorder.record("GetCacheDir"); return "/data/cache"; }
+    public static void SetIsGameMap(boolean onMap) { Recorder.record("SetIsGameMap", onMap); }
+    public static void buglyLog(String text) { Recorder.record("buglyLog", text); }
+    public static String getVersionName() { Recorder.record("getVersionName"); return "1.4"; }
+
+    public static native void onBackKeyPressed();
+    public static native void downloadFinished();
+    public static native void nativeShowAdPrompt();
+    public static native void nativeAdPromptCount(int count);
+    public static native void nativeMaxAdPromptNum(int count);
+    public static native void nativeSetBtnCloseOffset(int offset);
+    public static native void nativeSetGameLevelType(int type);
+    public static native void nativeSetHertPowerType(int type);
+    public static native void nativeSetUnLockMapAnimType(int type);
+    public static native void nativeSetFbGameOverCount(int count);
+    public static native void nativeSetShootFeedBack(int kind);
+    public static native void nativeOnLoadingBackAds();
+    public static native void nativeSetAdPosGameLaunchFinished(String text);
+    public static native void nativeOnVideoFinishCallBack(String text);
+    public static native void nativeSetAdMobGameLaunchFinished(String text);
+    public static native void nativeOnShareSuccess();
+    public static native void nativeOnLoginSuccess();
+    public static native void nativeOnUserFriendNumCallback();
+    public static native void nativeOnUserIconChange();
+}
