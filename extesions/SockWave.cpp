@@ -6,13 +6,13 @@
 #include "TQSceneMng.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
+#include "common/support/spine/QCoreSpine.h"
 #include "engine/2d/RenderTexture.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramState.h"
-#include "engine/spine/SkeletonAnimation.h"
 
 namespace {
 constexpr const char* kWaveName = "spine_sock_wave";
@@ -41,8 +41,7 @@ void SockWave::setup() {
                                             engine::Texture2D::PixelFormat::RGB888, 0);
     if (_target) _target->retain();
 
-    _wave = engine::spine::SkeletonAnimation::createWithFiles(std::string(kWaveName) + ".skel",
-                                                               std::string(kWaveName) + ".atlas", 1.f);
+    _wave = QCoreSpine::createSpine(kWaveName, 1.f);
     if (_wave) {
         _wave->setPosition(engine::Vec2::ZERO);
         _wave->setRotationSkewX(180.f);
@@ -76,8 +75,8 @@ void SockWave::play() {
     setVisible(true);
     float length = 0.f;
     if (_wave) {
-        _wave->setAnimation(0, kWaveAnimation, false);
-        length = _wave->getAnimationDuration(kWaveAnimation);
+        _wave->play(kWaveAnimation, false, 0);
+        length = _wave->getAnimDuration(kWaveAnimation);
     }
     CoreFunc::delayNodeFunction(
         [this]() {

@@ -4,12 +4,11 @@
 // creates one at present; the capture the level scene draws into it is empty.
 #include "engine/2d/Node.h"
 
+class QCoreSpine;
+
 namespace engine {
 class GLProgramState;
 class RenderTexture;
-namespace spine {
-class SkeletonAnimation;
-}
 }  // namespace engine
 
 class SockWave : public engine::Node {
@@ -36,7 +35,7 @@ public:
     void removeFromParent() override;
 
     engine::RenderTexture* getRenderTarget() const { return _target; }
-    engine::spine::SkeletonAnimation* getWaveAnimation() const { return _wave; }
+    QCoreSpine* getWaveAnimation() const { return _wave; }
     const engine::Vec2& getBattlePoint() const { return _battlePoint; }
 
 protected:
@@ -45,7 +44,7 @@ protected:
 private:
     engine::Size _screen;
     engine::RenderTexture* _target = nullptr;  // retained
-    engine::spine::SkeletonAnimation* _wave = nullptr;  // child
+    QCoreSpine* _wave = nullptr;  // child
     engine::GLProgramState* _programState = nullptr;  // retained
     int _minMaxLocation = -1;
     int _add0Location = -1;

@@ -12,7 +12,7 @@
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramCache.h"
 #include "engine/renderer/GLProgramState.h"
-#include "engine/spine/SkeletonAnimation.h"
+#include "common/support/spine/QCoreSpine.h"
 #include "extesions/CensLaser.h"
 #include "extesions/MotionStreakUtils.h"
 #include "extesions/SockWave.h"
