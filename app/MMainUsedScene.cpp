@@ -12,6 +12,7 @@
 #include "components/HomeUI/MHomeLayer.h"
 #include "components/HomeUI/MLevelUI.h"
 #include "components/HomeUI/MainLayer.h"
+#include "core/gamedata/MMapData.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -71,6 +72,7 @@ void MMainUsedScene::updateTimerProcess(const char* name, float percent) {
 void MMainUsedScene::onComplete() {
     _loaded = true;
     gameCache();
+    MMapData::getInstance()->cacheLevelNodes(60);
     SpineCache::getInstance()->getAtlasByName("spine_bubble.atlas", true);
     initConfig();
     const int userGroup = CoreFunc::getUserGroup();

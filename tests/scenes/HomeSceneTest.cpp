@@ -1,0 +1,63 @@
+// The scene bases' layout helpers and the home scene's caches after loading.
+#include <gtest/gtest.h>
+
+#include "MMainUsedScene.h"
+#include "ScenesFixture.h"
+#include "TQSceneMng.h"
+#include "common/support/spine/SpineCache.h"
+#include "core/gamedata/MMapData.h"
+#include "engine/2d/Scene.h"
+
+namespace {
+
+class HomeSceneTest : public ScenesFixture {};
+
+TEST_F(HomeSceneTest, LayoutHelpersPlaceOnlyWithinTheWindow) {
+    MNorUIScene* scene = MNorUIScene::create();
+    struct Case {
+        const char* what;
+        float fx, fy;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"centre", 0.5f, 0.5f, true},
+        {"corner", 0.f, 1.f, true},
+        {"x beyond the window", 1.2f, 0.5f, false},
+        {"y below it", 0.5f, -0.1f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Node* node = engine::Node::create();
+        node->setPosition(7.f, 9.f);
+        MNorUIScene::adjustCenterNodePosition(node, c.fx, c.fy);  // no parent yet: unchanged
+        EXPECT_EQ(node->getPosition(), engine::Vec2(7.f, 9.f));
+        scene->addChildToCenter(node, 3, c.fx, c.fy);
+        EXPECT_EQ(node->getParent() == scene, c.moves);
+        EXPECT_EQ(node->getPosition(), c.moves ? engine::Vec2(c.fx * 640.f, c.fy * 1136.f) : engine::Vec2(7.f, 9.f));
+    }
+    engine::Node* top = engine::Node::create();
+    scene->addChild(top);
+    MNorUIScene::adjustTopNodePosition(top, 100.f);
+    EXPECT_EQ(top->getAnchorPoint(), engine::Vec2(0.5f, 1.f));
+    EXPECT_FLOAT_EQ(top->getPosition().y, 1036.f);
+    MNorUIScene::adjustBottomNodePosition(top, 40.f);
+    EXPECT_EQ(top->getAnchorPoint(), engine::Vec2(0.5f, 0.f));
+    EXPECT_FLOAT_EQ(top->getPosition().y, 40.f);
+    EXPECT_EQ(scene->getHighestNode(), nullptr);
+}
+
+TEST_F(HomeSceneTest, LoadingFillsTheLevelNodeAndBubbleFrameCaches) {
+    TQSceneMng::getInstance()->startGame();
+    MMainUsedScene* home = TQSceneMng::getInstance()->getUIScene();
+    EXPECT_EQ(MMapData::getInstance()->getLevelNodeCacheSize(), 0u);
+    EXPECT_EQ(home->getHighestNode(), nullptr);
+    EXPECT_EQ(home->getLevel(), -1);
+    ASSERT_TRUE(stepUntil([home] { return home->isLoaded(); }, 3.f));
+    // The bubble atlas's regions are sprite frames from now on.
+    EXPECT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("bubble_glow.png"), nullptr);
+    // The level popup's file and the first 60 level nodes are read ahead.
+    EXPECT_EQ(MMapData::getInstance()->getLevelNodeCacheSize(), 60u);
+    EXPECT_TRUE(engine::AudioEngine::isPreloaded("sg_star_111.mp3"));
+}
+
+}  // namespace
