@@ -190,14 +190,23 @@ std::string CompressPictureUtils::imgPath() {
     return files()->getWritablePath() + "img/";
 }
 
-void CompressPictureUtils::scaleImage(const std::string& path, const std::function<void()>& done,
-                                      float factor) {
+bool CompressPictureUtils::startPicture(const std::string& path, const std::function<void()>& done,
+                                        std::string& name, std::string& extension) {
     _continuation = done;
     if (files()->isFileExist(imgPath() + path)) {
         callBack1(0);
-        return;
+        return false;
     }
-    const std::string extension = path.size() >= 4 ? path.substr(path.size() - 4) : path;
+    // The last four characters: the extension with its dot.
+    extension = path.size() >= 4 ? path.substr(path.size() - 4) : path;
+    name = path.size() >= 4 ? path.substr(0, path.size() - 4) : std::string();
+    return true;
+}
+
+void CompressPictureUtils::scaleImage(const std::string& path, const std::function<void()>& done,
+                                      float factor) {
+    std::string name, extension;
+    if (!startPicture(path, done, name, extension)) return;
     const std::string full = files()->fullPathForFilename(path);
     if (full.empty() || !files()->isFileExist(full)) {
         if (done) done();
@@ -208,7 +217,6 @@ void CompressPictureUtils::scaleImage(const std::string& path, const std::functi
         callBack1(0);
         return;
     }
-    const std::string name = path.size() >= 4 ? path.substr(0, path.size() - 4) : std::string();
     const int32_t count = static_cast<int32_t>(bytes.size());
     const bool sent = platform::JavaBridge::callStaticVoid(
         kJavaClass, "bitmapScaleByPathOnThread", "(Ljava/lang/String;Ljava/lang/String;[BIF)V", name,
@@ -235,13 +243,8 @@ void CompressPictureUtils::scaleFnt(const std::string& name, const std::function
 
 void CompressPictureUtils::scaleImageLoading(const std::string& path, const std::function<void()>& done,
                                              float factor) {
-    _continuation = done;
-    if (files()->isFileExist(imgPath() + path)) {
-        callBack1(0);
-        return;
-    }
-    const std::string extension = path.size() >= 4 ? path.substr(path.size() - 4) : path;
-    const std::string name = path.size() >= 4 ? path.substr(0, path.size() - 4) : std::string();
+    std::string name, extension;
+    if (!startPicture(path, done, name, extension)) return;
     const std::string target = imgPath() + name + "_bigImg" + extension;
     files()->createDirectory(parentFolder(target));
     files()->writeDataToFile(files()->getDataFromFile(path), target);

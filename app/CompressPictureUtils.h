@@ -52,6 +52,10 @@ public:
 private:
     CompressPictureUtils() = default;
     static std::string imgPath();
+    // Keeps done as the continuation; false (continuation run) when the scaled
+    // copy exists, else the name and the extension of path.
+    bool startPicture(const std::string& path, const std::function<void()>& done, std::string& name,
+                      std::string& extension);
     void scaleOnePic() { ++_picturesDone; }
 
     std::function<void()> _continuation;

@@ -209,7 +209,17 @@ void TQSceneMng::startScene(int type) {
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
         swallow, _cloudLayer);
 
-    engine::Director::getInstance()->getRunningScene()->addChild(_cloudLayer, kCloudZOrder);
+    engine::Scene* covered = engine::Director::getInstance()->getRunningScene();
+    if (!covered) covered = _homeScene;
+    if (!covered) {
+        // Before the game has started there is nothing to cover or switch from.
+        engine::log("scene manager: no scene to switch from; scene type %d ignored", type);
+        dropCloud();
+        _sceneType = previousType;
+        _isStartFinished = true;
+        return;
+    }
+    covered->addChild(_cloudLayer, kCloudZOrder);
     _cloudLayer->playAnim(
         "in_fast", [this, previousType] { startSceneFinished(previousType); }, false, 0.f);
 }
@@ -272,6 +282,12 @@ void TQSceneMng::openNewScene() {
     else
         target = engine::Director::getInstance()->getRunningScene();
     QCoreLayer* cloud = _cloudLayer;
+    if (!target) {
+        engine::safeRelease(_cloudLayer);
+        cloud->release();
+        _isStartFinished = true;
+        return;
+    }
     target->addChild(cloud, kCloudZOrder);
     cloud->release();
     cloud->playAnim(

@@ -83,8 +83,9 @@ TEST_F(SceneManagerTest, StartShowsLoadingThenTitleThenTheFivePagePager) {
     // Plain group: the title layer comes at once, the loading screen goes 0.3 s later.
     ASSERT_NE(home()->getMainLayer(), nullptr);
     EXPECT_EQ(home()->getMainLayer()->getLocalZOrder(), MMainUsedScene::kMainLayerZOrder);
+    engine::WeakRef<LoadingLayer> leaving(loading);
     step(0.35f);
-    EXPECT_EQ(loading->getParent(), nullptr);
+    EXPECT_EQ(leaving.get(), nullptr);  // removed with clean-up, and gone
 
     // The title's enter animation ends: the pager, the home page on page 2.
     ASSERT_TRUE(stepUntil([] { return home()->getHomePage() != nullptr; }, 2.f));
@@ -211,6 +212,13 @@ TEST_F(SceneManagerTest, ALevelAskedForWhileOneIsOpenStillUncovers) {
     tap();
     EXPECT_EQ(probe.began, 1);
     first->release();
+}
+
+TEST_F(SceneManagerTest, ASwitchBeforeTheGameStartedIsIgnored) {
+    scenes()->startScene(SceneType_Game);
+    EXPECT_TRUE(scenes()->getIsStartFinished());
+    EXPECT_EQ(scenes()->getCloudLayer(), nullptr);
+    EXPECT_EQ(scenes()->getGameScene(), nullptr);
 }
 
 TEST_F(SceneManagerTest, RestartAndPromptLayer) {
