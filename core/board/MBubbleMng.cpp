@@ -11,6 +11,8 @@
 #include "components/GameUI/MNorGameScene.h"
 #include "core/board/MMap.h"
 #include "core/gamedata/MMapData.h"
+#include "core/kvGameCenterController/GameCenterController.h"
+#include "engine/base/Director.h"
 #include "engine/2d/Node.h"
 
 namespace {
@@ -39,6 +41,7 @@ void MBubbleMng::resetForTest() {
 MBubbleMng::MBubbleMng() = default;
 
 MBubbleMng::~MBubbleMng() {
+    engine::safeRelease(_preBubbleHold);
     if (engine::Node* layer = _bubbleLayer.get()) layer->removeFromParent();
     _noBuddyMap.clear();
     _bubbleMap.clear();
@@ -313,12 +316,21 @@ void MBubbleMng::configUI(engine::Node* layer, BubbleMap* map) {
     _minHeight = tall ? (CoreFunc::getLayout() * 0.5f + 1136.f) * 0.96f : 1090.56f;
     _bottomLine = 620.f + (tall ? CoreFunc::getLayout() * 0.5f : 0.f);
     _moveFinished = true;
+    const float top = getTopYofBubbleLayer();
+    const float height = gameAreaHeight();
+    const float distance = top < height ? _minHeight - height : top - height;
+    startOpeningMove(height, 0.6f, distance);
 }
 
 void MBubbleMng::configUIGhost(engine::Node* layer, BubbleMap* map) {
     fillBoard(layer, map);
     _moveFinished = true;
     _bottomLine = 620.f;
+    const float height = gameAreaHeight();
+    const float minimum = engine::Director::getInstance()->getWinSize().height * 0.9f;
+    const float top = getTopYofBubbleLayer();
+    const float distance = _bottomLine - _minLine < minimum ? minimum - 0.6f * height : top - 0.6f * height;
+    startOpeningMove(0.6f * height, 0.6f, distance);
 }
 
 void MBubbleMng::configUINoBuddy(engine::Node* layer, BubbleMap* map) {
@@ -327,6 +339,18 @@ void MBubbleMng::configUINoBuddy(engine::Node* layer, BubbleMap* map) {
     _minHeight = tall ? (CoreFunc::getLayout() * 0.5f + 1136.f) * 0.96f : 1090.56f;
     _bottomLine = 620.f + (tall ? CoreFunc::getLayout() * 0.5f : 0.f);
     _moveFinished = true;
+    const float top = getTopYofBubbleLayer();
+    startOpeningMove(_minHeight, 1.1f, top < _minHeight ? 0.f : top - _minHeight);
+}
+
+float MBubbleMng::gameAreaHeight() const {
+    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+    return scene ? scene->getAfterSmartScaleContentSize().height : 0.f;
+}
+
+void MBubbleMng::startOpeningMove(float layerY, float delay, float distance) {
+    if (engine::Node* layer = _bubbleLayer.get()) layer->setPositionY(layerY);
+    GameCenterController::getInstance()->moveCameraDown(delay, distance);
 }
 
 void MBubbleMng::afterConfigUI() {}

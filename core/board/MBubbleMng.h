@@ -157,6 +157,31 @@ public:
     std::vector<MBubble*> getBubblesChained(const engine::Vec2& cell, int colour);
     float getChainedSameColor(const engine::Vec2& cell, BubType kind, int colour);
 
+    // ---- a shot's turn (least forms until the shot resolution is built) -------------
+    // Reserves the target cell for the shot's copy before the flight.
+    void preAddBubbleWithGrid(MBubble* bubble, const engine::Vec2& grid);
+    // Resolves the placed shot: it takes its cell, is matched, the turn-end pass
+    // and the level's end check run, the shooter's colours are renewed; answers
+    // the end time.
+    float validateBubble();
+    float validateBubbleGhost() { return validateBubble(); }
+    // Drops every bubble no longer anchored, from t; answers the end time.
+    float dropBubbles_step(float t);
+    float dropBubbles(float t) { return dropBubbles_step(t); }
+    // Drops every valid bubble not already popping, from t; answers the end time.
+    float dropAllBubbles(float t, bool flag = false);
+    // The turn-end pass, once per shot; answers the largest end time.
+    float shootEndBubblesLogic(float t);
+    // Scrolls the board to its resting line; answers when it rests (t + 2/15 at least).
+    float moveToRightPlace(float t);
+    // Asks the shooter queue to renew colours no longer on the board.
+    void renewShootBubbles();
+    void changeAllGrey();
+    void handleGhostTouchMove(const engine::Vec2&, bool) {}
+    // After delay sends "CustomEvent_MirrorChange" with the colour (-1: none).
+    void updateMirrorBubbleLogic(int colour, float delay);
+    void refreshColorBindnessStatus(bool colourBlind);
+
     // ---- kept for callers that expect them ----------------------------------------------------------
     int getTotalStep() const { return 3; }
     float getButtomLine() const;
@@ -168,6 +193,10 @@ private:
     // The common filling of the three set-ups.
     void fillBoard(engine::Node* layer, BubbleMap* map);
     bool isGhostCell(const engine::Vec2& cell) const;
+    float gameAreaHeight() const;
+    // The end of the set-ups: the layer's start height, then the level flow's
+    // opening camera move (the backdrop's height comes with the backdrop).
+    void startOpeningMove(float layerY, float delay, float distance);
 
     engine::Vec2 _undoPosition;
     bool _moveFinished = true;
@@ -176,6 +205,8 @@ private:
     BubbleMap _bubbleMap;
     std::map<int, int> _noBuddyMap;
     engine::WeakRef<MBubble> _preBubble;
+    // The shot's copy reserved for its cell until it is resolved.
+    MBubble* _preBubbleHold = nullptr;  // retained
     float _minLine = 10000.f;
     float _maxLine = -10000.f;
     float _boardHeight = 0.f;

@@ -59,11 +59,12 @@ protected:
         GameTestFixture::TearDown();
     }
 
-    // The game scene as the level start makes it: configured, running, and
-    // known to the scene manager.
+    // The game scene as the scene manager makes it (its playfield layers built),
+    // running and known to the scene manager; the tests set their boards up
+    // themselves instead of the level flow's entry.
     void startLevelScene() {
         MNorGameScene* scene = MNorGameScene::create();
-        ASSERT_TRUE(scene && scene->config());
+        ASSERT_TRUE(scene && scene->getMGameLayer());
         TQSceneMng::getInstance()->setGameScene(scene);
         engine::Director::getInstance()->runWithScene(scene);
         engine::Director::getInstance()->stepFrame(0.f);

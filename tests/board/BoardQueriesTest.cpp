@@ -127,6 +127,8 @@ TEST_F(BoardQueriesTest, EmptyCellsThatTouchTheBoard) {
 TEST_F(BoardQueriesTest, BatLandingCells) {
     loadBoard({" B B B B B B B B B B",
                "B B B B B B B B B B B"});
+    // The cells as the board hangs before the set-up raises it for the opening scroll.
+    gameLayer()->getBattleLayer()->setPositionY(0.f);
     EXPECT_EQ(board()->dropAttachBubble(BubType_Normal), engine::Vec2(-1.f, -1.f))
         << "only rows 0 and 1 would be free";
     board()->reset();
