@@ -84,6 +84,8 @@ public:
 
     // Once a second with the elapsed seconds.
     void gameTickPerSecond(float dt);
+    // Opens the level map scene (the level flow's next).
+    void openUILevelScene(int offset);
 
 private:
     TQSceneMng() = default;
@@ -94,7 +96,6 @@ private:
     void startSceneAdFinished();
     void loadResource();
     void openNewScene();
-    void openUILevelScene(int offset);
     MNorGameScene* newGameScene();
     void dropCloud();
 

@@ -44,3 +44,9 @@ std::string GetCacheDir();
 void SetIsGameMap(bool onMap);
 // A breadcrumb for the crash reporter.
 void buglyLog(const std::string& text);
+// Moves the banner ad to a named position ("103" while the level is paused).
+void SetBannerOffsetForPosition(const std::string& position);
+// Passes the temporary-VIP flag to the Java side.
+void SetIsTempVip(bool vip);
+// A short vibration of the given kind.
+void vibrateFeedback(int kind);

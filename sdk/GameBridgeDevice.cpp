@@ -24,3 +24,16 @@ void SetIsGameMap(bool onMap) {
 void buglyLog(const std::string& text) {
     platform::JavaBridge::callStaticVoid(kNativeUtilsClass, "buglyLog", "(Ljava/lang/String;)V", text);
 }
+
+void SetBannerOffsetForPosition(const std::string& position) {
+    platform::JavaBridge::callStaticVoid(kNativeUtilsClass, "SetBannerOffsetForPosition", "(Ljava/lang/String;)V",
+                                         position);
+}
+
+void SetIsTempVip(bool vip) {
+    platform::JavaBridge::callStaticVoid(kNativeUtilsClass, "SetIsTempVip", "(Z)V", vip);
+}
+
+void vibrateFeedback(int kind) {
+    platform::JavaBridge::callStaticVoid(kNativeUtilsClass, "vibrateFeedback", "(I)V", static_cast<int32_t>(kind));
+}

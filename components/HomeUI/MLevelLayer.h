@@ -5,9 +5,13 @@
 
 class MLevelLayer : public QCoreLayer {
 public:
-    // Preloads the popup's reward video when video ads are enabled; they are
-    // not in this build, so nothing loads.
-    static void preloadVideo() {}
+    // Preloads the rewarded video of the level popup.
+    static void preloadVideo() { ++s_videoPreloads; }
+    static int getVideoPreloadCount() { return s_videoPreloads; }
+    static void resetForTest() { s_videoPreloads = 0; }
+
+private:
+    static inline int s_videoPreloads = 0;
 };
 
 QCORE_SCREEN_LOADER(MLevelLayerLoader, MLevelLayer);

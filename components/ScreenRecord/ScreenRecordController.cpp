@@ -28,6 +28,10 @@ void ScreenRecordController::resetForTest() {
 }
 
 void ScreenRecordController::reset() {
+    _steps.clear();
+    _pushBubbles.clear();
+    _addShootNums.clear();
+    _playStep = _playPush = _playAdd = 0;
     _luckEntries.clear();
     _levelEnds.clear();
     _stepCount = 0;
@@ -45,4 +49,29 @@ void ScreenRecordController::clearRandomDraws() {
 
 void ScreenRecordController::rewindRandomDraws() {
     for (DrawList* list : {&_normalColors, &_arrowRandoms, &_batTargets, &_buddyTargets}) list->readPosition = 0;
+}
+
+void ScreenRecordController::loadPlayback(std::vector<StepData> steps, std::vector<int> pushBubbles,
+                                          std::vector<int> addShots) {
+    _playSteps = std::move(steps);
+    _playPushBubbles = std::move(pushBubbles);
+    _playAddShots = std::move(addShots);
+    _playStep = _playPush = _playAdd = 0;
+}
+
+engine::Vec2 ScreenRecordController::getStepDataShootGrid() const {
+    return _playStep < _playSteps.size() ? _playSteps[_playStep].shootGrid : engine::Vec2();
+}
+
+int ScreenRecordController::getStepDataShootBubbleId(int slot) const {
+    if (_playStep >= _playSteps.size() || slot < 0 || slot > 2) return 0;
+    return _playSteps[_playStep].shootBubbles[slot];
+}
+
+int ScreenRecordController::getPushBubble() {
+    return _playPush < _playPushBubbles.size() ? _playPushBubbles[_playPush++] : 0;
+}
+
+int ScreenRecordController::getAddShootBubbleNum() {
+    return _playAdd < _playAddShots.size() ? _playAddShots[_playAdd++] : 0;
 }

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Types.h"
+
 enum ScreenRecordState {
     ScreenRecordState_Off = 0,
     ScreenRecordState_Play = 1,
@@ -39,6 +41,22 @@ struct RecordLevelData {
     int result = 0;
 };
 
+// One shot of a level's record: its touches, where it went and what it shot.
+struct StepData {
+    std::vector<engine::Vec2> touchesBegan, touchesMoved, touchesEnded;
+    engine::Vec2 shootPoint;
+    engine::Vec2 shootGrid;
+    int shootBubbles[3] = {-1, -1, -1};  // colour indexes of the shot and queue slots 1, 2
+    int switchNum = 0;
+    int switchSteps = 0;
+    bool videoStep = false;
+
+    int getSwitchNum() const { return switchNum; }
+    void setSwitchNum(int n) { switchNum = n; }
+    void addSwitchStepData() { ++switchSteps; }
+    void addStepVideoStepData() { videoStep = true; }
+};
+
 class ScreenRecordController {
 public:
     static ScreenRecordController* getInstance();
@@ -59,7 +77,40 @@ public:
     void levelStart(int levelType, int level);
     void levelEnd(const RecordLevelData& data) { _levelEnds.push_back(data); }
     void setLuckValue(const RecordLuckMsg& luck) { _luckEntries.push_back(luck); }
-    void createStepData() { ++_stepCount; }
+    // Opens a new step of the record.
+    void createStepData() {
+        ++_stepCount;
+        _steps.emplace_back();
+    }
+    // The current step (opened on demand).
+    StepData* getLastStepData() {
+        if (_steps.empty()) createStepData();
+        return &_steps.back();
+    }
+    const std::vector<StepData>& getSteps() const { return _steps; }
+    void addTouchBeganStepData(const engine::Vec2& p) { getLastStepData()->touchesBegan.push_back(p); }
+    void addTouchMoveStepData(const engine::Vec2& p) { getLastStepData()->touchesMoved.push_back(p); }
+    void addTouchEndStepData(const engine::Vec2& p) { getLastStepData()->touchesEnded.push_back(p); }
+    void setStepDataShootPoint(const engine::Vec2& p) { getLastStepData()->shootPoint = p; }
+    void setStepDataShootGrid(const engine::Vec2& cell) { getLastStepData()->shootGrid = cell; }
+    void setStepDataShootBubbleArray(int slot, int colourIndex) {
+        if (slot >= 0 && slot < 3) getLastStepData()->shootBubbles[slot] = colourIndex;
+    }
+    void setPushBubble(int colourIndex) { _pushBubbles.push_back(colourIndex); }
+    void setAddShootBubbleNum(int n) { _addShootNums.push_back(n); }
+    const std::vector<int>& getPushBubbles() const { return _pushBubbles; }
+
+    // ---- replay: the record being played back ----------------------------------
+    // Loads a record to play back (its steps, queue colours and added shots).
+    void loadPlayback(std::vector<StepData> steps, std::vector<int> pushBubbles, std::vector<int> addShots);
+    // The recorded target cell of the current step; (0, 0) past the end.
+    engine::Vec2 getStepDataShootGrid() const;
+    // The recorded colour index of a slot of the current step; 0 past the end.
+    int getStepDataShootBubbleId(int slot) const;
+    void playNextStep() { ++_playStep; }
+    // The next recorded queue colour index / number of added shots; 0 when used up.
+    int getPushBubble();
+    int getAddShootBubbleNum();
     void stepDataEnd() {}
     int getLevelStartVideoProp() const { return _levelStartVideoProp; }
     void setLevelStartVideoProp(int prop) { _levelStartVideoProp = prop; }
@@ -93,6 +144,15 @@ public:
     void rewindRandomDraws();
 
 private:
+    std::vector<StepData> _steps;
+    std::vector<int> _pushBubbles;
+    std::vector<int> _addShootNums;
+    std::vector<StepData> _playSteps;
+    std::vector<int> _playPushBubbles;
+    std::vector<int> _playAddShots;
+    size_t _playStep = 0;
+    size_t _playPush = 0;
+    size_t _playAdd = 0;
     std::vector<RecordLuckMsg> _luckEntries;
     std::vector<RecordLevelData> _levelEnds;
     int _stepCount = 0;

@@ -8,15 +8,15 @@
 #include <map>
 #include <memory>
 
+#include "core/board/MBubLoader.h"
 #include "core/kvGameCenterController/DynamicDifficulty.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "engine/base/Value.h"
 
 namespace engine {
-class Action;
+class FiniteTimeAction;
 class ActionInterval;
-class CallFunc;
 }  // namespace engine
 
 enum GameOverType : int {
@@ -37,8 +37,95 @@ public:
     static void resetForTest();
     ~GameCenterController() override;
 
-    // The shooter's point, (320, 264); the bubbles' screen tests use its y + 30 as the lower limit.
-    static const engine::Vec2 Origin;
+    // The shooter origin (world): (320, 264) until the shooting role's entrance
+    // stores its touch node's place; the bubbles' screen tests use y + 30.
+    static engine::Vec2 Origin;
+
+    // ---- level start (level indexes from 0) ---------------------------------------------
+    // From the level popup: fresh level model, the mode's music, the game scene.
+    void levelStartup(int level);
+    // The same or another level anew in a new game scene.
+    void levelRestart(int level);
+    // Called by the game scene at the end of its configuration: builds the level.
+    void beforeEnterGame();
+    // The end of the opening camera move: the opening sequence starts.
+    void enterGame() { handleEnterGame(); }
+    void handleEnterGame();
+    // The level services' reset at every level entry.
+    void reset();
+    // Preloads the level's bubble resources and sounds.
+    void gameCache();
+    // Opens or closes the game touch while the game scene is current.
+    void setTouchable(bool touchable);
+    // Opens the settings view while a level is played.
+    void pause();
+    void resume() {}
+    void next();
+    // The end of a level as reported by its end paths; type: a GameOverType.
+    void gameOver(int type);
+    // Every shot: one step fewer (outside tutorial levels), then the last-moves check.
+    void efx_roleShoot();
+    void efx_roleWin(float delay);
+    void efx_roleLose() {}
+    void move2rightPlaceCallBack() {}
+    void undo();
+    // The level model's power-used flag of the item.
+    bool useItem(int item);
+    // None outside a level.
+    MBubLoader* getBubbleLoader() const { return _bubbleLoader.get(); }
+
+    // ---- camera -----------------------------------------------------------------------
+    // The opening move of the board: after delay it scrolls the battle layer by
+    // distance, then the game is entered; with distance 0 it only waits.
+    void moveCameraDown(float delay, float distance);
+    // The preview of a board taller than the game area: up, wait, back down.
+    void moveCameraUpDown();
+    void speedupMoveCamera();
+    engine::ActionInterval* getCameraMoveUpAction();
+    engine::ActionInterval* getCameraMoveDownAction();
+    float getCameraSpeed() const { return _cameraSpeed; }
+    virtual engine::ActionInterval* getMoveUp() const { return _moveUp; }
+    virtual void setMoveUp(engine::ActionInterval* action);
+    virtual engine::ActionInterval* getMoveDown() const { return _moveDown; }
+    virtual void setMoveDown(engine::ActionInterval* action);
+    virtual engine::FiniteTimeAction* getMoveUpCallback() const { return _moveUpCallback; }
+    virtual void setMoveUpCallback(engine::FiniteTimeAction* action);
+    virtual engine::FiniteTimeAction* getMoveDownCallback() const { return _moveDownCallback; }
+    virtual void setMoveDownCallback(engine::FiniteTimeAction* action);
+    // The camera moves (the opening scroll or the preview) while this is true.
+    bool isCameraMoving() const { return _moveDown || _moveUp; }
+
+    // ---- level end -----------------------------------------------------------------------
+    // The end check after a shot or a special bubble's step, starting at t;
+    // answers when the board has settled.
+    float checkGameOver(float t);
+    // True when the level was won (false when only the fast pass won it).
+    bool checkNormalLevelOver(float t);
+    bool checkNoBuddyLevelOver(float t);
+    bool checkGhostLevelOver(float t);
+    // No buddy bubble is left on the board.
+    bool checkSpecialGameOver();
+    // Out of steps: the out-of-moves offer opens.
+    void gameLastTen(float t);
+    // The last-moves warning, once per level at 5 steps or fewer.
+    void lastTenBall();
+    void gameFailed();
+    // The win's bonus pop and the won panel; answers the length of its sequence.
+    // The bonus score is added once per level, however many ask.
+    float popBonusBubbles(float delay);
+    void saveProgress();
+    void gameSuccess();
+    void gameSuccessAnimFinished() {}
+    void popFinished();
+    void box2dDropFinished();
+    bool isPopFinished() const { return _popFinished; }
+    bool isBox2dDropFinished() const { return _dropFinished; }
+    bool isPlayGameSuccessFinish() const { return _successFinished; }
+    void setPlayGameSuccessFinish(bool finished) { _successFinished = finished; }
+
+    // ---- opening sequence -------------------------------------------------------------
+    // Raises the step counter and runs the new step.
+    void playNextGameTips();
 
     // ---- status and per-level state ------------------------------------------------
     GameStatus getGameStatus() const { return _gameStatus; }
@@ -91,7 +178,21 @@ public:
 
 private:
     GameCenterController();
+    void _winNormal(float t);
+    void _openWonPanel();
+    void _lessonGuide(int button, int textId, bool swallow);
+    void _afterCameraMove();
 
+    std::unique_ptr<MBubLoader> _bubbleLoader;
+    engine::ActionInterval* _moveUp = nullptr;
+    engine::ActionInterval* _moveDown = nullptr;
+    engine::FiniteTimeAction* _moveUpCallback = nullptr;
+    engine::FiniteTimeAction* _moveDownCallback = nullptr;
+    float _cameraSpeed = 1.f;
+    bool _popFinished = false;
+    bool _dropFinished = false;
+    bool _successFinished = false;
+    bool _bonusAdded = false;
     GameStatus _gameStatus = GameStatus_Over;
     bool _fastPass = false;
     int _rocketNum = 0;

@@ -8,6 +8,12 @@ enum AdInterstitial {
     AdInterstitial_OnResume = 1,
 };
 
+enum AdVideo {
+    AdVideo_MoreStep = 1,
+    AdVideo_AddStep = 2,
+    AdVideo_LevelEnter = 3,
+};
+
 class MAdUtils {
 public:
     // "I-LevelFinish", "I-OnResume", or empty for another placement.
@@ -16,6 +22,19 @@ public:
     static void showInterstitial(const AdInterstitial& placement, const std::function<void()>& done);
     // Interstitials asked for since the last reset (tests and the developer console).
     static int getShowRequestCount() { return s_showRequests; }
+
+    static void preloadInterstitial(const AdInterstitial& placement) { ++s_interstitialPreloads[placement & 1]; }
+    static void preloadVideo(const AdVideo& placement);
+    // Whether a rewarded video of the placement is loaded and may be shown now.
+    static bool hasVideo(const AdVideo& placement);
+    // Shows a rewarded video: onReward when it is granted, onClose when it closes
+    // or its reward is cancelled (both may run for one video).
+    static void showVideo(const AdVideo& placement, const std::function<void()>& onReward,
+                          const std::function<void()>& onClose);
+    static int getInterstitialPreloadCount(const AdInterstitial& placement) {
+        return s_interstitialPreloads[placement & 1];
+    }
+    static int getVideoPreloadCount(const AdVideo& placement);
 
     // Stored-settings count of interstitials shown, reset once a day.
     static constexpr const char* kInterstitialTimesKey = "UK_AdInterstitial_Times";
@@ -27,4 +46,5 @@ public:
 
 private:
     static int s_showRequests;
+    static int s_interstitialPreloads[2];
 };

@@ -57,6 +57,15 @@ QCoreLayer* QCoreLayer::readScreen(zuvream::NodeLoaderLibrary* library, const st
     return screen;
 }
 
+QCoreLayer* QCoreLayer::readScreenWith(const std::string& file, const LoaderMap& loaders) {
+    zuvream::NodeLoaderLibrary* library = getQCoreLayerLibrary();
+    if (!library) return nullptr;
+    library->registerNodeLoader("QCoreLayer", QCoreLayerLoader::create());
+    for (const auto& entry : loaders)
+        if (entry.second) library->registerNodeLoader(entry.first, entry.second);
+    return readScreen(library, file, nullptr, file);
+}
+
 QCoreLayer* QCoreLayer::Layer(std::string name) {
     zuvream::NodeLoaderLibrary* library = getQCoreLayerLibrary();
     if (library) library->registerNodeLoader(name, QCoreLayerLoader::create());

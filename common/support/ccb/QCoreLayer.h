@@ -141,6 +141,9 @@ protected:
     void onSelectorCallBack(engine::Node* sender);
     // The node bound under name, or none (logged).
     engine::Node* findMember(const std::string& name) const;
+    // Reads "<file>.zuvream" with the shared registry, the plain "QCoreLayer"
+    // loader and the given loaders added; none (logged) on failure.
+    static QCoreLayer* readScreenWith(const std::string& file, const LoaderMap& loaders);
     // Reads the file into a screen with the library; none (logged) on failure.
     static QCoreLayer* readScreen(zuvream::NodeLoaderLibrary* library, const std::string& file,
                                   const engine::Size* parentSize, const std::string& fileNameToKeep);

@@ -6,4 +6,10 @@ public:
     static void resetForTest();
     // Seconds until the wheel can be spun again.
     int getRemainingTime() const { return 0; }
+    // Failed levels counted for the wheel.
+    int getFailedTimes() const { return _failedTimes; }
+    void setFailedTimes(int times) { _failedTimes = times; }
+
+private:
+    int _failedTimes = 0;
 };

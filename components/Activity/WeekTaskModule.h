@@ -1,0 +1,28 @@
+#pragma once
+// The weekly task: failed levels are reported to it; closed until the timed
+// activities are built.
+#include <vector>
+
+#include "SingletonRegistry.h"
+#include "common/support/SingletonSlot.h"
+
+class WeekTaskModule {
+public:
+    static WeekTaskModule* getInstance() {
+        if (!SingletonSlot<WeekTaskModule>::exists()) REGISTER_SINGLETON_RESET(WeekTaskModule);
+        return SingletonSlot<WeekTaskModule>::get();
+    }
+    static void resetForTest() { SingletonSlot<WeekTaskModule>::reset(); }
+
+    void onLevelFailed(int level) { _failedLevels.push_back(level); }
+    static bool isUnlock() { return false; }
+    // The target of a weekday kind (1 to 5); 0 for another kind.
+    static int getSucessedCount(int kind) {
+        static const int kTargets[] = {6, 3, 5, 10, 4};
+        return kind >= 1 && kind <= 5 ? kTargets[kind - 1] : 0;
+    }
+    const std::vector<int>& getFailedLevels() const { return _failedLevels; }
+
+private:
+    std::vector<int> _failedLevels;
+};

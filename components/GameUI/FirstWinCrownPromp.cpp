@@ -1,0 +1,7 @@
+#include "components/GameUI/FirstWinCrownPromp.h"
+
+
+FirstWinCrownPromp* FirstWinCrownPromp::Layer() {
+    return dynamic_cast<FirstWinCrownPromp*>(
+        readScreenWith("FirstWinCrownPromp", {{"FirstWinCrownPromp", FirstWinCrownPrompLoader::create()}}));
+}

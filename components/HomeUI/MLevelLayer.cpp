@@ -1,0 +1,5 @@
+#include "components/HomeUI/MLevelLayer.h"
+
+#include "SingletonRegistry.h"
+
+REGISTER_STATIC_STATE_RESET(MLevelLayer);

@@ -1,0 +1,174 @@
+#include "components/Shooter/ShootModule.h"
+
+#include <cfloat>
+#include <cmath>
+#include <memory>
+
+#include "SingletonRegistry.h"
+#include "core/board/MBubble.h"
+#include "core/board/MBubbleMng.h"
+#include "core/board/MMap.h"
+#include "engine/base/Director.h"
+#include "extesions/MLineFunction.h"
+
+namespace {
+
+std::unique_ptr<ShootModule>& instanceSlot() {
+    static std::unique_ptr<ShootModule> instance;
+    return instance;
+}
+
+constexpr int kMaxSegments = 20;
+// Half the side of the square of the four side probes (0.05 of a tile).
+constexpr float kProbeX = 0.05f * MMap::TileSize.width;
+constexpr float kProbeY = 0.05f * MMap::TileSize.height;
+
+int whole(float v) {
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+ShootModule* ShootModule::getInstance() {
+    auto& slot = instanceSlot();
+    if (!slot) {
+        slot.reset(new ShootModule());
+        REGISTER_SINGLETON_RESET(ShootModule);
+    }
+    return slot.get();
+}
+
+void ShootModule::resetForTest() {
+    instanceSlot().reset();
+}
+
+ShootModule::ShootModule()
+    : _leftLimit(MMap::BaseLocation.x + MMap::GAME_BUBBLE_RADIUS),
+      _rightLimit(MMap::BaseLocation.x + MMap::TileSize.width * MMap::MapSize.x - MMap::GAME_BUBBLE_RADIUS) {}
+
+MBubble* ShootModule::_probe(const engine::Vec2& point) const {
+    const engine::Vec2 cell = MMap::screenLocation2Grid(point);
+    if (cell.x < 0.f) return nullptr;
+    return MBubbleMng::getInstance()->getBubbleWithGrid(cell, false);
+}
+
+bool ShootModule::findCollisionBubble(engine::Vec2& from, engine::Vec2& to, const BubbleFilter& filter) const {
+    if (from.fuzzyEquals(to, FLT_EPSILON)) return false;
+    const engine::Vec2 end = to;
+    engine::Vec2 at = from;
+    for (;;) {
+        const bool atEnd = at == end;
+        const engine::Vec2 next = atEnd ? end : MLineFunction::getInstance()->goAStep(at, end);
+        const engine::Vec2 probes[5] = {{at.x - kProbeX, at.y + kProbeY},
+                                        {at.x - kProbeX, at.y - kProbeY},
+                                        {at.x + kProbeX, at.y + kProbeY},
+                                        {at.x + kProbeX, at.y - kProbeY},
+                                        next};
+        bool aheadFound = false;
+        for (int i = 0; i < 5; ++i) {
+            MBubble* bubble = _probe(probes[i]);
+            if (!bubble) continue;
+            if (!filter || filter(bubble)) {
+                from = at;
+                to = probes[i];
+                return true;
+            }
+            if (i == 4) aheadFound = true;
+        }
+        // The filter lets the shot pass only bubbles met beside the line.
+        if (aheadFound) {
+            from = at;
+            to = next;
+            return true;
+        }
+        if (atEnd) {
+            from = end;
+            return false;
+        }
+        at = next;
+    }
+}
+
+bool ShootModule::aim(float slope, const engine::Vec2& start, Path& out, const BubbleFilter& filter) const {
+    const float L = static_cast<float>(whole(_leftLimit));
+    const float R = static_cast<float>(whole(_rightLimit));
+    const float W = R - L;
+    const float B = static_cast<float>(whole(start.y));
+    const float T = static_cast<float>(whole(MMap::grid2ScreenLocation(MMap::index2Grid(0)).y));
+    const float H = T - B;
+    const int left = whole(L), right = whole(R), top = whole(T), base = whole(B);
+
+    out.push_back(start);
+    engine::Vec2 c = start;
+    float s = slope;
+    for (int segment = 0; segment < kMaxSegments; ++segment) {
+        if (s == 0.f) break;
+        engine::Vec2 e;
+        if (whole(c.x) == left) {
+            e = s > 0.f ? engine::Vec2(c.x + (T - c.y) / s, T) : engine::Vec2(c.x - (c.y - B) / s, B);
+            if (e.x - c.x > W) e = engine::Vec2(R, c.y + s * W);
+        } else if (whole(c.x) == right) {
+            e = s > 0.f ? engine::Vec2(c.x + (B - c.y) / s, B) : engine::Vec2(c.x - (c.y - T) / s, T);
+            if (c.x - e.x > W) e = engine::Vec2(L, c.y - s * W);
+        } else if (whole(c.y) == top) {
+            e = s > 0.f ? engine::Vec2(L, c.y + (L - c.x) * s) : engine::Vec2(R, c.y - (c.x - R) * s);
+            if (c.y - e.y > H) e = engine::Vec2(c.x - H / s, B);
+        } else if (whole(c.y) == base) {
+            e = s > 0.f ? engine::Vec2(R, c.y + (R - c.x) * s) : engine::Vec2(L, c.y - (c.x - L) * s);
+            if (e.y - c.y > H) e = engine::Vec2(c.x + H / s, T);
+        } else {
+            break;
+        }
+        engine::Vec2 from = c;
+        engine::Vec2 to = e;
+        if (findCollisionBubble(from, to, filter)) {
+            out.push_back(from);
+            out.push_back(to);
+            break;
+        }
+        out.push_back(e);
+        c = e;
+        if (c.y == B) break;
+        s = -s;
+    }
+    return true;
+}
+
+bool ShootModule::isCollision(engine::Vec2 a, engine::Vec2 b) const {
+    return findCollisionBubble(a, b, nullptr);
+}
+
+ShotLine ShootModule::generateLine(const engine::Vec2& a, const engine::Vec2& b) {
+    ShotLine line;
+    const bool vertical = b.x == a.x;
+    const float dx = vertical ? 1.f : b.x - a.x;
+    const float dy = b.y - a.y;
+    line.coefA = dy;
+    line.coefB = -dx;
+    line.coefC = dx * a.y - a.x * dy;
+    line.slope = dy / dx;
+    line.intercept = a.y - a.x * line.slope;
+    line.length = std::sqrt(dy * dy + dx * dx);
+    return line;
+}
+
+engine::Vec2 ShootModule::getMid(const engine::Vec2& a, const engine::Vec2& b, float x) {
+    const float d = a.distance(b);
+    const float da = std::fabs(a.x - x);
+    const float db = std::fabs(b.x - x);
+    const float sum = da + db;
+    return engine::Vec2(x, sum > 0.f ? a.y + d * da / sum : a.y);
+}
+
+bool ShootModule::isHavePath(const engine::Vec2& from, const engine::Vec2& cell) const {
+    MBubble* occupant = MBubbleMng::getInstance()->getBubbleWithGrid(cell, true);
+    if (occupant && occupant->isUsable()) return false;
+    const engine::Vec2 target = MMap::grid2ScreenLocation(cell);
+    const float width = engine::Director::getInstance()->getWinSize().width;
+    const engine::Vec2 leftMid = getMid(from, target, 0.f);
+    const engine::Vec2 rightMid = getMid(from, target, width);
+    if (!isCollision(from, target)) return true;
+    if (!isCollision(from, leftMid) && !isCollision(leftMid, target)) return true;
+    if (isCollision(from, rightMid)) return false;
+    return !isCollision(rightMid, target);
+}

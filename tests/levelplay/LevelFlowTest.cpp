@@ -1,0 +1,175 @@
+// Levels of each mode entered from the level popup and played by injected
+// touches: the opening sequence and where it waits, the shot's flight and
+// hand-over, the end by mode (won, out of moves), and what the end stores.
+#include <gtest/gtest.h>
+
+#include "LevelFlowFixture.h"
+#include "components/GameUI/MoreStepUI.h"
+#include "components/Guide/GuideLevelController.h"
+#include "components/HomeUI/MLevelUI.h"
+#include "core/board/MBubbleMng.h"
+#include "core/gamedata/MPlayerData.h"
+#include "engine/base/UserDefault.h"
+#include "gtuser2/GTUser.h"
+
+namespace {
+
+class LevelFlowTest : public LevelFlowFixture {
+protected:
+    // Six levels; the tests play index 5 unless they say otherwise.
+    void useLevelsWith(const DrawnLevel& played, int index = 5) {
+        std::vector<DrawnLevel> levels(6, DrawnLevel{1, 20, {" B B R R"}});
+        levels[static_cast<size_t>(index)] = played;
+        useLevels(levels);
+    }
+    static MLevelUIPanel* wonPanel() {
+        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
+            if (auto* panel = dynamic_cast<MLevelUIPanel*>(child)) return panel;
+        return nullptr;
+    }
+    // Straight up from the shooter.
+    static engine::Vec2 upward() {
+        const engine::Vec2 from = shooter()->getShooterUI()->getShootBubbleWorldPos();
+        return from + engine::Vec2(0.f, 400.f);
+    }
+};
+
+TEST_F(LevelFlowTest, NormalLevelWithoutBuddiesIsWonByItsFirstShot) {
+    useLevelsWith({1, 7, {" B B R R B B R R B B", "R R B B R R B B R R B"}});
+    MPlayerData::getInstance()->unLockLevel(5, 3);
+    ASSERT_EQ(MPlayerData::getInstance()->getLastLevel(), 5);
+    launch();
+    ASSERT_TRUE(enterLevel(5));
+    ASSERT_NE(shooter(), nullptr);
+    EXPECT_EQ(model()->getStepNum(), 7);
+    EXPECT_EQ(shooter()->getShooterUI()->getShootBubCnt(), 2) << "the opening filled the queue";
+    EXPECT_EQ(flow()->getGameStatus(), GameStatus_Playing);
+
+    shootAt(upward());
+    ASSERT_TRUE(stepUntil([] { return model()->isGameWin(); }, 5.f));
+    EXPECT_EQ(flow()->getGameStatus(), GameStatus_Over);
+    EXPECT_EQ(model()->getStepNum(), 6) << "the shot took a step";
+    EXPECT_EQ(model()->getGameScore(), 6 * 500) << "the bonus: 500 a step left";
+    EXPECT_EQ(model()->getGameStars(), 2);
+    EXPECT_EQ(model()->getGameResult(), GameResult_Won);
+    ASSERT_TRUE(stepUntil([] { return wonPanel() != nullptr; }, 5.f));
+    EXPECT_EQ(wonPanel()->getMode(), LevelUIMode_Win);
+    EXPECT_EQ(wonPanel()->getLevel(), 5);
+    EXPECT_EQ(MPlayerData::getInstance()->getUserLevel(5)->getStars(), 2);
+    EXPECT_EQ(MPlayerData::getInstance()->getLastLevel(), 6) << "the next level opened";
+    EXPECT_EQ(MPlayerData::getInstance()->getLevelWinTimes(5), 1);
+    // A new run of the app reads the same progress back.
+    MPlayerData::resetForTest();
+    engine::UserDefault::resetForTest();
+    EXPECT_EQ(MPlayerData::getInstance()->getUserLevel(5)->getStars(), 2);
+}
+
+TEST_F(LevelFlowTest, NormalLevelWithABuddyRunsOutOfMoves) {
+    useLevelsWith({1, 2, {" B B R R", "R R D B"}, R"({"D": {"id": 10}})"});
+    launch();
+    ASSERT_TRUE(enterLevel(5));
+    for (int shot = 0; shot < 2; ++shot) {
+        ASSERT_TRUE(stepUntil([] { return shooter()->isShooterReady(); }, 5.f));
+        shootAt(upward());
+        step(1.f);
+    }
+    ASSERT_TRUE(stepUntil([] { return MoreStepUI::getShared()->getShownCount() > 0; }, 5.f));
+    EXPECT_EQ(flow()->getGameStatus(), GameStatus_Over) << "the offer keeps the level at status 0";
+    EXPECT_EQ(MoreStepUI::getShared()->getParent(), game());
+    EXPECT_EQ(model()->getGameResult(), GameResult_OutOfSteps);
+    EXPECT_EQ(model()->getFailedTimes(), 1);
+    EXPECT_EQ(MPlayerData::getInstance()->getLevelFailedTimes(5), 1);
+    EXPECT_FALSE(model()->isGameWin());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelFlowTest, OpeningWaitsForTheBannerAndTheFirstLessons) {
+    useLevelsWith({1, 20, {" B B R R"}});
+    launch();
+    // Level index 5: only the ready-go banner holds the sequence.
+    flow()->levelStartup(5);
+    ASSERT_TRUE(stepUntil([] { return flow()->getTipsStep() == 9; }, 10.f));
+    step(1.f);
+    EXPECT_EQ(flow()->getTipsStep(), 9) << "the banner still stands";
+    ASSERT_TRUE(stepUntil([] { return flow()->getTipsStep() >= 21; }, 1.f));
+    EXPECT_TRUE(MPlayerData::getInstance()->getIsReadyGoFinish());
+
+    // Level index 0: the scripted lesson holds step 10 until it finishes.
+    flow()->levelRestart(0);
+    ASSERT_TRUE(stepUntil([] { return flow()->getTipsStep() == 10; }, 10.f));
+    step(3.f);
+    EXPECT_EQ(flow()->getTipsStep(), 10);
+    EXPECT_TRUE(GuideLevelController::getInstence()->isLessonRunning());
+    GuideLevelController::getInstence()->finishCallBack();
+    EXPECT_GE(flow()->getTipsStep(), 21) << "the rest of the sequence runs at once";
+    EXPECT_EQ(shooter()->getShooterUI()->getShootBubCnt(), 2);
+}
+
+TEST_F(LevelFlowTest, GhostLevelRunsOutOfMovesOnlyWithNoRocketInFlight) {
+    useLevelsWith({2, 1, {" B B R R", "R R B B"}});
+    launch();
+    ASSERT_TRUE(enterLevel(5));
+    EXPECT_NE(game()->getMGameLayer()->getGhostNode(), nullptr);
+    EXPECT_EQ(game()->getMGameLayer()->getNoBuddyBlock(), nullptr);
+    flow()->addRocketNum();
+    shootAt(upward());
+    step(2.f);
+    EXPECT_EQ(MoreStepUI::getShared()->getShownCount(), 0) << "a rocket is still in flight";
+    EXPECT_EQ(flow()->getGameStatus(), GameStatus_Playing);
+    flow()->subRocketNum();
+    flow()->checkGameOver(0.f);
+    EXPECT_EQ(MoreStepUI::getShared()->getShownCount(), 1);
+    EXPECT_EQ(flow()->getGameStatus(), GameStatus_Over);
+}
+
+TEST_F(LevelFlowTest, GhostLevelWonWhenTheGhostReachesTheTopSavesAtOnce) {
+    useLevelsWith({2, 10, {" B B R R", "R R B B"}});
+    MPlayerData::getInstance()->unLockLevel(5, 3);
+    launch();
+    ASSERT_TRUE(enterLevel(5));
+    game()->getMGameLayer()->getGhostNode()->setGhostCells(engine::Vec2(3.f, 2.f), engine::Vec2(3.f, 1.f));
+    shootAt(upward());
+    ASSERT_TRUE(stepUntil([] { return model()->isGameWin(); }, 5.f));
+    EXPECT_EQ(MPlayerData::getInstance()->getLastLevel(), 6);
+    EXPECT_EQ(model()->getGameResult(), GameResult_Won);
+}
+
+TEST_F(LevelFlowTest, NoBuddyWinAddsItsBonusOnceWhateverAsksForIt) {
+    useLevelsWith({3, 4, {" B B R R", "R R B B"}});
+    MPlayerData::getInstance()->unLockLevel(5, 3);
+    launch();
+    ASSERT_TRUE(enterLevel(5));
+    EXPECT_NE(game()->getMGameLayer()->getNoBuddyBlock(), nullptr);
+    EXPECT_TRUE(game()->getMGameLayer()->getNoBuddyBlock()->isBlockOnTop());
+    flow()->setIsFastPassLevel(true);
+    shootAt(upward());
+    ASSERT_TRUE(stepUntil([] { return model()->isGameWin(); }, 5.f));
+    // The block's box step asks for the bonus as well.
+    flow()->popBonusBubbles(0.f);
+    step(3.f);
+    EXPECT_EQ(model()->getGameScore(), 3 * 500) << "three steps left, paid once";
+    EXPECT_EQ(MPlayerData::getInstance()->getUserLevel(5)->getStars(), 1);
+}
+
+TEST_F(LevelFlowTest, WinStoresTheDifficultyValuesForTheNextRun) {
+    useLevelsWith({1, 15, {" B B R R"}});
+    MPlayerData::getInstance()->unLockLevel(5, 3);
+    gtuser2::GTUser::getInstance()->setUserGroup(3);
+    launch();
+    ASSERT_TRUE(enterLevel(5));
+    EXPECT_FLOAT_EQ(flow()->getGlobalLucky(), 1.f) << "seeded by the first entry";
+    shootAt(upward());
+    ASSERT_TRUE(stepUntil([] { return model()->isGameWin(); }, 5.f));
+    // 14 steps left, class 4, run 1: 1 - 0.3.
+    EXPECT_NEAR(flow()->getGlobalLucky(), 0.7f, 1e-5);
+    EXPECT_EQ(flow()->getContinuousSuccessCnt(), 1);
+    EXPECT_FALSE(flow()->getIsGetCrown());
+    GameCenterController::resetForTest();
+    engine::UserDefault::resetForTest();
+    EXPECT_NEAR(GameCenterController::getInstance()->getGlobalLucky(), 0.7f, 1e-5);
+}
+
+}  // namespace
