@@ -13,6 +13,7 @@
 #include "engine/actions/ActionCatmullRom.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Director.h"
+#include "engine/base/Ref.h"
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramCache.h"
 #include "engine/renderer/GLProgramState.h"
@@ -21,7 +22,15 @@
 
 namespace {
 
-class EffectHelpersTest : public AppTestFixture {};
+class EffectHelpersTest : public AppTestFixture {
+protected:
+    // Curves, frames and programs are autoreleased: drain them with the test.
+    void TearDown() override {
+        engine::SpriteFrameCache::resetForTest();
+        engine::AutoreleasePool::getInstance()->clear();
+        AppTestFixture::TearDown();
+    }
+};
 
 TEST_F(EffectHelpersTest, CurveLengthsAndCarriedControlPoints) {
     engine::BezierConfig straight;

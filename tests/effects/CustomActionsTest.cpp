@@ -89,6 +89,8 @@ TEST_F(CustomActionsTest, TheShadowGrowsOverTheLast500PointsAndGoesAtTheEnd) {
         engine::Node* node = nodeAt(engine::Vec2(0, c.startY));
         engine::Sprite* shadow = engine::Sprite::create();
         scene()->addChild(shadow);
+        // Held here to look at it after the drop removes it (the dropped-early case lets it go).
+        if (!c.removeShadowEarly) shadow->retain();
         shadow->setScale(0.f);
         node->runAction(GravityAction::create(node->getPosition(), 0.f, -100.f, 0.f, 1500.f, 0.f, shadow));
         bool grew = false;
@@ -111,6 +113,7 @@ TEST_F(CustomActionsTest, TheShadowGrowsOverTheLast500PointsAndGoesAtTheEnd) {
         if (!c.removeShadowEarly) {
             EXPECT_TRUE(grew) << c.what;
             EXPECT_EQ(shadow->getParent(), nullptr) << c.what << ": removed at the end";
+            shadow->release();
         }
     }
 }
