@@ -11,32 +11,25 @@ namespace {
 constexpr float kShadowReach = 500.f;
 }
 
-GravityAction* GravityAction::create(const engine::Vec2& start, float initialSpeed, float floorY, float,
-                                     float gravity, float, engine::Sprite* shadow) {
+GravityAction* GravityAction::make(const Flight& flight, engine::Sprite* shadow) {
     auto* action = new (std::nothrow) GravityAction();
     if (!action) return nullptr;
-    action->_start = start;
-    action->_initialSpeed = initialSpeed;
-    action->_floorY = floorY;
-    action->_gravity = gravity;
+    action->_flight = flight;
     action->_shadow = shadow;
     return engine::finishCreate(action, action->initDrop());
+}
+
+GravityAction* GravityAction::create(const engine::Vec2& start, float initialSpeed, float floorY, float,
+                                     float gravity, float, engine::Sprite* shadow) {
+    return make(Flight{start, 0.f, gravity, initialSpeed, 0.f, floorY, 0.f}, shadow);
 }
 
 GravityAction* GravityAction::createGhost(const engine::Vec2& start, float floorY, float horizontalSpeed,
                                           float horizontalAccel, float initialSpeed, float gravity, float,
                                           engine::Sprite* shadow) {
-    auto* action = new (std::nothrow) GravityAction();
-    if (!action) return nullptr;
-    action->_start = start;
-    action->_floorY = floorY;
-    action->_horizontalSpeed = horizontalSpeed;
-    action->_horizontalAccel = horizontalAccel;
-    action->_initialSpeed = initialSpeed;
-    action->_gravity = gravity;
-    action->_shadow = shadow;
-    action->_direction = float(double(std::rand()) / 2147483648.0 * 2.0 - 1.0);
-    return engine::finishCreate(action, action->initDrop());
+    const float direction = float(double(std::rand()) / 2147483648.0 * 2.0 - 1.0);
+    return make(Flight{start, horizontalAccel, gravity, initialSpeed, horizontalSpeed, floorY, direction},
+                shadow);
 }
 
 GravityAction* GravityAction::createPop(const engine::Vec2& start, float floorY, float, float initialSpeed,
@@ -45,8 +38,8 @@ GravityAction* GravityAction::createPop(const engine::Vec2& start, float floorY,
 }
 
 bool GravityAction::initDrop() {
-    const float g = _gravity, u = _initialSpeed;
-    const float drop = std::fabs(_floorY - _start.y);
+    const float g = _flight.gravity, u = _flight.initialSpeed;
+    const float drop = std::fabs(_flight.floorY - _flight.start.y);
     const float root = std::sqrt(std::fabs(u * u + 2.f * g * drop));
     const float r1 = (root - u) / g;
     const float r2 = (-u - root) / g;
@@ -55,37 +48,28 @@ bool GravityAction::initDrop() {
     // than flying for an infinite or negative time.
     if (!std::isfinite(duration) || duration < 0.f) {
         engine::log("gravity drop: gravity %g and speed %g never reach the floor %g; ends at once", g, u,
-                    _floorY);
+                    _flight.floorY);
         duration = 0.f;
     }
     return initWithDuration(duration);
 }
 
 GravityAction* GravityAction::clone() const {
-    auto* copy = new (std::nothrow) GravityAction();
-    if (!copy) return nullptr;
-    copy->_start = _start;
-    copy->_horizontalAccel = _horizontalAccel;
-    copy->_gravity = _gravity;
-    copy->_initialSpeed = _initialSpeed;
-    copy->_horizontalSpeed = _horizontalSpeed;
-    copy->_floorY = _floorY;
-    copy->_shadow = _shadow;
-    copy->_direction = _direction;
-    return engine::finishCreate(copy, copy->initWithDuration(_duration));
+    return make(_flight, _shadow.get());
 }
 
 void GravityAction::update(float t) {
     const float s = t * _duration;
-    const float x = _start.x + _direction * (_horizontalAccel * s * s / 2.f + _horizontalSpeed * s);
-    const float y = _start.y - (_gravity * s * s / 2.f + _initialSpeed * s);
+    const Flight& f = _flight;
+    const float x = f.start.x + f.direction * (f.horizontalAccel * s * s / 2.f + f.horizontalSpeed * s);
+    const float y = f.start.y - (f.gravity * s * s / 2.f + f.initialSpeed * s);
     if (_target) _target->setPosition(engine::Vec2(x, y));
     engine::Sprite* shadow = _shadow.get();
     if (!shadow) return;
     if (t == 1.f) {
         shadow->removeFromParent();
         _shadow.reset();
-    } else if (y - _floorY <= kShadowReach) {
-        shadow->setScale(1.f - (y - _floorY) / kShadowReach);
+    } else if (y - f.floorY <= kShadowReach) {
+        shadow->setScale(1.f - (y - f.floorY) / kShadowReach);
     }
 }

@@ -22,19 +22,23 @@ public:
     // A fall has no way back.
     GravityAction* reverse() const override { return nullptr; }
     void update(float t) override;
-    float getDirection() const { return _direction; }
+    float getDirection() const { return _flight.direction; }
 
 private:
+    struct Flight {
+        engine::Vec2 start;
+        float horizontalAccel = 0.f;
+        float gravity = 0.f;
+        float initialSpeed = 0.f;
+        float horizontalSpeed = 0.f;
+        float floorY = 0.f;
+        float direction = 0.f;
+    };
     GravityAction() = default;
+    static GravityAction* make(const Flight& flight, engine::Sprite* shadow);
     // The duration is the time to reach the floor.
     bool initDrop();
 
-    engine::Vec2 _start;
-    float _horizontalAccel = 0.f;
-    float _gravity = 0.f;
-    float _initialSpeed = 0.f;
-    float _horizontalSpeed = 0.f;
-    float _floorY = 0.f;
+    Flight _flight;
     engine::WeakRef<engine::Sprite> _shadow;
-    float _direction = 0.f;
 };

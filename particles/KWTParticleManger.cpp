@@ -12,42 +12,18 @@
 #include "engine/base/Log.h"
 #include "engine/renderer/TextureCache.h"
 #include "particles/KWTParticleSystemCircle.h"
+#include "particles/ParticleDocumentFields.h"
 
 namespace {
 
 using json11::Json;
+using particle_document::number;
+using particle_document::percentIndex;
+using particle_document::readTable;
 
 constexpr const char* kLineTexture = "img/opengl/aiming_line_noise.png";
 constexpr const char* kDocumentTexture = "img/particle.png";
 constexpr float kPi = 3.14159265358979f;
-
-float number(const Json& doc, const char* key) {
-    const float value = float(doc[key].number_value());
-    return std::isfinite(value) ? value : 0.f;
-}
-
-void readTable(const Json& doc, const char* key, KWTParticleManger::Table& table) {
-    const auto& items = doc[key].array_items();
-    float last = 0.f;
-    for (size_t i = 0; i < table.size(); ++i) {
-        if (i < items.size()) {
-            const float value = float(items[i].number_value());
-            last = std::isfinite(value) ? value : 0.f;
-        }
-        table[i] = last;
-    }
-}
-
-// The engine's inline generator: a number in [-1, 1).
-float nextRandom(uint32_t& seed) {
-    seed = seed * 134775813u + 1u;
-    return float(seed & 0x7FFFu) / 16384.f - 1.f;
-}
-
-int percentIndex(float percent) {
-    const int p = int(percent);
-    return p < 0 ? 0 : p > 100 ? 100 : p;
-}
 
 }  // namespace
 
@@ -228,33 +204,7 @@ void KWTParticleManger::startMoveAnim() {
 
 void KWTParticleManger::copyParticle(engine::ParticleData& target, int targetIndex,
                                      const engine::ParticleData& source, int sourceIndex) {
-    const size_t t = size_t(targetIndex), s = size_t(sourceIndex);
-    target.posx[t] = source.posx[s];
-    target.posy[t] = source.posy[s];
-    target.startPosX[t] = source.startPosX[s];
-    target.startPosY[t] = source.startPosY[s];
-    target.colorR[t] = source.colorR[s];
-    target.colorG[t] = source.colorG[s];
-    target.colorB[t] = source.colorB[s];
-    target.colorA[t] = source.colorA[s];
-    target.deltaColorR[t] = source.deltaColorR[s];
-    target.deltaColorG[t] = source.deltaColorG[s];
-    target.deltaColorB[t] = source.deltaColorB[s];
-    target.deltaColorA[t] = source.deltaColorA[s];
-    target.size[t] = source.size[s];
-    target.deltaSize[t] = source.deltaSize[s];
-    target.rotation[t] = source.rotation[s];
-    target.deltaRotation[t] = source.deltaRotation[s];
-    target.timeToLive[t] = source.timeToLive[s];
-    target.atlasIndex[t] = source.atlasIndex[s];
-    target.modeA.dirX[t] = source.modeA.dirX[s];
-    target.modeA.dirY[t] = source.modeA.dirY[s];
-    target.modeA.radialAccel[t] = source.modeA.radialAccel[s];
-    target.modeA.tangentialAccel[t] = source.modeA.tangentialAccel[s];
-    target.modeB.angle[t] = source.modeB.angle[s];
-    target.modeB.degreesPerSecond[t] = source.modeB.degreesPerSecond[s];
-    target.modeB.radius[t] = source.modeB.radius[s];
-    target.modeB.deltaRadius[t] = source.modeB.deltaRadius[s];
+    target.copyParticleFrom(targetIndex, source, sourceIndex);
 }
 
 void KWTParticleManger::copyOwn(int dst, int src) {
@@ -269,7 +219,7 @@ void KWTParticleManger::addParticles(int count) {
     if (end <= start) return;
     _particleCount = end;
     uint32_t seed = uint32_t(std::rand());
-    auto r = [&seed]() { return nextRandom(seed); };
+    auto r = [&seed]() { return engine::ParticleSystem::randomMinus1To1(seed); };
     auto clamp01 = [](float v) { return std::min(1.f, std::max(0.f, v)); };
     auto& d = _particles;
     auto& e = _expansion;
@@ -377,7 +327,7 @@ void KWTParticleManger::update(float dt) {
             d.modeA.dirY[k] += float(0.8 * dt * (radial * ry + tangential * rx + _gravity.y));
             d.posx[k] += d.modeA.dirX[k] * dt;
             d.posy[k] += d.modeA.dirY[k] * dt;
-            const size_t p = size_t(percentIndex(e.percent[k]));
+            const size_t p = percentIndex(e.percent[k]);
             d.colorR[k] += d.deltaColorR[k] * dt;
             d.colorG[k] += d.deltaColorG[k] * dt;
             d.colorB[k] += d.deltaColorB[k] * dt;

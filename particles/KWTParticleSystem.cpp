@@ -5,20 +5,19 @@
 #include <cstdlib>
 #include <new>
 
-#include "engine/base/EffectRandom.h"
 #include "engine/2d/ParticleBatchNode.h"
+#include "engine/base/EffectRandom.h"
 #include "engine/base/EngineConfig.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "particles/ParticleDocumentFields.h"
 
 namespace {
 
 using json11::Json;
-
-float number(const Json& doc, const char* key) {
-    const float value = float(doc[key].number_value());
-    return std::isfinite(value) ? value : 0.f;
-}
+using particle_document::number;
+using particle_document::percentIndex;
+using particle_document::readTable;
 
 int integer(const Json& doc, const char* key) {
     return doc[key].int_value();
@@ -30,20 +29,6 @@ uint32_t blendFactor(const Json& doc, const char* key) {
     return uint32_t(value);
 }
 
-// The document's array into a full table: entries past its end repeat its
-// last value, so the table is never read past what the document gave.
-void readTable(const Json& doc, const char* key, KWTParticleSystem::Table& table) {
-    const auto& items = doc[key].array_items();
-    float last = 0.f;
-    for (size_t i = 0; i < table.size(); ++i) {
-        if (i < items.size()) {
-            const float value = float(items[i].number_value());
-            last = std::isfinite(value) ? value : 0.f;
-        }
-        table[i] = last;
-    }
-}
-
 // (truncation of value) modulo count, always in 0 to count - 1.
 inline int32_t wrapIndex(double value, int count) {
     const double whole = std::trunc(value);
@@ -51,11 +36,6 @@ inline int32_t wrapIndex(double value, int count) {
     int64_t index = int64_t(whole) % count;
     if (index < 0) index += count;
     return int32_t(index);
-}
-
-inline int percentIndex(float percent) {
-    const int p = int(percent);
-    return p < 0 ? 0 : p >= KWTParticleSystem::kTableSize ? KWTParticleSystem::kTableSize - 1 : p;
 }
 
 }  // namespace
@@ -410,7 +390,7 @@ void KWTParticleSystem::update(float dt) {
         }
         for (int i = 0; i < _particleCount; ++i) {
             const size_t k = size_t(i);
-            const size_t p = size_t(percentIndex(e.percent[k]));
+            const size_t p = percentIndex(e.percent[k]);
             d.posx[k] += _speedX[p] * dt;
             d.posy[k] += _speedY[p] * dt;
             e.depth[k] += _speedZ[p] * e.depthSpeed[k] * dt;
@@ -427,7 +407,7 @@ void KWTParticleSystem::update(float dt) {
 
     for (int i = 0; i < _particleCount; ++i) {
         const size_t k = size_t(i);
-        const size_t p = size_t(percentIndex(e.percent[k]));
+        const size_t p = percentIndex(e.percent[k]);
         d.colorR[k] += d.deltaColorR[k] * dt;
         d.colorG[k] += d.deltaColorG[k] * dt;
         d.colorB[k] += d.deltaColorB[k] * dt;
@@ -448,7 +428,7 @@ void KWTParticleSystem::update(float dt) {
     } else if (_startFrameRate == -1.f) {
         for (int i = 0; i < _particleCount; ++i) {
             const size_t k = size_t(i);
-            const int p = percentIndex(e.percent[k]);
+            const int p = int(percentIndex(e.percent[k]));
             e.frameIndex[k] =
                 wrapIndex(std::trunc((frames - 1) * (p * 0.01f)) + e.startFrameIndex[k], frames);
         }
@@ -466,7 +446,7 @@ void KWTParticleSystem::update(float dt) {
     if (!_modeA.rotationIsDir) {
         for (int i = 0; i < _particleCount; ++i) {
             const size_t k = size_t(i);
-            const size_t p = size_t(percentIndex(e.percent[k]));
+            const size_t p = percentIndex(e.percent[k]);
             d.rotation[k] = e.startRotation[k] + _spinLaw[p] * 0.01f * e.deltaRotation[k];
         }
     }

@@ -21,31 +21,10 @@ void KWTParticleSystemCircle::updateParticle(const engine::ParticleData& snapsho
             if (_batchNode) _batchNode->disableParticle(unsigned(_atlasIndex) + d.atlasIndex[k]);
             continue;
         }
-        d.posx[k] = snapshot.posx[k];
-        d.posy[k] = snapshot.posy[k];
-        d.startPosX[k] = snapshot.startPosX[k];
-        d.startPosY[k] = snapshot.startPosY[k];
-        d.colorR[k] = snapshot.colorR[k];
-        d.colorG[k] = snapshot.colorG[k];
-        d.colorB[k] = snapshot.colorB[k];
-        d.colorA[k] = snapshot.colorA[k];
-        d.deltaColorR[k] = snapshot.deltaColorR[k];
-        d.deltaColorG[k] = snapshot.deltaColorG[k];
-        d.deltaColorB[k] = snapshot.deltaColorB[k];
-        d.deltaColorA[k] = snapshot.deltaColorA[k];
-        d.size[k] = snapshot.size[k];
-        d.deltaSize[k] = snapshot.deltaSize[k];
-        d.rotation[k] = snapshot.rotation[k];
-        d.deltaRotation[k] = snapshot.deltaRotation[k];
-        d.timeToLive[k] = snapshot.timeToLive[k];
-        d.modeA.dirX[k] = snapshot.modeA.dirX[k];
-        d.modeA.dirY[k] = snapshot.modeA.dirY[k];
-        d.modeA.radialAccel[k] = snapshot.modeA.radialAccel[k];
-        d.modeA.tangentialAccel[k] = snapshot.modeA.tangentialAccel[k];
-        d.modeB.angle[k] = snapshot.modeB.angle[k];
-        d.modeB.degreesPerSecond[k] = snapshot.modeB.degreesPerSecond[k];
-        d.modeB.radius[k] = snapshot.modeB.radius[k];
-        d.modeB.deltaRadius[k] = snapshot.modeB.deltaRadius[k];
+        // The renderer keeps its own atlas slots.
+        const unsigned slot = d.atlasIndex[k];
+        d.copyParticleFrom(i, snapshot, i);
+        d.atlasIndex[k] = slot;
         // The quad fill also reads these; the snapshot has a size only.
         e.width[k] = e.height[k] = snapshot.size[k];
         e.frameIndex[k] = 0;

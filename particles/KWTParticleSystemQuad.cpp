@@ -6,6 +6,7 @@
 #include <new>
 
 #include "engine/2d/ParticleBatchNode.h"
+#include "engine/2d/ParticleSystemQuad.h"
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/Director.h"
@@ -84,28 +85,11 @@ bool KWTParticleSystemQuad::allocQuads(int count) {
         _indices.clear();
         return true;
     }
-    try {
-        _quads.assign(size_t(count), engine::V3F_C4B_T2F_Quad());
-        _indices.assign(size_t(count) * 6, 0);
-    } catch (const std::bad_alloc&) {
-        _quads.clear();
-        _indices.clear();
-        return false;
-    }
-    return true;
+    return engine::ParticleSystemQuad::allocQuadBuffers(size_t(count), _quads, _indices);
 }
 
 void KWTParticleSystemQuad::setupIndices() {
-    for (size_t i = 0; i < _quads.size(); ++i) {
-        const auto base = uint16_t(i * 4);
-        uint16_t* index = &_indices[i * 6];
-        index[0] = base;
-        index[1] = uint16_t(base + 1);
-        index[2] = uint16_t(base + 2);
-        index[3] = uint16_t(base + 3);
-        index[4] = uint16_t(base + 2);
-        index[5] = uint16_t(base + 1);
-    }
+    engine::ParticleSystemQuad::fillQuadIndices(_indices, _quads.size());
 }
 
 void KWTParticleSystemQuad::setupBuffers() {
@@ -205,10 +189,8 @@ void KWTParticleSystemQuad::setTotalParticles(int count) {
         std::vector<uint16_t> indices;
         try {
             if (!grown.init(count) || !grownExpansion.init(count)) throw std::bad_alloc();
-            if (!_batchNode) {
-                quads.assign(size_t(count), engine::V3F_C4B_T2F_Quad());
-                indices.assign(size_t(count) * 6, 0);
-            }
+            if (!_batchNode && !engine::ParticleSystemQuad::allocQuadBuffers(size_t(count), quads, indices))
+                throw std::bad_alloc();
         } catch (const std::bad_alloc&) {
             engine::log("particle system: no memory for %d particles; kept %d", count, _totalParticles);
             return;

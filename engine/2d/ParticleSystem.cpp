@@ -1,4 +1,3 @@
-#include "engine/base/EffectRandom.h"
 #include "engine/2d/ParticleSystem.h"
 
 #include <zlib.h>
@@ -12,6 +11,7 @@
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/Director.h"
+#include "engine/base/EffectRandom.h"
 #include "engine/base/EngineConfig.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -119,34 +119,34 @@ void ParticleData::release() {
     *this = ParticleData();
 }
 
-void ParticleData::copyParticle(int dst, int src) {
+void ParticleData::copyParticleFrom(int dst, const ParticleData& source, int src) {
     const size_t d = size_t(dst), s = size_t(src);
-    posx[d] = posx[s];
-    posy[d] = posy[s];
-    startPosX[d] = startPosX[s];
-    startPosY[d] = startPosY[s];
-    colorR[d] = colorR[s];
-    colorG[d] = colorG[s];
-    colorB[d] = colorB[s];
-    colorA[d] = colorA[s];
-    deltaColorR[d] = deltaColorR[s];
-    deltaColorG[d] = deltaColorG[s];
-    deltaColorB[d] = deltaColorB[s];
-    deltaColorA[d] = deltaColorA[s];
-    size[d] = size[s];
-    deltaSize[d] = deltaSize[s];
-    rotation[d] = rotation[s];
-    deltaRotation[d] = deltaRotation[s];
-    timeToLive[d] = timeToLive[s];
-    atlasIndex[d] = atlasIndex[s];
-    modeA.dirX[d] = modeA.dirX[s];
-    modeA.dirY[d] = modeA.dirY[s];
-    modeA.radialAccel[d] = modeA.radialAccel[s];
-    modeA.tangentialAccel[d] = modeA.tangentialAccel[s];
-    modeB.angle[d] = modeB.angle[s];
-    modeB.degreesPerSecond[d] = modeB.degreesPerSecond[s];
-    modeB.radius[d] = modeB.radius[s];
-    modeB.deltaRadius[d] = modeB.deltaRadius[s];
+    posx[d] = source.posx[s];
+    posy[d] = source.posy[s];
+    startPosX[d] = source.startPosX[s];
+    startPosY[d] = source.startPosY[s];
+    colorR[d] = source.colorR[s];
+    colorG[d] = source.colorG[s];
+    colorB[d] = source.colorB[s];
+    colorA[d] = source.colorA[s];
+    deltaColorR[d] = source.deltaColorR[s];
+    deltaColorG[d] = source.deltaColorG[s];
+    deltaColorB[d] = source.deltaColorB[s];
+    deltaColorA[d] = source.deltaColorA[s];
+    size[d] = source.size[s];
+    deltaSize[d] = source.deltaSize[s];
+    rotation[d] = source.rotation[s];
+    deltaRotation[d] = source.deltaRotation[s];
+    timeToLive[d] = source.timeToLive[s];
+    atlasIndex[d] = source.atlasIndex[s];
+    modeA.dirX[d] = source.modeA.dirX[s];
+    modeA.dirY[d] = source.modeA.dirY[s];
+    modeA.radialAccel[d] = source.modeA.radialAccel[s];
+    modeA.tangentialAccel[d] = source.modeA.tangentialAccel[s];
+    modeB.angle[d] = source.modeB.angle[s];
+    modeB.degreesPerSecond[d] = source.modeB.degreesPerSecond[s];
+    modeB.radius[d] = source.modeB.radius[s];
+    modeB.deltaRadius[d] = source.modeB.deltaRadius[s];
 }
 
 ParticleSystem::ParticleSystem() {

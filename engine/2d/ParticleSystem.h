@@ -42,7 +42,9 @@ struct ParticleData {
     // False when the arrays cannot be allocated (they are left empty).
     bool init(int count);
     void release();
-    void copyParticle(int dst, int src);
+    void copyParticle(int dst, int src) { copyParticleFrom(dst, *this, src); }
+    // Particle src of source (the same layout) into slot dst.
+    void copyParticleFrom(int dst, const ParticleData& source, int src);
 };
 
 class ParticleSystem : public Node {
@@ -203,6 +205,8 @@ public:
     int getAtlasIndex() const { return _atlasIndex; }
     void setAtlasIndex(int index) { _atlasIndex = index; }
 
+    // The inline generator of emissions: advances seed, answers a number in [-1, 1).
+    static float randomMinus1To1(uint32_t& seed);
     // Scales every system's cap on live particles.
     static void setTotalParticleCountFactor(float factor) { s_totalParticleCountFactor = factor; }
     static float getTotalParticleCountFactor() { return s_totalParticleCountFactor; }
@@ -211,8 +215,6 @@ protected:
     ParticleSystem();
     // Adjusts blending to the texture's alpha when the default function is in use.
     void updateBlendFunc();
-    // The inline generator: a number in [-1, 1).
-    static float randomMinus1To1(uint32_t& seed);
     // The cap on live particles for this frame.
     virtual int particleCap() const;
     // Hooks of the per-frame update for systems that keep something per particle:

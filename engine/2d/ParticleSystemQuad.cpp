@@ -65,27 +65,23 @@ bool ParticleSystemQuad::initWithTotalParticles(int numberOfParticles) {
     return true;
 }
 
-bool ParticleSystemQuad::allocMemory(int count) {
-    if (_batchNode) {
-        _quads.clear();
-        _indices.clear();
-        return true;
-    }
+bool ParticleSystemQuad::allocQuadBuffers(size_t count, std::vector<V3F_C4B_T2F_Quad>& quads,
+                                          std::vector<uint16_t>& indices) {
     try {
-        _quads.assign(size_t(count), V3F_C4B_T2F_Quad());
-        _indices.assign(size_t(count) * 6, 0);
+        quads.assign(count, V3F_C4B_T2F_Quad());
+        indices.assign(count * 6, 0);
     } catch (const std::bad_alloc&) {
-        _quads.clear();
-        _indices.clear();
+        quads.clear();
+        indices.clear();
         return false;
     }
     return true;
 }
 
-void ParticleSystemQuad::initIndices() {
-    for (size_t i = 0; i < _quads.size(); ++i) {
+void ParticleSystemQuad::fillQuadIndices(std::vector<uint16_t>& indices, size_t quadCount) {
+    for (size_t i = 0; i < quadCount && i * 6 + 5 < indices.size(); ++i) {
         const uint16_t base = uint16_t(i * 4);
-        uint16_t* idx = &_indices[i * 6];
+        uint16_t* idx = &indices[i * 6];
         idx[0] = base;
         idx[1] = uint16_t(base + 1);
         idx[2] = uint16_t(base + 2);
@@ -93,6 +89,19 @@ void ParticleSystemQuad::initIndices() {
         idx[4] = uint16_t(base + 2);
         idx[5] = uint16_t(base + 1);
     }
+}
+
+bool ParticleSystemQuad::allocMemory(int count) {
+    if (_batchNode) {
+        _quads.clear();
+        _indices.clear();
+        return true;
+    }
+    return allocQuadBuffers(size_t(count), _quads, _indices);
+}
+
+void ParticleSystemQuad::initIndices() {
+    fillQuadIndices(_indices, _quads.size());
 }
 
 void ParticleSystemQuad::setTotalParticles(int count) {

@@ -40,6 +40,12 @@ public:
     void draw() override;
     std::string getDescription() const;
 
+    // count zeroed quads and their indices; false (both emptied) when memory runs out.
+    static bool allocQuadBuffers(size_t count, std::vector<V3F_C4B_T2F_Quad>& quads,
+                                 std::vector<uint16_t>& indices);
+    // Six indices a quad: 4i, 4i+1, 4i+2, 4i+3, 4i+2, 4i+1.
+    static void fillQuadIndices(std::vector<uint16_t>& indices, size_t quadCount);
+
     // Own quads (none while batched), for tests.
     const std::vector<V3F_C4B_T2F_Quad>& getQuads() const { return _quads; }
     const std::vector<uint16_t>& getIndices() const { return _indices; }

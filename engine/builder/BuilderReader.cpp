@@ -104,32 +104,36 @@ Size BuilderReader::getRootContainerSize() const {
     return Director::getInstance()->getWinSize();
 }
 
-Node* BuilderReader::readNodeGraphFromFile(const std::string& fileName, Ref* owner) {
+void BuilderReader::beginRead(Ref* owner) {
     _owner = owner;
     safeRelease(_managers);
     _managers = BuilderAnimationManagerMap::create();
     _managers->retain();
     _filesBeingRead.clear();
     _error.clear();
+}
+
+Node* BuilderReader::readNodeGraphFromFile(const std::string& fileName, Ref* owner) {
+    beginRead(owner);
     return readFile(fileName);
 }
 
 Node* BuilderReader::readNodeGraphFromData(const std::vector<uint8_t>& bytes, Ref* owner,
                                            const std::string& fileName) {
-    _owner = owner;
-    safeRelease(_managers);
-    _managers = BuilderAnimationManagerMap::create();
-    _managers->retain();
-    _filesBeingRead.clear();
-    _error.clear();
-    _bytes = std::make_shared<const std::vector<uint8_t>>(bytes);
+    beginRead(owner);
+    return readBytes(std::make_shared<const std::vector<uint8_t>>(bytes), fileName);
+}
+
+Node* BuilderReader::readBytes(const std::shared_ptr<const std::vector<uint8_t>>& bytes,
+                               const std::string& fileName) {
+    _bytes = bytes;
     _fileName = fileName;
     _in.reset(_bytes->data(), _bytes->size());
     safeRelease(_manager);
     _manager = BuilderAnimationManager::create();
     _manager->retain();
     _manager->setFileName(fileName);
-    _manager->setOwner(owner);
+    _manager->setOwner(_owner);
     Node* root = nullptr;
     if (readHeader() && readStringCacheRecord(_in, &_strings) && readSequences()) root = readNode(nullptr);
     if (!root || !_in.ok()) {
@@ -157,17 +161,7 @@ Node* BuilderReader::readFile(const std::string& fileName) {
         log("builder file %s: empty or unreadable; no node is made", fullPath.c_str());
         return nullptr;
     }
-    Ref* owner = _owner;
-    BuilderAnimationManagerMap* managers = _managers;
-    managers->retain();
-    std::vector<std::string> reading = _filesBeingRead;
-    Node* root = readNodeGraphFromData(*bytes, owner, name);
-    // The map of this read collects the embedded files' managers too.
-    if (root) managers->add(root, _manager);
-    safeRelease(_managers);
-    _managers = managers;
-    _filesBeingRead = reading;
-    return root;
+    return readBytes(bytes, name);
 }
 
 bool BuilderReader::readHeader() {
@@ -265,11 +259,12 @@ bool BuilderReader::readProperties(Node* node, Node* parent, BuilderNodeLoader* 
 Node* BuilderReader::readEmbeddedFile(const std::string& name) {
     if (name.empty()) return nullptr;
     const std::string file = endsWith(name, kExtension) ? name : name + kExtension;
-    for (const std::string& open : _filesBeingRead)
-        if (open == file) {
-            log("builder file %s: embeds %s, which is being read; left out", _fileName.c_str(), file.c_str());
-            return nullptr;
-        }
+    bool open = file == _fileName;
+    for (const std::string& reading : _filesBeingRead) open = open || reading == file;
+    if (open) {
+        log("builder file %s: embeds %s, which is being read; left out", _fileName.c_str(), file.c_str());
+        return nullptr;
+    }
     BuilderReader* inner = BuilderReader::create(_library, _assigner, _resolver, _listener);
     inner->_owner = _owner;
     inner->_managers = _managers;

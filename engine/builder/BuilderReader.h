@@ -70,7 +70,10 @@ public:
 
 private:
     BuilderReader() = default;
+    // A fresh manager map and error for a read from outside.
+    void beginRead(Ref* owner);
     Node* readFile(const std::string& fileName);
+    Node* readBytes(const std::shared_ptr<const std::vector<uint8_t>>& bytes, const std::string& fileName);
     bool readHeader();
     bool readSequences();
     Node* readNode(Node* parent);

@@ -203,3 +203,23 @@ TEST_F(BuilderReaderTest, DamagedFilesAreRefusedWithAClearErrorAtEveryLength) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BuilderReaderTest, EmbeddedFilesAreReadOnceEachAndAFileNeverEmbedsItself) {
+    engine::LogCapture log;
+    engine::Node* root = read("bf_self");
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->getChildrenCount(), 2u);
+    EXPECT_EQ(root->getChildren()[0]->getChildrenCount(), 0u) << "the self-embed is left out";
+    EXPECT_TRUE(log.contains("embeds bf_self.ccbi, which is being read"));
+    ASSERT_EQ(root->getChildren()[1]->getChildrenCount(), 1u);
+    engine::Node* cell = root->getChildren()[1]->getChildren()[0];
+    EXPECT_EQ(cell->getChildrenCount(), 2u);
+    auto* cellManager = dynamic_cast<BuilderAnimationManager*>(cell->getUserObject());
+    ASSERT_NE(cellManager, nullptr);
+    EXPECT_EQ(cellManager->getFileName(), "QuorvidTableViewCell.ccbi");
+    EXPECT_NE(cellManager, manager);
+}
+
+}  // namespace
