@@ -110,6 +110,10 @@ void LaunchProcess::compressPicture(std::vector<json11::Json>& list) {
     auto then = [self, copy] {
         if (LaunchProcess* process = self.get()) process->handleCompressPictrue(*copy);
     };
+    if (list.empty()) {
+        startProcesswithJson(*copy);  // nothing to scale: completes at once
+        return;
+    }
     auto* scaler = CompressPictureUtils::getInstance();
     for (const json11::Json& entry : list) {
         const std::string name = entry.string_value();
@@ -120,10 +124,11 @@ void LaunchProcess::compressPicture(std::vector<json11::Json>& list) {
             case Kind::Picture:
                 scaler->scaleImage(name, then, factor);
                 break;
+            // Nothing to scale; an entry the preloader skips counts too, or the
+            // list would never start loading.
             case Kind::Sound:
-                then();
-                break;
             case Kind::Other:
+                then();
                 break;
         }
     }

@@ -3,11 +3,15 @@
 // reach their total as given (empty ones, kinds that are not loaded).
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "AsyncProcessProtocol.h"
+#include "CompressPictureUtils.h"
 #include "LaunchProcess.h"
 #include "ScenesFixture.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/renderer/TextureCache.h"
+#include "platform/NativeCallbacks.h"
 
 namespace {
 
@@ -110,6 +114,40 @@ TEST_F(PreloaderTest, ListsOfNothingOrOfSkippedKindsStillComplete) {
     EXPECT_EQ(LaunchProcess::kindOf("a.b.plist"), LaunchProcess::Kind::SpriteSheet);
     EXPECT_EQ(LaunchProcess::kindOf("png"), LaunchProcess::Kind::Picture);  // no dot: the whole name
     EXPECT_EQ(LaunchProcess::kindOf("x.PNG"), LaunchProcess::Kind::Other);
+}
+
+TEST_F(PreloaderTest, PreScalingHandsPicturesToTheJavaScalerThenLoads) {
+    // The Java scaler answers each picture by its callback, from a thread of its own.
+    platform::NativeCallbacks::bindToEngineThread();
+    CompressPictureUtils::registerNatives();
+    java().setHandler("org/utils/lib/PictureUtils", "bitmapScaleByPathOnThread", [](const platform::JavaCall&) {
+        std::thread([] { platform::NativeCallbacks::dispatch(CompressPictureUtils::kScaleCallbackNative, {}); })
+            .join();
+        return platform::JavaValue();
+    });
+    director()->setContentScaleFactor(0.55f);
+    LaunchProcess* process = LaunchProcess::create(&recorder, nullptr);
+    process->retain();
+    held = process;
+    std::vector<json11::Json> list = listOf({"home_ui.plist", "bg_home.jpg", "btnClick.mp3", "notes"});
+    process->compressPicture(list);
+    EXPECT_TRUE(recorder.percents.empty());  // scaling first
+    ASSERT_TRUE(stepUntil([this] { return recorder.completions == 1; }, 2.f));
+    EXPECT_EQ(java().callsTo("bitmapScaleByPathOnThread").size(), 2u);  // the sheet's picture and the picture
+    const platform::RecordedJavaCall first = java().callsTo("bitmapScaleByPathOnThread")[0];
+    EXPECT_EQ(first.args[0].asString(), "home_ui");
+    EXPECT_FLOAT_EQ(first.args[4].asFloat(), 0.55f);
+    EXPECT_EQ(recorder.percents.size(), 5u);  // four entries and the extra report
+    // The sheet's metrics were rewritten for the scaled picture.
+    EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(writablePath("img/home_ui.plist")));
+
+    // An empty list has nothing to scale and completes at once.
+    recorder = Recorder();
+    std::vector<json11::Json> none;
+    LaunchProcess* empty = LaunchProcess::create(&recorder, nullptr);
+    empty->compressPicture(none);
+    EXPECT_EQ(recorder.completions, 1);
+    platform::NativeCallbacks::resetForTest();
 }
 
 TEST_F(PreloaderTest, APreloaderLetGoMidwayReportsNothingMore) {
