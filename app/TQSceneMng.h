@@ -87,6 +87,19 @@ public:
     // Opens the level map scene (the level flow's next).
     void openUILevelScene(int offset);
 
+    // ---- shader preview (development only; no flow of the game calls these) ----
+    // The name the preview's program is cached under.
+    static constexpr const char* kPreviewProgramKey = "TQSceneMng_uv_distortion_preview";
+    // The home scene with a tinted sprite under the distortion program;
+    // addShader2 then also runs a test scene with a bubble and a skeleton.
+    void addShader2();
+    void addShader3();
+    void addShader4();
+    // Adds dt to the shader clock and sets "u_time" on the preview program and
+    // on the program named "gradient".
+    void updatesche(float dt);
+    float getShaderClock() const { return _shaderClock; }
+
 private:
     TQSceneMng() = default;
     ~TQSceneMng() override;
@@ -98,6 +111,8 @@ private:
     void openNewScene();
     MNorGameScene* newGameScene();
     void dropCloud();
+    // The three previews: the variant number (2, 3 or 4) picks files and values.
+    engine::Node* addShaderPreview(int variant);
 
     MMainUsedScene* _homeScene = nullptr;  // retained
     MNorGameScene* _gameScene = nullptr;   // retained

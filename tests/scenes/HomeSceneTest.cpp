@@ -33,7 +33,8 @@ TEST_F(HomeSceneTest, LayoutHelpersPlaceOnlyWithinTheWindow) {
         EXPECT_EQ(node->getPosition(), engine::Vec2(7.f, 9.f));
         scene->addChildToCenter(node, 3, c.fx, c.fy);
         EXPECT_EQ(node->getParent() == scene, c.moves);
-        EXPECT_EQ(node->getPosition(), c.moves ? engine::Vec2(c.fx * 640.f, c.fy * 1136.f) : engine::Vec2(7.f, 9.f));
+        EXPECT_EQ(node->getPosition(),
+                  c.moves ? engine::Vec2(c.fx * 640.f, c.fy * 1136.f) : engine::Vec2(7.f, 9.f));
     }
     engine::Node* top = engine::Node::create();
     scene->addChild(top);

@@ -120,11 +120,13 @@ TEST_F(PreloaderTest, PreScalingHandsPicturesToTheJavaScalerThenLoads) {
     // The Java scaler answers each picture by its callback, from a thread of its own.
     platform::NativeCallbacks::bindToEngineThread();
     CompressPictureUtils::registerNatives();
-    java().setHandler("org/utils/lib/PictureUtils", "bitmapScaleByPathOnThread", [](const platform::JavaCall&) {
-        std::thread([] { platform::NativeCallbacks::dispatch(CompressPictureUtils::kScaleCallbackNative, {}); })
-            .join();
-        return platform::JavaValue();
-    });
+    java().setHandler(
+        "org/utils/lib/PictureUtils", "bitmapScaleByPathOnThread", [](const platform::JavaCall&) {
+            std::thread([] {
+                platform::NativeCallbacks::dispatch(CompressPictureUtils::kScaleCallbackNative, {});
+            }).join();
+            return platform::JavaValue();
+        });
     director()->setContentScaleFactor(0.55f);
     LaunchProcess* process = LaunchProcess::create(&recorder, nullptr);
     process->retain();

@@ -10,6 +10,7 @@
 #include "Sound.h"
 #include "TQSceneMng.h"
 #include "ccb/QCoreLayer.h"
+#include "common/support/spine/QCoreSpine.h"
 #include "components/GameUI/DebugWindow.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/HomeUI/HomePages.h"
@@ -20,6 +21,11 @@
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/renderer/GLProgram.h"
+#include "engine/renderer/GLProgramCache.h"
+#include "engine/renderer/GLProgramState.h"
+#include "engine/renderer/RenderTypes.h"
+#include "engine/renderer/Texture2D.h"
 
 namespace {
 
@@ -286,6 +292,65 @@ TEST_F(SceneManagerTest, TickRunsOnceASecondAndCountsUnlimitedLivesDown) {
     const int afterStart = MPlayerData::getInstance()->getInfinitLifeCD();
     step(10.f);
     EXPECT_EQ(afterStart - MPlayerData::getInstance()->getInfinitLifeCD(), 10);
+}
+
+}  // namespace
+
+namespace {
+
+class ShaderPreviewTest : public ScenesFixture {};
+
+TEST_F(ShaderPreviewTest, EachVariantSetsItsProgramUniformsAndPictures) {
+    struct Case {
+        void (TQSceneMng::*add)();
+        engine::Vec4 strength;
+        bool tilingScroll;
+        float blue;  // of "u_color4"
+    };
+    const Case cases[] = {
+        {&TQSceneMng::addShader2, {-0.15f, 0.15f, 0.15f, -0.15f}, true, 0.8156863f},
+        {&TQSceneMng::addShader3, {-0.15f, 0.15f, 0.15f, -0.15f}, false, 0.8156863f},
+        {&TQSceneMng::addShader4, {0.065f, 0.065f, -0.07f, -0.07f}, false, 1.f},
+    };
+    int variant = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(variant++);
+        TQSceneMng* scenes = TQSceneMng::getInstance();
+        (scenes->*c.add)();
+        engine::GLProgram* program =
+            engine::GLProgramCache::getInstance()->getGLProgram(TQSceneMng::kPreviewProgramKey);
+        ASSERT_NE(program, nullptr);
+        engine::GLProgramState* state = engine::GLProgramState::getOrCreateWithGLProgram(program);
+        const auto* strength = state->getUniformValue("dist_strength");
+        ASSERT_NE(strength, nullptr);
+        EXPECT_EQ(engine::Vec4(strength->v[0], strength->v[1], strength->v[2], strength->v[3]), c.strength);
+        EXPECT_EQ(state->getUniformValue("uv_tiling_scroll") != nullptr, c.tilingScroll);
+        EXPECT_FLOAT_EQ(state->getUniformValue("u_color4")->v[2], c.blue);
+        for (const char* texture : {"u_texture", "u_texture1", "u_texture2", "u_texture3"})
+            EXPECT_NE(state->getUniformValue(texture), nullptr) << texture;
+        // The distortion maps repeat.
+        engine::Texture2D* map =
+            engine::TextureCache::getInstance()->getTextureForKey("t_vfx_uvdistort_n_rgb.jpg");
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(map->getTexParameters().wrapS, engine::gl::REPEAT);
+        const float before = scenes->getShaderClock();
+        scenes->updatesche(0.25f);
+        EXPECT_FLOAT_EQ(state->getUniformValue("u_time")->v[0], before + 0.25f);
+    }
+    // The first variant ran a test scene: the bubble frame and the looping skeleton.
+    frame();
+    resetAppSingletons();
+    TQSceneMng::getInstance()->addShader2();
+    frame();
+    engine::Scene* test = director()->getRunningScene();
+    ASSERT_NE(test, TQSceneMng::getInstance()->getUIScene());
+    QCoreSpine* onoff = nullptr;
+    for (engine::Node* child : test->getChildren())
+        if (auto* s = dynamic_cast<QCoreSpine*>(child)) onoff = s;
+    ASSERT_NE(onoff, nullptr);
+    step(2.f);
+    EXPECT_STREQ(onoff->getRunningAnimName(0), "open");
+    EXPECT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("bi_ball_0.png"), nullptr);
 }
 
 }  // namespace
