@@ -4,6 +4,7 @@
 // game scene, the opening sequence and shots fired by injected touches, on
 // levels drawn in the tests and written as level files first on the search
 // paths.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@
 #include "core/gamedata/UnlimitedLevel.h"
 #include "core/kvGameCenterController/GameCenterController.h"
 #include "core/kvGameCenterController/GameModelController.h"
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
 #include "engine/events/TouchInjector.h"
 #include "scenes/ScenesFixture.h"
 
@@ -89,6 +93,19 @@ protected:
         touches->touchEnded(1, world);
     }
 
+    // Records every dispatch of the event, with its int data when it has any.
+    void listen(const std::string& name) {
+        auto* listener = engine::EventListenerCustom::create(name, [this, name](engine::EventCustom* event) {
+            const auto* value = static_cast<const int*>(event->getUserData());
+            _events[name].push_back(value ? *value : 0);
+        });
+        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
+    }
+    std::vector<int> events(const std::string& name) const {
+        const auto it = _events.find(name);
+        return it == _events.end() ? std::vector<int>{} : it->second;
+    }
+
     static TQSceneMng* scenes() { return TQSceneMng::getInstance(); }
     static GameCenterController* flow() { return GameCenterController::getInstance(); }
     static GameModelController* model() { return GameModelController::getInstance(); }
@@ -113,6 +130,7 @@ protected:
     }
 
 private:
+    std::map<std::string, std::vector<int>> _events;
     void write(const std::string& name, const std::string& bytes) const {
         ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(bytes, scratch() + name)) << name;
         engine::FileUtils::getInstance()->purgeCachedEntries();
