@@ -44,6 +44,7 @@ MBubbleMng::~MBubbleMng() {
     engine::safeRelease(_preBubbleHold);
     if (engine::Node* layer = _bubbleLayer.get()) layer->removeFromParent();
     _noBuddyMap.clear();
+    _planks.clear();
     _bubbleMap.clear();
 }
 
@@ -59,6 +60,7 @@ void MBubbleMng::reset() {
     _popSoundCounter = 0;
     _validateDelay = 0.01f;
     _noBuddyMap.clear();
+    _planks.clear();
 }
 
 // ---- cells -----------------------------------------------------------------------------
@@ -353,7 +355,9 @@ void MBubbleMng::startOpeningMove(float layerY, float delay, float distance) {
     GameCenterController::getInstance()->moveCameraDown(delay, distance);
 }
 
-void MBubbleMng::afterConfigUI() {}
+void MBubbleMng::afterConfigUI() {
+    initWoodenFrame();
+}
 
 // ---- sounds ----------------------------------------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 // watches it.
 #include <list>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "core/board/BubbleTypes.h"
@@ -18,6 +19,14 @@
 #include "engine/base/WeakRef.h"
 
 using BubbleMap = CustomMap<int, MBubble>;
+
+// A plank joining two touching wooden-frame bubbles: its node (owned by the
+// game layer's item layer) and the two bubble centres it spans, A the one at
+// the smaller grid index.
+struct MWoodenPlank {
+    engine::WeakRef<engine::Node> node;
+    float ax = 0.f, ay = 0.f, bx = 0.f, by = 0.f;
+};
 
 class MBubbleMng : public engine::Ref {
 public:
@@ -144,8 +153,10 @@ public:
     // Depth-first fill of such cells from cell; answers (0, 0).
     engine::Vec2 getRelatedWithGridNull(const engine::Vec2& cell, std::vector<engine::Vec2>& found);
     // The same fill over cells with no bubble at all, rows 0..maxRow.
-    bool checkRelatedWithGridNull(const engine::Vec2& cell, std::vector<engine::Vec2>& found, float maxRow) const;
-    void getRelatedWithGridNull(const engine::Vec2& cell, std::vector<engine::Vec2>& found, float maxRow) const;
+    bool checkRelatedWithGridNull(const engine::Vec2& cell, std::vector<engine::Vec2>& found,
+                                  float maxRow) const;
+    void getRelatedWithGridNull(const engine::Vec2& cell, std::vector<engine::Vec2>& found,
+                                float maxRow) const;
     // The ghost walk's target: the first empty cell reachable from `from` with
     // the smallest row; (-1, 1000) when none.
     engine::Vec2 getLowestPosInMap(const engine::Vec2& from, bool unused) const;
@@ -182,6 +193,16 @@ public:
     void updateMirrorBubbleLogic(int colour, float delay);
     void refreshColorBindnessStatus(bool colourBlind);
 
+    // ---- wooden-frame planks ----------------------------------------------------------------
+    // Joins every touching pair of wooden-frame bubbles without a switch by a
+    // plank, numbered in ascending order of the pair's grid indexes.
+    void initWoodenFrame();
+    // None for a broken plank or a number outside the list.
+    const MWoodenPlank* getWoodenFrame(int number) const;
+    // Breaks the plank with its effect; its slot stays empty so numbers keep.
+    void destroyWoodenFrame(int number);
+    size_t getWoodenFrameCount() const { return _planks.size(); }
+
     // ---- kept for callers that expect them ----------------------------------------------------------
     int getTotalStep() const { return 3; }
     float getButtomLine() const;
@@ -204,6 +225,7 @@ private:
     float _wrapperOffset = 0.f;
     BubbleMap _bubbleMap;
     std::map<int, int> _noBuddyMap;
+    std::vector<std::unique_ptr<MWoodenPlank>> _planks;
     engine::WeakRef<MBubble> _preBubble;
     // The shot's copy reserved for its cell until it is resolved.
     MBubble* _preBubbleHold = nullptr;  // retained
