@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -10,11 +11,13 @@
 #include "AppDelegate.h"
 #include "AppSingletons.h"
 #include "CoreFunc.h"
+#include "LevelPlayer.h"
 #include "SceneRoad.h"
 #include "TimeModule.h"
 #include "components/HomeUI/Map/MapLevelController.h"
 #include "core/gamedata/HotAssetsModule.h"
 #include "core/gamedata/ItemModule.h"
+#include "core/gamedata/MMapData.h"
 #include "engine/base/Application.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
@@ -111,6 +114,37 @@ private:
     std::thread _thread;
 };
 
+// The built-in player on the chosen levels, one printed line each; a level
+// that cannot be loaded is reported and the run goes on.
+void playLevels(const AppRunOptions& options) {
+    srand(options.seed);
+    LevelPlayer player(options.seed);
+    const int count = MMapData::getInstance()->getMaxLevel();
+    const int first = options.allLevels ? 0 : options.level;
+    const int last = options.allLevels ? count - 1 : options.level;
+    for (int level = first; level <= last; ++level) {
+        if (level >= count || !MMapData::getInstance()->checkHaveGameLevel(level)) {
+            std::printf("level %d: cannot be loaded (the catalogue has %d levels)\n", level + 1, count);
+            continue;
+        }
+        const int mode = MMapData::getInstance()->getLevelMode(level);
+        const LevelOutcome o = playLevel(level, player, &stepFrame);
+        if (!o.entered) {
+            std::printf("level %d (mode %d): never started\n", level + 1, mode);
+            continue;
+        }
+        std::printf(
+            "level %d (mode %d): %s, stars %d, score %d, shots %d, popped %.0f, dropped %.0f, buddies left "
+            "%d\n",
+            level + 1, mode,
+            !o.finished ? "stuck"
+            : o.won     ? "won"
+                        : "failed",
+            o.stars, o.score, o.shots, o.eliminated, o.dropped, o.buddiesLeft);
+        std::fflush(stdout);
+    }
+}
+
 }  // namespace
 
 int parseAppRunOption(int argc, char** argv, int i, AppRunOptions& options) {
@@ -123,6 +157,18 @@ int parseAppRunOption(int argc, char** argv, int i, AppRunOptions& options) {
     if (std::strcmp(flag, "--road") == 0) {
         options.road = true;
         return 1;
+    }
+    if (std::strcmp(flag, "--all-levels") == 0) {
+        options.allLevels = true;
+        return 1;
+    }
+    if (std::strcmp(flag, "--level") == 0) {
+        if (!hasValue) return -1;
+        char* end = nullptr;
+        const long n = std::strtol(argv[i + 1], &end, 10);
+        if (!end || *end != '\0' || n < 0 || n > 100000) return -1;
+        options.level = static_cast<int>(n);
+        return 2;
     }
     if (std::strcmp(flag, "--parallel-group") == 0 || std::strcmp(flag, "--device-clock") == 0) {
         if (!hasValue) return -1;
@@ -184,10 +230,12 @@ int runApp(const AppRunOptions& options) {
             engine::log("headless runner: launch %d failed", launch);
             return 1;
         }
-        if (options.road && !runSceneRoad([] { stepFrame(); })) {
+        const bool playing = options.level >= 0 || options.allLevels;
+        if ((options.road || playing) && !runSceneRoad([] { stepFrame(); })) {
             engine::log("headless runner: the scene road stopped in launch %d", launch);
             return 1;
         }
+        if (playing) playLevels(options);
         stepFrames(options.frames);
         app.enterBackground();
         app.enterForeground();

@@ -14,10 +14,14 @@ struct AppRunOptions {
     int parallelGroup = -1;           // kept for the launch to find (-1: the launch's own)
     bool road = false;                // the scene road after each launch
     double deviceClock = 1798452000;  // the device clock at the first launch (Mon 2026-12-28 10:00 UTC)
+    int level = -1;                   // a level (from 0) the built-in player plays after the road
+    bool allLevels = false;           // every level of the catalogue, one line each
+    unsigned seed = 1;                // the game's draws and the player's
 };
 
 // Recognises one of the app's flags at argv[i] (--launches N, --small-device,
-// --writable DIR, --lang CODE, --parallel-group N, --road, --device-clock SECONDS); answers how many entries
+// --writable DIR, --lang CODE, --parallel-group N, --road, --device-clock SECONDS,
+// --level N, --all-levels); answers how many entries
 // it used, 0 when the flag is not the app's, -1 when its value is bad.
 int parseAppRunOption(int argc, char** argv, int i, AppRunOptions& options);
 

@@ -56,9 +56,12 @@ bool parseOptions(int argc, char** argv, RunnerOptions& options) {
                 engine::log("headless runner: bad value for %s '%s'", flag, argv[i]);
                 return false;
             }
-            if (flag[2] == 'p') options.printLevel = static_cast<int>(n);
-            else if (flag[2] == 'g') options.group = static_cast<int>(n);
-            else options.seed = static_cast<unsigned>(n);
+            if (flag[2] == 'p')
+                options.printLevel = static_cast<int>(n);
+            else if (flag[2] == 'g')
+                options.group = static_cast<int>(n);
+            else
+                options.seed = static_cast<unsigned>(n);
         } else if (const int used = parseAppRunOption(argc, argv, i, options.app); used > 0) {
             i += used - 1;
         } else {
@@ -116,6 +119,7 @@ int main(int argc, char** argv) {
         // The game's launch order on the sample data, once per launch.
         options.app.dataDir = options.dataDir;
         options.app.frames = options.frames;
+        options.app.seed = options.seed;
         const int rc = runApp(options.app);
         std::printf("frames: %u\nengine time: %.3f s\n", engine::Director::getInstance()->getTotalFrames(),
                     engine::Clock::getInstance().engineTime());
