@@ -7,12 +7,14 @@
 
 #include "CoreFunc.h"
 #include "ParticleTestSupport.h"
+#include "engine/2d/ParticleBatchNode.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/Log.h"
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramState.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureAtlas.h"
 #include "engine/renderer/TextureCache.h"
 #include "particles/KWTParticleSystemQuad.h"
 
@@ -236,6 +238,38 @@ TEST_F(QuadRendererTest, TheSampleDocumentsBuildTheirSystems) {
         for (int i = 0; i < 120; ++i) system->update(1.f / 60.f);
         EXPECT_GT(system->getParticleCount() + (system->isActive() ? 0 : 1), 0) << c.file;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QuadRendererTest, UnderABatchNodeTheQuadsGoToTheBatchAtlas) {
+    engine::Texture2D* sheet = engine::TextureCache::getInstance()->addImage("sparks.png");
+    engine::ParticleBatchNode* batch = engine::ParticleBatchNode::createWithTexture(sheet, 10);
+    KWTParticleSystemQuad* system =
+        KWTParticleSystemQuad::createWithJsonString(document({{"maxParticles", 3}}));
+    system->addSpriteFrame("spark_1.png");
+    batch->addChild(system);
+    ASSERT_EQ(system->getBatchNode(), batch);
+    EXPECT_TRUE(system->getQuads().empty());
+    system->setSourcePosition(engine::Vec2(10, 20));
+    system->setPosition(engine::Vec2(5, 5));
+    system->addParticles(2);
+    system->update(0.f);
+    EXPECT_EQ(system->getUploadCount(), 0) << "the batch uploads, not the system";
+    const engine::V3F_C4B_T2F_Quad& quad = batch->getTextureAtlas()->getQuads()[system->getAtlasIndex()];
+    // Grouped particles under a batch are offset by the system's position.
+    EXPECT_NEAR((quad.bl.vertices.x + quad.tr.vertices.x) / 2.f, 15.f, 1e-4);
+    EXPECT_NEAR((quad.bl.vertices.y + quad.tr.vertices.y) / 2.f, 25.f, 1e-4);
+    EXPECT_FLOAT_EQ(quad.tr.texCoords.u, 0.5f);
+    // Out of the batch the system draws its own quads again.
+    batch->removeChild(system, false);
+    EXPECT_EQ(system->getBatchNode(), nullptr);
+    EXPECT_EQ(system->getQuads().size(), 3u);
+    system->update(0.f);
+    EXPECT_NEAR((system->getQuads()[0].bl.vertices.x + system->getQuads()[0].tr.vertices.x) / 2.f, 10.f,
+                1e-4);
 }
 
 }  // namespace
