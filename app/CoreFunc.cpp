@@ -9,6 +9,7 @@
 #include "GameBridge.h"
 #include "Sound.h"
 #include "TimeModule.h"
+#include "analytics/ZuvGoogleAnalytics.h"
 #include "core/gamedata/ItemModule.h"
 #include "core/gamedata/MPlayerData.h"
 #include "engine/base/UserDefault.h"
@@ -43,6 +44,10 @@ int CoreFunc::getDurationFromFirstLogin() {
 
 void CoreFunc::playBtnEfx() {
     Sound::shared()->playSoundEffect("btnClick.mp3");
+}
+
+void CoreFunc::getRewardAnalysis(int kind, int level, const std::map<int, int>& items) {
+    zuvAnalytics::ZuvGoogleAnalytics::getInstance()->reward(kind, level, items);
 }
 
 int64_t CoreFunc::getWeekendTime(int64_t time) {

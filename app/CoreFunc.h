@@ -93,6 +93,9 @@ public:
     static int getDurationFromFirstLogin();
     // The button sound "btnClick.mp3".
     static void playBtnEfx();
+    // Reports a reward with its items to analytics (kind 1: the out-of-moves
+    // video continue; 2: the in-level add-shots video); level from 1.
+    static void getRewardAnalysis(int kind, int level, const std::map<int, int>& items);
     // 00:00 device-local of the Monday after time (a Monday gives the next one).
     static int64_t getWeekendTime(int64_t time);
 

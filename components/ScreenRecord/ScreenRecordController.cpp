@@ -63,6 +63,10 @@ engine::Vec2 ScreenRecordController::getStepDataShootGrid() const {
     return _playStep < _playSteps.size() ? _playSteps[_playStep].shootGrid : engine::Vec2();
 }
 
+int ScreenRecordController::getMoreStepUINum() const {
+    return _playStep < _playSteps.size() ? _playSteps[_playStep].moreStepCode : 0;
+}
+
 int ScreenRecordController::getStepDataShootBubbleId(int slot) const {
     if (_playStep >= _playSteps.size() || slot < 0 || slot > 2) return 0;
     return _playSteps[_playStep].shootBubbles[slot];

@@ -50,6 +50,7 @@ struct StepData {
     int switchNum = 0;
     int switchSteps = 0;
     bool videoStep = false;
+    int moreStepCode = 0;  // the out-of-moves continue taken in the step, 0 for none
 
     int getSwitchNum() const { return switchNum; }
     void setSwitchNum(int n) { switchNum = n; }
@@ -112,6 +113,10 @@ public:
     int getPushBubble();
     int getAddShootBubbleNum();
     void stepDataEnd() {}
+    // The out-of-moves continue code of the current step (11 video, 12 to 14
+    // coins, 15 free); while replaying, the recorded code of the step played.
+    void setMoreStepUINum(int code) { getLastStepData()->moreStepCode = code; }
+    int getMoreStepUINum() const;
     int getLevelStartVideoProp() const { return _levelStartVideoProp; }
     void setLevelStartVideoProp(int prop) { _levelStartVideoProp = prop; }
     void playStart() { _playStarted = true; }

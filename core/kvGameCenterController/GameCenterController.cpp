@@ -187,7 +187,7 @@ void GameCenterController::beforeEnterGame() {
     if (MEFXShootingRole* role = scene->getMEFXShootingRole()) role->setLauncherLabel(model->getStepNum(), false);
 
     gameCache();
-    MAdUtils::preloadVideo(AdVideo_LevelEnter);
+    MAdUtils::preloadVideo(AdVideo_LevelInAddBalls);
     UserProfileStatistics::getInstance()->level21ThreeStarStatistics();
 }
 
@@ -211,7 +211,7 @@ void GameCenterController::reset() {
     _gameStatus = GameStatus_Playing;
     ScreenRecordController* recorder = ScreenRecordController::getInstance();
     recorder->reset();
-    MoreStepUI::getShared()->reset();
+    MoreStepUI::getInstance()->reset();
     SkillsTips::getInstance()->reset();
     if (recorder->isRecord()) {
         recorder->levelStart(MapLevelController::getInstance()->getGameLevelType(),

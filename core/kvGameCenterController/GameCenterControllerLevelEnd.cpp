@@ -197,7 +197,7 @@ void GameCenterController::gameLastTen(float) {
     const int level = model->getGameLevel();
     MPlayerData* player = MPlayerData::getInstance();
     player->setLevelFailedTimes(level, player->getLevelFailedTimes(level) + 1);
-    MoreStepUI::getShared()->show();
+    MoreStepUI::getInstance()->show();
     MLevelLayer::preloadVideo();
 }
 

@@ -2,7 +2,11 @@
 
 #include <map>
 
+#include "GameBridge.h"
 #include "SingletonRegistry.h"
+#include "engine/base/Log.h"
+#include "platform/JavaBridge.h"
+#include "platform/NativeCallbacks.h"
 
 bool MAdUtils::showRemoveAds = false;
 int MAdUtils::s_showRequests = 0;
@@ -10,6 +14,16 @@ int MAdUtils::s_interstitialPreloads[2] = {0, 0};
 REGISTER_STATIC_STATE_RESET(MAdUtils);
 
 namespace {
+struct ShownVideo {
+    std::string page;
+    std::function<void()> onReward;
+    std::function<void()> onClose;
+};
+ShownVideo& shownVideo() {
+    static ShownVideo video;
+    return video;
+}
+
 std::map<int, int>& videoPreloads() {
     static std::map<int, int> counts;
     return counts;
@@ -18,6 +32,9 @@ std::map<int, int>& videoPreloads() {
 
 void MAdUtils::preloadVideo(const AdVideo& placement) {
     ++videoPreloads()[placement];
+    const std::string page = getAdVideoName(placement);
+    if (!page.empty())
+        platform::JavaBridge::callStaticVoid(kAdClass, "preload", "(Ljava/lang/String;)V", page);
 }
 
 int MAdUtils::getVideoPreloadCount(const AdVideo& placement) {
@@ -25,14 +42,46 @@ int MAdUtils::getVideoPreloadCount(const AdVideo& placement) {
     return it == videoPreloads().end() ? 0 : it->second;
 }
 
-bool MAdUtils::hasVideo(const AdVideo&) {
-    // No rewarded video is loaded until the ad layer is built.
-    return false;
+std::string MAdUtils::getAdVideoName(const AdVideo& placement) {
+    static const char* const kNames[] = {"V-LevelStartReward", "AddLife",      "Shop", "V-LevelInAddBalls",
+                                         "V-LevelFailRevival", "V-MapAddCoins"};
+    if (placement < 0 || placement >= static_cast<int>(sizeof(kNames) / sizeof(kNames[0])))
+        return std::string();
+    return kNames[placement];
 }
 
-void MAdUtils::showVideo(const AdVideo&, const std::function<void()>&, const std::function<void()>& onClose) {
-    // Nothing can be shown: the video closes without a reward.
-    if (onClose) onClose();
+bool MAdUtils::hasVideo(const AdVideo& placement) {
+    const std::string page = getAdVideoName(placement);
+    if (page.empty()) return false;
+    return platform::JavaBridge::callStatic<bool>(kAdClass, "isReady", "(Ljava/lang/String;)Z", false, page);
+}
+
+void MAdUtils::showVideo(const AdVideo& placement, const std::function<void()>& onReward,
+                         const std::function<void()>& onClose) {
+    const std::string page = getAdVideoName(placement);
+    if (page.empty() || !hasVideo(placement)) {
+        engine::log("adpage:%s: no video to show", page.c_str());
+        if (onClose) onClose();
+        return;
+    }
+    // The video on screen owns the callbacks until it closes; a reward or close
+    // for another page is not ours.
+    shownVideo() = {page, onReward, onClose};
+    platform::NativeCallbacks::setHandler(kRewardNative, [](const platform::NativeArgs& args) {
+        ShownVideo& video = shownVideo();
+        if (video.page.empty() || args.text(0) != video.page) return;
+        std::function<void()> reward = video.onReward;
+        if (reward) reward();
+    });
+    platform::NativeCallbacks::setHandler(kClosedNative, [](const platform::NativeArgs& args) {
+        ShownVideo& video = shownVideo();
+        if (video.page.empty() || args.text(0) != video.page) return;
+        std::function<void()> close = std::move(video.onClose);
+        video = ShownVideo();
+        if (close) close();
+    });
+    buglyLog("showVideo:" + page);
+    platform::JavaBridge::callStaticVoid(kAdClass, "show", "(Ljava/lang/String;)V", page);
 }
 
 std::string MAdUtils::getAdInterstitialName(const AdInterstitial& placement) {
@@ -56,4 +105,5 @@ void MAdUtils::resetForTest() {
     s_showRequests = 0;
     s_interstitialPreloads[0] = s_interstitialPreloads[1] = 0;
     videoPreloads().clear();
+    shownVideo() = ShownVideo();
 }

@@ -9,9 +9,12 @@ enum AdInterstitial {
 };
 
 enum AdVideo {
-    AdVideo_MoreStep = 1,
-    AdVideo_AddStep = 2,
-    AdVideo_LevelEnter = 3,
+    AdVideo_LevelStartReward = 0,
+    AdVideo_AddLife = 1,
+    AdVideo_Shop = 2,
+    AdVideo_LevelInAddBalls = 3,
+    AdVideo_LevelFailRevival = 4,
+    AdVideo_MapAddCoins = 5,
 };
 
 class MAdUtils {
@@ -23,14 +26,28 @@ public:
     // Interstitials asked for since the last reset (tests and the developer console).
     static int getShowRequestCount() { return s_showRequests; }
 
-    static void preloadInterstitial(const AdInterstitial& placement) { ++s_interstitialPreloads[placement & 1]; }
+    static void preloadInterstitial(const AdInterstitial& placement) {
+        ++s_interstitialPreloads[placement & 1];
+    }
     static void preloadVideo(const AdVideo& placement);
+    // "V-LevelStartReward", "AddLife", "Shop", "V-LevelInAddBalls",
+    // "V-LevelFailRevival", "V-MapAddCoins"; empty for another placement.
+    static std::string getAdVideoName(const AdVideo& placement);
     // Whether a rewarded video of the placement is loaded and may be shown now.
+    // Until the mediation is built the Java ad layer answers for the page
+    // ("isReady" of the page name); false when it cannot be asked.
     static bool hasVideo(const AdVideo& placement);
     // Shows a rewarded video: onReward when it is granted, onClose when it closes
-    // or its reward is cancelled (both may run for one video).
+    // or its reward is cancelled (both may run for one video, the reward first).
+    // With nothing ready onClose runs before this returns. The Java side's
+    // reward and close events (kRewardNative, kClosedNative, with the page
+    // name) answer the video being shown.
     static void showVideo(const AdVideo& placement, const std::function<void()>& onReward,
                           const std::function<void()>& onClose);
+    static constexpr const char* kAdClass = "com/facebook/appevents/a/AdUtils";
+    static constexpr const char* kRewardNative =
+        "Java_com_facebook_appevents_a_AdJniHelper_nativeOnVideoAdRewardGot";
+    static constexpr const char* kClosedNative = "Java_com_facebook_appevents_a_AdJniHelper_nativeOnAdClosed";
     static int getInterstitialPreloadCount(const AdInterstitial& placement) {
         return s_interstitialPreloads[placement & 1];
     }

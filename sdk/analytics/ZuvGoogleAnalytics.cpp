@@ -20,6 +20,14 @@ ZuvGoogleAnalytics* ZuvGoogleAnalytics::getInstance() {
     return slot.get();
 }
 
+void ZuvGoogleAnalytics::consume(int item, int amount, int level, const std::map<int, int>& extraItems) {
+    _itemEvents.push_back({"consume", item, amount, level, extraItems});
+}
+
+void ZuvGoogleAnalytics::reward(int kind, int level, const std::map<int, int>& items) {
+    _itemEvents.push_back({"reward", kind, 0, level, items});
+}
+
 void ZuvGoogleAnalytics::resetForTest() {
     instanceSlot().reset();
 }

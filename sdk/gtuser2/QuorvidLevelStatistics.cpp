@@ -29,6 +29,12 @@ void QuorvidLevelStatistics::statistics_levelStart(int group, int level) {
     engine::log("level statistics: start group %d level %d", group, level);
 }
 
+void QuorvidLevelStatistics::statistics_levelFail(int group, int level, int currentSkill, int totalSkill,
+                                                  const std::string& text) {
+    engine::log("level statistics: fail group %d level %d (%d %d) \"%s\"", group, level, currentSkill, totalSkill,
+                text.c_str());
+}
+
 void QuorvidLevelStatistics::statistics_levelFinish(int group, int level, int a, int b, int c, int d, int e,
                                                     const std::string& text) {
     engine::log("level statistics: finish group %d level %d (%d %d %d %d %d) \"%s\"", group, level, a, b, c,

@@ -12,4 +12,6 @@ public:
     void statistics_levelStart(int group, int level);
     void statistics_levelFinish(int group, int level, int a, int b, int c, int d, int e,
                                 const std::string& text);
+    // A failed level (level from 1).
+    void statistics_levelFail(int group, int level, int currentSkill, int totalSkill, const std::string& text);
 };

@@ -73,9 +73,9 @@ TEST_F(LevelFlowTest, NormalLevelWithABuddyRunsOutOfMoves) {
         shootAt(upward());
         step(1.f);
     }
-    ASSERT_TRUE(stepUntil([] { return MoreStepUI::getShared()->getShownCount() > 0; }, 5.f));
+    ASSERT_TRUE(stepUntil([] { return MoreStepUI::getInstance()->getShownCount() > 0; }, 5.f));
     EXPECT_EQ(flow()->getGameStatus(), GameStatus_Over) << "the offer keeps the level at status 0";
-    EXPECT_EQ(MoreStepUI::getShared()->getParent(), game());
+    EXPECT_EQ(MoreStepUI::getInstance()->getParent(), game());
     EXPECT_EQ(model()->getGameResult(), GameResult_OutOfSteps);
     EXPECT_EQ(model()->getFailedTimes(), 1);
     EXPECT_EQ(MPlayerData::getInstance()->getLevelFailedTimes(5), 1);
@@ -117,11 +117,11 @@ TEST_F(LevelFlowTest, GhostLevelRunsOutOfMovesOnlyWithNoRocketInFlight) {
     flow()->addRocketNum();
     shootAt(upward());
     step(2.f);
-    EXPECT_EQ(MoreStepUI::getShared()->getShownCount(), 0) << "a rocket is still in flight";
+    EXPECT_EQ(MoreStepUI::getInstance()->getShownCount(), 0) << "a rocket is still in flight";
     EXPECT_EQ(flow()->getGameStatus(), GameStatus_Playing);
     flow()->subRocketNum();
     flow()->checkGameOver(0.f);
-    EXPECT_EQ(MoreStepUI::getShared()->getShownCount(), 1);
+    EXPECT_EQ(MoreStepUI::getInstance()->getShownCount(), 1);
     EXPECT_EQ(flow()->getGameStatus(), GameStatus_Over);
 }
 
