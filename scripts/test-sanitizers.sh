@@ -13,6 +13,7 @@ ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD_DIR="${ASAN_BUILD_DIR:-$ROOT/build-asan}"
 FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 
+USER_ASAN_OPTIONS="${ASAN_OPTIONS:-}"
 # halt_on_error + exitcode: any report ends the process with a failure.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
@@ -35,6 +36,8 @@ shift
 if [ -d "$ROOT/tests/$name" ]; then
   cmake --build "$BUILD_DIR" -j"$(nproc)" --target "test_$name"
   cd "$BUILD_DIR"
+  # The JVM handles its own faults and keeps its start-up memory (as its ctest says).
+  [ "$name" = jvm ] && export ASAN_OPTIONS="${USER_ASAN_OPTIONS:-handle_segv=0:allow_user_segv_handler=1:detect_leaks=0:halt_on_error=1}"
   exec "./test_$name" "$@"
 elif [ -f "$ROOT/fuzz/$name.cpp" ]; then
   cmake --build "$BUILD_DIR" -j"$(nproc)" --target "replay_$name"
