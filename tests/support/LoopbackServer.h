@@ -20,6 +20,9 @@ public:
         _port = _server.bind_to_any_port("127.0.0.1");
         // The socket listens from here on; connections wait for the accept loop.
         _thread = std::thread([this] { _server.listen_after_bind(); });
+        // A stop before the loop runs would be missed and the join would hang.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!_server.is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
     }
     ~LoopbackServer() {
         _server.stop();
