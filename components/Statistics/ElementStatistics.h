@@ -3,21 +3,13 @@
 // level's end. Until the statistics are built it counts its resets and reports.
 #include "SingletonRegistry.h"
 #include "common/support/SingletonSlot.h"
+#include "components/Statistics/PerLevelReport.h"
 
-class ElementStatistics {
+class ElementStatistics : public PerLevelReport {
 public:
     static ElementStatistics* getInstance() {
         if (!SingletonSlot<ElementStatistics>::exists()) REGISTER_SINGLETON_RESET(ElementStatistics);
         return SingletonSlot<ElementStatistics>::get();
     }
     static void resetForTest() { SingletonSlot<ElementStatistics>::reset(); }
-
-    void reset() { ++_resets; }
-    void sendToServer() { ++_reports; }
-    int getResetCount() const { return _resets; }
-    int getReportCount() const { return _reports; }
-
-private:
-    int _resets = 0;
-    int _reports = 0;
 };

@@ -3,21 +3,13 @@
 // statistics are built it counts its resets and reports.
 #include "SingletonRegistry.h"
 #include "common/support/SingletonSlot.h"
+#include "components/Statistics/PerLevelReport.h"
 
-class UserOperationStatistics {
+class UserOperationStatistics : public PerLevelReport {
 public:
     static UserOperationStatistics* getInstance() {
         if (!SingletonSlot<UserOperationStatistics>::exists()) REGISTER_SINGLETON_RESET(UserOperationStatistics);
         return SingletonSlot<UserOperationStatistics>::get();
     }
     static void resetForTest() { SingletonSlot<UserOperationStatistics>::reset(); }
-
-    void reset() { ++_resets; }
-    void sendToServer() { ++_reports; }
-    int getResetCount() const { return _resets; }
-    int getReportCount() const { return _reports; }
-
-private:
-    int _resets = 0;
-    int _reports = 0;
 };

@@ -112,27 +112,26 @@ GameCenterController::~GameCenterController() {
 
 // ---- level start ------------------------------------------------------------------------
 
-void GameCenterController::levelStartup(int level) {
+void GameCenterController::_prepareLevel(int level) {
     MPlayerData::getInstance()->setExitAtLevelExp(true);
     GameModelController* model = GameModelController::getInstance();
     model->newGameModel();
     model->setLevel(level);
     MPlayerData::getInstance()->setLastEnterLevel(level);
     playLevelMusic(level);
+}
+
+void GameCenterController::levelStartup(int level) {
+    _prepareLevel(level);
     // The new game scene builds its game layer (and the mode's node) at creation.
     MMapData::getInstance()->setLevelMode();
     TQSceneMng::getInstance()->startScene(SceneType_Game);
 }
 
 void GameCenterController::levelRestart(int level) {
-    MPlayerData::getInstance()->setExitAtLevelExp(true);
-    GameModelController* model = GameModelController::getInstance();
-    model->newGameModel();
-    model->setLevel(level);
-    MPlayerData::getInstance()->setLastEnterLevel(level);
-    playLevelMusic(level);
+    _prepareLevel(level);
     Sound::shared()->stopAll();
-    model->setGameWin(false);
+    GameModelController::getInstance()->setGameWin(false);
     _gameStatus = GameStatus_Over;
     MMapData::getInstance()->setLevelMode();
     TQSceneMng::getInstance()->reStartGame();

@@ -178,6 +178,8 @@ public:
 
 private:
     GameCenterController();
+    // Steps 1 to 3 of a level's start: in a level, a fresh model, the music.
+    void _prepareLevel(int level);
     void _winNormal(float t);
     void _openWonPanel();
     void _lessonGuide(int button, int textId, bool swallow);

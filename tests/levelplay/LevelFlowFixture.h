@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "EventRecorder.h"
 #include "ProtoLevels.pb.h"
 #include "TQSceneMng.h"
 #include "components/GameUI/MGameLayer.h"
@@ -27,7 +28,7 @@
 #include "engine/events/TouchInjector.h"
 #include "scenes/ScenesFixture.h"
 
-class LevelFlowFixture : public ScenesFixture {
+class LevelFlowFixture : public ScenesFixture, protected EventRecorder {
 protected:
     struct DrawnLevel {
         int mode = 1;
@@ -93,18 +94,6 @@ protected:
         touches->touchEnded(1, world);
     }
 
-    // Records every dispatch of the event, with its int data when it has any.
-    void listen(const std::string& name) {
-        auto* listener = engine::EventListenerCustom::create(name, [this, name](engine::EventCustom* event) {
-            const auto* value = static_cast<const int*>(event->getUserData());
-            _events[name].push_back(value ? *value : 0);
-        });
-        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
-    }
-    std::vector<int> events(const std::string& name) const {
-        const auto it = _events.find(name);
-        return it == _events.end() ? std::vector<int>{} : it->second;
-    }
 
     static TQSceneMng* scenes() { return TQSceneMng::getInstance(); }
     static GameCenterController* flow() { return GameCenterController::getInstance(); }
@@ -130,7 +119,6 @@ protected:
     }
 
 private:
-    std::map<std::string, std::vector<int>> _events;
     void write(const std::string& name, const std::string& bytes) const {
         ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(bytes, scratch() + name)) << name;
         engine::FileUtils::getInstance()->purgeCachedEntries();

@@ -1,12 +1,13 @@
 #pragma once
 // Shared fixture of the level-play tests: the game fixture with the sample
 // data as packaged assets (the levels, tables and UI files the game ships),
-// custom events counted by name, and the stepped engine clock.
+// custom events recorded by name, and the stepped engine clock.
 #include <map>
 #include <string>
 #include <vector>
 
 #include "AppSingletons.h"
+#include "EventRecorder.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/Ref.h"
@@ -16,7 +17,7 @@
 #include "engine/platform/FileUtils.h"
 #include "support/GameTestFixture.h"
 
-class LevelPlayFixture : public GameTestFixture {
+class LevelPlayFixture : public GameTestFixture, protected EventRecorder {
 protected:
     LevelPlayFixture() : GameTestFixture("levelplay") {}
     void SetUp() override {
@@ -31,20 +32,4 @@ protected:
         engine::Clock::resetForTest();
         GameTestFixture::TearDown();
     }
-
-    // Records every dispatch of the event, with its int data when it has any.
-    void listen(const std::string& name) {
-        auto* listener = engine::EventListenerCustom::create(name, [this, name](engine::EventCustom* event) {
-            const auto* value = static_cast<const int*>(event->getUserData());
-            _events[name].push_back(value ? *value : 0);
-        });
-        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
-    }
-    std::vector<int> events(const std::string& name) const {
-        const auto it = _events.find(name);
-        return it == _events.end() ? std::vector<int>{} : it->second;
-    }
-
-private:
-    std::map<std::string, std::vector<int>> _events;
 };
