@@ -11,7 +11,7 @@ DATA="$BUILD_DIR/data"
 if [ $# -gt 0 ]; then
   exec "$RUNNER" --data "$DATA" "$@"
 fi
-"$RUNNER" --data "$DATA" --launches 2 --frames 120 --road
+"$RUNNER" --data "$DATA" --launches 2 --frames 120 --road --all-levels --seed 7
 "$RUNNER" --data "$DATA" --launches 1 --frames 60 --road --parallel-group 3
 "$RUNNER" --data "$DATA" --list-levels
 "$RUNNER" --data "$DATA" --print-level 0 --seed 7

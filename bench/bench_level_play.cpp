@@ -1,0 +1,89 @@
+// A whole sample level played headless by the runner's built-in player: the
+// level popup's entry, the cloud, the opening sequence, every shot through
+// injected touches until the level ends, and the cloud back to the home scene.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <climits>
+#include <string>
+
+#include "AppSingletons.h"
+#include "MMainUsedScene.h"
+#include "TQSceneMng.h"
+#include "TimeModule.h"
+#include "app/headless/LevelPlayer.h"
+#include "engine/2d/SpriteFrameCache.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/renderer/TextureCache.h"
+#include "platform/HostJavaSide.h"
+
+namespace {
+
+std::string packagedData() {
+    char path[PATH_MAX] = {};
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    std::string exe = n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string("./game_bench");
+    return exe.substr(0, exe.rfind('/') + 1) + "data/";
+}
+
+// A frame of 1/60 s, picture loads landed first in frames of no time.
+void frame() {
+    engine::Director* director = engine::Director::getInstance();
+    for (int i = 0; i < 20000 && engine::TextureCache::getInstance()->pendingAsyncCount() > 0; ++i) {
+        director->stepFrame(0.f);
+        usleep(20);
+    }
+    director->stepFrame(1.f / 60.f);
+}
+
+void BM_WholeLevelPlayedHeadless(benchmark::State& state) {
+    engine::setLogEcho(false);
+    resetAppSingletons();
+    engine::Director::resetForTest();
+    engine::Clock::resetForTest();
+    engine::AudioEngine::resetForTest();
+    engine::TextureCache::resetForTest();
+    engine::SpriteFrameCache::resetForTest();
+    platform::HostJavaSide::resetForTest();
+    engine::FileUtils::resetForTest();
+    char folder[] = "/tmp/bench_level_XXXXXX";
+    const char* made = mkdtemp(folder);
+    engine::FileUtils::getInstance()->setPackagedAssetsFolder(packagedData());
+    engine::FileUtils::getInstance()->setWritablePath(std::string(made ? made : "/tmp") + "/");
+    engine::Clock::getInstance().setUnixTimeForTest(1798452000.0);
+    TimeModule::getInstance()->setTimeServerHost("http://127.0.0.1:9");
+    TQSceneMng::getInstance()->startGame();
+    MMainUsedScene* home = TQSceneMng::getInstance()->getUIScene();
+    for (int i = 0; i < 600 && !home->getHomePage(); ++i) frame();
+    if (!home->getHomePage()) {
+        state.SkipWithError("the home scene did not come (sample data not built?)");
+        return;
+    }
+    // Level 5 of the samples (a no-buddy level) starts without a lesson.
+    const int level = 4;
+    LevelPlayer player(7);
+    int shots = 0;
+    unsigned frames = 0;
+    for (auto _ : state) {
+        const unsigned before = engine::Director::getInstance()->getTotalFrames();
+        const LevelOutcome outcome = playLevel(level, player, &frame);
+        if (!outcome.entered) {
+            state.SkipWithError("the level did not start");
+            break;
+        }
+        shots = outcome.shots;
+        frames = engine::Director::getInstance()->getTotalFrames() - before;
+    }
+    state.counters["shots"] = shots;
+    state.counters["frames"] = frames;
+    resetAppSingletons();
+    engine::Director::resetForTest();
+    if (made) engine::FileUtils::getInstance()->removeDirectory(std::string(made) + "/");
+}
+BENCHMARK(BM_WholeLevelPlayedHeadless)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
