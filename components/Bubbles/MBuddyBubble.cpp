@@ -1,6 +1,24 @@
 #include "components/Bubbles/MBuddyBubble.h"
 
+#include <cstdlib>
 #include <new>
+#include <vector>
+
+#include "CoreFunc.h"
+#include "TQSceneMng.h"
+#include "components/GameUI/MNorGameScene.h"
+#include "components/ScreenRecord/ScreenRecordController.h"
+#include "core/board/BubbleCore.h"
+#include "core/board/MBubbleMng.h"
+#include "core/board/MMap.h"
+#include "core/gamedata/MPlayerData.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/events/EventDispatcher.h"
+#include "extesions/AnimationController.h"
+#include "extesions/CreateBubbleItem.h"
+#include "spine/QCoreSpine.h"
 
 MBuddyBubble* MBuddyBubble::create() {
     auto* b = new (std::nothrow) MBuddyBubble();
@@ -8,5 +26,161 @@ MBuddyBubble* MBuddyBubble::create() {
 }
 
 bool MBuddyBubble::initBase(int index, BubbleMode mode, BubType type, int colour, const char* spriteName) {
-    return MBubble::initBase(index, mode, type == BubType_Normal ? BubType_Buddy : type, colour, spriteName);
+    const bool plain = type == BubType_Normal || type == BubType_Buddy;
+    const bool ok = MBubble::initBase(index, plain ? BubbleMode_Spine : mode, plain ? BubType_Buddy : type, colour,
+                                      spriteName);
+    if (!ok) return false;
+    if (QCoreSpine* spine = QCoreSpine::createSpineBubble("spine_ball_task", 1.f)) {
+        setItemSpine(spine);
+        spine->play(CoreFunc::randomString("normal_", 1, 3), true, 0);
+    }
+    refreshColorBlindness();
+    return ok;
+}
+
+void MBuddyBubble::refreshColorBlindness() {
+    QCoreSpine* spine = getItemSpine();
+    if (!spine) return;
+    const int index = BubbleCore::getInstance()->getColorIndex(getBubColor());
+    const bool colourBlind = MPlayerData::getInstance()->isColorBlindnessMode();
+    spine->setSkin("ball_" + std::to_string(index) + (colourBlind ? "_b" : ""));
+}
+
+void MBuddyBubble::onBubColorSetted(int, int) {
+    if (getItemSpine()) refreshColorBlindness();
+}
+
+float MBuddyBubble::explode(float delay) {
+    const float end = MBubble::explode(delay);
+    const float feather = addFeather(getScreenPosition(), delay);
+    return end > feather ? end : feather;
+}
+
+void MBuddyBubble::explodeEffect() {
+    AnimationController::getInstance()->playScreenAnimation(
+        "ef_ball_10", "0", MBubbleMng::getInstance()->worldPointToBubblePoint(getScreenPosition()), false);
+}
+
+float MBuddyBubble::drop(float delay) {
+    return explode(delay);
+}
+
+float MBuddyBubble::amx_disappear(float delay) {
+    const float t = delay + 0.1f;
+    engine::WeakRef<MBuddyBubble> self(this);
+    auto finish = engine::CallFunc::create([self]() {
+        if (MBuddyBubble* b = self.get()) {
+            b->explodeDelayFinished();
+            b->removeFromParent();
+        }
+    });
+    const bool picture = _mode == BubbleMode_Item || _mode == BubbleMode_Spine;
+    if (picture) {
+        if (!_itemNode) {
+            // No picture to wait on: the node still leaves the board.
+            runAction(engine::Sequence::create(engine::DelayTime::create(t), finish));
+            return t;
+        }
+        if (_bubbleSprite) _bubbleSprite->setVisible(false);
+        _itemNode->runAction(engine::Sequence::create(engine::DelayTime::create(t), finish));
+    } else if (_bubbleSprite) {
+        _bubbleSprite->runAction(engine::Sequence::create(engine::DelayTime::create(t), finish));
+    }
+    return t;
+}
+
+void MBuddyBubble::changeToFrozen() {
+    if (QCoreSpine* spine = getItemSpine()) spine->play("frozen", false, 0);
+}
+
+void MBuddyBubble::wakeupfromFrozen(float delay) {
+    engine::WeakRef<MBuddyBubble> self(this);
+    CoreFunc::delayFunction([self]() {
+        MBuddyBubble* b = self.get();
+        if (QCoreSpine* spine = b ? b->getItemSpine() : nullptr)
+            spine->play(CoreFunc::randomString("normal_", 1, 3), false, 0);
+    }, this, delay);
+}
+
+engine::Vec2 MBuddyBubble::getDropGrid(int colour) {
+    MBubbleMng* board = MBubbleMng::getInstance();
+    std::vector<engine::Vec2> all, same;
+    const auto known = [&](const engine::Vec2& c) {
+        for (const engine::Vec2& k : all)
+            if (k == c) return true;
+        return false;
+    };
+    for (const auto& entry : board->getBubbleMap()) {
+        MBubble* b = entry.second;
+        if (!b) continue;
+        const bool source = (b->isValid() && !b->isExplode() && b->isWaitExplode() == 0 && b->isViewScreenIn()) ||
+                            (b->isMonitor() && !b->isExplode() && b->isWaitExplode() == 0 && b->isIphone6ScreenIn());
+        if (!source) continue;
+        for (int i = 0; i < MMapDirection::Count; ++i) {
+            const engine::Vec2 c = MMap::gridWithDirection(b->gridLocation(), MMapDirection::at(i));
+            const int x = static_cast<int>(c.x), y = static_cast<int>(c.y);
+            if (c.x < 0.f || x > 10 || y < 1 || (x == 10 && y % 2 == 0)) continue;
+            if (board->getBubbleWithGrid(c, true) || known(c)) continue;
+            all.push_back(c);
+            if (b->getBubColor() == colour) same.push_back(c);
+        }
+    }
+    if (!same.empty()) return same[static_cast<size_t>(rand()) % same.size()];
+    if (!all.empty()) return all[static_cast<size_t>(rand()) % all.size()];
+    return engine::Vec2();
+}
+
+void MBuddyBubble::drop_attachBat(float delay) {
+    if (!isAttach(AttachType_Bat)) {
+        explode(delay);
+        return;
+    }
+    if (!TQSceneMng::getInstance()->getGameScene() || isExplode() || isWaitExplode() != 0) return;
+    setExplode(true);
+    engine::Vec2 target = getDropGrid(getBubColor());
+    ScreenRecordController* recorder = ScreenRecordController::getInstance();
+    if (recorder->isPlay())
+        target = MMap::index2Grid(recorder->getBuddyBubbleNextPos());
+    else if (recorder->isRecord())
+        recorder->setBuddyNextPos(MMap::grid2Index(target));
+    MBubbleMng* board = MBubbleMng::getInstance();
+    if (target != engine::Vec2()) {
+        board->addNumOfBuddyBubbles();
+        const int index = MMap::grid2Index(target);
+        if (MBubble* placeholder = MBubble::create(index, getBubColor())) {
+            board->putBubbleInGrid(placeholder, target, true);
+            placeholder->setIsMonitor(true);
+            placeholder->setVisible(false);
+            placeholder->setIsValid(false);
+        }
+        addMonitorCallBack(index);
+        setLeaving(true);
+        stopAllActions();
+        getTimerNode()->stopAllActions();
+        engine::WeakRef<MBuddyBubble> self(this);
+        getTimerNode()->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([self, target]() {
+            if (MBuddyBubble* b = self.get()) b->attachBatAnim(target, 0.f);
+        })));
+        return;
+    }
+    if (getMonitorIndex() != -1) getEventDispatcher()->removeCustomEventListeners(std::to_string(getMonitorIndex()));
+    board->subSumOfBubbles(this);
+    setExplode(false);
+    explode(delay);
+}
+
+float MBuddyBubble::addFeather(const engine::Vec2&, float delay) {
+    ++_feathers;
+    return delay;
+}
+
+void MBuddyBubble::alert() {
+    if (getBubType() != BubType_CoinBuddy && static_cast<int>(getBubType()) != 128) return;
+    if (CreateBubbleItem* item = getItem()) item->playAnim("alert");
+}
+
+void MBuddyBubble::safety() {
+    if (getBubType() != BubType_CoinBuddy && static_cast<int>(getBubType()) != 128) return;
+    CreateBubbleItem* item = getItem();
+    if (item && item->getRunningSequenceName() == "alert") item->playAnimInRange("normal");
 }

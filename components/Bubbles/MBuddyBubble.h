@@ -1,13 +1,44 @@
 #pragma once
-// The buddy held on the board of a rescue level; collected when it pops or falls.
+// The buddy held on the board of a rescue level: matched like a plain bubble,
+// but never dropped: popped or cut loose it is collected and its feather flies
+// to the top bar; carrying a bat it is flown to a free cell instead. The base of
+// the special buddies.
 #include "core/board/MBubble.h"
 
 class MBuddyBubble : public MBubble {
 public:
     static MBuddyBubble* create();
+    // Always kind 232 in the skeletal mode; the skeleton "spine_ball_task" when it loads.
     bool initBase(int index, BubbleMode mode, BubType type, int colour,
                   const char* spriteName = nullptr) override;
+    void refreshColorBlindness() override;
+    void onBubColorSetted(int oldColour, int newColour) override;
+    // The base pop, then the feather.
+    float explode(float delay) override;
+    void explodeEffect() override;
+    // Collected, not dropped.
+    float drop(float delay) override;
+    void drop_attachBat(float delay) override;
+    float amx_disappear(float delay) override;
+    void changeToFrozen() override;
+    void wakeupfromFrozen(float delay) override;
+
+    virtual float getBuddyScale() { return 1.f; }
+    virtual void dropScore(float delay) {}
+    // A free cell next to a bubble on screen, preferably one of colour; (0, 0) when none.
+    virtual engine::Vec2 getDropGrid(int colour);
+    virtual void buddyDrop(float delay) {}
+    // The feather flight to the top bar's target; answers delay.
+    virtual float addFeather(const engine::Vec2& position, float delay);
+    int getFeathers() const { return _feathers; }
+
+    // The danger warning of the coin and fly buddies.
+    void alert();
+    void safety();
 
 protected:
     MBuddyBubble() = default;
+
+private:
+    int _feathers = 0;
 };

@@ -433,6 +433,18 @@ void MBubble::changeItemLayer() {
     if (_itemNode && _itemNode->getParent()) _itemNode->removeFromParentAndCleanup(false);
 }
 
+void MBubble::change2Gray() {
+    switch (_mode) {
+        case BubbleMode_Sprite: CoreFunc::addColorGray(_bubbleSprite); break;
+        case BubbleMode_Item: CoreFunc::addAllColorGray(_item); break;
+        case BubbleMode_SpriteItem:
+            CoreFunc::addColorGray(_bubbleSprite);
+            CoreFunc::addAllColorGray(_item);
+            break;
+        default: CoreFunc::addAllColorGray(_itemSpine); break;
+    }
+}
+
 void MBubble::explodeDelayFinished() {
     if (_mode != BubbleMode_Sprite || !_bubbleSprite) return;
     _bubbleSprite->setVisible(true);

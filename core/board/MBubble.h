@@ -235,7 +235,44 @@ public:
     // bubble (made on first use).
     engine::Node* getTimerNode();
 
+    // ---- kind tests --------------------------------------------------------------------
+    // Hangs from the sky for the anchor search (kinds 105, 114, 121, 174, 208, 217,
+    // or a web with a neighbour).
+    bool isSkyBubble();
+    static bool isSpitBubble(BubType type);
+    static bool isArrowBubble(BubType type);
+    // A neighbour of these kinds makes a landing shot wait for the settle step.
+    static bool isToShooterWaitExplodeBubble(BubType type);
+    static bool isToShooterExplodeBubble(int) { return false; }
+    // Seconds a chain waits when a bubble on screen carries leaves.
+    static constexpr float mLeavesDelay = 0.2f;
+
+    // ---- pops, drops and the settle step ---------------------------------------------------
+    // Out of its cell now, off the board after delay; answers delay.
+    float shrink(float delay, const engine::Vec2& unused);
+    // The pop effect, notice and attachment removal after delay, on a child that
+    // survives stopAllActions on the bubble.
+    void explodeEffectDelay(float delay);
+    void addScoreEffect(const engine::Vec2& position, int score, int colour, float delay);
+    void playPopSound(int rings);
+    // putBubbleForNextId after the next-id delay.
+    void putBubbleForNextIdDelay();
+    // Hands the bubble to the physics drop.
+    void toBox2dBubbleCallback();
+    // The shot's settle step: pops or disappears a waiting shot, else reports
+    // the shot as failed or successful; answers 0.
+    float checkWaitState(float delay);
+    // The bubbles of the landing bounce, tagged 12, 9, 6 and 3 ring by ring.
+    BubbleArray getShootAnimArray();
+    void shootAnim(const BubbleArray& bubbles);
+
     // ---- screen tests ----------------------------------------------------------------
+    // Above the shooter's line and below the playfield's top.
+    bool isScreenIn();
+    bool isViewSizeIn();
+    static bool isScreenInByGrid(const engine::Vec2& grid);
+    static bool isIphone6ScreenIn(const engine::Vec2& grid);
+    bool isIphone6ScreenIn() { return isIphone6ScreenIn(gridLocation()); }
     // Fewer than 11 rows above the board's lowest bubble.
     bool isViewScreenIn() const;
     // The cell lies fewer than 10 rows above the board's lowest bubble.

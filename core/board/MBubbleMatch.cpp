@@ -1,25 +1,257 @@
-// MBubble: matching, explosion, drops and the settle step.
-#include "core/board/MBubble.h"
+// MBubble: matching and explosion, the replacement after a pop, drops, the bat
+// flight, the settle step of a shot and the landing bounce.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <vector>
 
+#include "CoreFunc.h"
+#include "Sound.h"
+#include "TQSceneMng.h"
+#include "components/Bubbles/Attach/MAttachBat.h"
+#include "components/Bubbles/Attach/MAttachLeaves.h"
+#include "components/Bubbles/Attach/MBubbleAttach.h"
+#include "components/Bubbles/MBogBubble2.h"
+#include "components/Bubbles/MPolluteBubble.h"
+#include "components/Bubbles/MTimePoisonBubble.h"
+#include "components/Bubbles/MTwoColorBubble.h"
+#include "components/Bubbles/MTaichiGeneratorBubble.h"
+#include "components/GameUI/MGameLayer.h"
+#include "components/GameUI/MNorGameScene.h"
+#include "components/ScreenRecord/ScreenRecordController.h"
+#include "core/board/BubbleCore.h"
+#include "core/board/MBubbleMng.h"
+#include "core/board/MMap.h"
+#include "core/gamedata/MPlayerData.h"
+#include "core/kvGameCenterController/GameCenterController.h"
+#include "core/kvGameCenterController/GameModelController.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "core/board/MBubbleMng.h"
+#include "engine/base/Director.h"
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
+#include "extesions/AnimationController.h"
+#include "extesions/Box2dEffects/Box2dEffectsController.h"
+#include "extesions/Box2dEffects/MGameDropLayer.h"
+#include "extesions/CreateBubbleItem.h"
 
-void MBubble::putBubbleForNextId() {}
+namespace {
+MGameLayer* boardLayer() {
+    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+    return scene ? scene->getMGameLayer() : nullptr;
+}
+// Delayed steps on a plain child, so stopping the bubble's own actions does not cancel them.
+void afterDelay(engine::Node* owner, float delay, const std::function<void()>& step) {
+    engine::Node* carrier = engine::Node::create();
+    owner->addChild(carrier);
+    carrier->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(step),
+                                                engine::RemoveSelf::create()));
+}
+int dropOrder = 99999999;
+}  // namespace
+
+// ---- kind tests ------------------------------------------------------------------------------
+
+bool MBubble::isSkyBubble() {
+    if (isAttach(AttachType_Hang) && getRelatedMBubbles(true, true).empty()) return false;
+    switch (static_cast<int>(_type)) {
+        case 105:
+        case 114:
+        case 121:
+        case 174:
+        case 208:
+        case 217: return true;
+        default: return isAttach(AttachType_Hang);
+    }
+}
+
+bool MBubble::isSpitBubble(BubType type) {
+    return type == BubType_Spit || type == BubType_SpitD1;
+}
+
+bool MBubble::isArrowBubble(BubType type) {
+    return type >= BubType_ArrowD2 && type <= BubType_Arrow;
+}
+
+bool MBubble::isToShooterWaitExplodeBubble(BubType type) {
+    static const std::set<int> kinds = {104, 106, 109, 111, 118, 120, 128, 145, 147,
+                                        150, 152, 172, 178, 201, 204, 206, 207, 208};
+    return kinds.count(static_cast<int>(type)) != 0;
+}
+
+// ---- the match -----------------------------------------------------------------------------------
+
+float MBubble::validate(float delay, bool force) {
+    if (_exploded) return delay;
+    MBubbleMng* board = MBubbleMng::getInstance();
+    _valid = true;
+    const engine::Vec2 cell = gridLocation();
+    board->clearSelected();
+    _selected = true;
+    BubbleArray chain{this};
+    BubbleArray frontier{this};
+    _explodeTag = 0;
+    std::vector<MBubble*> ring;
+    board->getAroundBubbles(cell, 1, ring);
+    const std::set<MBubble*> firstRing(ring.begin(), ring.end());
+
+    if (_iceExplode) {
+        for (size_t i = 0; i < frontier.size(); ++i) {
+            for (MBubble* n : frontier[i]->getRelatedMBubbles(false, true)) {
+                if (!n->isIce2Explode()) continue;
+                n->setExplodeTag(0);
+                n->setSelected(true);
+                frontier.pushBack(n);
+                chain.pushBack(n);
+            }
+        }
+    }
+    int colour = _colour;
+    if (_type == BubType_TwoColor) {
+        std::vector<BubColor> bits;
+        BubbleCore::getColors(_colour, bits);
+        if (!bits.empty()) colour = bits[static_cast<size_t>(rand() % 2) % bits.size()];
+    }
+    board->getChainedBubblesByTag(frontier, chain, 1, _type, colour);
+
+    int roundCount = 0;
+    bool leavesOnScreen = false;
+    for (MBubble* b : chain) {
+        if (isRoundExplodeBubble(b)) ++roundCount;
+        if (b->isAttach(AttachType_Leaves) && !b->isAttach(AttachType_Frozen) && b->isScreenIn()) leavesOnScreen = true;
+    }
+    const int size = static_cast<int>(chain.size()) - roundCount;
+    const float leavesDelay = leavesOnScreen ? mLeavesDelay : 0.f;
+    if (size <= 2 && !force) {
+        _iceExplode = false;
+        return delay;
+    }
+    if (_iceExplode) board->addValidateDelay();
+    if (!_validateBubble) _waitExplode = 1;
+
+    float running = delay + leavesDelay;
+    int previousTag = -1;
+    float end = delay;
+    std::vector<std::pair<MBubble*, float>> buddies;
+    std::vector<MBubble*> stars;
+    for (MBubble* b : chain) {
+        if (firstRing.count(b)) {
+            running = delay;
+        } else if (b->getExplodeTag() != previousTag) {
+            running += 0.1f;
+            previousTag = b->getExplodeTag();
+        }
+        float own = -1.f;
+        const bool leaves = b->isAttach(AttachType_Leaves), frozen = b->isAttach(AttachType_Frozen);
+        if (leaves && !frozen) {
+            _waitExplodeSec = delay + leavesDelay;
+            if (auto* l = dynamic_cast<MAttachLeaves*>(b->getAttach(AttachType_Leaves))) {
+                l->retain();
+                b->setAttach(AttachType_Leaves, static_cast<MAttach*>(nullptr));
+                l->explodeQuick(true, delay);
+                l->release();
+            }
+        }
+        if (frozen) {
+            if (b->getMBubbleAttach()) b->getMBubbleAttach()->deleteValidateFrozen(running);
+        } else if (b->isAttach(AttachType_Cane)) {
+            b->deleteAttach(AttachType_Cane, running);
+        } else if (b->isAttach(AttachType_Leaves)) {
+            b->deleteAttach(AttachType_Leaves, running);
+        } else {
+            switch (static_cast<int>(b->getBubType())) {
+                case BubType_Ice:
+                    b->setNextId(_type, colour);
+                    b->explode(running);
+                    own = running;
+                    break;
+                case BubType_IceBuddy:
+                    b->setNextId(BubType_Buddy, colour);
+                    b->setNextIdDelayTime(running);
+                    b->putBubbleForNextIdDelay();
+                    own = running;
+                    break;
+                case BubType_Gold:
+                    own = running;
+                    break;
+                case 200:
+                case 146:
+                    b->setNextIdDelayTime(running);
+                    b->putBubbleForNextIdDelay();
+                    own = running;
+                    break;
+                case BubType_Buddy:
+                    buddies.emplace_back(b, running);
+                    b->setExplode(true);
+                    b->setIsValid(false);
+                    break;
+                case BubType_TimePoison:
+                    b->setNextIdDelayTime(running);
+                    if (auto* p = dynamic_cast<MTimePoisonBubble*>(b)) p->setIsCount(false);
+                    break;
+                case BubType_TaichiGenerator:
+                    b->setNextIdDelayTime(running);
+                    if (auto* t = dynamic_cast<MTaichiGeneratorBubble*>(b)) t->onAroundBubbleExplode(running);
+                    break;
+                case BubType_Star:
+                    b->setNextIdDelayTime(running);
+                    stars.push_back(b);
+                    b->setIsValid(false);
+                    b->setExplode(true);
+                    break;
+                case BubType_ArrowD2:
+                case BubType_ArrowD3:
+                case BubType_ArrowD1:
+                case BubType_ArrowRandom: break;
+                case BubType_TwoColor:
+                    if (auto* two = dynamic_cast<MTwoColorBubble*>(b)) two->explodeByColor(colour, running);
+                    break;
+                case BubType_Boxing:
+                    own = b->explode(running);
+                    break;
+                default:
+                    if (b->isWaitExplode() != 0) break;
+                    own = b->explode(b->isIce2Explode() ? delay : running);
+                    break;
+            }
+        }
+        if (own > end) end = own;
+    }
+    end = std::max(end, board->dropBubbles_step(end));
+    for (auto& [buddy, at] : buddies) {
+        buddy->setExplode(false);
+        buddy->setIsValid(true);
+        buddy->explode(at);
+    }
+    for (MBubble* star : stars) {
+        star->setExplode(false);
+        star->setIsValid(true);
+        end = std::max(end, star->explode(star->getNextIdDelayTime()));
+    }
+    playPopSound(previousTag + 1);
+    MPlayerData::getInstance()->setLostShootTime(0);
+    return end;
+}
+
+// ---- the pop ---------------------------------------------------------------------------------------
 
 float MBubble::explode(float delay) {
     if (_waitExplode != 0 || _exploded) return delay;
     _exploded = true;
+    for (MBubble* n : getRelatedMBubbles(true, true))
+        if (n->isAttach(AttachType_Leaves) && !n->isAttach(AttachType_Frozen)) n->deleteAttach(AttachType_Leaves, delay);
+    GameModelController* model = GameModelController::getInstance();
+    model->addEliminateNumStatistics(0.7692308f);
+    explodeEffectDelay(delay);
+    const int score = BubbleCore::getInstance()->getExplodeScore(ExplodeScoreType_Pop);
+    model->addScore(score);
+    explodeScore(score, _type == BubType_OneStepSwitch ? delay + 0.5f : delay);
     return forceExplode(delay);
 }
-
-void MBubble::explodeEffect() {}
-
-void MBubble::explodeEffect(const engine::Vec2&) {}
-
-void MBubble::explodeEffect_attach() {}
-
-void MBubble::postNotication() {}
 
 float MBubble::forceExplode(float delay) {
     _exploded = true;
@@ -27,21 +259,374 @@ float MBubble::forceExplode(float delay) {
     return amx_disappear(delay);
 }
 
+float MBubble::shrink(float delay, const engine::Vec2&) {
+    if (_exploded) return delay;
+    _exploded = true;
+    _leaving = true;
+    MBubbleMng::getInstance()->deleteBubbleWithGrid(gridLocation());
+    CoreFunc::delayNodeFunction([this]() { removeFromParent(); }, this, delay);
+    return delay;
+}
+
+void MBubble::explodeEffectDelay(float delay) {
+    afterDelay(this, delay, [this]() {
+        if (isAttach(AttachType_Switch)) deleteAttach(AttachType_Switch, 0.f);
+        explodeEffect();
+        postNotication();
+        explodeEffect_attach();
+    });
+}
+
+void MBubble::explodeEffect() {
+    playExplodeSound();
+    explodeEffect(getPosition());
+}
+
+void MBubble::explodeEffect(const engine::Vec2&) {
+    const std::string name = CoreFunc::getNormalBubExpCcbName(_colour);
+    if (name.empty()) return;
+    if (_inBubbleLayer) {
+        MGameLayer* layer = boardLayer();
+        engine::Node* holder = layer ? layer->getEfBubbleNode() : nullptr;
+        if (!holder) return;
+        if (CreateBubbleItem* item = CreateBubbleItem::loadFromCCBI(name)) {
+            item->setPosition(getPosition());
+            holder->addChild(item);
+            item->playAnim("1", nullptr, true);
+        }
+    } else {
+        AnimationController::getInstance()->playScreenAnimation(name, "1", getScreenPosition(), false);
+    }
+}
+
+void MBubble::explodeEffect_attach() {
+    deleteAttach(AttachType_Bat, 0.f);
+    if (isAttach(AttachType_Cirrus)) {
+        deleteAttach(AttachType_Cirrus, 0.f);
+        AnimationController::getInstance()->playScreenAnimation(
+            "ef_ball_80_1", "open", MBubbleMng::getInstance()->worldPointToBubblePoint(getScreenPosition()), false);
+    }
+    for (AttachType t : {AttachType_Frog, AttachType_Prompt, AttachType_Custom, AttachType_Crab})
+        deleteAttach(t, 0.f);
+    deleteAttach(isAttach(AttachType_Frozen) ? AttachType_Frozen : AttachType_Leaves, 0.f);
+    deleteAttach(AttachType_Switch, 0.f);
+}
+
+void MBubble::postNotication() {
+    getEventDispatcher()->dispatchCustomEvent("CustomEvent_SumOfBubble");
+}
+
+void MBubble::explodeScore(int score, float delay) {
+    engine::Node* holder = AnimationController::getInstance()->getAnimationNode();
+    const engine::Vec2 world = CoreFunc::getWorldPosition(this);
+    addScoreEffect(holder ? holder->convertToNodeSpace(world) : world, score, _colour, delay + 0.083333336f);
+}
+
+void MBubble::addScoreEffect(const engine::Vec2& position, int score, int colour, float delay) {
+    int points = score;
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("CustomEvent_AddScore", &points);
+    const int index = BubbleCore::getInstance()->getColorIndex(colour);
+    AnimationController::getInstance()->playAnimationExplodeScreenScoreEffect(position, score, index >= 0 ? index : 8,
+                                                                              delay);
+}
+
+void MBubble::playExplodeSound() {
+    MBubbleMng* board = MBubbleMng::getInstance();
+    const int n = board->getSoundIndex();
+    if (_explodeTag == board->getSoundTag()) return;
+    board->setSoundTag(_explodeTag);
+    Sound::shared()->playSoundEffect("sfx_bubble_pop_0" + std::to_string(n) + ".mp3");
+}
+
+void MBubble::playPopSound(int k) {
+    if (k < 5) {
+        const int p = MBubbleMng::getInstance()->getPopSoundIndex();
+        static const int kIntervals[4] = {0, 719, 651, 735};
+        Sound::shared()->playSoundEffect("_BubblePong-03_" + std::to_string(p) + ".mp3", false, kIntervals[p]);
+    } else if (k <= 8) {
+        Sound::shared()->playSoundEffect("_BubblePong-05.mp3", false, 1281);
+    } else {
+        Sound::shared()->playSoundEffect("_BubblePong-09.mp3", false, 1751);
+    }
+}
+
+void MBubble::explodeSoundCallback() {
+    GameModelController::getInstance()->addCurDropNum();
+    Sound::shared()->playSoundEffect("_BubblePong-03.mp3", false, 100);
+}
+
+float MBubble::amx_disappear(float delay) {
+    const auto grow = [] {
+        return engine::Spawn::create(engine::EaseOut::create(engine::ScaleTo::create(0.26666668f, 1.7f), 3.f),
+                                     engine::EaseOut::create(engine::FadeTo::create(0.26666668f, 0), 3.f));
+    };
+    engine::WeakRef<MBubble> self(this);
+    auto stepA = engine::CallFunc::create([self]() {
+        if (MBubble* b = self.get(); b && b->isAttach(AttachType_Hang)) b->deleteAttach(AttachType_Hang, 0.f);
+    });
+    auto stepB = engine::CallFunc::create([self]() {
+        if (MBubble* b = self.get()) {
+            engine::safeRelease(b->_bubbleSprite);
+            b->removeFromParent();
+        }
+    });
+    const bool picture = _mode == BubbleMode_Item || _mode == BubbleMode_Spine || _mode == BubbleMode_SpineTop;
+    if (picture && (_item || _itemSpine) && _itemNode) {
+        if (_bubbleSprite) _bubbleSprite->setVisible(false);
+        _itemNode->runAction(engine::Sequence::create(engine::DelayTime::create(delay), stepA, grow(),
+                                                      engine::Hide::create(), engine::DelayTime::create(0.1f), stepB));
+    } else if (_bubbleSprite) {
+        _bubbleSprite->stopAllActions();
+        _bubbleSprite->runAction(
+            engine::Sequence::create(engine::DelayTime::create(delay), stepA, grow(), engine::Hide::create(), stepB));
+    } else {
+        afterDelay(getTimerNode(), delay, [self]() {
+            if (MBubble* b = self.get()) b->removeFromParent();
+        });
+    }
+    return delay;
+}
+
+void MBubble::amx_disappear_callback(float delay) {
+    explodeEffectDelay(delay);
+    if (_bubbleSprite) _bubbleSprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    amx_disappear(0.f);
+    explodeSoundCallback();
+}
+
+// ---- reactions of the shot's neighbours ------------------------------------------------------------
+
+float MBubble::afterExplodeStrike() {
+    MBubbleMng* board = MBubbleMng::getInstance();
+    board->clearSelected();
+    _selected = true;
+    BubbleArray list = getRelatedMBubblesStrike(true, true);
+    float total = 0.f;
+    bool skipPollution = false;
+    for (MBubble* b : list) b->setSelected(true);
+    for (MBubble* b : list) {
+        if (b->isSleep() || !b->isAttachValid()) continue;
+        total += b->onAfterExplodeStrike(BubID{_type, _colour});
+        if (static_cast<int>(b->getBubType()) == 138) skipPollution = true;
+        if (b->getBubType() == BubType_TimePoison || b->getBubType() == BubType_TaichiGenerator) _shootComboState = 0;
+    }
+    for (MBubble* b : list) {
+        auto* bog = b->getBubType() == BubType_Bog2 ? dynamic_cast<MBogBubble2*>(b) : nullptr;
+        if (!bog || !bog->isSwallow(_type) || _exploded || _waitExplode != 0) continue;
+        shrink(3.f, engine::Vec2());
+        engine::WeakRef<engine::Sprite> sprite(_bubbleSprite);
+        CoreFunc::delayNodeFunction([sprite]() {
+            if (engine::Sprite* s = sprite.get()) s->setVisible(false);
+        }, this, 0.16666667f);
+        stopAllActions();
+        bog->playAnim(this, _colour);
+        total += 0.16666667f;
+    }
+    if (!skipPollution) {
+        for (MBubble* b : list) {
+            if (b->isSleep() || !b->isSwitchValid() || b->isAttach(AttachType_Frozen) ||
+                b->getBubType() != BubType_Pollute)
+                continue;
+            if (!_valid || _waitExplode != 0 || _type == BubType_Pollute) break;
+            _valid = false;
+            MPolluteBubble* pollution = MPolluteBubble::create();
+            if (pollution && pollution->initBase(_index, BubbleMode_Sprite, BubType_Normal, 0)) {
+                board->putBubbleInGrid(pollution, MMap::location2Grid(getPosition()), true);
+                if (BubbleCore::getColorCount(_colour) == 1) {
+                    pollution->setBubFadeInfo(_colour, total);
+                    total += 1.f;
+                }
+            }
+            break;
+        }
+    }
+    return total;
+}
+
+// ---- replacement after a pop ------------------------------------------------------------------------
+
+void MBubble::putBubbleForNextIdDelay() {
+    _nextIdPending = true;
+    afterDelay(this, _nextIdDelay, [this]() { putBubbleForNextId(); });
+}
+
+void MBubble::putBubbleForNextId() {
+    if (_nextIdPending) {
+        if (MBubble* next = MBubble::create(_index, _nextId.color)) {
+            next->setIsValidateBubble(true);
+            MBubbleMng::getInstance()->putBubbleInGrid(next, gridLocation(), true);
+            const float d = _nextIdValidateDelay - _nextIdDelay;
+            if (d >= 0.f) {
+                engine::WeakRef<MBubble> ref(next);
+                afterDelay(next, d, [ref]() {
+                    if (MBubble* b = ref.get()) b->validate(0.f, false);
+                });
+            }
+        }
+    }
+    explodeEffect();
+    explodeEffect_attach();
+}
+
+// ---- drops -------------------------------------------------------------------------------------------
+
 float MBubble::drop(float delay) {
+    if (_waitExplode != 0 || _exploded || _nextIdPending) return delay;
+    GameModelController* model = GameModelController::getInstance();
+    model->addDropNumStatistics(1.f);
+    for (AttachType t : {AttachType_Frog, AttachType_Crab, AttachType_Switch, AttachType_Leaves, AttachType_Hang})
+        deleteAttach(t, delay);
+    setNormalSleep(false);
+    _leaving = true;
+    _exploded = true;
+    stopAllActions();
+    if (_monitor) {
+        _monitor = false;
+        getEventDispatcher()->dispatchCustomEvent(std::to_string(_index));
+    }
+    MBubbleMng::getInstance()->deleteBubbleWithGrid(gridLocation());
+    model->addCurDropScore(_colour ? 20 : 50);
+    engine::WeakRef<MBubble> self(this);
+    afterDelay(getTimerNode(), delay, [self]() {
+        if (MBubble* b = self.get()) b->toBox2dBubbleCallback();
+    });
+    model->addScore(BubbleCore::getInstance()->getExplodeScore(ExplodeScoreType_Drop));
     return delay;
 }
 
 float MBubble::drop_ghost(float delay) {
+    if (_waitExplode != 0 || _exploded || _nextIdPending) return delay;
+    GameModelController* model = GameModelController::getInstance();
+    model->addDropNumStatistics(1.f);
+    deleteAttach(AttachType_Frog, delay);
+    deleteAttach(AttachType_Crab, delay);
+    setNormalSleep(false);
+    _leaving = true;
+    _exploded = true;
+    stopAllActions();
+    MBubbleMng::getInstance()->deleteBubbleWithGrid(gridLocation());
+    model->addCurDropScore(_colour ? 20 : 50);
+    engine::WeakRef<MBubble> self(this);
+    afterDelay(getTimerNode(), delay, [self]() {
+        if (MBubble* b = self.get()) b->toBox2dBubbleCallback();
+    });
     return delay;
 }
 
-void MBubble::drop_attachBat(float) {}
+void MBubble::toBox2dBubbleCallback() {
+    Box2dEffectsController* physics = Box2dEffectsController::getInstance();
+    MGameDropLayer* dropLayer = physics->getGameDropLayer();
+    if (engine::Node* target = dropLayer ? dropLayer->getDropLayer() : nullptr) {
+        toOtherLayer(target, 0);
+        if (_bubbleSprite) _bubbleSprite->setLocalZOrder(--dropOrder);
+        physics->addDropBubble(this);
+        return;
+    }
+    // Without the physics layer the bubble falls through the board's drop layer and leaves.
+    MGameLayer* layer = boardLayer();
+    if (!layer) return;
+    toOtherLayer(layer->getDropLayer(), 0);
+    if (_bubbleSprite) _bubbleSprite->setLocalZOrder(--dropOrder);
+    const float fall = getDropEffectTime();
+    runAction(engine::Sequence::create(
+        engine::EaseIn::create(engine::MoveBy::create(fall, engine::Vec2(0.f, -getScreenPosition().y - 100.f)), 2.f),
+        engine::CallFunc::create([this]() { removeFromParent(); })));
+}
+
+void MBubble::drop_attachBat(float delay) {
+    if (!TQSceneMng::getInstance()->getGameScene() || _exploded || _waitExplode != 0) return;
+    if (isAttach(AttachType_Cirrus)) deleteAttach(AttachType_Cirrus, delay);
+    _exploded = true;
+    MBubbleMng* board = MBubbleMng::getInstance();
+    engine::Vec2 target = board->dropAttachBubble(_type);
+    ScreenRecordController* recorder = ScreenRecordController::getInstance();
+    if (recorder->isPlay())
+        target = MMap::index2Grid(recorder->getBatBubbleNextPos());
+    else if (recorder->isRecord())
+        recorder->setBatBubbleNextPos(MMap::grid2Index(target));
+    const bool flashToRowOne = _type == BubType_Flash && target.y == 1.f;
+    if (!flashToRowOne && (target.y <= 1.f || GameModelController::getInstance()->isGameWin())) {
+        if (_monitorIndex != -1) getEventDispatcher()->removeCustomEventListeners(std::to_string(_monitorIndex));
+        board->subSumOfBubbles(this);
+        _exploded = false;
+        explode(delay);
+        return;
+    }
+    const int targetIndex = MMap::grid2Index(target);
+    if (MBubble* placeholder = MBubble::create(targetIndex, 1)) {
+        board->putBubbleInGrid(placeholder, target, true);
+        placeholder->setIsMonitor(true);
+        placeholder->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(_type)));
+        placeholder->setVisible(false);
+        placeholder->setIsValid(false);
+    }
+    addMonitorCallBack(targetIndex);
+    _leaving = true;
+    stopAllActions();
+    getTimerNode()->stopAllActions();
+    engine::WeakRef<MBubble> self(this);
+    afterDelay(getTimerNode(), delay, [self, target]() {
+        if (MBubble* b = self.get()) b->attachBatAnim(target, 0.f);
+    });
+}
 
 void MBubble::addMonitorCallBack(int index) {
     _monitorIndex = index;
+    engine::WeakRef<MBubble> self(this);
+    getEventDispatcher()->addCustomEventListener(std::to_string(index), [self](engine::EventCustom* event) {
+        MBubble* b = self.get();
+        if (!b) return;
+        b->retain();
+        const int watched = b->_monitorIndex;
+        if (watched != -1) b->getEventDispatcher()->removeCustomEventListeners(std::to_string(watched));
+        const auto* data = static_cast<const float*>(event->getUserData());
+        if (!data) {
+            if (b->getBubType() == BubType_Buddy) MBubbleMng::getInstance()->subNumOfBuddyBubbles();
+            b->_exploded = false;
+            b->drop_attachBat(0.f);
+        } else {
+            const engine::Vec2 grid(data[1], data[2]);
+            b->_monitorIndex = MMap::grid2Index(grid);
+            b->getTimerNode()->stopAllActions();
+            b->addMonitorCallBack(b->_monitorIndex);
+            b->attachBatAnim(grid, data[0]);
+        }
+        b->release();
+    });
 }
 
-void MBubble::attachBatAnim(const engine::Vec2&, float) {}
+void MBubble::attachBatAnim(const engine::Vec2& grid, float delay) {
+    if (!TQSceneMng::getInstance()->getGameScene()) return;
+    stopAllActions();
+    engine::WeakRef<MBubble> self(this);
+    auto step1 = engine::CallFunc::create([self]() {
+        MBubble* b = self.get();
+        if (!b || !b->isAttach(AttachType_Bat)) return;
+        if (auto* bat = dynamic_cast<MAttachBat*>(b->getAttach(AttachType_Bat))) bat->fly();
+        if (MGameLayer* layer = boardLayer()) b->toOtherLayer(layer->getTopLayer(), b->_monitorIndex);
+    });
+    auto step2 = engine::CallFunc::create([self]() {
+        MBubble* b = self.get();
+        if (!b) return;
+        if (auto* bat = dynamic_cast<MAttachBat*>(b->getAttach(AttachType_Bat))) bat->flyDown();
+    });
+    auto step3 = engine::CallFunc::create([self, grid]() {
+        MBubble* b = self.get();
+        if (!b || !TQSceneMng::getInstance()->getGameScene() || !b->isAttach(AttachType_Bat)) return;
+        b->retain();
+        b->_exploded = false;
+        if (b->_monitorIndex != -1) b->getEventDispatcher()->removeCustomEventListeners(std::to_string(b->_monitorIndex));
+        b->_leaving = false;
+        const int index = MMap::grid2Index(grid);
+        b->backToLayer(index);
+        b->setIndex(index);
+        MBubbleMng::getInstance()->putBubbleInGrid(b, grid, true);
+        if (GameModelController::getInstance()->isGameWin()) b->explode(0.f);
+        b->release();
+    });
+    runAction(engine::Sequence::create(engine::DelayTime::create(delay), step1,
+                                       engine::MoveTo::create(0.65f, MMap::grid2Location(grid)), step2, step3));
+}
 
 float MBubble::dropEffectStart(float delay) {
     return delay;
@@ -51,28 +636,117 @@ float MBubble::dropEffectStart_ghost(float delay) {
     return delay;
 }
 
-void MBubble::dropExplodeEffect() {}
-
-void MBubble::explodeScore(int, float) {}
-
-float MBubble::validate(float delay, bool) {
-    return delay;
+void MBubble::dropExplodeEffect() {
+    if (_type != BubType_Normal || !_colour) return;
+    AnimationController::getInstance()->playScreenAnimation(CoreFunc::getNormalBubExpCcbName(_colour), "1",
+                                                            getScreenPosition(), false);
 }
 
-float MBubble::afterExplodeStrike() {
+// ---- the settle step and the landing bounce -----------------------------------------------------------
+
+float MBubble::checkWaitState(float delay) {
+    MBubbleMng* board = MBubbleMng::getInstance();
+    board->clearSelected();
+    if (_waitExplode == 1) {
+        _waitExplode = 0;
+        explode(_waitExplodeSec);
+        return 0.f;
+    }
+    if (_waitExplode == 2) {
+        amx_disappear(_waitExplodeSec);
+        board->subSumOfBubbles(this);
+        return 0.f;
+    }
+    Sound::shared()->playSoundEffect("_fantan.mp3");
+    MPlayerData* player = MPlayerData::getInstance();
+    if (player->getIsCanShoot()) player->addLostShootTime();
+    getEventDispatcher()->dispatchCustomEvent("CustomEvent_SumOfBubble");
+    if (!_exploded) {
+        if (CreateBubbleItem* launch = CreateBubbleItem::loadFromCCBI("ef_bubbleLaunch")) {
+            addChild(launch);
+            launch->playAnim("1", nullptr, true, delay, false);
+        }
+    }
+    if (_shootComboState == BubbleComboState_None) {
+        getEventDispatcher()->dispatchCustomEvent("CustomEvent_ShootFailed");
+        return 0.f;
+    }
+    getEventDispatcher()->dispatchCustomEvent("CustomEvent_ShootSuccessed");
     return 0.f;
 }
 
-float MBubble::amx_disappear(float delay) {
-    runAction(engine::Sequence::create(engine::DelayTime::create(delay),
-                                       engine::CallFunc::create([this]() { removeFromParent(); })));
-    return delay;
+BubbleArray MBubble::getShootAnimArray() {
+    MBubbleMng::getInstance()->clearSelected();
+    _selected = true;
+    BubbleArray out(10);
+    BubbleArray ring = getRelatedMBubbles(true, true);
+    for (int tag : {12, 9, 6, 3}) {
+        BubbleArray next;
+        for (MBubble* b : ring) {
+            if (b->isSelected()) continue;
+            b->setSelected(true);
+            b->setTag(tag);
+            out.pushBack(b);
+            next.pushBack(b);
+        }
+        BubbleArray outer;
+        for (MBubble* b : next)
+            for (MBubble* n : b->getRelatedMBubbles(true, true))
+                if (!n->isSelected() && !outer.contains(n)) outer.pushBack(n);
+        ring = outer;
+    }
+    return out;
 }
 
-void MBubble::amx_disappear_callback(float delay) {
-    amx_disappear(delay);
+namespace {
+engine::Sequence* bounce(const engine::Vec2& v) {
+    auto* s = engine::Sequence::create(
+        engine::MoveBy::create(0.105f, v), engine::MoveBy::create(0.105f, v * -1.f),
+        engine::MoveBy::create(0.0735f, v * -0.21f), engine::MoveBy::create(0.0735f, v * 0.21f),
+        engine::MoveBy::create(0.06615f, v * 0.07f), engine::MoveBy::create(0.06615f, v * -0.07f));
+    s->setTag(5);
+    return s;
+}
+}  // namespace
+
+void MBubble::shootAnim(const BubbleArray& bubbles) {
+    const engine::Vec2 from = getPosition();
+    for (MBubble* b : bubbles) {
+        if (b->isLeaving()) continue;
+        if (b->getBubType() == BubType_Flash && b->isExplode()) continue;
+        const engine::Vec2 d = b->getPosition() - from;
+        const float distance = std::sqrt(d.x * d.x + d.y * d.y);
+        if (distance <= 0.f) continue;
+        b->runAction(bounce(d * (0.7f * (2.f * static_cast<float>(b->getTag()) / distance) * 0.6f)));
+    }
+    if (TQSceneMng::getInstance()->getGameScene()) runAction(bounce(engine::Vec2(10.f, 10.f)));
 }
 
-void MBubble::explodeSoundCallback() {}
+// ---- screen tests ----------------------------------------------------------------------------------------
 
-void MBubble::playExplodeSound() {}
+namespace {
+bool screenYIn(float y, float extra) {
+    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+    if (!scene) return false;
+    return GameCenterController::Origin.y + 30.f < y && y < scene->getAfterSmartScaleContentSize().height + extra;
+}
+}  // namespace
+
+bool MBubble::isScreenIn() {
+    return screenYIn(getScreenPosition().y, 0.f);
+}
+
+bool MBubble::isViewSizeIn() {
+    return screenYIn(getScreenPosition().y, MMap::GAME_BUBBLE_RADIUS);
+}
+
+bool MBubble::isScreenInByGrid(const engine::Vec2& grid) {
+    return screenYIn(MMap::grid2ScreenLocation(grid).y, 0.f);
+}
+
+bool MBubble::isIphone6ScreenIn(const engine::Vec2& grid) {
+    const engine::Vec2 p = CoreFunc::convertToSmartScaleWolrdSpace(MMap::grid2ScreenLocation(grid));
+    const float limit = engine::Director::getInstance()->getWinSize().height -
+                        (CoreFunc::isNeedLayout() ? CoreFunc::getLayout() * 0.5f : 0.f);
+    return p.y < limit;
+}

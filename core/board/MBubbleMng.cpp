@@ -41,7 +41,6 @@ void MBubbleMng::resetForTest() {
 MBubbleMng::MBubbleMng() = default;
 
 MBubbleMng::~MBubbleMng() {
-    engine::safeRelease(_preBubbleHold);
     if (engine::Node* layer = _bubbleLayer.get()) layer->removeFromParent();
     _noBuddyMap.clear();
     _planks.clear();

@@ -7,6 +7,7 @@
 // layer's battle layer) is the parent of the board's bubbles; the manager only
 // watches it.
 #include <list>
+#include <string>
 #include <map>
 #include <memory>
 #include <vector>
@@ -132,6 +133,62 @@ public:
     void setValidateDelay(float delay) { _validateDelay = delay; }
     void addValidateDelay() { _validateDelay += 0.01f; }
 
+    // ---- shot resolution ----------------------------------------------------------------
+    // Reserves the cell the shot's path ends in (invisible, not valid); answers the shot.
+    MBubble* preAddBubbleWithGrid(MBubble* shot, const engine::Vec2& grid);
+    // Resolves the shot: collision, match, after-strike, settle, drops, the
+    // turn-end pass, the outcome; answers when its effects are over.
+    float validateBubble();
+    float bubbleCollisionAction(MBubble* shot);
+    // Drops every bubble not linked to the top row or a sky bubble; answers at least start.
+    float dropBubbles_step(float start);
+    float dropFuncAcceRandom(float start);
+    float dropBubbles(float start);
+    // Drops every usable bubble at start; answers start.
+    float dropAllBubbles(float start, bool unused = false);
+    // True when b is not anchored.
+    bool checkIsDrop(MBubble* b);
+    void getdropBubbles();
+
+    // ---- turn-end pass ----------------------------------------------------------------------
+    float shootEndBubblesLogic(float start);
+    void updatePlasterBubbleNum();
+    void updateBuddyBubbleState();
+    float updateRotMouseBubbleLogic(float t);
+    float updateShootBubbleCombeLogic(float t);
+    float updateTimePoisonBubbleLogic(float t);
+    float updateTaichiBubbleLogic(float t);
+    float updateHang7BubbleLogic(float t);
+    float updateBogBubbleLogic(float t);
+    float updateBogBubble2Logic(float t);
+    float updateSpitBubbleLogic(float t);
+    float updateSwitchLogic(float s);
+    float updateCreateBubbleLogic(float t);
+    float updateBubbleCreatorLogic(float t);
+    float updateCrabLogic(float t);
+    float updateOneStepSwitchLogic(float t);
+    float updateRandColorLogic(float t);
+    void updateCirrusLogic(float t);
+    float checkSleep(float t);
+    float updateMirrorBubbleLogic(int value, float t);
+    // The steps run by the last pass, in order (a record for whoever watches the pass).
+    const std::vector<std::string>& getPassLog() const { return _passLog; }
+
+    // ---- board movement -----------------------------------------------------------------
+    // Scrolls the bubble layer so the lowest row rests on the bottom line (never
+    // below the minimum height); answers the scroll's end time.
+    float moveToRightPlace(float start);
+    void moveToRightPlaceDone();
+    // Scroll seconds for a distance (ten steps of 50 points).
+    static float scrollDuration(float distance);
+
+    // ---- level-wide refreshes ---------------------------------------------------------------
+    // Greys the board row by row from the bottom; answers the last delay.
+    float changeAllGrey();
+    // Asks the shooter queue to renew colours no longer near the bottom of the board.
+    void renewShootBubbles();
+    void refreshColorBindnessStatus(bool colourBlind);
+
     // ---- neighbour, chain and empty-cell queries ----------------------------------------------
     // Live bubbles of the six neighbours, each once.
     BubbleArray getAroundBubble(const engine::Vec2& cell, bool excludeMonitored);
@@ -168,30 +225,9 @@ public:
     std::vector<MBubble*> getBubblesChained(const engine::Vec2& cell, int colour);
     float getChainedSameColor(const engine::Vec2& cell, BubType kind, int colour);
 
-    // ---- a shot's turn (least forms until the shot resolution is built) -------------
-    // Reserves the target cell for the shot's copy before the flight.
-    void preAddBubbleWithGrid(MBubble* bubble, const engine::Vec2& grid);
-    // Resolves the placed shot: it takes its cell, is matched, the turn-end pass
-    // and the level's end check run, the shooter's colours are renewed; answers
-    // the end time.
-    float validateBubble();
-    float validateBubbleGhost() { return validateBubble(); }
-    // Drops every bubble no longer anchored, from t; answers the end time.
-    float dropBubbles_step(float t);
-    float dropBubbles(float t) { return dropBubbles_step(t); }
-    // Drops every valid bubble not already popping, from t; answers the end time.
-    float dropAllBubbles(float t, bool flag = false);
-    // The turn-end pass, once per shot; answers the largest end time.
-    float shootEndBubblesLogic(float t);
-    // Scrolls the board to its resting line; answers when it rests (t + 2/15 at least).
-    float moveToRightPlace(float t);
-    // Asks the shooter queue to renew colours no longer on the board.
-    void renewShootBubbles();
-    void changeAllGrey();
+    // ---- ghost mode ---------------------------------------------------------------------
     void handleGhostTouchMove(const engine::Vec2&, bool) {}
-    // After delay sends "CustomEvent_MirrorChange" with the colour (-1: none).
-    void updateMirrorBubbleLogic(int colour, float delay);
-    void refreshColorBindnessStatus(bool colourBlind);
+    float validateBubbleGhost() { return validateBubble(); }
 
     // ---- wooden-frame planks ----------------------------------------------------------------
     // Joins every touching pair of wooden-frame bubbles without a switch by a
@@ -211,6 +247,10 @@ public:
 
 private:
     MBubbleMng();
+    // Marks the bubbles linked to the top row and the sky bubbles.
+    void markAnchored(bool includeMonitored, const MBubble* stopAt, bool* reached);
+    // Map entries in walking order, held for the walk.
+    BubbleArray walk(bool bottomUp) const;
     // The common filling of the three set-ups.
     void fillBoard(engine::Node* layer, BubbleMap* map);
     bool isGhostCell(const engine::Vec2& cell) const;
@@ -227,8 +267,6 @@ private:
     std::map<int, int> _noBuddyMap;
     std::vector<std::unique_ptr<MWoodenPlank>> _planks;
     engine::WeakRef<MBubble> _preBubble;
-    // The shot's copy reserved for its cell until it is resolved.
-    MBubble* _preBubbleHold = nullptr;  // retained
     float _minLine = 10000.f;
     float _maxLine = -10000.f;
     float _boardHeight = 0.f;
@@ -243,4 +281,5 @@ private:
     int _popSoundCounter = 0;
     int _soundTag = -1;
     float _validateDelay = 0.01f;
+    std::vector<std::string> _passLog;
 };

@@ -48,8 +48,8 @@ TEST_F(BoardLoaderTest, EveryTemplateMakesItsClassKindModeAndColour) {
     };
     const Case cases[] = {
         {0, "MBubble", 213, 0, 1},          {7, "MBubble", 213, 0, 128},
-        {8, "MBubble", 213, 0, -1},         {12, "MBuddyBubble", 232, 0, 4},
-        {18, "MBuddyBubble", 232, 0, -1},   {1321, "MRocketBuddy", 214, 0, 2},
+        {8, "MBubble", 213, 0, -1},         {12, "MBuddyBubble", 232, 2, 4},
+        {18, "MBuddyBubble", 232, 2, -1},   {1321, "MRocketBuddy", 214, 0, 2},
         {80, "MHang7Bubble", 217, 0, 1},    {1330, "MSpitBubble", 125, 0, 1},
         {1302, "MSpitBubble", 216, 0, 4},   {1264, "MCrossBubble", 218, 0, 0},
         {1361, "MArrowBubble", 223, 2, 2},  {1364, "MArrowBubble", 223, 2, -1},

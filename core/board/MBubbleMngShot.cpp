@@ -1,0 +1,773 @@
+// MBubbleMng: shot resolution, the drop of unanchored bubbles, the turn-end
+// pass of the special kinds, board movement and the level-wide refreshes.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include "CoreFunc.h"
+#include "Sound.h"
+#include "TQSceneMng.h"
+#include "components/Bubbles/Attach/MAttachCrab.h"
+#include "components/Bubbles/Attach/MAttachFrog.h"
+#include "components/Bubbles/Attach/MAttachSwitch.h"
+#include "components/Bubbles/MArrowBubble.h"
+#include "components/Bubbles/MBogBubble.h"
+#include "components/Bubbles/MBogBubble2.h"
+#include "components/Bubbles/MBubbleCreator.h"
+#include "components/Bubbles/MBuddyBubble.h"
+#include "components/Bubbles/MCrossBubble.h"
+#include "components/Bubbles/MHang7Bubble.h"
+#include "components/Bubbles/MOneStepSwitch.h"
+#include "components/Bubbles/MPlasterBubble.h"
+#include "components/Bubbles/MRandColorBubble.h"
+#include "components/Bubbles/MRotMouseBubble.h"
+#include "components/Bubbles/MSpitBubble.h"
+#include "components/Bubbles/MTaichiGeneratorBubble.h"
+#include "components/Bubbles/MTimePoisonBubble.h"
+#include "components/Bubbles/MTimePoisonBubble2.h"
+#include "components/GameUI/MGameLayer.h"
+#include "components/Shooter/MShooterLayer.h"
+#include "components/Shooter/MShooterUI.h"
+#include "core/board/GhostNode.h"
+#include "components/GameUI/MNorGameScene.h"
+#include "components/ScreenRecord/ScreenRecordController.h"
+#include "core/board/BubbleCore.h"
+#include "core/board/MBubbleMng.h"
+#include "core/board/MMap.h"
+#include "core/gamedata/MMapData.h"
+#include "core/kvGameCenterController/GameCenterController.h"
+#include "core/kvGameCenterController/GameModelController.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Director.h"
+#include "engine/events/EventDispatcher.h"
+
+namespace {
+float random01() {
+    return static_cast<float>(static_cast<double>(rand()) / 2147483648.0);
+}
+std::string stepName(const char* name, float t) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%s(%.4g)", name, t);
+    return text;
+}
+MNorGameScene* gameScene() {
+    return TQSceneMng::getInstance()->getGameScene();
+}
+}  // namespace
+
+BubbleArray MBubbleMng::walk(bool bottomUp) const {
+    BubbleArray out(_bubbleMap.size());
+    if (bottomUp) {
+        for (auto it = _bubbleMap.rbegin(); it != _bubbleMap.rend(); ++it) out.pushBack(it->second);
+    } else {
+        for (const auto& entry : _bubbleMap) out.pushBack(entry.second);
+    }
+    return out;
+}
+
+// ---- reservation and resolution -----------------------------------------------------------------
+
+MBubble* MBubbleMng::preAddBubbleWithGrid(MBubble* shot, const engine::Vec2& grid) {
+    if (!shot) return nullptr;
+    const int index = MMap::grid2Index(grid);
+    for (int guard = 0; guard < 8; ++guard) {
+        MBubble* held = getBubbleWithGrid(grid, true);
+        if (held && held->isMonitor()) {
+            held->retain();
+            held->getEventDispatcher()->dispatchCustomEvent(std::to_string(index));
+            held->removeFromParent();
+            held->release();
+            break;
+        }
+        if (held && held->isAttach(AttachType_Bat)) {
+            held->retain();
+            deleteBubbleWithGrid(grid);
+            held->drop_attachBat(0.f);
+            addBubbleNum(held);
+            held->release();
+            continue;
+        }
+        break;
+    }
+    shot->retain();
+    shot->setPosition(MMap::grid2Location(grid));
+    shot->setIsValid(false);
+    shot->setVisible(false);
+    engine::Node* layer = _bubbleLayer.get();
+    if (layer && shot->getParent() != layer) {
+        if (shot->getParent()) shot->removeFromParent();
+        layer->addChild(shot);
+    }
+    shot->setIndex(index);
+    addBubbleNum(shot);
+    if (index >= 0) _bubbleMap.insert(index, shot);
+    _preBubble = shot;
+    shot->release();
+    return shot;
+}
+
+float MBubbleMng::validateBubble() {
+    float t = 0.f;
+    MBubble* shot = _preBubble.get();
+    if (shot) {
+        shot->retain();
+        BubbleArray bounce = shot->getShootAnimArray();
+        GameModelController* model = GameModelController::getInstance();
+        model->setEliminateNumStatistics(0.f);
+        model->setDropNumStatistics(0.f);
+        t = bubbleCollisionAction(shot);
+        if (!shot->isExplode()) {
+            const float v = shot->validate(1.f / 30.f, false);
+            shot->setWaitExplodeSec(1.f / 30.f);
+            t = std::max(t, v);
+        }
+        if (!shot->isExplode()) t = std::max(t, shot->afterExplodeStrike());
+        if (shot->getBubType() != BubType_Fire) shot->shootAnim(bounce);
+        t += shot->checkWaitState(t);
+    }
+    const float d = dropBubbles_step(t);
+    const float e = shootEndBubblesLogic(d);
+    float r = e;
+    if (MMapData::getInstance()->getLevelMode() == 2) {
+        MNorGameScene* scene = gameScene();
+        GhostNode* ghost = scene && scene->getMGameLayer() ? scene->getMGameLayer()->getGhostNode() : nullptr;
+        if (ghost) r = ghost->ghostWalk(e);
+    } else {
+        r = GameCenterController::getInstance()->checkGameOver(e);
+    }
+    renewShootBubbles();
+    if (shot) {
+        _preBubble = nullptr;
+        shot->release();
+    }
+    return r;
+}
+
+float MBubbleMng::bubbleCollisionAction(MBubble* shot) {
+    engine::Node* parent = shot->getParent();
+    GameCenterController::getInstance()->setStrikedPos(parent ? parent->convertToWorldSpace(shot->getPosition())
+                                                               : shot->getPosition());
+    shot->setIsValid(true);
+    shot->setVisible(true);
+    clearSelected();
+    const BubbleArray neighbours = shot->getRelatedMBubbles(true, true);
+    for (MBubble* n : neighbours) {
+        if (!n->isAttach(AttachType_Frozen) && n->isAttach(AttachType_Leaves)) {
+            n->deleteAttach(AttachType_Leaves, 0.f);
+            shot->setShootComboState(0);
+        }
+        if (n->isSleep()) continue;
+        if (MBubble::isToShooterWaitExplodeBubble(n->getBubType())) {
+            if (n->isAttachValid()) shot->setIsWaitExplode(1);
+        } else if (MBubble::isToShooterExplodeBubble(n->getBubType())) {
+            shot->explode(0.1f);
+        }
+    }
+    float s = 0.f, result = 0.f;
+    for (MBubble* n : neighbours) {
+        if (n->isSleep() || n->getBubType() == BubType_Painter || !n->isSwitchValid() ||
+            n->isAttach(AttachType_Frozen))
+            continue;
+        s += n->onStriked(shot);
+        result = std::max(result, s);
+    }
+    shot->setSelected(true);
+    return result;
+}
+
+// ---- anchors and drops -------------------------------------------------------------------------------
+
+void MBubbleMng::markAnchored(bool includeMonitored, const MBubble* stopAt, bool* reached) {
+    clearSelected();
+    BubbleArray work(64);
+    const auto mark = [&](MBubble* b) {
+        if (stopAt && b == stopAt && reached) *reached = true;
+        b->setSelected(true);
+        work.pushBack(b);
+    };
+    for (int c = 0; c < static_cast<int>(MMap::MapSize.x); ++c)
+        if (MBubble* b = getBubbleWithGrid(engine::Vec2(static_cast<float>(c), 0.f), true)) mark(b);
+    const auto spread = [&](size_t from) {
+        for (size_t i = from; i < work.size(); ++i) {
+            if (reached && *reached) return;
+            for (MBubble* n : work[i]->getRelatedMBubbles(true, !includeMonitored)) {
+                if (n->isSelected()) continue;
+                const bool live = (n->isValid() && n->isWaitExplode() == 0) ||
+                                  (includeMonitored && n->isMonitor() && !n->isExplode());
+                if (live) mark(n);
+            }
+        }
+    };
+    spread(0);
+    const size_t skyStart = work.size();
+    for (const auto& entry : _bubbleMap) {
+        MBubble* b = entry.second;
+        if (b && b->isSkyBubble()) mark(b);
+    }
+    spread(skyStart);
+}
+
+float MBubbleMng::dropBubbles_step(float start) {
+    markAnchored(true, nullptr, nullptr);
+    GameModelController::getInstance()->resetCurDropNum();
+    return std::max(dropFuncAcceRandom(start), start);
+}
+
+float MBubbleMng::dropFuncAcceRandom(float start) {
+    float row = -1.f, d = 0.f, c = 0.01f, k = 0.f, result = 0.f;
+    int count = 0;
+    BubbleArray batList, monitored;
+    for (MBubble* b : walk(true)) {
+        if (!b || b->isSelected() || b->getBubType() == BubType_Hide || b->isWaitExplode() != 0) continue;
+        if (!((b->isMonitor() && !b->isExplode()) || b->isValid())) continue;
+        const float r = b->gridLocation().y;
+        if (r != row) {
+            row = r;
+            d += 0.005f;
+            c += d < 0.1f ? 0.1f - d : 0.03f;
+        }
+        const float u = 0.05f + 0.05f * (2.f * random01() - 1.f);
+        const float delay = start + c + u;
+        if (b->isAttach(AttachType_Bat) || b->getBubType() == BubType_Buddy) {
+            b->setNextIdDelayTime(delay);
+            deleteBubbleWithGrid(b->gridLocation());
+            addSumOfBubbles(b);
+            batList.pushBack(b);
+        } else if (b->isMonitor()) {
+            b->setNextIdDelayTime(delay);
+            deleteBubbleWithGrid(b->gridLocation());
+            monitored.pushBack(b);
+            addSumOfBubbles(b);
+        } else {
+            k += 0.015f;
+            result = std::max(result, b->drop(start + k));
+        }
+        ++count;
+    }
+    for (MBubble* b : monitored) result = std::max(result, b->drop(b->getNextIdDelayTime()));
+    for (MBubble* b : batList) {
+        b->drop_attachBat(b->getNextIdDelayTime());
+        result = std::max(result, b->getNextIdDelayTime());
+    }
+    if (count > 0)
+        GameModelController::getInstance()->gainDrop();
+    else
+        GameModelController::getInstance()->missDrop();
+    return result;
+}
+
+float MBubbleMng::dropBubbles(float start) {
+    markAnchored(false, nullptr, nullptr);
+    GameModelController::getInstance()->resetCurDropNum();
+    float d = 0.005f;
+    int count = 0;
+    BubbleArray batList;
+    for (MBubble* b : walk(false)) {
+        if (!b || !b->isValid() || b->isSelected() || b->getBubType() == BubType_Hide) continue;
+        float delay = b->getExplodeDelayTime();
+        if (delay == 0.f) {
+            delay = 0.05f - d;
+            d = d <= 0.048f ? d + 0.002f : 0.048f;
+        }
+        if (b->isAttach(AttachType_Bat)) {
+            b->setNextIdDelayTime(delay);
+            deleteBubbleWithGrid(b->gridLocation());
+            addSumOfBubbles(b);
+            batList.pushBack(b);
+        } else {
+            start = std::max(start, b->drop(delay));
+        }
+        ++count;
+    }
+    for (MBubble* b : batList) {
+        b->drop_attachBat(b->getNextIdDelayTime());
+        start = std::max(start, b->getNextIdDelayTime());
+    }
+    if (count > 0)
+        GameModelController::getInstance()->gainDrop();
+    else
+        GameModelController::getInstance()->missDrop();
+    return start;
+}
+
+float MBubbleMng::dropAllBubbles(float start, bool) {
+    clearSelected();
+    GameModelController::getInstance()->resetCurDropNum();
+    BubbleArray usable;
+    for (const auto& entry : _bubbleMap)
+        if (entry.second && entry.second->isUsable()) usable.pushBack(entry.second);
+    bool any = false;
+    for (MBubble* b : usable) {
+        if (!b->isValid() || b->isExplode()) continue;
+        b->drop(start);
+        any = true;
+    }
+    if (any) Sound::shared()->playSoundEffect("sg_bubbledropall.mp3");
+    return start;
+}
+
+bool MBubbleMng::checkIsDrop(MBubble* b) {
+    if (!b) return false;
+    bool reached = false;
+    markAnchored(true, b, &reached);
+    if (reached) return false;
+    GameModelController::getInstance()->resetCurDropNum();
+    return true;
+}
+
+void MBubbleMng::getdropBubbles() {
+    markAnchored(true, nullptr, nullptr);
+}
+
+// ---- the turn-end pass ---------------------------------------------------------------------------------
+
+float MBubbleMng::shootEndBubblesLogic(float start) {
+    _passLog.clear();
+    const float T = dropBubbles_step(start);
+    float end = T;
+    updatePlasterBubbleNum();
+    updateBuddyBubbleState();
+    const float R = updateRotMouseBubbleLogic(T);
+    const float C = updateShootBubbleCombeLogic(T);
+    end = std::max(end, C);
+    end = std::max(end, R);
+    end = std::max(end, updateTimePoisonBubbleLogic(R));
+    end = std::max(end, updateTaichiBubbleLogic(R));
+    end = std::max(end, updateHang7BubbleLogic(R));
+    end = std::max(end, updateBogBubbleLogic(R));
+    end = std::max(end, updateBogBubble2Logic(R));
+    const float S = updateSpitBubbleLogic(R);
+    end = std::max(end, S);
+    end = std::max(end, updateSwitchLogic(S));
+    end = std::max(end, updateCreateBubbleLogic(R));
+    end = std::max(end, updateBubbleCreatorLogic(R));
+    end = std::max(end, updateCrabLogic(R));
+    end = std::max(end, updateOneStepSwitchLogic(R));
+    end = std::max(end, updateRandColorLogic(R));
+    if (MMapData::getInstance()->getLevelMode() == 3) updateNoBodyWarningBubbles();
+    updateCirrusLogic(R);
+    return end;
+}
+
+void MBubbleMng::updatePlasterBubbleNum() {
+    _passLog.push_back("updatePlasterBubbleNum");
+    MNorGameScene* scene = gameScene();
+    const float top = scene ? scene->getAfterSmartScaleContentSize().height : 1136.f;
+    std::map<int, MPlasterBubble*> spreads;
+    BubbleArray keep;
+    for (MBubble* b : walk(false)) {
+        auto* plaster = b && b->getBubType() == BubType_Plaster ? dynamic_cast<MPlasterBubble*>(b) : nullptr;
+        if (!plaster || plaster->isSleep() || plaster->getDead() || plaster->getScreenPosition().y > top) continue;
+        const int n = plaster->getNum();
+        plaster->setNum(n - 1);
+        if (n > 1) continue;
+        const engine::Vec2 cell = plaster->gridLocation();
+        const engine::Vec2 left = MMap::gridWithDirection(cell, MMapDirection::at(4));
+        const engine::Vec2 right = MMap::gridWithDirection(cell, MMapDirection::at(5));
+        const auto isPlaster = [&](const engine::Vec2& g) {
+            MBubble* at = getBubbleWithGrid(g, true);
+            return at && at->getBubType() == BubType_Plaster;
+        };
+        if (n == 0 && (isPlaster(left) || isPlaster(right))) continue;
+        const engine::Vec2 target = (rand() & 1) ? right : left;
+        MBubble* at = getBubbleWithGrid(target, true);
+        if (!at || at->getBubType() == BubType_Plaster) continue;
+        const int index = MMap::grid2Index(target);
+        if (at->getBubType() == BubType_Buddy) {
+            GameModel* model = GameModelController::getInstance()->getGameModel();
+            if (model && model->isUsedPower(7)) {
+                plaster->setDead(true);
+                continue;
+            }
+            MPlasterBubble* fatal = MPlasterBubble::create();
+            if (fatal && fatal->initBase(index, BubbleMode_Sprite, BubType_Normal, 0)) {
+                putBubbleInGrid(fatal, target, true);
+                fatal->setDead(true);
+            }
+            if (model) {
+                model->setIsOver(true);
+                model->setDeadType(static_cast<MDeadType>(1));
+            }
+            return;
+        }
+        if (spreads.count(index)) continue;
+        MPlasterBubble* grown = MPlasterBubble::create();
+        if (grown && grown->initBase(index, BubbleMode_Sprite, BubType_Normal, 0)) {
+            keep.pushBack(grown);
+            spreads[index] = grown;
+        }
+    }
+    for (auto& [index, plaster] : spreads) putBubbleInGrid(plaster, MMap::index2Grid(index), true);
+}
+
+void MBubbleMng::updateBuddyBubbleState() {
+    _passLog.push_back("updateBuddyBubbleState");
+    clearSelected();
+    bool danger = false;
+    GameModel* model = GameModelController::getInstance()->getGameModel();
+    const bool protectedByPower = model && model->isUsedPower(7);
+    for (MBubble* b : walk(false)) {
+        auto* buddy = dynamic_cast<MBuddyBubble*>(b);
+        if (!buddy || buddy->isSelected() || buddy->isSleep()) continue;
+        bool alerted = false;
+        for (MBubble* n : buddy->getRelatedMBubbles(true, true)) {
+            auto* plaster = n->getBubType() == BubType_Plaster ? dynamic_cast<MPlasterBubble*>(n) : nullptr;
+            if (!plaster || n->isSleep() || !n->isValid() || plaster->getDead() || protectedByPower) continue;
+            if (n->gridLocation().y >= buddy->gridLocation().y) continue;
+            buddy->alert();
+            alerted = true;
+            danger = true;
+        }
+        if (!alerted) buddy->safety();
+    }
+    if (MNorGameScene* scene = gameScene()) {
+        if (danger)
+            scene->openAlertEffect();
+        else
+            scene->closeAlertEffect();
+    }
+}
+
+float MBubbleMng::updateRotMouseBubbleLogic(float t) {
+    _passLog.push_back(stepName("updateRotMouseBubbleLogic", t));
+    const float R = t;
+    dropBubbles_step(R);
+    return R;
+}
+
+float MBubbleMng::updateShootBubbleCombeLogic(float t) {
+    _passLog.push_back(stepName("updateShootBubbleCombeLogic", t));
+    GameModelController* model = GameModelController::getInstance();
+    const float drops = model->getDropNumStatistics();
+    const float pops = model->getEliminateNumStatistics();
+    if (drops + pops <= 0.f) model->missCombo();
+    return t;
+}
+
+float MBubbleMng::updateTimePoisonBubbleLogic(float t) {
+    _passLog.push_back(stepName("updateTimePoisonBubbleLogic", t));
+    bool counted = false;
+    for (MBubble* b : walk(true)) {
+        if (!b || !b->isUsable()) continue;
+        if (auto* poison = b->getBubType() == BubType_TimePoison ? dynamic_cast<MTimePoisonBubble*>(b) : nullptr) {
+            if (poison->isOutOfRange()) break;
+            t = poison->countTimeLogic(t);
+        } else if (auto* cross = b->getBubType() == BubType_Cross ? dynamic_cast<MCrossBubble*>(b) : nullptr) {
+            if (!cross->isOutOfRange() && !cross->isAttach(AttachType_Frozen) && cross->countLogic(t)) counted = true;
+        }
+    }
+    if (counted) Sound::shared()->playSoundEffectForDelay(t, "sg_1260_count.mp3", 0);
+    for (MBubble* b : walk(false)) {
+        auto* second = b && b->getBubType() == BubType_TimePoison2 ? dynamic_cast<MTimePoisonBubble2*>(b) : nullptr;
+        if (second && !second->isSleep()) second->countTimeLogic(t);
+    }
+    return t;
+}
+
+float MBubbleMng::updateTaichiBubbleLogic(float t) {
+    _passLog.push_back(stepName("updateTaichiBubbleLogic", t));
+    std::vector<MTaichiGeneratorBubble*> generators;
+    std::vector<MBubble*> targets;
+    BubbleArray held = walk(true);
+    for (MBubble* b : held) {
+        if (!b || !b->isUsable() || b->isSleep()) continue;
+        if (auto* g = b->getBubType() == BubType_TaichiGenerator ? dynamic_cast<MTaichiGeneratorBubble*>(b) : nullptr) {
+            g->checkSleep(t);
+            if (!g->isSleep() && !g->isOutOfRange()) generators.push_back(g);
+        } else if (b->getBubType() == BubType_Normal && b->isIphone6ScreenIn() &&
+                   (!b->isAttach(AttachType_Switch) || !b->isSwitchOn())) {
+            targets.push_back(b);
+        }
+    }
+    float result = t;
+    for (MTaichiGeneratorBubble* g : generators) {
+        if (targets.empty()) break;
+        const size_t i = static_cast<size_t>(rand()) % targets.size();
+        MBubble* target = targets[i];
+        targets.erase(targets.begin() + static_cast<long>(i));
+        result = std::max(result, g->generatBubble(t, target));
+    }
+    return result;
+}
+
+float MBubbleMng::updateHang7BubbleLogic(float t) {
+    _passLog.push_back(stepName("updateHang7BubbleLogic", t));
+    float result = t;
+    for (MBubble* b : walk(true)) {
+        if (!b || !b->isUsable()) continue;
+        if (!b->isScreenIn()) break;
+        if (auto* flower = b->getBubType() == BubType_Hang7 ? dynamic_cast<MHang7Bubble*>(b) : nullptr)
+            result = std::max(result, flower->updateAround(t));
+    }
+    return result;
+}
+
+float MBubbleMng::updateBogBubbleLogic(float t) {
+    _passLog.push_back(stepName("updateBogBubbleLogic", t));
+    for (MBubble* b : walk(true)) {
+        if (!b || !b->isUsable()) continue;
+        if (!b->isViewScreenIn()) break;
+        if (auto* bog = b->getBubType() == BubType_Bog ? dynamic_cast<MBogBubble*>(b) : nullptr) bog->updateBog();
+    }
+    return t;
+}
+
+float MBubbleMng::updateBogBubble2Logic(float t) {
+    _passLog.push_back(stepName("updateBogBubble2Logic", t));
+    float result = 0.f;
+    for (MBubble* b : walk(true)) {
+        auto* bog = b && b->getBubType() == BubType_Bog2 ? dynamic_cast<MBogBubble2*>(b) : nullptr;
+        if (!bog || !bog->isUsable() || bog->isSleep() || bog->getMode() == 0) continue;
+        result = std::max(result, bog->switchStatus(!bog->getStatus(), t, true));
+    }
+    return result;
+}
+
+float MBubbleMng::updateSpitBubbleLogic(float t) {
+    _passLog.push_back(stepName("updateSpitBubbleLogic", t));
+    float result = t;
+    bool spat = false;
+    for (MBubble* b : walk(false)) {
+        if (!b || !b->isUsable()) continue;
+        if (auto* spit = MBubble::isSpitBubble(b->getBubType()) ? dynamic_cast<MSpitBubble*>(b) : nullptr) {
+            const float e = spit->spitBubble(b->getBubType() == BubType_Spit ? 0 : 1, t);
+            if (e > t) {
+                spat = true;
+                result = std::max(result, e);
+            }
+        } else if (auto* arrow = MBubble::isArrowBubble(b->getBubType()) ? dynamic_cast<MArrowBubble*>(b) : nullptr) {
+            const float e = arrow->playAnimLogic(t);
+            if (e > t) result = std::max(result, e);
+        }
+    }
+    if (spat) Sound::shared()->playSoundEffectForDelay(t, "sg_1300.mp3", 0);
+    return result;
+}
+
+float MBubbleMng::updateSwitchLogic(float s) {
+    _passLog.push_back(stepName("updateSwitchLogic", s));
+    for (MBubble* b : walk(false)) {
+        if (!b || !b->isUsable() || !b->isAttach(AttachType_Switch) || b->isAttach(AttachType_Frozen)) continue;
+        if (b->isChangeState()) continue;
+        if (auto* sw = dynamic_cast<MAttachSwitch*>(b->getAttach(AttachType_Switch))) sw->changeSwitchState(s);
+    }
+    return s;
+}
+
+float MBubbleMng::updateCreateBubbleLogic(float t) {
+    _passLog.push_back(stepName("updateCreateBubbleLogic", t));
+    BubbleArray frogs;
+    for (MBubble* b : walk(false)) {
+        if (!b) continue;
+        if (b->isUsable() && b->isAttach(AttachType_Frog)) frogs.pushBack(b);
+        if (b->isFrogBorn()) b->setFrogBorn(false);
+    }
+    float result = 0.f;
+    for (MBubble* b : frogs) {
+        if (!b->isUsable() || !b->isAttach(AttachType_Frog)) continue;
+        if (auto* frog = dynamic_cast<MAttachFrog*>(b->getAttach(AttachType_Frog)))
+            result = std::max(result, frog->jumpToNextPos(b, t));
+    }
+    return result;
+}
+
+float MBubbleMng::updateBubbleCreatorLogic(float t) {
+    _passLog.push_back(stepName("updateBubbleCreatorLogic", t));
+    for (MBubble* b : walk(false)) {
+        auto* creator = b && b->getBubType() == BubType_Creator ? dynamic_cast<MBubbleCreator*>(b) : nullptr;
+        if (creator && !creator->isSleep()) creator->createNewBubble();
+    }
+    return t;
+}
+
+float MBubbleMng::updateCrabLogic(float t) {
+    _passLog.push_back(stepName("updateCrabLogic", t));
+    float b = 0.f;
+    for (MBubble* bubble : walk(true)) {
+        if (!bubble || !bubble->isUsable() || !bubble->isAttach(AttachType_Crab)) continue;
+        if (auto* crab = dynamic_cast<MAttachCrab*>(bubble->getAttach(AttachType_Crab))) b = std::max(b, crab->crapWalk(t));
+    }
+    return std::max(t, b);
+}
+
+float MBubbleMng::updateOneStepSwitchLogic(float t) {
+    _passLog.push_back(stepName("updateOneStepSwitchLogic", t));
+    float result = 0.f;
+    for (MBubble* b : walk(true)) {
+        auto* sw = b && b->getBubType() == BubType_OneStepSwitch ? dynamic_cast<MOneStepSwitch*>(b) : nullptr;
+        if (sw && sw->isUsable() && !sw->isSleep()) result = std::max(result, sw->switchStep(t));
+    }
+    return result;
+}
+
+float MBubbleMng::updateRandColorLogic(float t) {
+    _passLog.push_back(stepName("updateRandColorLogic", t));
+    int colours = 0;
+    for (const auto& entry : _bubbleMap)
+        if (entry.second && entry.second->isUsable() && !entry.second->isSleep()) colours |= entry.second->getBubColor();
+    std::vector<BubColor> list;
+    BubbleCore::getColors(colours, list);
+    if (list.empty()) return 0.f;
+    float result = 0.f;
+    ScreenRecordController* recorder = ScreenRecordController::getInstance();
+    for (MBubble* b : walk(true)) {
+        auto* rc = b && b->getBubType() == BubType_RandColor ? dynamic_cast<MRandColorBubble*>(b) : nullptr;
+        if (!rc || !rc->isUsable() || rc->isSleep() || !rc->isViewScreenIn()) continue;
+        int e = list[static_cast<size_t>(rand()) % list.size()];
+        if (recorder->isPlay())
+            e = recorder->getRandomNormalColorId();
+        else
+            recorder->setRandomNormalColorId(e);
+        result = std::max(result, rc->switchColor(e, true, t));
+    }
+    return result;
+}
+
+void MBubbleMng::updateCirrusLogic(float t) {
+    _passLog.push_back(stepName("updateCirrusLogic", t));
+    CoreFunc::delaySchedule(
+        [](float) {
+            MBubbleMng* board = MBubbleMng::getInstance();
+            BubbleArray collected;
+            for (MBubble* b : board->walk(true)) {
+                if (!b || !b->isUsable()) continue;
+                if (!b->isViewScreenIn()) break;
+                if (!b->isAttach(AttachType_Cirrus)) continue;
+                if (b->getBubType() == BubType_Hang7) {
+                    bool usableNeighbour = false;
+                    for (MBubble* n : b->getRelatedMBubbles(true, true)) usableNeighbour |= n->isUsable();
+                    if (usableNeighbour) continue;
+                }
+                collected.pushBack(b);
+            }
+            for (MBubble* b : collected) b->deleteAttach(AttachType_Cirrus, 0.f);
+        },
+        this, t);
+}
+
+float MBubbleMng::checkSleep(float t) {
+    float result = t;
+    const auto consider = [&](bool changed) {
+        const float n = changed ? 1.f : 0.f;
+        if (t < n && result <= n) result = n;
+    };
+    for (MBubble* b : walk(false)) {
+        if (!b) continue;
+        const bool liveFlower = b->isValid() && b->getBubType() == BubType_Hang7 && !b->isExplode() &&
+                                b->isWaitExplode() == 0;
+        const bool live = b->isValid() && !b->isExplode() && b->isWaitExplode() == 0;
+        if (!liveFlower) {
+            if (live && MBubble::isSpitBubble(b->getBubType())) {
+                if (auto* s = dynamic_cast<MSpitBubble*>(b)) s->checkSleep(t);
+            } else if (live && b->getBubType() == BubType_TimePoison) {
+                if (auto* p = dynamic_cast<MTimePoisonBubble*>(b)) p->checkSleep(t);
+            } else if (live && b->getBubType() == BubType_TaichiGenerator) {
+                if (auto* g = dynamic_cast<MTaichiGeneratorBubble*>(b)) g->checkSleep(t);
+            } else if (b->isUsable() && b->getBubType() == BubType_Cross) {
+                if (auto* c = dynamic_cast<MCrossBubble*>(b)) consider(c->checkSleep(t));
+            } else if (b->isUsable() && b->isAttach(AttachType_Frog)) {
+                if (auto* f = dynamic_cast<MAttachFrog*>(b->getAttach(AttachType_Frog))) f->checkSleep();
+            } else if (b->isUsable() && MBubble::isArrowBubble(b->getBubType())) {
+                if (auto* a = dynamic_cast<MArrowBubble*>(b)) a->checkSleep();
+            }
+        }
+        if (b->isUsable() && b->isAttach(AttachType_Crab))
+            if (auto* c = dynamic_cast<MAttachCrab*>(b->getAttach(AttachType_Crab))) c->checkSleep();
+    }
+    return result;
+}
+
+float MBubbleMng::updateMirrorBubbleLogic(int value, float t) {
+    CoreFunc::delaySchedule(
+        [value](float) {
+            int data = value;
+            engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("CustomEvent_MirrorChange", &data);
+        },
+        this, t);
+    return t;
+}
+
+// ---- board movement ---------------------------------------------------------------------------------------
+
+float MBubbleMng::scrollDuration(float distance) {
+    static const float kDurations[10] = {0.2f,        0.23333333f, 0.26666668f, 0.31666666f, 0.36666667f,
+                                         0.43333334f, 0.5f,        0.58333331f, 0.66666669f, 0.76666665f};
+    const int n = static_cast<int>(std::fabs(distance) / 50.f);
+    if (n < 1) return kDurations[0];
+    if (n >= 10) return kDurations[9];
+    return kDurations[n - 1];
+}
+
+float MBubbleMng::moveToRightPlace(float start) {
+    const float s = start + 0.13333334f;
+    engine::Node* layer = _bubbleLayer.get();
+    if (!layer) return s;
+    updateMinMaxLineOfBubbles();
+    const float current = layer->getPositionY();
+    float target = _bottomLine - _minLine;
+    if (_minHeight > target) target = _minHeight;
+    if (std::fabs(target - current) < 1.f) return s;
+    _moveFinished = false;
+    const float duration = scrollDuration(current - target);
+    layer->stopAllActions();
+    layer->runAction(engine::Sequence::create(
+        engine::DelayTime::create(s), engine::EaseSineOut::create(engine::MoveTo::create(duration, engine::Vec2(0.f, target))),
+        engine::CallFunc::create([]() { MBubbleMng::getInstance()->moveToRightPlaceDone(); })));
+    return s + duration;
+}
+
+void MBubbleMng::moveToRightPlaceDone() {
+    _moveFinished = true;
+    if (MMapData::getInstance()->getLevelMode() == 2) return;
+    for (const auto& entry : _bubbleMap) {
+        auto* flower = entry.second && entry.second->isValid() && entry.second->getBubType() == BubType_Hang7
+                           ? dynamic_cast<MHang7Bubble*>(entry.second)
+                           : nullptr;
+        if (flower) flower->enterAnim();
+    }
+}
+
+// ---- level-wide refreshes ------------------------------------------------------------------------------------
+
+float MBubbleMng::changeAllGrey() {
+    clearSelected();
+    GameModelController::getInstance()->resetCurDropNum();
+    int previousRow = -1;
+    float delay = 0.f, step = 0.f;
+    for (auto it = _bubbleMap.rbegin(); it != _bubbleMap.rend(); ++it) {
+        const int row = static_cast<int>(MMap::index2Grid(it->first).y);
+        MBubble* b = it->second;
+        if (b && b->isValid() && !b->isExplode() && b->isViewSizeIn()) {
+            if (row != previousRow && previousRow != -1) {
+                delay += 0.15f - step;
+                step += 0.01f;
+                if (delay < 0.1f) delay = 0.1f;
+            }
+            engine::WeakRef<MBubble> ref(b);
+            CoreFunc::delayFunction([ref]() {
+                if (MBubble* bubble = ref.get()) bubble->change2Gray();
+            }, b, delay);
+        }
+        previousRow = row;
+    }
+    return delay;
+}
+
+void MBubbleMng::renewShootBubbles() {
+    MNorGameScene* scene = gameScene();
+    MShooterLayer* shooter = scene ? scene->getShootLayer() : nullptr;
+    MShooterUI* queue = shooter ? shooter->getShooterUI() : nullptr;
+    if (!queue) return;
+    const int onBoard = getValidColorInBubbleMap();
+    if ((queue->getShootBubColor() & ~onBoard) != 0) queue->renewBubble(onBoard);
+}
+
+void MBubbleMng::refreshColorBindnessStatus(bool) {
+    if (!gameScene()) return;
+    for (const auto& entry : getInstance()->_bubbleMap)
+        if (entry.second) entry.second->refreshColorBlindness();
+}
