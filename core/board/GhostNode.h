@@ -10,8 +10,9 @@ public:
         return engine::finishCreate(ghost, ghost->init());
     }
     void addGhostLine() { _lineDrawn = true; }
-    // The walk after a shot starting at t; answers its end time.
-    float ghostWalk(float t) { return t; }
+    // The walk after a shot starting at t; answers its end time. Standing still,
+    // it hands t to the level flow's end check.
+    float ghostWalk(float t);
     float ghostWinWalk(float t) { return t; }
     engine::Vec2 getGhostDesPos() const { return _target; }
     engine::Vec2 getGhostPos() const { return _cell; }
