@@ -86,13 +86,19 @@ TEST_F(WoodenPlankTest, PlanksBreakOnceWithTheEffectOfTheirSlope) {
 
 TEST_F(WoodenPlankTest, APoppedFrameBreaksEachOfItsPlanks) {
     link({" . . . . . . . . . .", ". . W W W . . . . . ."});
-    const size_t before = effects()->getChildrenCount();
+    // The pop itself shows its score on the same holder: count the plank breaks only.
+    const auto breaks = [] {
+        size_t n = 0;
+        for (engine::Node* child : effects()->getChildren())
+            if (auto* item = dynamic_cast<CreateBubbleItem*>(child); item && item->getFileName() == "ef_ball_178_1") ++n;
+        return n;
+    };
     frame(3, 1)->explode(0.f);
     EXPECT_EQ(board()->getWoodenFrame(0), nullptr);
     EXPECT_EQ(board()->getWoodenFrame(1), nullptr);
-    EXPECT_EQ(effects()->getChildrenCount(), before + 2);
+    EXPECT_EQ(breaks(), 2u);
     frame(2, 1)->drop(0.f);
-    EXPECT_EQ(effects()->getChildrenCount(), before + 2) << "its neighbour's plank is already gone";
+    EXPECT_EQ(breaks(), 2u) << "its neighbour's plank is already gone";
 }
 
 }  // namespace
