@@ -46,6 +46,8 @@
 #include "engine/events/EventDispatcher.h"
 
 namespace {
+constexpr int kScrollActionTag = 0x5c011;
+
 float random01() {
     return static_cast<float>(static_cast<double>(rand()) / 2147483648.0);
 }
@@ -713,10 +715,14 @@ float MBubbleMng::moveToRightPlace(float start) {
     if (std::fabs(target - current) < 1.f) return s;
     _moveFinished = false;
     const float duration = scrollDuration(current - target);
-    layer->stopAllActions();
-    layer->runAction(engine::Sequence::create(
+    // A new scroll replaces the running one; the level flow's camera moves on the
+    // same layer are left to finish.
+    layer->stopAllActionsByTag(kScrollActionTag);
+    engine::Action* scroll = engine::Sequence::create(
         engine::DelayTime::create(s), engine::EaseSineOut::create(engine::MoveTo::create(duration, engine::Vec2(0.f, target))),
-        engine::CallFunc::create([]() { MBubbleMng::getInstance()->moveToRightPlaceDone(); })));
+        engine::CallFunc::create([]() { MBubbleMng::getInstance()->moveToRightPlaceDone(); }));
+    scroll->setTag(kScrollActionTag);
+    layer->runAction(scroll);
     return s + duration;
 }
 

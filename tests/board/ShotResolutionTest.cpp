@@ -162,6 +162,7 @@ TEST_F(ShotResolutionTest, TheScrollFollowsItsTable) {
     }
     draw({" . . . . . . . . . .", "R R R . . . . . . . ."});
     engine::Node* layer = gameLayer()->getBattleLayer();
+    layer->stopAllActions();  // the opening camera move is over
     board()->updateMinMaxLineOfBubbles();
     const float target = std::max(board()->getBottomLine() - board()->getMinLineOfBubbles(), board()->getMinHeight());
     layer->setPositionY(target - 0.5f);
