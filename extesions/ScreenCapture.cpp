@@ -2,6 +2,10 @@
 
 #include <new>
 
+#include "TQSceneMng.h"
+#include "components/GameUI/MNorGameScene.h"
+#include "components/Setting/SettingModule.h"
+#include "engine/2d/RenderTexture.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -13,6 +17,16 @@
 ScreenCapture* ScreenCapture::create() {
     auto* capture = new (std::nothrow) ScreenCapture();
     return capture ? engine::finishCreate(capture, capture->init()) : nullptr;
+}
+
+engine::Texture2D* ScreenCapture::screenPicture() {
+    // With the render-texture setting on, the game scene's capture of the level.
+    MNorGameScene* game = TQSceneMng::getInstance()->getGameScene();
+    engine::RenderTexture* capture =
+        game && SettingModule::getInstance()->isRTEnabled() ? game->getRenderTexture() : nullptr;
+    if (capture && capture->getSprite() && capture->getSprite()->getTexture())
+        return capture->getSprite()->getTexture();
+    return engine::TextureCache::getInstance()->addImage("blank.png");
 }
 
 void ScreenCapture::setShader(engine::Node* node) {
@@ -30,7 +44,7 @@ void ScreenCapture::setShader(engine::Node* node) {
     node->setGLProgramState(state);
     state->setUniformVec2("worldSize", engine::Vec2(engine::Director::getInstance()->getWinSize().width,
                                                     engine::Director::getInstance()->getWinSize().height));
-    state->setUniformTexture("tex_screen", engine::TextureCache::getInstance()->addImage("blank.png"));
+    state->setUniformTexture("tex_screen", screenPicture());
 }
 
 void ScreenCapture::startup() {

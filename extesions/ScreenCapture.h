@@ -1,9 +1,13 @@
 #pragma once
 // Holds the shock-wave distortion program that effects give a node: it
 // samples the picture of the screen ("tex_screen") over the window
-// ("worldSize"). The picture is "blank.png" until the game scene makes a
-// render texture of its own.
+// ("worldSize"): the game scene's capture while the render-texture setting
+// is on and the scene has one, else "blank.png".
 #include "engine/2d/Node.h"
+
+namespace engine {
+class Texture2D;
+}
 
 class ScreenCapture : public engine::Node {
 public:
@@ -16,6 +20,9 @@ public:
     void startup();
     // Saves the render texture as "a1b2c1.jpg" in the writable folder; false without one.
     bool saveTexture();
+
+    // The picture the program samples now.
+    static engine::Texture2D* screenPicture();
 
 private:
     ScreenCapture() = default;

@@ -9,7 +9,9 @@
 #include "BuilderFilesTestSupport.h"
 #include "engine/2d/ParticleSystemQuad.h"
 #include "engine/2d/Sprite.h"
+#include "engine/base/EngineConfig.h"
 #include "engine/base/Log.h"
+#include "engine/renderer/TextureCache.h"
 
 using engine::builder::BuilderAnimationManager;
 using engine::builder::BuilderNodeLoaderLibrary;
@@ -220,6 +222,26 @@ TEST_F(BuilderReaderTest, EmbeddedFilesAreReadOnceEachAndAFileNeverEmbedsItself)
     ASSERT_NE(cellManager, nullptr);
     EXPECT_EQ(cellManager->getFileName(), "QuorvidTableViewCell.ccbi");
     EXPECT_NE(cellManager, manager);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BuilderReaderTest, FramesThatDoNotResolveShowThePlaceholderPicture) {
+    writeFile("frames_real.png", drawtest::kPng64x32);
+    writeFile("placeholder.png", drawtest::kWebpLossless100x50);
+    engine::EngineConfig::setDefaultEmptyPic("placeholder.png");
+    auto* textures = engine::TextureCache::getInstance();
+    read("bf_frames");
+    auto* picture = dynamic_cast<engine::Sprite*>(assigner.members["picture"]);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->getTexture(), textures->addImage("placeholder.png")) << "a frame that is nowhere";
+    manager->runAnimationsForSequenceNamed("swap");
+    stepFrames(1);
+    EXPECT_EQ(picture->getTexture(), textures->addImage("frames_real.png")) << "a picture of that name";
+    stepFrames(30);
+    EXPECT_EQ(picture->getTexture(), textures->addImage("placeholder.png"));
 }
 
 }  // namespace

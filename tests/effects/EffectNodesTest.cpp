@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "EffectsTestSupport.h"
+#include "components/Setting/SettingModule.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
@@ -182,6 +183,13 @@ TEST_F(EffectNodesTest, TheShockWaveProgramSamplesTheBlankPictureOverTheWindow) 
     const auto* screen = state->getUniformValue("tex_screen");
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->textureName, engine::TextureCache::getInstance()->addImage("blank.png")->getName());
+
+    // The render-texture setting alone changes nothing without a game scene.
+    SettingModule::getInstance()->setRTEnabled(true);
+    engine::Node* other = engine::Node::create();
+    ScreenCapture::setShader(other);
+    EXPECT_EQ(other->getGLProgramState()->getUniformValue("tex_screen")->textureName, screen->textureName);
+    SettingModule::resetForTest();
 
     // Without the program's sources the node keeps what it had.
     engine::FileUtils::resetForTest();
