@@ -6,6 +6,12 @@
 #include "SingletonRegistry.h"
 #include "common/support/SingletonSlot.h"
 
+// The task of the day: its progress count and weekday kind (1 to 5).
+struct WeekTaskRecord {
+    int progress = 0;
+    int kind = 0;
+};
+
 class WeekTaskModule {
 public:
     static WeekTaskModule* getInstance() {
@@ -22,7 +28,9 @@ public:
         return kind >= 1 && kind <= 5 ? kTargets[kind - 1] : 0;
     }
     const std::vector<int>& getFailedLevels() const { return _failedLevels; }
+    const WeekTaskRecord& getCurrentTask() const { return _task; }
 
 private:
     std::vector<int> _failedLevels;
+    WeekTaskRecord _task;
 };

@@ -6,6 +6,7 @@ public:
     static void resetForTest();
     // Seconds until the wheel can be spun again.
     int getRemainingTime() const { return 0; }
+    bool isOpen() const { return false; }
     // Failed levels counted for the wheel.
     int getFailedTimes() const { return _failedTimes; }
     void setFailedTimes(int times) { _failedTimes = times; }
