@@ -3,6 +3,7 @@
 // stored settings and singletons, seeded rand()) with a fresh scripted Java side.
 #include <string>
 
+#include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
 #include "platform/HostJavaSide.h"
 #include "support/GameTestFixture.h"
@@ -15,6 +16,8 @@ protected:
         platform::HostJavaSide::resetForTest();
     }
     void TearDown() override {
+        // No frame drains what the test's own calls autoreleased.
+        engine::AutoreleasePool::getInstance()->clear();
         GameTestFixture::TearDown();
         platform::HostJavaSide::resetForTest();
     }

@@ -6,6 +6,7 @@
 #include "QuorvidAd/AdWorthEvent.h"
 #include "components/HomeUI/HomePages.h"
 #include "core/kvGameCenterController/GameCenterController.h"
+#include "engine/base/Ref.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ TEST(LoadTimeDefaultsTest, OwnersStartFromTheirLoadTimeValues) {
     pager->setContentSize(engine::Size(640.f, 700.f));
     EXPECT_EQ(pager->getPageSizeForFit(0), engine::Size(640.f, 930.f));
     pager->release();
+    engine::AutoreleasePool::getInstance()->clear();  // no frame runs here to drain it
 
     // The ad-value event sets start empty and are emptied again on a relaunch.
     for (std::set<int>* events :

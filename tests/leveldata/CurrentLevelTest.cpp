@@ -204,6 +204,7 @@ TEST_F(CurrentLevelTest, LevelNodeCacheHandsOutAndTakesBackMapScreens) {
     EXPECT_NE(map->getLevelNodeFromeCache(), nullptr);
     EXPECT_EQ(map->getLevelNodeCacheSize(), 0u);
     parent->release();
+    engine::AutoreleasePool::getInstance()->clear();  // the nodes handed out and their readers
 }
 
 }  // namespace
