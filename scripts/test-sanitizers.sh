@@ -28,7 +28,7 @@ cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBU
 if [ $# -eq 0 ]; then
   cmake --build "$BUILD_DIR" -j"$(nproc)"
   cd "$BUILD_DIR"
-  exec ctest --output-on-failure -j"$(nproc)" --timeout 600
+  exec ctest --output-on-failure -j"$(nproc)" --timeout 180
 fi
 
 name="$1"

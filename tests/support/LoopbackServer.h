@@ -5,6 +5,7 @@
 // bounded wait for answers that the engine's worker threads deliver.
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -19,10 +20,13 @@ public:
         routes(_server);
         _port = _server.bind_to_any_port("127.0.0.1");
         // The socket listens from here on; connections wait for the accept loop.
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        // A stop before the loop runs would be missed and the join would hang.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!_server.is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+        _thread = std::thread([this] {
+            _server.listen_after_bind();
+            _ended = true;
+        });
+        // stop() is a no-op until the accept loop runs, and the loop then never
+        // ends: hand the server out only once it runs (or its thread gave up).
+        while (!_server.is_running() && !_ended) std::this_thread::yield();
     }
     ~LoopbackServer() {
         _server.stop();
@@ -39,6 +43,7 @@ public:
 private:
     httplib::Server _server;
     int _port = 0;
+    std::atomic<bool> _ended{false};
     std::thread _thread;
 };
 
