@@ -146,3 +146,33 @@ TEST_F(ShooterTest, QueueRefillSwitchCapacityAndLabel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShooterTest, TargetMarkerAndTheBoosterAimRules) {
+    enter();
+    QCoreLayer* marker = shooter()->getTargetMarker();
+    ASSERT_NE(marker, nullptr);
+    const engine::Vec2 from = shotPos();
+    // A direct aim: the marker stands on the target and plays "1".
+    ASSERT_TRUE(shooter()->onTouchBeganLogic(from + engine::Vec2(0.f, 400.f)));
+    EXPECT_TRUE(marker->isVisible());
+    EXPECT_EQ(marker->getRunningSequenceName(), "1");
+    EXPECT_FALSE(shooter()->isPropAimBlocked());
+    shooter()->onTouchCancelledLogic();
+    EXPECT_FALSE(marker->isVisible());
+
+    // A booster flies at most one bounce: an aim that needs two is cut to three
+    // points and blocked ("no"), and a release shoots nothing.
+    shooter()->showPropBubble(SkillType_Bomb);
+    const engine::Vec2 shallow = from + engine::Vec2(400.f, 100.f);
+    ASSERT_TRUE(shooter()->onTouchBeganLogic(shallow));
+    EXPECT_LE(shooter()->getPathArray().size(), 3u);
+    EXPECT_TRUE(shooter()->isPropAimBlocked());
+    EXPECT_EQ(marker->getRunningSequenceName(), "no");
+    shooter()->onTouchEndLogic(shallow);
+    EXPECT_EQ(model()->getStepNum(), 20);
+    EXPECT_FALSE(marker->isVisible());
+}
+
+}  // namespace
