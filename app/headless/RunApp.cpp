@@ -123,8 +123,13 @@ void playLevels(const AppRunOptions& options) {
     const int first = options.allLevels ? 0 : options.level;
     const int last = options.allLevels ? count - 1 : options.level;
     for (int level = first; level <= last; ++level) {
-        if (level >= count || !MMapData::getInstance()->checkHaveGameLevel(level)) {
-            std::printf("level %d: cannot be loaded (the catalogue has %d levels)\n", level + 1, count);
+        if (level >= count) {
+            std::printf("level %d: cannot be loaded (beyond the %d levels of the level group)\n", level + 1,
+                        count);
+            continue;
+        }
+        if (!MMapData::getInstance()->checkHaveGameLevel(level)) {
+            std::printf("level %d: cannot be loaded (its level file is missing or damaged)\n", level + 1);
             continue;
         }
         const int mode = MMapData::getInstance()->getLevelMode(level);
