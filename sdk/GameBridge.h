@@ -50,3 +50,7 @@ void SetBannerOffsetForPosition(const std::string& position);
 void SetIsTempVip(bool vip);
 // A short vibration of the given kind.
 void vibrateFeedback(int kind);
+// Whether the installed app is the newest version: always true on this platform.
+bool IsMaxVersion();
+// Asks the Java side to show its app-update dialog.
+void ShowUpdateVersionDialog();

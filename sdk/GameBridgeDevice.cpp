@@ -26,14 +26,23 @@ void buglyLog(const std::string& text) {
 }
 
 void SetBannerOffsetForPosition(const std::string& position) {
-    platform::JavaBridge::callStaticVoid(kNativeUtilsClass, "SetBannerOffsetForPosition", "(Ljava/lang/String;)V",
-                                         position);
+    platform::JavaBridge::callStaticVoid(kNativeUtilsClass, "SetBannerOffsetForPosition",
+                                         "(Ljava/lang/String;)V", position);
 }
 
 void SetIsTempVip(bool vip) {
     platform::JavaBridge::callStaticVoid(kNativeUtilsClass, "SetIsTempVip", "(Z)V", vip);
 }
 
+bool IsMaxVersion() {
+    return true;
+}
+
+void ShowUpdateVersionDialog() {
+    platform::JavaBridge::callStaticVoid(kNativeUtilsClass, "ShowUpdateVersionDialog", "()V");
+}
+
 void vibrateFeedback(int kind) {
-    platform::JavaBridge::callStaticVoid(kNativeUtilsClass, "vibrateFeedback", "(I)V", static_cast<int32_t>(kind));
+    platform::JavaBridge::callStaticVoid(kNativeUtilsClass, "vibrateFeedback", "(I)V",
+                                         static_cast<int32_t>(kind));
 }

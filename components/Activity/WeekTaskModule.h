@@ -29,6 +29,7 @@ public:
     }
     const std::vector<int>& getFailedLevels() const { return _failedLevels; }
     const WeekTaskRecord& getCurrentTask() const { return _task; }
+    void setCurrentTask(const WeekTaskRecord& task) { _task = task; }
 
 private:
     std::vector<int> _failedLevels;

@@ -1,7 +1,7 @@
 #pragma once
-// The level's backdrop behind the board, read from its UI file; it scrolls with
-// the opening camera move. Until its Part is built it keeps the scroll's
-// duration and speed.
+// The level's backdrop behind the board, read from its UI file: its timeline
+// shows the easy or the hard look of the level. The game scene builds it and
+// hangs the shooting role on it; the camera hooks do nothing.
 #include <string>
 
 #include "ccb/QCoreLayer.h"
@@ -9,22 +9,21 @@
 
 class GameBackdropLayer : public QCoreLayer {
 public:
-    // None when the UI file cannot be read.
-    static GameBackdropLayer* Layer(const std::string& file);
-    void startAnim(float duration, float delay) {
-        _scrollDuration = duration;
-        _scrollDelay = delay;
-    }
-    void setSpeed(float speed) { _speed = speed; }
-    void resetSpeed() { _speed = 1.f; }
+    // Reads fileName with a registry of its own; none when it cannot be read.
+    static GameBackdropLayer* Layer(const std::string& fileName);
+    // Plays "hard" for a level of difficulty 1, else "easy".
+    void setContent();
+    // "hard" or "easy", as last shown.
+    const std::string& getLook() const { return _look; }
+
+    // Camera hooks: the board's set-up, the opening move, its speed-up and end.
     void setHeight(float) {}
-    float getSpeed() const { return _speed; }
-    float getScrollDuration() const { return _scrollDuration; }
+    void startAnim(float, float) {}
+    void setSpeed(float) {}
+    void resetSpeed(float = 1.f) {}
 
 private:
-    float _speed = 1.f;
-    float _scrollDuration = 0.f;
-    float _scrollDelay = 0.f;
+    std::string _look;
 };
 
 QCORE_SCREEN_LOADER(GameBackdropLayerLoader, GameBackdropLayer);

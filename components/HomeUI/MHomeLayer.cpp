@@ -1,5 +1,8 @@
 #include "MHomeLayer.h"
 
+#include <set>
+
+#include "SingletonRegistry.h"
 #include "components/HomeUI/MTopbar.h"
 
 MHomeLayer* MHomeLayer::Layer(const engine::Size& size) {
@@ -24,4 +27,29 @@ MTopbar* MHomeLayer::getTopbar() const {
     for (engine::Node* child : holder->getChildren())
         if (auto* bar = dynamic_cast<MTopbar*>(child)) return bar;
     return nullptr;
+}
+
+namespace {
+std::set<std::string>& barRequests() {
+    static std::set<std::string> requests;
+    return requests;
+}
+}  // namespace
+
+REGISTER_STATIC_STATE_RESET(MHomeLayer);
+
+void MHomeLayer::animateOut(const std::string& name) {
+    barRequests().insert(name);
+}
+
+void MHomeLayer::animateIn(const std::string& name) {
+    barRequests().erase(name);
+}
+
+bool MHomeLayer::isAnimatedOut(const std::string& name) {
+    return barRequests().count(name) != 0;
+}
+
+void MHomeLayer::resetForTest() {
+    barRequests().clear();
 }

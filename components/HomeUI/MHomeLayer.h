@@ -1,6 +1,8 @@
 #pragma once
 // The home and map page of the home pager: a screen read from its UI file
 // "MHomeLayer", with the top bar embedded under the member "topbar".
+#include <string>
+
 #include "ccb/QCoreScreenLoader.h"
 #include "components/HomeUI/HomePageItemUI.h"
 
@@ -19,6 +21,13 @@ public:
     void playMainLayerEnterAnim();
     // None when the file holds no top bar.
     MTopbar* getTopbar() const;
+
+    // Requests, by name, that the home page's bars stay out of view; least
+    // form until the bars' animations are built: the requests are kept.
+    static void animateOut(const std::string& name);
+    static void animateIn(const std::string& name);
+    static bool isAnimatedOut(const std::string& name);
+    static void resetForTest();
 };
 
 QCORE_SCREEN_LOADER(MHomeLayerLoader, MHomeLayer);

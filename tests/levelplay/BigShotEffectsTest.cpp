@@ -98,7 +98,9 @@ TEST_F(BigShotEffectsTest, PraiseBannerByRemovedCount) {
             EXPECT_EQ(praise, nullptr);
         }
         EXPECT_EQ(countBanners() - before, c.effect ? 1 : 0);
-        if (c.effect) EXPECT_EQ(combo()->getLastEffectLevel(), c.effect);
+        if (c.effect) {
+            EXPECT_EQ(combo()->getLastEffectLevel(), c.effect);
+        }
         step(1.f);  // the banner removes itself
     }
     EXPECT_EQ(combo()->getLevel2Bar(), 20) << "the praise banner leaves the bars alone";

@@ -34,7 +34,9 @@ protected:
         GameCenterController::resetForTest();
         engine::UserDefault::resetForTest();
     }
-    static float stored(const char* key) { return engine::UserDefault::getInstance()->getFloatForKey(key, -1.f); }
+    static float stored(const char* key) {
+        return engine::UserDefault::getInstance()->getFloatForKey(key, -1.f);
+    }
 };
 
 TEST_F(DynamicDifficultyTest, FirstEntrySeedsTheValuesOnce) {
@@ -42,16 +44,19 @@ TEST_F(DynamicDifficultyTest, FirstEntrySeedsTheValuesOnce) {
         int group;
         float storedGlobal;  // -1: never stored
         float global;
-    } cases[] = {{3, -1.f, 1.f}, {2, -1.f, 0.7f}, {0, -1.f, 1.f}, {3, 2.5f, 2.5f}, {2, 0.9f, 0.9f}, {3, 0.9f, 1.f}};
+    } cases[] = {{3, -1.f, 1.f},  {2, -1.f, 0.7f}, {0, -1.f, 1.f},
+                 {3, 2.5f, 2.5f}, {2, 0.9f, 0.9f}, {3, 0.9f, 1.f}};
     for (const auto& c : cases) {
         restart();
         engine::UserDefault::getInstance()->deleteValueForKey(DynamicDifficulty::kGlobalLuckyKey);
         if (c.storedGlobal >= 0.f)
-            engine::UserDefault::getInstance()->setFloatForKey(DynamicDifficulty::kGlobalLuckyKey, c.storedGlobal);
+            engine::UserDefault::getInstance()->setFloatForKey(DynamicDifficulty::kGlobalLuckyKey,
+                                                               c.storedGlobal);
         group(c.group);
         EXPECT_FLOAT_EQ(luck().getGlobalLucky(), c.storedGlobal >= 0.f ? c.storedGlobal : 0.f);
         luck().onLevelEntered(4);
-        EXPECT_FLOAT_EQ(luck().getGlobalLucky(), c.global) << "group " << c.group << " stored " << c.storedGlobal;
+        EXPECT_FLOAT_EQ(luck().getGlobalLucky(), c.global)
+            << "group " << c.group << " stored " << c.storedGlobal;
         EXPECT_FLOAT_EQ(luck().getLevelLucky(4), 1.f);
         luck().setLevelLucky(4, 3.f);
         luck().onLevelEntered(4);
@@ -63,9 +68,9 @@ TEST_F(DynamicDifficultyTest, FirstEntrySeedsTheValuesOnce) {
 TEST_F(DynamicDifficultyTest, LimitsOfTheValues) {
     const struct {
         float in, global, colour;
-    } cases[] = {{-1.f, 0.f, 10.f}, {0.f, 0.f, 10.f}, {2.5f, 2.5f, 10.f}, {6.f, 6.f, 10.f},
-                 {6.9f, 6.f, 10.f}, {12.f, 6.f, 12.f}, {20.f, 6.f, 20.f}, {25.f, 6.f, 20.f},
-                 {std::numeric_limits<float>::quiet_NaN(), 0.f, 10.f}};
+    } cases[] = {{-1.f, 0.f, 10.f}, {0.f, 0.f, 10.f},  {2.5f, 2.5f, 10.f},
+                 {6.f, 6.f, 10.f},  {6.9f, 6.f, 10.f}, {12.f, 6.f, 12.f},
+                 {20.f, 6.f, 20.f}, {25.f, 6.f, 20.f}, {std::numeric_limits<float>::quiet_NaN(), 0.f, 10.f}};
     for (const auto& c : cases) {
         luck().setGlobalLucky(c.in);
         luck().setLevelLucky(0, c.in);
@@ -83,11 +88,11 @@ TEST_F(DynamicDifficultyTest, FailuresDropTheFractionsAndRaiseByGroup) {
         float level, global;
         float levelAfter, globalAfter;
     } cases[] = {
-        {3, 0.6f, 1.f, 1.f, 2.f},     // 0 + 1, not 1.6
-        {3, 2.4f, 5.8f, 3.f, 6.f},    // 5 + 1
-        {2, 1.9f, 1.5f, 2.f, 1.7f},   // 1 + 0.7
-        {1, 1.f, 2.6f, 2.f, 2.6f},    // other groups keep the global value
-        {3, 5.5f, 6.f, 6.f, 6.f},     // held at 6
+        {3, 0.6f, 1.f, 1.f, 2.f},    // 0 + 1, not 1.6
+        {3, 2.4f, 5.8f, 3.f, 6.f},   // 5 + 1
+        {2, 1.9f, 1.5f, 2.f, 1.7f},  // 1 + 0.7
+        {1, 1.f, 2.6f, 2.f, 2.6f},   // other groups keep the global value
+        {3, 5.5f, 6.f, 6.f, 6.f},    // held at 6
     };
     for (const auto& c : cases) {
         group(c.group);
@@ -200,9 +205,9 @@ TEST_F(DynamicDifficultyTest, RecordGetsTheLuckEntries) {
 TEST_F(DynamicDifficultyTest, StoredValuesSurviveARestartAndTheRestDoesNot) {
     // A sequence of play in group 3 on the last level.
     group(3);
-    luck().onLevelEntered(0);    // global 0 -> 1, level 1
-    luck().onLevelFailed(0);     // global 2, level 2, colour 20
-    luck().onLevelFailed(0);     // global 3, level 3
+    luck().onLevelEntered(0);        // global 0 -> 1, level 1
+    luck().onLevelFailed(0);         // global 2, level 2, colour 20
+    luck().onLevelFailed(0);         // global 3, level 3
     luck().onLevelWon(0, 3, 12, 0);  // global 2.7, colour 19
     luck().onLevelWon(0, 1, 1, 0);   // global 3.4 - 0, colour 18
     EXPECT_NEAR(luck().getGlobalLucky(), 3.4f, 1e-5);

@@ -49,7 +49,8 @@ TEST_F(GameSceneTest, LayerTreeAndZOrders) {
         {layer, scene->getComboLayer(), 100, "combo layer"},
         {scene->getWrapperLayer(), scene->getMGameTopBar(), 170, "top bar"},
         {scene->getCameraWrapperLayer(), scene->getBGEffectLayer(), 12, "background effects"},
-        {scene->getCameraWrapperLayer(), Box2dEffectsController::getInstance()->getGameDropLayer(), 17, "drop physics"},
+        {scene->getCameraWrapperLayer(), Box2dEffectsController::getInstance()->getGameDropLayer(), 17,
+         "drop physics"},
         {scene->getWrapperLayer(), scene->getGameBackdropLayer(), 50, "backdrop"},
         {scene->getGameBackdropLayer(), scene->getMEFXShootingRole(), 110, "shooting role"},
         {battle, layer->getBottomLayer(), -8, "bottom"},
@@ -68,7 +69,8 @@ TEST_F(GameSceneTest, LayerTreeAndZOrders) {
     };
     for (const auto& t : tree) expectChild(t.parent, t.child, t.z, t.what);
     const int dropZ[5] = {-10, -5, 0, 5, 10};
-    for (int type = 0; type < 5; ++type) expectChild(layer, layer->getDropLayerByType(type), dropZ[type], "drop type");
+    for (int type = 0; type < 5; ++type)
+        expectChild(layer, layer->getDropLayerByType(type), dropZ[type], "drop type");
     EXPECT_EQ(layer->getDropLayerByType(5), nullptr);
     EXPECT_EQ(layer->getGhostNode(), nullptr) << "a normal level has no ghost";
     EXPECT_EQ(layer->getNoBuddyBlock(), nullptr);

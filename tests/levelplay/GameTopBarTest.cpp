@@ -67,20 +67,18 @@ TEST_F(GameTopBarTest, ScoreEventsFillTheBarAndAwardEachStarOnce) {
     };
     const Case cases[] = {
         {"below the first threshold", 999, 999, {false, false, false}, 0},
-        {"a total equal to a threshold awards it", 1, 1000, {true, false, false}, 1},
-        {"passing two thresholds at once starts two stars", 1500, 2500, {true, true, false}, 1},
-        {"the third", 600, 3100, {true, true, true}, 1},
-        {"more score starts no star again", 5000, 8100, {true, true, true}, 0},
+        {"one event past the first two thresholds starts two stars", 1501, 2500, {true, true, false}, 2},
+        {"a total equal to a threshold awards it", 500, 3000, {true, true, true}, 1},
+        {"more score starts no star again", 5000, 8000, {true, true, true}, 0},
     };
-    int flights = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const int flights = flyingStars();
         score(c.points);
         EXPECT_EQ(bar()->getTotal(), c.total);
         EXPECT_EQ(bar()->getCcbVarByName<engine::Label>("lbScore")->getString(), std::to_string(c.total));
         for (int i = 0; i < 3; ++i) EXPECT_EQ(bar()->isStarAwarded(i), c.stars[i]) << "star " << i;
-        if (c.points == 1500) EXPECT_EQ(flyingStars() - flights, 1) << "one event, two thresholds";
-        flights = flyingStars();
+        EXPECT_EQ(flyingStars() - flights, c.newFlights);
     }
     step(3.f);
     EXPECT_EQ(flyingStars(), 0) << "each flight removes itself after landing";

@@ -22,7 +22,8 @@ protected:
     // count levels, level `played` drawn without buddies, the player's last level.
     void enterAt(int played, int steps, int count = 6) {
         std::vector<DrawnLevel> levels(static_cast<size_t>(count), DrawnLevel{1, 20, {" B B R R"}});
-        levels[static_cast<size_t>(played)] = DrawnLevel{1, steps, {" B B R R", "R R D B"}, R"({"D": {"id": 10}})"};
+        levels[static_cast<size_t>(played)] =
+            DrawnLevel{1, steps, {" B B R R", "R R D B"}, R"({"D": {"id": 10}})"};
         useLevels(levels);
         MPlayerData::getInstance()->unLockLevel(played, 3);
         launch();

@@ -36,6 +36,7 @@ protected:
         std::vector<std::string> rows;
         std::string legend = "{}";
         std::string targets = "[1000, 3000, 5000]";
+        int difficulty = 0;  // 1: a hard level
     };
 
     void SetUp() override {
@@ -51,10 +52,12 @@ protected:
         std::string names;
         for (size_t i = 0; i < levels.size(); ++i) {
             const DrawnLevel& d = levels[i];
-            std::string text = "{\"mode\": " + std::to_string(d.mode) + ", \"steps\": " + std::to_string(d.steps) +
+            std::string text = "{\"mode\": " + std::to_string(d.mode) +
+                               ", \"steps\": " + std::to_string(d.steps) +
                                ", \"targetScores\": " + d.targets +
                                ", \"shootColors\": [0, 1], \"legend\": " + d.legend + ", \"board\": [";
-            for (size_t r = 0; r < d.rows.size(); ++r) text += (r ? ", \"" : "\"") + padded(d.rows[r], r) + "\"";
+            for (size_t r = 0; r < d.rows.size(); ++r)
+                text += (r ? ", \"" : "\"") + padded(d.rows[r], r) + "\"";
             text += "]}";
             ProtoLevels::Level level;
             std::string error;
@@ -62,13 +65,13 @@ protected:
             const std::string name = "t" + std::to_string(i + 1);
             brief.add_levelname(name);
             brief.add_levelmode(d.mode);
-            brief.add_leveldifficulty(0);
+            brief.add_leveldifficulty(d.difficulty);
             brief.add_levelstepnum(d.steps);
             write(name + ".lvdat", scrambled(level));
         }
         write("level.lvbi", scrambled(brief));
-        write("levels_group.cfg", "id-int32,base-string,additional-string\n0,\"t,1-" +
-                                      std::to_string(levels.size()) + "\",\n");
+        write("levels_group.cfg",
+              "id-int32,base-string,additional-string\n0,\"t,1-" + std::to_string(levels.size()) + "\",\n");
         MLevelData::resetForTest();
         UnlimitedLevel::resetForTest();
         MMapData::resetForTest();
@@ -93,7 +96,6 @@ protected:
         frame();
         touches->touchEnded(1, world);
     }
-
 
     static TQSceneMng* scenes() { return TQSceneMng::getInstance(); }
     static GameCenterController* flow() { return GameCenterController::getInstance(); }

@@ -15,7 +15,8 @@ class ShooterTest : public LevelFlowFixture {
 protected:
     void enter(int steps = 20) {
         std::vector<DrawnLevel> levels(6, DrawnLevel{1, 20, {" B B R R"}});
-        levels[5] = DrawnLevel{1, steps, {" B B R R B B R R B B", "R R D B R R B B R R B"}, R"({"D": {"id": 10}})"};
+        levels[5] =
+            DrawnLevel{1, steps, {" B B R R B B R R B B", "R R D B R R B B R R B"}, R"({"D": {"id": 10}})"};
         useLevels(levels);
         launch();
         ASSERT_TRUE(enterLevel(5));
@@ -24,7 +25,8 @@ protected:
     static engine::Vec2 shotPos() { return queue()->getShootBubbleWorldPos(); }
     static int plays(const std::string& file) {
         int n = 0;
-        for (const auto& call : engine::AudioEngine::getCallLog()) n += call.op == "play2d" && call.file == file;
+        for (const auto& call : engine::AudioEngine::getCallLog())
+            n += call.op == "play2d" && call.file == file;
         return n;
     }
 };
