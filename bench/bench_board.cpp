@@ -103,4 +103,46 @@ void BM_ChainQueryOnAFullBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_ChainQueryOnAFullBoard)->Unit(benchmark::kMicrosecond);
 
+// The anchor search of the drop step on the full board: every bubble is anchored.
+void BM_AnchoredSetQueryOnAFullBoard(benchmark::State& state) {
+    MNorGameScene* scene = openLevelScene();
+    fillFullBoard(scene);
+    for (auto _ : state) MBubbleMng::getInstance()->getdropBubbles();
+    MBubbleMng::getInstance()->removeAllBubbleFromLayer();
+    closeLevelScene(scene);
+}
+BENCHMARK(BM_AnchoredSetQueryOnAFullBoard)->Unit(benchmark::kMicrosecond);
+
+// One shot's whole resolution on a full board: the shot completes a red band
+// across row 2, the band pops and the 27 rows under it fall. Engine time is
+// not stepped: the work of scheduling it all is measured.
+void BM_ShotResolutionWithALargeFallingCluster(benchmark::State& state) {
+    MNorGameScene* scene = openLevelScene();
+    MBubbleMng* board = MBubbleMng::getInstance();
+    size_t fell = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fillFullBoard(scene);
+        for (int column = 1; column < 10; ++column) {
+            const engine::Vec2 cell(static_cast<float>(column), 2.f);
+            board->getBubbleWithGrid(cell, true)->setBubColor(BubColor_Red);
+        }
+        board->deleteBubbleWithLayer(engine::Vec2(0.f, 2.f));
+        MBubble* shot = MBubble::create(-1, BubColor_Red);
+        board->preAddBubbleWithGrid(shot, engine::Vec2(0.f, 2.f));
+        state.ResumeTiming();
+        board->validateBubble();
+        state.PauseTiming();
+        fell = 0;
+        for (const auto& entry : board->getBubbleMap()) fell += entry.second == nullptr;
+        board->removeAllBubbleFromLayer();
+        engine::Director::getInstance()->getRunningScene()->stopAllActions();
+        engine::AutoreleasePool::getInstance()->clear();
+        state.ResumeTiming();
+    }
+    state.SetLabel(std::to_string(fell) + " cells emptied");
+    closeLevelScene(scene);
+}
+BENCHMARK(BM_ShotResolutionWithALargeFallingCluster)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
