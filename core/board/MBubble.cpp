@@ -43,16 +43,7 @@ void moveUnder(engine::Node* node, engine::Node* parent, int z, const engine::Ve
 MBubble::MBubble() = default;
 
 MBubble::~MBubble() {
-    engine::safeRelease(_item);
-    engine::safeRelease(_itemSpine);
-    if (_bubbleSprite) {
-        _bubbleSprite->removeFromParent();
-        engine::safeRelease(_bubbleSprite);
-    }
-    if (_itemNode) {
-        _itemNode->removeFromParent();
-        engine::safeRelease(_itemNode);
-    }
+    dropPictures();
     engine::safeRelease(_attachHolder);
     engine::safeRelease(_timerNode);
 }
@@ -582,8 +573,7 @@ engine::Vec2 MBubble::getScreenPosition() const {
 
 // ---- removal -----------------------------------------------------------------------------------------
 
-void MBubble::removeFromParentCustom(bool keepAttachments) {
-    retain();
+void MBubble::dropPictures() {
     if (_bubbleSprite) {
         _bubbleSprite->removeFromParent();
         engine::safeRelease(_bubbleSprite);
@@ -594,6 +584,11 @@ void MBubble::removeFromParentCustom(bool keepAttachments) {
     }
     engine::safeRelease(_item);
     engine::safeRelease(_itemSpine);
+}
+
+void MBubble::removeFromParentCustom(bool keepAttachments) {
+    retain();
+    dropPictures();
     if (_attachHolder) {
         if (!keepAttachments) _attachHolder->deleteAllAttach(0.f);
         engine::safeRelease(_attachHolder);

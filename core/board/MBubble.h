@@ -296,6 +296,8 @@ public:
 protected:
     MBubble();
 
+    // Takes the sprite and the item node out of their layers and forgets every picture.
+    void dropPictures();
     // The attachments holder, made (as a child) on first use.
     MBubbleAttach* attachHolder();
     // The picture of a kind in modes 0 and 3.

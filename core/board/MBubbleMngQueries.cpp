@@ -50,26 +50,40 @@ BubbleArray MBubbleMng::getRelatedWithBubble(const engine::Vec2& cell, bool excl
 
 // ---- groups -----------------------------------------------------------------------------------
 
-BubbleArray MBubbleMng::getChainedBubbles(const engine::Vec2& cell, int colour) {
-    clearSelected();
+namespace {
+// The breadth-first growth shared by the chain walks: from the cell's valid,
+// unmarked bubble (marked, node tag 1) through the awake neighbours that join;
+// round-explode bubbles join without passing the chain on. onJoin sees each
+// joiner with the bubble it was reached from.
+template <class Joins, class OnJoin>
+BubbleArray growChain(MBubbleMng* board, const engine::Vec2& cell, Joins joins, OnJoin onJoin) {
     BubbleArray chain(10);
-    MBubble* start = getBubbleWithGrid(cell, true);
+    MBubble* start = board->getBubbleWithGrid(cell, true);
     if (start && start->isValid() && !start->isSelected()) {
         start->setSelected(true);
         start->setTag(1);
         chain.pushBack(start);
+        onJoin(start, nullptr);
     }
     for (size_t i = 0; i < chain.size(); ++i) {
         MBubble* b = chain[i];
         if (MBubble::isRoundExplodeBubble(b)) continue;
         for (MBubble* n : b->getRelatedMBubbles(true, true)) {
-            if (n->isSleep() || n->getBubType() == BubType_Ice) continue;
-            if (n->isSelected() || !MBubble::isAttachChained(n, colour)) continue;
+            if (n->isSleep() || n->isSelected() || !joins(n)) continue;
             n->setSelected(true);
             chain.pushBack(n);
+            onJoin(n, b);
         }
     }
     return chain;
+}
+}  // namespace
+
+BubbleArray MBubbleMng::getChainedBubbles(const engine::Vec2& cell, int colour) {
+    clearSelected();
+    return growChain(
+        this, cell, [colour](MBubble* n) { return n->getBubType() != BubType_Ice && MBubble::isAttachChained(n, colour); },
+        [](MBubble*, MBubble*) {});
 }
 
 BubbleArray MBubbleMng::getChainedBubblesNull(const engine::Vec2& cell, BubType kind, int colour) {
@@ -105,66 +119,23 @@ void MBubbleMng::getChainedBubblesByTag(BubbleArray& frontier, BubbleArray& all,
 }
 
 BubbleArray MBubbleMng::getChainedBubbles2(const engine::Vec2& cell, int colour) {
-    BubbleArray chain(10);
-    MBubble* start = getBubbleWithGrid(cell, true);
-    if (start && start->isValid() && !start->isSelected()) {
-        start->setSelected(true);
-        start->setTag(1);
-        chain.pushBack(start);
-    }
-    for (size_t i = 0; i < chain.size(); ++i) {
-        MBubble* b = chain[i];
-        if (MBubble::isRoundExplodeBubble(b)) continue;
-        for (MBubble* n : b->getRelatedMBubbles(true, true)) {
-            if (n->isSleep() || n->isSelected() || !MBubble::isAttachChained(n, colour)) continue;
-            n->setSelected(true);
-            chain.pushBack(n);
-        }
-    }
-    return chain;
+    return growChain(
+        this, cell, [colour](MBubble* n) { return MBubble::isAttachChained(n, colour); }, [](MBubble*, MBubble*) {});
 }
 
 std::vector<MBubble*> MBubbleMng::getBubblesChained(const engine::Vec2& cell, int) {
-    BubbleArray chain(10);
-    MBubble* start = getBubbleWithGrid(cell, true);
-    if (start && start->isValid() && !start->isSelected()) {
-        start->setSelected(true);
-        start->setTag(1);
-        chain.pushBack(start);
-    }
-    for (size_t i = 0; i < chain.size(); ++i) {
-        MBubble* b = chain[i];
-        if (MBubble::isRoundExplodeBubble(b)) continue;
-        for (MBubble* n : b->getRelatedMBubbles(true, true)) {
-            if (n->isSleep() || n->isSelected()) continue;
-            n->setSelected(true);
-            chain.pushBack(n);
-        }
-    }
-    return chain.data();
+    return growChain(this, cell, [](MBubble*) { return true; }, [](MBubble*, MBubble*) {}).data();
 }
 
 float MBubbleMng::getChainedSameColor(const engine::Vec2& cell, BubType, int colour) {
     clearSelected();
-    BubbleArray chain(10);
     float count = 0.f;
-    MBubble* start = getBubbleWithGrid(cell, true);
-    if (start && start->isValid() && !start->isSelected()) {
-        start->setSelected(true);
-        chain.pushBack(start);
-        count += start->getBubType() == BubType_TwoColor ? 0.5f : 1.f;
-    }
-    for (size_t i = 0; i < chain.size(); ++i) {
-        MBubble* b = chain[i];
-        if (MBubble::isRoundExplodeBubble(b)) continue;
-        const float weight = b->getBubType() == BubType_TwoColor ? 0.5f : 1.f;
-        for (MBubble* n : b->getRelatedMBubbles(true, true)) {
-            if (n->isSleep() || n->isSelected() || !MBubble::isAttachChained(n, colour)) continue;
-            n->setSelected(true);
-            chain.pushBack(n);
-            count += weight;
-        }
-    }
+    growChain(
+        this, cell, [colour](MBubble* n) { return MBubble::isAttachChained(n, colour); },
+        [&count](MBubble* joined, MBubble* from) {
+            const MBubble* weigher = from ? from : joined;
+            count += weigher->getBubType() == BubType_TwoColor ? 0.5f : 1.f;
+        });
     return count;
 }
 
