@@ -168,9 +168,8 @@ void KWTParticleSystem::readDocument(const Json& doc) {
     _windPhaseRate = _windCycle > 0.f ? 100.f / _windCycle : 0.f;
 }
 
-void KWTParticleSystem::copyParticle(int dst, int src) {
-    _particleData.copyParticle(dst, src);
-    _expansion.copyParticle(dst, src);
+void KWTParticleSystem::onAutoRemove() {
+    if (_autoFinishCallback) _autoFinishCallback();
 }
 
 void KWTParticleSystem::addParticles(int count) {
@@ -341,30 +340,7 @@ void KWTParticleSystem::update(float dt) {
         e.percent[k] = std::min(100.f, std::max(0.f, e.percent[k] + dt * e.percentRate[k]));
     }
 
-    for (int i = 0; i < _particleCount; ++i) {
-        if (d.timeToLive[size_t(i)] > 0.f) continue;
-        int last = _particleCount - 1;
-        while (last > i && d.timeToLive[size_t(last)] <= 0.f) {
-            if (_batchNode) _batchNode->disableParticle(unsigned(_atlasIndex) + d.atlasIndex[size_t(last)]);
-            --_particleCount;
-            --last;
-        }
-        const unsigned deadSlot = d.atlasIndex[size_t(i)];
-        if (_batchNode) _batchNode->disableParticle(unsigned(_atlasIndex) + deadSlot);
-        if (last > i) {
-            copyParticle(i, last);
-            d.atlasIndex[size_t(last)] = deadSlot;
-        }
-        --_particleCount;
-        if (_particleCount == 0 && _isAutoRemoveOnFinish) {
-            retain();
-            if (_autoFinishCallback) _autoFinishCallback();
-            unscheduleUpdate();
-            if (_parent) _parent->removeChild(this, true);
-            release();
-            return;
-        }
-    }
+    if (!removeDeadParticles()) return;
 
     const float flip = float(_yCoordFlipped);
     if (_emitterMode == Mode::GRAVITY) {

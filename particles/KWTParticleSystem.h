@@ -71,8 +71,9 @@ protected:
     KWTParticleSystem();
     // Reads the document's keys after the arrays are made.
     void readDocument(const json11::Json& document);
-    // Moves the last live particle's values into a dead slot.
-    void copyParticle(int dst, int src);
+    // The expansion values follow a particle moved into a dead slot.
+    void onParticleMoved(int to, int from) override { _expansion.copyParticle(to, from); }
+    void onAutoRemove() override;
 
     KWTParticleDataExpansion _expansion;
     std::string _spriteFrameName;

@@ -456,6 +456,39 @@ void ParticleSystem::setEmitFirstFrameEnabled(bool enabled) {
     if (enabled) _emitCounter = _emissionRate;
 }
 
+bool ParticleSystem::removeDeadParticles() {
+    auto& d = _particleData;
+    for (int i = 0; i < _particleCount; ++i) {
+        if (d.timeToLive[size_t(i)] > 0.f) continue;
+        // Drop dead particles from the end (never past this one), then move
+        // the last live particle into the hole.
+        int last = _particleCount - 1;
+        while (last > i && d.timeToLive[size_t(last)] <= 0.f) {
+            if (_batchNode) _batchNode->disableParticle(unsigned(_atlasIndex) + d.atlasIndex[size_t(last)]);
+            --_particleCount;
+            --last;
+        }
+        const unsigned deadSlot = d.atlasIndex[size_t(i)];
+        if (_batchNode) _batchNode->disableParticle(unsigned(_atlasIndex) + deadSlot);
+        if (last > i) {
+            // The last particle is alive here; it keeps its own quad slot.
+            d.copyParticle(i, last);
+            d.atlasIndex[size_t(last)] = deadSlot;
+            onParticleMoved(i, last);
+        }
+        --_particleCount;
+        if (_particleCount == 0 && _isAutoRemoveOnFinish) {
+            retain();
+            onAutoRemove();
+            unscheduleUpdate();
+            if (_parent) _parent->removeChild(this, true);
+            release();
+            return false;
+        }
+    }
+    return true;
+}
+
 void ParticleSystem::update(float dt) {
     if (EngineConfig::isParticleUpdateOptimize() && !isVisible()) return;
     auto& d = _particleData;
@@ -478,33 +511,7 @@ void ParticleSystem::update(float dt) {
 
     for (int i = 0; i < _particleCount; ++i) d.timeToLive[size_t(i)] -= dt;
 
-    for (int i = 0; i < _particleCount; ++i) {
-        if (d.timeToLive[size_t(i)] > 0.f) continue;
-        // Drop dead particles from the end (never past this one), then move
-        // the last live particle into the hole.
-        int last = _particleCount - 1;
-        while (last > i && d.timeToLive[size_t(last)] <= 0.f) {
-            if (_batchNode) _batchNode->disableParticle(unsigned(_atlasIndex) + d.atlasIndex[size_t(last)]);
-            --_particleCount;
-            --last;
-        }
-        const unsigned deadSlot = d.atlasIndex[size_t(i)];
-        if (_batchNode) _batchNode->disableParticle(unsigned(_atlasIndex) + deadSlot);
-        if (last > i) {
-            // The last particle is alive here; it keeps its own quad slot.
-            d.copyParticle(i, last);
-            d.atlasIndex[size_t(last)] = deadSlot;
-            onParticleMoved(i, last);
-        }
-        --_particleCount;
-        if (_particleCount == 0 && _isAutoRemoveOnFinish) {
-            unscheduleUpdate();
-            retain();
-            if (_parent) _parent->removeChild(this, true);
-            release();
-            return;
-        }
-    }
+    if (!removeDeadParticles()) return;
     onRemovalPassDone();
 
     if (_emitterMode == Mode::GRAVITY) {

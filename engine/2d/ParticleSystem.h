@@ -223,6 +223,11 @@ protected:
     virtual void onParticlesEmitted(int count) {}
     virtual void onParticleMoved(int to, int from) {}
     virtual void onRemovalPassDone() {}
+    // The last particle died with auto-remove on; the system still has its parent.
+    virtual void onAutoRemove() {}
+    // Drops the particles whose time ran out, moving the last live ones into
+    // their slots. Answers false when the system took itself off its parent.
+    bool removeDeadParticles();
 
     ParticleData _particleData;
     std::string _plistFile;
