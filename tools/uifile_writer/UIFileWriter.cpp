@@ -7,17 +7,13 @@
 #include <cstring>
 #include <map>
 
+#include "engine/builder/BuilderFileRecords.h"
+
 namespace uifile_tool {
 
 namespace {
 
-const char* const kTypeNames[] = {
-    "Position",   "Size",      "Point",     "PointLock",   "ScaleLock",    "Degrees",    "Integer",
-    "Float",      "FloatVar",  "Check",     "SpriteFrame", "Texture",      "Byte",       "Color3",
-    "Color4FVar", "Flip",      "BlendFunc", "FntFile",     "Text",         "FontTTF",    "IntegerLabeled",
-    "Block",      "Animation", "ZUVFile",   "String",      "BlockControl", "FloatScale", "FloatXY",
-    "SkelFrame",  "SpineSkel", "SpineAtlas"};
-constexpr int kTypeCount = sizeof(kTypeNames) / sizeof(kTypeNames[0]);
+using engine::builder::propertyTypeName;
 
 using Value = rapidjson::Value;
 
@@ -244,7 +240,7 @@ private:
             case 3:
             case 27:
             case 8:
-                if (!needArray(v, 2, kTypeNames[type])) return false;
+                if (!needArray(v, 2, propertyTypeName(type))) return false;
                 return f(v[0]) && f(v[1]);
             case 4:  // ScaleLock: x, y, scale type
                 if (!needArray(v, 2, "ScaleLock")) return false;
@@ -321,7 +317,7 @@ private:
             case 4:
             case 8:
             case 27:
-                if (!needArray(v, 2, kTypeNames[type])) return false;
+                if (!needArray(v, 2, propertyTypeName(type))) return false;
                 return f(v[0]) && f(v[1]);
             case 5:
                 return f(v);
@@ -448,8 +444,8 @@ private:
 }  // namespace
 
 int propertyTypeByName(const std::string& name) {
-    for (int i = 0; i < kTypeCount; ++i)
-        if (name == kTypeNames[i]) return i;
+    for (int i = 0; i <= engine::builder::kLastPropertyType; ++i)
+        if (name == propertyTypeName(i)) return i;
     return -1;
 }
 
