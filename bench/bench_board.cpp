@@ -1,12 +1,11 @@
 // The board: the largest sample level loaded into the board manager, and the
 // board queries a shot runs on a full board of 11 columns and 30 rows.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <climits>
 #include <string>
 
 #include "AppSingletons.h"
+#include "BenchData.h"
 #include "TQSceneMng.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
@@ -20,19 +19,12 @@
 
 namespace {
 
-std::string sampleDataFolder() {
-    char path[PATH_MAX] = {};
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    std::string exe = n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string("./game_bench");
-    return exe.substr(0, exe.rfind('/') + 1) + "data";
-}
-
 // A level's scene up, as the level start makes it.
 MNorGameScene* openLevelScene() {
     engine::setLogEcho(false);
     resetAppSingletons();
     engine::Director::resetForTest();
-    engine::FileUtils::getInstance()->setPackagedAssetsFolder(sampleDataFolder());
+    engine::FileUtils::getInstance()->setPackagedAssetsFolder(bench::sampleDataFolder());
     MNorGameScene* scene = MNorGameScene::create();
     scene->retain();
     TQSceneMng::getInstance()->setGameScene(scene);

@@ -1,14 +1,13 @@
 // Level data and grid geometry: loading the largest sample level, turning it
 // into board entries, and the grid conversions the board runs every shot.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <climits>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "BenchData.h"
 #include "ProtoLevels.pb.h"
 #include "core/board/MMap.h"
 #include "core/gamedata/LevelFile.h"
@@ -19,22 +18,14 @@
 
 namespace {
 
-// The sample data sits beside the benchmark binary, in the build folder.
-std::string sampleDataFolder() {
-    char path[PATH_MAX] = {};
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    std::string exe = n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string("./game_bench");
-    return exe.substr(0, exe.rfind('/') + 1) + "data";
-}
-
 std::vector<uint8_t> readSample(const std::string& name) {
-    std::ifstream in(sampleDataFolder() + "/" + name, std::ios::binary);
+    std::ifstream in(bench::sampleDataFolder() + name, std::ios::binary);
     return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 void useSampleData() {
     engine::setLogEcho(false);
-    engine::FileUtils::getInstance()->setPackagedAssetsFolder(sampleDataFolder());
+    engine::FileUtils::getInstance()->setPackagedAssetsFolder(bench::sampleDataFolder());
 }
 
 // Unscramble, parse and the bubble list, from the file's bytes in memory.

@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <climits>
 #include <string>
 
 #include "AppSingletons.h"
+#include "BenchData.h"
 #include "MMainUsedScene.h"
 #include "TQSceneMng.h"
 #include "TimeModule.h"
@@ -22,13 +22,6 @@
 #include "platform/HostJavaSide.h"
 
 namespace {
-
-std::string packagedData() {
-    char path[PATH_MAX] = {};
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    std::string exe = n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string("./game_bench");
-    return exe.substr(0, exe.rfind('/') + 1) + "data/";
-}
 
 // A frame of 1/60 s, picture loads landed first in frames of no time.
 void frame() {
@@ -52,7 +45,7 @@ void BM_WholeLevelPlayedHeadless(benchmark::State& state) {
     engine::FileUtils::resetForTest();
     char folder[] = "/tmp/bench_level_XXXXXX";
     const char* made = mkdtemp(folder);
-    engine::FileUtils::getInstance()->setPackagedAssetsFolder(packagedData());
+    engine::FileUtils::getInstance()->setPackagedAssetsFolder(bench::sampleDataFolder());
     engine::FileUtils::getInstance()->setWritablePath(std::string(made ? made : "/tmp") + "/");
     engine::Clock::getInstance().setUnixTimeForTest(1798452000.0);
     TimeModule::getInstance()->setTimeServerHost("http://127.0.0.1:9");

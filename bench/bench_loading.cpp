@@ -5,11 +5,11 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <climits>
 #include <string>
 
 #include "AppSingletons.h"
 #include "AsyncProcessProtocol.h"
+#include "BenchData.h"
 #include "CoreFunc.h"
 #include "LaunchProcess.h"
 #include "LoadingLayer.h"
@@ -27,13 +27,6 @@
 
 namespace {
 
-std::string sampleData() {
-    char path[PATH_MAX] = {};
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    std::string exe = n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string("./game_bench");
-    return exe.substr(0, exe.rfind('/') + 1) + "data/";
-}
-
 void freshEngine() {
     engine::setLogEcho(false);
     resetAppSingletons();
@@ -44,7 +37,7 @@ void freshEngine() {
     engine::SpriteFrameCache::resetForTest();
     platform::HostJavaSide::resetForTest();
     engine::FileUtils::resetForTest();
-    engine::FileUtils::getInstance()->setPackagedAssetsFolder(sampleData());
+    engine::FileUtils::getInstance()->setPackagedAssetsFolder(bench::sampleDataFolder());
     TQSceneMng::getInstance()->readResConfig();
 }
 

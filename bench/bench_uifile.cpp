@@ -3,16 +3,15 @@
 // manager. In "bench_screen" every cell is animated in two sequences (three
 // tracks, six keyframes); in "bench_screen_typical" every fifth cell is.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <climits>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "uifile/NodeLoaderLibrary.h"
@@ -20,15 +19,8 @@
 
 namespace {
 
-std::string benchSampleFile(const std::string& name) {
-    char path[PATH_MAX] = {};
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    std::string exe = n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string("./game_bench");
-    return exe.substr(0, exe.rfind('/') + 1) + "data/" + name;
-}
-
 zuvream::ZUVBytes screenBytes(const std::string& name) {
-    std::ifstream in(benchSampleFile(name + ".zuvream"), std::ios::binary);
+    std::ifstream in(bench::sampleDataFolder() + name + ".zuvream", std::ios::binary);
     return std::make_shared<const std::vector<uint8_t>>((std::istreambuf_iterator<char>(in)),
                                                         std::istreambuf_iterator<char>());
 }
