@@ -72,6 +72,7 @@ void HttpClient::send(HttpRequest* request) {
     if (!request) return;
     _poster.bindToCurrentScheduler();
     auto* response = new HttpResponse(request);
+    ++_undelivered;
     {
         std::lock_guard<std::mutex> lock(_mutex);
         _queue.push_back(response);
@@ -85,6 +86,7 @@ void HttpClient::sendImmediate(HttpRequest* request) {
     _poster.bindToCurrentScheduler();
     joinFinishedImmediate();
     auto* response = new HttpResponse(request);
+    ++_undelivered;
     auto finished = std::make_shared<std::atomic<bool>>(false);
     // Marked finished before the hand-over, so the delivery can join it.
     std::thread thread([this, response, finished] {
@@ -194,6 +196,7 @@ void HttpClient::deliverCompleted() {
     for (HttpResponse* response : ready) {
         // A callback may tear the client down; the rest are then dropped unseen.
         if (*alive) {
+            --_undelivered;
             const HttpRequest* request = response->getHttpRequest();
             // Logged here, not on the worker: the log is engine-thread only.
             if (!response->isSucceed())

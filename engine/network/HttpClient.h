@@ -42,6 +42,8 @@ public:
     // Threads of sendImmediate() not yet joined; a finished one is joined at
     // the next delivery or the next sendImmediate().
     size_t immediateThreadCount() const { return _immediate.size(); }
+    // Requests sent whose response has not reached its callback yet.
+    size_t undeliveredCount() const { return _undelivered; }
 
     ~HttpClient();
 
@@ -67,6 +69,7 @@ private:
     std::atomic<int> _totalTimeout{60};
     std::atomic<size_t> _maxResponseBytes{64u * 1024u * 1024u};
     std::atomic<bool> _stopping{false};
+    std::atomic<size_t> _undelivered{0};
     std::mutex _mutex;
     std::condition_variable _wake;
     std::deque<HttpResponse*> _queue;

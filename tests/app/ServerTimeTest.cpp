@@ -108,9 +108,10 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         // The reply crosses from the HTTP worker to the engine thread.
-        for (int i = 0; i < 50; ++i) {
+        while (engine::HttpClient::getInstance()->undeliveredCount() > 0) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
             engine::Director::getInstance()->stepFrame(0.f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
     }

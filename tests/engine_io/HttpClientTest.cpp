@@ -94,11 +94,14 @@ TEST_F(HttpClientTest, GetAnswerArrivesOnTheEngineThreadDuringAFrameStep) {
     request->setUserData(&slot);
     HttpClient::getInstance()->send(request);
     request->release();
+    EXPECT_EQ(HttpClient::getInstance()->undeliveredCount(), 1u);
 
     ASSERT_TRUE(waitForDeliveryQueued());
     EXPECT_FALSE(outcome.called);  // finished on the worker, not yet delivered
+    EXPECT_EQ(HttpClient::getInstance()->undeliveredCount(), 1u);
     Director::getInstance()->stepFrame(1.f / 60.f);
     ASSERT_TRUE(outcome.called);
+    EXPECT_EQ(HttpClient::getInstance()->undeliveredCount(), 0u);
     EXPECT_EQ(outcome.thread, std::this_thread::get_id());
     EXPECT_TRUE(outcome.succeed);
     EXPECT_EQ(outcome.code, 200);
@@ -187,12 +190,14 @@ TEST_F(HttpClientTest, SendImmediateAndManyRequestsAllComeBack) {
             HttpClient::getInstance()->send(request);
         request->release();
     }
+    EXPECT_EQ(HttpClient::getInstance()->undeliveredCount(), 5u);  // both ways counted
     ASSERT_TRUE(stepFramesUntil([&] {
         for (auto& o : outcomes)
             if (!o->called) return false;
         return true;
     }));
     for (auto& o : outcomes) EXPECT_EQ(o->body, "world");
+    EXPECT_EQ(HttpClient::getInstance()->undeliveredCount(), 0u);
     // Each immediate transfer's thread is joined by the delivery of its answer.
     EXPECT_EQ(HttpClient::getInstance()->immediateThreadCount(), 0u);
 }
