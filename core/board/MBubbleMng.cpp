@@ -8,7 +8,9 @@
 #include "TQSceneMng.h"
 #include "components/Bubbles/Attach/MBubbleAttach.h"
 #include "components/Bubbles/MHideBubble.h"
+#include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
+#include "core/board/GhostNode.h"
 #include "core/board/MMap.h"
 #include "core/gamedata/MMapData.h"
 #include "core/kvGameCenterController/GameCenterController.h"
@@ -324,6 +326,10 @@ void MBubbleMng::configUI(engine::Node* layer, BubbleMap* map) {
 }
 
 void MBubbleMng::configUIGhost(engine::Node* layer, BubbleMap* map) {
+    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+    MGameLayer* gameLayer = scene ? scene->getMGameLayer() : nullptr;
+    GhostNode* ghost = gameLayer ? gameLayer->getGhostNode() : nullptr;
+    if (ghost) ghost->addInTop();
     fillBoard(layer, map);
     _moveFinished = true;
     _bottomLine = 620.f;
@@ -332,6 +338,21 @@ void MBubbleMng::configUIGhost(engine::Node* layer, BubbleMap* map) {
     const float top = getTopYofBubbleLayer();
     const float distance = _bottomLine - _minLine < minimum ? minimum - 0.6f * height : top - 0.6f * height;
     startOpeningMove(0.6f * height, 0.6f, distance);
+    if (ghost) ghost->addGhost();
+}
+
+engine::Vec2 MBubbleMng::getBubbleMapCenter() {
+    const float w = engine::Director::getInstance()->getWinSize().width;
+    const engine::Vec2 g = MMap::location2Grid(engine::Vec2(w / 2.f, _minLine - 100.f));
+    const float y = (static_cast<int>(g.y) & 1) == 0 ? MMap::grid2Location(engine::Vec2(g.x, g.y + 1.f)).y
+                                                     : _minLine - 100.f;
+    return engine::Vec2(w / 2.f, y);
+}
+
+void MBubbleMng::handleGhostTouchMove(const engine::Vec2& cell, bool ended) {
+    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+    MGameLayer* layer = scene ? scene->getMGameLayer() : nullptr;
+    if (GhostNode* ghost = layer ? layer->getGhostNode() : nullptr) ghost->handleGhostTouchMove(cell, ended);
 }
 
 void MBubbleMng::configUINoBuddy(engine::Node* layer, BubbleMap* map) {

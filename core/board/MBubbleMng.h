@@ -42,7 +42,8 @@ public:
     virtual void configUINoBuddy(engine::Node* layer, BubbleMap* map);
     virtual void afterConfigUI();
     virtual void aftermoveDown(float delay) {}
-    virtual engine::Vec2 getBubbleMapCenter() { return engine::Vec2(); }
+    // The ghost's start point: mid-window, 100 points below the lowest bubble line.
+    virtual engine::Vec2 getBubbleMapCenter();
 
     // ---- lifecycle and access ---------------------------------------------------------
     // Before each level: releases every bubble, counters and lines back to their
@@ -226,8 +227,15 @@ public:
     float getChainedSameColor(const engine::Vec2& cell, BubType kind, int colour);
 
     // ---- ghost mode ---------------------------------------------------------------------
-    void handleGhostTouchMove(const engine::Vec2&, bool) {}
+    // The aimed cell while aiming and at touch end, handed to the ghost (ghost levels).
+    void handleGhostTouchMove(const engine::Vec2& cell, bool ended);
     float validateBubbleGhost() { return validateBubble(); }
+
+    // ---- rotating-mouse rings ----------------------------------------------------------------
+    // Turns the ring around every group of mice allowed to turn one cell
+    // clockwise; the map changes at once, the moves start after start + 1/3 s.
+    // Answers start + 1/3 + 0.3 when the board holds a mouse, else start.
+    float startupChain(float start);
 
     // ---- wooden-frame planks ----------------------------------------------------------------
     // Joins every touching pair of wooden-frame bubbles without a switch by a

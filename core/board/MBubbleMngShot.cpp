@@ -436,7 +436,7 @@ void MBubbleMng::updateBuddyBubbleState() {
 
 float MBubbleMng::updateRotMouseBubbleLogic(float t) {
     _passLog.push_back(stepName("updateRotMouseBubbleLogic", t));
-    const float R = t;
+    const float R = startupChain(t);
     dropBubbles_step(R);
     return R;
 }

@@ -133,6 +133,19 @@ protected:
         return loader;
     }
 
+    // A ghost level: its scene made for the mode (the game layer then holds the
+    // ghost), the drawing loaded and set up as the ghost layout does.
+    MBubLoader* loadGhostBoard(const std::vector<std::string>& rows, const std::string& legend = "{}") {
+        useLevel(rows, legend, 2);
+        MMapData::getInstance()->setLevelMode();
+        startLevelScene();
+        _loader = MBubLoader::create();
+        _loader->preLoadBubbles(0);
+        board()->reset();
+        board()->configUIGhost(gameLayer()->getBattleLayer(), _loader->getBubbleMap());
+        return _loader.get();
+    }
+
     static MBubble* at(int column, int row) {
         return board()->getBubbleWithGrid(engine::Vec2(static_cast<float>(column), static_cast<float>(row)), true);
     }

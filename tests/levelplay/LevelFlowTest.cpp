@@ -110,7 +110,9 @@ TEST_F(LevelFlowTest, OpeningWaitsForTheBannerAndTheFirstLessons) {
 }
 
 TEST_F(LevelFlowTest, GhostLevelRunsOutOfMovesOnlyWithNoRocketInFlight) {
-    useLevelsWith({2, 1, {" B B R R", "R R B B"}});
+    // Row 1 all iron, which no shot pops: the ghost cannot reach the top, at
+    // the level's start or after the shot.
+    useLevelsWith({2, 1, {" B B R R", "I I I I I I I I I I I"}, R"({"I": {"id": 102}})"});
     launch();
     ASSERT_TRUE(enterLevel(5));
     EXPECT_NE(game()->getMGameLayer()->getGhostNode(), nullptr);
