@@ -58,6 +58,17 @@ bool KWTParticleManger::initWithCapacity(int count, const std::string& texture) 
     return true;
 }
 
+KWTParticleManger* KWTParticleManger::createWithCapacity(int count, const std::string& texture) {
+    auto* manager = new (std::nothrow) KWTParticleManger();
+    if (!manager) return nullptr;
+    if (!manager->initWithCapacity(count, texture)) {
+        manager->release();
+        return nullptr;
+    }
+    manager->autorelease();
+    return manager;
+}
+
 KWTParticleManger* KWTParticleManger::createWithJsonString(const std::string& json) {
     std::string error;
     const Json doc = Json::parse(json, error);
@@ -65,14 +76,10 @@ KWTParticleManger* KWTParticleManger::createWithJsonString(const std::string& js
         engine::log("aim-line particle document: %s", error.empty() ? "not a JSON object" : error.c_str());
         return nullptr;
     }
-    auto* manager = new (std::nothrow) KWTParticleManger();
-    if (!manager) return nullptr;
     const double capacity = doc["maxParticles"].number_value();
     const int count = capacity >= 0.0 && capacity < 1e9 ? int(capacity) : 0;
-    if (!manager->initWithCapacity(count, kDocumentTexture)) {
-        manager->release();
-        return nullptr;
-    }
+    KWTParticleManger* manager = createWithCapacity(count, kDocumentTexture);
+    if (!manager) return nullptr;
     KWTParticleManger& m = *manager;
     m._life = number(doc, "particleLifespan");
     m._lifeVar = number(doc, "particleLifespanVariance");
@@ -115,17 +122,12 @@ KWTParticleManger* KWTParticleManger::createWithJsonString(const std::string& js
     m._len = number(doc, "len");
     m._turns = number(doc, "turnsNumber");
     if (m._moveType != 0) m.startMoveAnim();
-    manager->autorelease();
     return manager;
 }
 
 KWTParticleManger* KWTParticleManger::createWithAll(int count, float radius, float len, float turns) {
-    auto* manager = new (std::nothrow) KWTParticleManger();
+    KWTParticleManger* manager = createWithCapacity(count, kLineTexture);
     if (!manager) return nullptr;
-    if (!manager->initWithCapacity(count, kLineTexture)) {
-        manager->release();
-        return nullptr;
-    }
     KWTParticleManger& m = *manager;
     m._emissionRate = float(count);
     m._life = 1.f;
@@ -142,17 +144,12 @@ KWTParticleManger* KWTParticleManger::createWithAll(int count, float radius, flo
     manager->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::EaseIn::create(engine::MoveTo::create(4.f, far), 2.f),
                                  engine::MoveTo::create(4.f, engine::Vec2::ZERO))));
-    manager->autorelease();
     return manager;
 }
 
 KWTParticleManger* KWTParticleManger::createWithTotalParticles(int count) {
-    auto* manager = new (std::nothrow) KWTParticleManger();
+    KWTParticleManger* manager = createWithCapacity(count, kLineTexture);
     if (!manager) return nullptr;
-    if (!manager->initWithCapacity(count, kLineTexture)) {
-        manager->release();
-        return nullptr;
-    }
     KWTParticleManger& m = *manager;
     m._emissionRate = float(count) / 10.f;
     m._life = 10.f;
@@ -161,7 +158,6 @@ KWTParticleManger* KWTParticleManger::createWithTotalParticles(int count) {
     m._startColor = engine::Color4F(0.76f, 0.25f, 0.12f, 1.f);
     m._endColor = engine::Color4F(0.f, 0.f, 0.f, 1.f);
     m._speed = 60.f;
-    manager->autorelease();
     return manager;
 }
 

@@ -58,6 +58,8 @@ private:
     KWTParticleManger() = default;
     // Arrays, renderers on the texture; false (logged) when they cannot be made.
     bool initWithCapacity(int count, const std::string& texture);
+    // A new autoreleased manager past initWithCapacity, or nullptr.
+    static KWTParticleManger* createWithCapacity(int count, const std::string& texture);
     void copyOwn(int dst, int src);
 
     engine::Vec2 _gravity;
