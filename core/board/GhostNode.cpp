@@ -10,6 +10,7 @@
 #include "components/Bubbles/MHang7Bubble.h"
 #include "components/Bubbles/MHideBubble.h"
 #include "components/GameUI/MGameLayer.h"
+#include "components/GameUI/MGameTopBar.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "core/board/AstarHex.h"
 #include "core/board/MBubbleMng.h"
@@ -333,15 +334,12 @@ void GhostNode::updateCollision() {
         it->second->retain();
         below.emplace_back(it->first, it->second);
     }
-    int drops = 0;
+    // Each drop_ghost counts its own drop in the level's statistics.
     std::vector<MBubble*> bats, placeholders;
     for (const auto& [index, b] : below) {
         if (b->getBubType() == BubType_Hide) {
             if (auto* hidden = dynamic_cast<MHideBubble*>(b)) {
-                if (MBubble* head = board->getBubbleMap().at(hidden->getHeadIndex())) {
-                    head->drop_ghost(0.f);
-                    ++drops;
-                }
+                if (MBubble* head = board->getBubbleMap().at(hidden->getHeadIndex())) head->drop_ghost(0.f);
                 continue;
             }
         }
@@ -351,18 +349,15 @@ void GhostNode::updateCollision() {
             (b->isMonitor() && !b->isAttach(AttachType_Bat) ? placeholders : bats).push_back(b);
         } else {
             b->drop_ghost(0.f);
-            ++drops;
         }
         dispatcher()->dispatchCustomEvent("CustomEvent_ghostLine");
     }
     const bool won = GameModelController::getInstance()->isGameWin();
     for (MBubble* p : placeholders) {
-        if (won) {
+        if (won)
             p->explode(p->getNextIdDelayTime());
-        } else {
+        else
             p->drop_ghost(p->getNextIdDelayTime());
-            ++drops;
-        }
     }
     for (MBubble* b : bats) {
         if (won)
@@ -371,18 +366,22 @@ void GhostNode::updateCollision() {
             b->drop_attachBat(b->getNextIdDelayTime());
     }
     for (const auto& entry : below) entry.second->release();
-    GameModelController* model = GameModelController::getInstance();
-    model->setDropNumStatistics(model->getDropNumStatistics() + static_cast<float>(drops));
 }
 
 void GhostNode::updateFinish(float, const engine::Vec2& dest) {
-    if (!haveGameScene()) return;
+    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+    if (!scene) return;
     MBubbleMng* board = MBubbleMng::getInstance();
+    if (m_walkedOnce) {
+        board->updateHang7BubbleLogic(0.f);
+        board->updateShootBubbleCombeLogic(0.f);
+    }
     ghostWalkFinish(0.2f);
     unschedule(kUpdateKey);
-    board->moveToRightPlace(0.f);
+    board->checkSleep(board->moveToRightPlace(0.f));
     m_ghostPos = dest;
     board->dropBubbles_step(0.f);
+    if (MGameTopBar* bar = scene->getMGameTopBar()) bar->setTargetScore(true);
 }
 
 float GhostNode::ghostWalkFinish(float delay) {

@@ -523,7 +523,6 @@ bool MBubble::isViewScreenInByGrid(const engine::Vec2& grid) {
     return static_cast<float>(MBubbleMng::getInstance()->getMaxYofBubbleMap()) - grid.y < 10.f;
 }
 
-
 // ---- layers ------------------------------------------------------------------------------------------
 
 void MBubble::toOtherLayer(engine::Node* layer, int z) {

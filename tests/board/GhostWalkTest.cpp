@@ -2,6 +2,9 @@
 // stepped time, the aim hiding it, and the win presentation's order.
 #include "BoardFixture.h"
 #include "core/board/GhostNode.h"
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
 
 namespace boardtest {
 namespace {
@@ -102,6 +105,48 @@ TEST_F(GhostWalkTest, AGhostOnALandedBubbleLeavesItsCell) {
     stepSeconds(2.f);
     EXPECT_EQ(ghost->getGhostPos(), ghost->getGhostDesPos());
     EXPECT_EQ(board()->getBubbleWithGrid(ghost->getGhostPos(), true), nullptr);
+}
+
+TEST_F(GhostWalkTest, ALongClimbScrollsTheBoardAndDropsWhatPassesBelowTheLine) {
+    // Rows 1 to 12 full but for column 5; the ghost starts in the open row 13.
+    std::vector<std::string> rows = {" . . . . . . . . . ."};
+    for (int row = 1; row <= 12; ++row)
+        rows.push_back(row % 2 ? "B B B B B . B B B B B" : " B B B B B . B B B B");
+    GhostNode* ghost = ghostOn(rows, {5, 13});
+    ASSERT_NE(ghost, nullptr);
+    engine::Node* layer = board()->getBubbleLayer();
+    ASSERT_EQ(ghost->getParent(), layer);
+    // The ghost 380 points above the line at 620: the walk opens with a scroll.
+    layer->setPositionY(layer->getPositionY() + 1000.f - MMap::grid2ScreenLocation(cell(5, 13)).y);
+    int shakes = 0;
+    auto* listener = engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+        "CustomEvent_ghostLine", [&shakes](engine::EventCustom*) { ++shakes; });
+    size_t before = 0;
+    for (const auto& entry : board()->getBubbleMap()) before += entry.second != nullptr;
+
+    const float end = ghost->ghostWalk(0.f);
+    EXPECT_EQ(ghost->getGhostDesPos(), cell(5, 1));
+    const float startY = layer->getPositionY();
+    const float line = board()->getBottomLine();
+    // A frame's climb (12 points) may pass before the drop catches up. The
+    // answered end leaves out the opening scroll's 80 / 300 s.
+    int lingering = 0;
+    for (float t = 0.f; t < end + 80.f / 300.f; t += kFrame) {
+        stepFrames(1);
+        EXPECT_GE(layer->getPositionY(), board()->getMinHeight());
+        for (const auto& [index, b] : board()->getBubbleMap())
+            lingering += b && MMap::index2ScreenLocation(index).y < line - 15.f;
+    }
+    EXPECT_EQ(lingering, 0) << "a bubble stayed below the line";
+    EXPECT_NEAR(layer->getPositionY(), startY - 680.f, 15.f)
+        << "the board followed the ghost down, keeping it 300 points above the line";
+    stepFrames(30);
+    EXPECT_EQ(ghost->getGhostPos(), cell(5, 1));
+    size_t after = 0;
+    for (const auto& entry : board()->getBubbleMap()) after += entry.second != nullptr;
+    EXPECT_GT(shakes, 0);
+    EXPECT_EQ(static_cast<size_t>(shakes), before - after) << "one shake of the line per fallen bubble";
+    engine::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
 }
 
 TEST_F(GhostWalkTest, TheAimHidesTheGhostOnItsCell) {
