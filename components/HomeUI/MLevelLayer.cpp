@@ -1,5 +1,12 @@
 #include "components/HomeUI/MLevelLayer.h"
 
 #include "SingletonRegistry.h"
+#include "components/HomeUI/MLevelUI.h"
 
 REGISTER_STATIC_STATE_RESET(MLevelLayer);
+
+void MLevelLayer::show(int level, int type, bool, bool, const std::function<void()>& onClose,
+                       bool championPlay) {
+    s_lastShown = {level, type, championPlay};
+    MLevelUI::show(LevelUIMode_Start, level, onClose);
+}

@@ -28,11 +28,13 @@ bool drawsBefore(const Node* a, const Node* b) {
 Node::Node() = default;
 
 Node::~Node() {
-    for (Node* child : _children) {
-        child->_parent = nullptr;
-        child->release();
-    }
-    _children.clear();
+    // Every child is detached before any is released: a child's destructor may
+    // take a sibling off this node (a bubble takes its picture), which must not
+    // change the list being walked.
+    std::vector<Node*> children;
+    children.swap(_children);
+    for (Node* child : children) child->_parent = nullptr;
+    for (Node* child : children) child->release();
     safeRelease(_userObject);
     safeRelease(_glProgramState);
     safeRelease(_glProgram);

@@ -6,6 +6,7 @@
 #include "engine/2d/Layer.h"
 #include "engine/2d/Node.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/WeakRef.h"
 
 namespace engine_test {
 namespace {
@@ -348,6 +349,57 @@ TEST_F(NodeTest, LayersFillTheWindowAndColourLayersKeepTheirColour) {
     EXPECT_EQ(gradient->getStartOpacity(), 200);
     EXPECT_EQ(gradient->getEndOpacity(), 100);
     EXPECT_EQ(gradient->getVector(), Vec2(1, 0));
+}
+
+}  // namespace
+}  // namespace engine_test
+
+namespace engine_test {
+namespace {
+
+// A node that owns a sibling picture, as a bubble does: its destructor takes
+// the picture off their common parent.
+class NodeWithPicture : public Node {
+public:
+    ~NodeWithPicture() override {
+        if (picture) {
+            picture->removeFromParent();
+            picture->release();
+        }
+    }
+    Node* picture = nullptr;
+};
+
+// Held by its creator only (not by the autorelease pool), as nodes are once a
+// frame has drained the pool.
+template <class T>
+T* held() {
+    auto* node = new T();
+    node->init();
+    return node;
+}
+
+TEST_F(NodeTest, ParentGoingAwayLetsAChildTakeASiblingOff) {
+    for (bool pictureFirst : {false, true}) {
+        SCOPED_TRACE(pictureFirst);
+        Node* parent = held<NodeWithPicture>();
+        auto* owner = held<NodeWithPicture>();
+        Node* picture = held<NodeWithPicture>();
+        owner->picture = picture;
+        picture->retain();
+        if (pictureFirst) parent->addChild(picture);
+        parent->addChild(owner);
+        if (!pictureFirst) parent->addChild(picture);
+        Node* other = held<NodeWithPicture>();
+        parent->addChild(other);
+        WeakRef<Node> pictureRef(picture), otherRef(other);
+        owner->release();
+        picture->release();
+        other->release();
+        parent->release();  // under the sanitizer this read freed memory
+        EXPECT_EQ(pictureRef.get(), nullptr);
+        EXPECT_EQ(otherRef.get(), nullptr);
+    }
 }
 
 }  // namespace
