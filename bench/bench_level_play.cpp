@@ -60,6 +60,7 @@ void BM_WholeLevelPlayedHeadless(benchmark::State& state) {
     const int level = 4;
     LevelPlayer player(7);
     int shots = 0;
+    int won = 0;
     unsigned frames = 0;
     for (auto _ : state) {
         const unsigned before = engine::Director::getInstance()->getTotalFrames();
@@ -69,10 +70,12 @@ void BM_WholeLevelPlayedHeadless(benchmark::State& state) {
             break;
         }
         shots = outcome.shots;
+        won += outcome.won;
         frames = engine::Director::getInstance()->getTotalFrames() - before;
     }
     state.counters["shots"] = shots;
     state.counters["frames"] = frames;
+    state.counters["won"] = won;  // of the iterations
     resetAppSingletons();
     engine::Director::resetForTest();
     if (made) engine::FileUtils::getInstance()->removeDirectory(std::string(made) + "/");

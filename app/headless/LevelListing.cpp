@@ -13,19 +13,6 @@
 
 namespace {
 
-const char* modeName(int mode) {
-    switch (mode) {
-        case 1:
-            return "rescue the buddies";
-        case 2:
-            return "ghost";
-        case 3:
-            return "no buddy";
-        default:
-            return "none";
-    }
-}
-
 std::string joined(const std::vector<int>& values) {
     std::string text;
     for (const int v : values) text += (text.empty() ? "" : " ") + std::to_string(v);
@@ -51,7 +38,7 @@ int runLevelListing(const std::string& dataDir, int group, std::FILE* out) {
         }
         const LevelBriefInfo* info = data->getBriefInfo(namedId);
         std::fprintf(out, "%4d  %-10s mode %d (%s), difficulty %d, %d shots\n", index,
-                     data->getLevelName(namedId).c_str(), info->mode, modeName(info->mode), info->difficulty,
+                     data->getLevelName(namedId).c_str(), info->mode, levelModeName(info->mode), info->difficulty,
                      info->stepNum);
     }
     return count > 0 ? 0 : 1;
@@ -68,7 +55,7 @@ int runLevelPrint(const std::string& dataDir, int group, int index, unsigned see
     const int namedId = data->getLevelNamedId(group, index);
     const LevelBriefInfo* info = data->getBriefInfo(namedId);
     std::fprintf(out, "%s: mode %d (%s), difficulty %d, %d shots, %d board bubbles\n",
-                 data->getLevelName(namedId).c_str(), info->mode, modeName(info->mode), info->difficulty,
+                 data->getLevelName(namedId).c_str(), info->mode, levelModeName(info->mode), info->difficulty,
                  info->stepNum, level->bubbles_size());
     std::fputs(LevelDescription::drawBoard(*level).c_str(), out);
     std::fprintf(out, "target scores: %s\n", joined(data->getTargetScore(group, index)).c_str());
@@ -90,4 +77,17 @@ int runLevelPrint(const std::string& dataDir, int group, int index, unsigned see
         shots += (shots.empty() ? "" : " ") + core->bubColor2name(map->randShootBubColor());
     std::fprintf(out, "first shooter colours (seed %u): %s\n", seed, shots.c_str());
     return 0;
+}
+
+const char* levelModeName(int mode) {
+    switch (mode) {
+        case 1:
+            return "rescue the buddies";
+        case 2:
+            return "ghost";
+        case 3:
+            return "no buddy";
+        default:
+            return "none";
+    }
 }

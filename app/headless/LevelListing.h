@@ -9,3 +9,5 @@ int runLevelListing(const std::string& dataDir, int group, std::FILE* out);
 // The board drawing, target scores, opening bubbles, colour pool and the first
 // shooter colours drawn with rand() seeded by seed.
 int runLevelPrint(const std::string& dataDir, int group, int index, unsigned seed, std::FILE* out);
+// A level mode's name: "rescue the buddies", "ghost", "no buddy", or "none".
+const char* levelModeName(int mode);

@@ -1,6 +1,8 @@
 #include "LevelPlayer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 #include <vector>
 
 #include "TQSceneMng.h"
@@ -9,6 +11,7 @@
 #include "components/Shooter/MShooterUI.h"
 #include "core/board/MBubble.h"
 #include "core/board/MBubbleMng.h"
+#include "core/board/MMap.h"
 #include "core/kvGameCenterController/GameCenterController.h"
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/events/TouchInjector.h"
@@ -30,85 +33,149 @@ constexpr int kSecond = 60;
 
 }  // namespace
 
-engine::Vec2 LevelPlayer::chooseAim() {
-    MShooterLayer* layer = shooter();
-    const engine::Vec2 from =
-        layer ? layer->getShooterUI()->getShootBubbleWorldPos() : engine::Vec2(320.f, 264.f);
-    // The bubble in the shooter (slot 0) is the one that flies.
-    const int colour = layer ? layer->getShooterUI()->getShootBubbleColor(0) : 0;
-    struct Seen {
-        engine::Vec2 at;
-        int colour;
-    };
-    std::vector<Seen> board;
+namespace {
+
+// The board as the player sees it: cell index to the bubble's colour and kind.
+using SeenBubble = LevelPlayer::SeenBubble;
+using SeenBoard = std::map<int, SeenBubble>;
+
+SeenBoard seeBoard() {
+    SeenBoard board;
     for (const auto& [index, bubble] : MBubbleMng::getInstance()->getBubbleMap()) {
-        if (!bubble || !bubble->getParent() || !bubble->isVisible()) continue;
-        board.push_back(
-            {bubble->getParent()->convertToWorldSpace(bubble->getPosition()), bubble->getBubColor()});
+        if (!bubble || !bubble->getParent()) continue;
+        board[index] = {bubble->getBubColor(), bubble->getBubType()};
     }
-    // Neighbours touch: closer than a bubble and a half.
-    constexpr float kTouching = 75.f;
-    constexpr float kBubbleRadius = 30.f;
-    auto clusterOf = [&board](size_t start) {
-        std::vector<bool> seen(board.size(), false);
-        std::vector<size_t> open{start};
-        seen[start] = true;
-        int size = 0;
-        while (!open.empty()) {
-            const size_t i = open.back();
-            open.pop_back();
-            ++size;
-            for (size_t j = 0; j < board.size(); ++j)
-                if (!seen[j] && (board[j].colour & board[i].colour) &&
-                    board[j].at.distance(board[i].at) < kTouching) {
-                    seen[j] = true;
-                    open.push_back(j);
-                }
+    return board;
+}
+
+template <class Visit>
+void forNeighbours(int index, Visit visit) {
+    for (int d = 0; d < MMapDirection::Count; ++d) {
+        const int next = MMap::indexWithDirection(index, MMapDirection::at(d));
+        if (next >= 0) visit(next);
+    }
+}
+
+}  // namespace
+
+float LevelPlayer::judgeLanding(const std::map<int, SeenBubble>& board, int cell, int colour) {
+    // The group of the shot's colour it joins.
+    std::set<int> group{cell};
+    std::vector<int> open{cell};
+    int touching = 0;
+    while (!open.empty()) {
+        const int at = open.back();
+        open.pop_back();
+        forNeighbours(at, [&](int next) {
+            const auto it = board.find(next);
+            if (it == board.end() || group.count(next)) return;
+            if (it->second.colour == 0 || !(it->second.colour & colour) || it->second.type == BubType_Buddy) return;
+            if (at == cell) ++touching;
+            group.insert(next);
+            open.push_back(next);
+        });
+    }
+    const int top = board.empty() ? 0 : MMap::index2Grid(board.begin()->first).y;
+    const float row = MMap::index2Grid(cell).y;
+    // Closer to the nearest buddy is better: a way is being cut to it.
+    float nearest = 0.f;
+    const engine::Vec2 here = MMap::grid2Location(MMap::index2Grid(cell));
+    for (const auto& [index, seen] : board) {
+        if (seen.type != BubType_Buddy) continue;
+        const float d = MMap::grid2Location(MMap::index2Grid(index)).distance(here) / MMap::TileSize.width;
+        if (nearest == 0.f || d < nearest) nearest = d;
+    }
+    const float closer = -nearest * 0.3f;
+    if (group.size() < 3) {
+        // No pop: next to its colour and high up is better than nowhere.
+        return touching * 2.f - (row - top) * 0.05f + closer;
+    }
+    // What stays hung from the top row once the group is gone; the rest falls.
+    std::set<int> hung;
+    std::vector<int> walk;
+    for (const auto& [index, seen] : board) {
+        if (static_cast<int>(MMap::index2Grid(index).y) == top && !group.count(index)) {
+            hung.insert(index);
+            walk.push_back(index);
         }
-        return size;
-    };
-    // Nothing else on the straight way from the shooter to the target.
-    auto clear = [&board, &from](size_t target) {
-        const engine::Vec2 to = board[target].at;
-        const engine::Vec2 way = to - from;
-        const float length2 = way.x * way.x + way.y * way.y;
-        for (size_t j = 0; j < board.size(); ++j) {
-            if (j == target || board[j].at.distance(to) < kTouching) continue;
-            const engine::Vec2 rel = board[j].at - from;
-            const float t = std::clamp((rel.x * way.x + rel.y * way.y) / length2, 0.f, 1.f);
-            if ((from + way * t).distance(board[j].at) < 2.f * kBubbleRadius) return false;
+    }
+    while (!walk.empty()) {
+        const int at = walk.back();
+        walk.pop_back();
+        forNeighbours(at, [&](int next) {
+            if (!board.count(next) || group.count(next) || hung.count(next)) return;
+            hung.insert(next);
+            walk.push_back(next);
+        });
+    }
+    float falling = 0.f, buddies = 0.f;
+    for (const auto& [index, seen] : board) {
+        if (group.count(index) || hung.count(index)) continue;
+        falling += 1.f;
+        if (seen.type == BubType_Buddy) buddies += 1.f;
+    }
+    // Buddies next to the popped group are freed too.
+    for (const int popped : group)
+        forNeighbours(popped, [&](int next) {
+            const auto it = board.find(next);
+            if (it != board.end() && it->second.type == BubType_Buddy && hung.count(next)) buddies += 0.5f;
+        });
+    return 10.f + group.size() + falling * 1.5f + buddies * 25.f - (row - top) * 0.05f + closer;
+}
+
+engine::Vec2 LevelPlayer::chooseAim(MShooterLayer* layer) {
+    engine::TouchInjector* touches = engine::TouchInjector::getInstance();
+    const engine::Vec2 from = layer->getShooterUI()->getShootBubbleWorldPos();
+    // The bubble in the shooter (slot 0) is the one that flies.
+    const int colour = layer->getShooterUI()->getShootBubbleColor(0);
+    const SeenBoard board = seeBoard();
+    // Sweep the finger across the fan the shooter takes, reading the aim
+    // line's landing cell at each point, banks off the walls included.
+    constexpr float kPi = 3.14159265f;
+    engine::Vec2 best = from + engine::Vec2(0.f, 400.f);
+    float bestValue = -1e9f;
+    int ties = 0;
+    bool down = false;
+    for (float degrees = -76.f; degrees <= 76.f; degrees += 1.f) {
+        const float a = degrees * kPi / 180.f;
+        const engine::Vec2 point = from + engine::Vec2(std::sin(a), std::cos(a)) * 300.f;
+        if (!down) {
+            down = touches->touchBegan(1, point);
+            if (!down) break;
+        } else {
+            touches->touchMoved(1, point);
         }
-        return true;
-    };
-    struct Candidate {
-        engine::Vec2 at;
-        int cluster;
-    };
-    std::vector<Candidate> candidates;
-    for (size_t i = 0; i < board.size(); ++i) {
-        const engine::Vec2 at = board[i].at;
-        // Above the shooter and within the 80 degrees from vertical it takes.
-        if (!(board[i].colour & colour) || at.y <= from.y + 20.f ||
-            std::abs(at.x - from.x) > (at.y - from.y) * 5.6f)
-            continue;
-        if (clear(i)) candidates.push_back({at, clusterOf(i)});
+        const auto& path = layer->getPathArray();
+        if (path.size() < 2) continue;
+        const int cell = MMap::grid2Index(MMap::screenLocation2Grid(path.back()));
+        if (cell < 0 || board.count(cell)) continue;
+        const float value = judgeLanding(board, cell, colour);
+        if (value > bestValue + 0.01f) {
+            bestValue = value;
+            best = point;
+            ties = 1;
+        } else if (value > bestValue - 0.01f && std::uniform_int_distribution<int>(0, ties++)(_random) == 0) {
+            best = point;
+        }
     }
-    // The largest group first, then the lowest bubble.
-    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-        return a.cluster != b.cluster ? a.cluster > b.cluster : a.at.y < b.at.y;
-    });
-    if (!candidates.empty()) {
-        size_t top = 1;
-        while (top < candidates.size() && top < 3 && candidates[top].cluster == candidates[0].cluster) ++top;
-        return candidates[std::uniform_int_distribution<size_t>(0, top - 1)(_random)].at;
+    if (down) {
+        // Settle on the choice so the release shoots it.
+        for (int i = 0; i < 3; ++i) touches->touchMoved(1, best);
     }
-    const float dx = std::uniform_real_distribution<float>(-250.f, 250.f)(_random);
-    return from + engine::Vec2(dx, 500.f);
+    return best;
+}
+
+void LevelPlayer::tap(const engine::Vec2& point, void (*frame)()) {
+    engine::TouchInjector* touches = engine::TouchInjector::getInstance();
+    touches->touchBegan(2, point);
+    frame();
+    touches->touchEnded(2, point);
 }
 
 void LevelPlayer::shoot(const engine::Vec2& point, void (*frame)()) {
     engine::TouchInjector* touches = engine::TouchInjector::getInstance();
-    touches->touchBegan(1, point);
+    // chooseAim leaves the finger down on its choice.
+    if (!touches->touchMoved(1, point)) touches->touchBegan(1, point);
     frame();  // the aim line settles on the point
     touches->touchEnded(1, point);
 }
@@ -118,22 +185,45 @@ LevelOutcome playLevel(int level, LevelPlayer& player, void (*frame)()) {
     GameCenterController* flow = GameCenterController::getInstance();
     GameModelController* model = GameModelController::getInstance();
     flow->levelStartup(level);
-    // The opening sequence ends at its step 21, when play starts.
-    if (!until(
-            frame, [flow] { return flow->getTipsStep() >= 21 && shooter(); }, 60 * kSecond))
-        return outcome;
+    // The opening sequence ends at its step 21, when play starts. A lesson or
+    // guide holding it waits for a tap: the player taps the middle of the
+    // screen whenever the opening has stood still for two seconds.
+    auto started = [flow] { return flow->getTipsStep() >= 21 && shooter(); };
+    for (int waited = 0, lastStep = -1, still = 0; !started(); ++waited, ++still) {
+        if (waited >= 60 * kSecond) return outcome;
+        if (flow->getTipsStep() != lastStep) {
+            lastStep = flow->getTipsStep();
+            still = 0;
+        }
+        if (still >= 2 * kSecond) {
+            LevelPlayer::tap(engine::Vec2(320.f, 568.f), frame);
+            still = 0;
+        }
+        frame();
+    }
     outcome.entered = true;
     const int steps = model->getStepNum();
     auto ended = [flow, model] {
         return model->getGameResult() != GameResult_None || flow->getGameStatus() == GameStatus_Over;
+    };
+    int buddies = 0;
+    for (const auto& [index, seen] : seeBoard()) buddies += seen.type == BubType_Buddy;
+    // The board's counts are per shot: summed after each shot has settled.
+    float eliminated = 0.f, dropped = 0.f;
+    auto countShot = [&] {
+        eliminated += model->getEliminateNumStatistics();
+        dropped += model->getDropNumStatistics();
+        model->setEliminateNumStatistics(0.f);
+        model->setDropNumStatistics(0.f);
     };
     // Bounded: a level that never ends is reported as stuck.
     for (int shot = 0; shot < 500 && !ended(); ++shot) {
         if (!until(
                 frame, [&] { return ended() || (shooter() && shooter()->isShooterReady()); }, 30 * kSecond))
             break;
+        countShot();
         if (ended()) break;
-        LevelPlayer::shoot(player.chooseAim(), frame);
+        LevelPlayer::shoot(player.chooseAim(shooter()), frame);
         for (int i = 0; i < kSecond / 2; ++i) frame();
     }
     until(frame, ended, 30 * kSecond);
@@ -144,9 +234,12 @@ LevelOutcome playLevel(int level, LevelPlayer& player, void (*frame)()) {
     outcome.stars = model->getGameStars();
     outcome.score = model->getGameScore();
     outcome.shots = steps - model->getStepNum();
+    countShot();
     outcome.buddiesLeft = MBubbleMng::getInstance()->getNumOfBuddyBubbles();
-    outcome.eliminated = model->getEliminateNumStatistics();
-    outcome.dropped = model->getDropNumStatistics();
+    outcome.buddiesCollected = std::max(0, buddies - outcome.buddiesLeft);
+    // A pop counts 1/1.3 on the board's count.
+    outcome.popped = static_cast<int>(std::lround(eliminated * 1.3f));
+    outcome.dropped = static_cast<int>(std::lround(dropped));
     // Back to the home scene through the cloud.
     TQSceneMng::getInstance()->startScene(SceneType_LevelMap);
     until(

@@ -1,21 +1,37 @@
 #pragma once
 // The runner's built-in player: it looks only at what a player sees (the
-// board's bubbles with their colours, the shooter's bubble, the moves left) and
-// acts only through injected touches. Its strategy: aim straight at a reachable
-// bubble of the shooter's colour (the lowest ones first, one of them drawn with
-// the player's own seeded generator); with none, a seeded shot upwards.
+// board's bubbles with their colours and kinds, the shooter's bubble, the aim
+// line, the moves left) and acts only through injected touches in design
+// points. Its strategy: sweep the finger across the shooter's fan, read the aim
+// line's landing cell at each point (bank shots included), judge the group the
+// shot would pop there and what would fall with it, and release at the best
+// point (ties drawn with the player's own seeded generator).
+#include <map>
 #include <random>
 #include <string>
 
 #include "engine/base/Types.h"
 
+class MShooterLayer;
+
 class LevelPlayer {
 public:
     explicit LevelPlayer(unsigned seed) : _random(seed) {}
-    // Where to release the next shot, in design points.
-    engine::Vec2 chooseAim();
+    // Where to release the next shot, in design points; leaves the finger down there.
+    engine::Vec2 chooseAim(MShooterLayer* shooter);
     // Aims at point and releases there a frame later.
     static void shoot(const engine::Vec2& point, void (*frame)());
+    // A tap (down, a frame, up) at point, as on a lesson or guide.
+    static void tap(const engine::Vec2& point, void (*frame)());
+
+    // A bubble as seen on the board: its colour bits and kind.
+    struct SeenBubble {
+        int colour;
+        int type;
+    };
+    // The worth of a shot of colour landing in cell (an index) on board (by cell
+    // index): the group it pops and what falls with it, buddies most of all.
+    static float judgeLanding(const std::map<int, SeenBubble>& board, int cell, int colour);
 
 private:
     std::mt19937 _random;
@@ -29,8 +45,9 @@ struct LevelOutcome {
     int score = 0;
     int shots = 0;
     int buddiesLeft = 0;
-    float eliminated = 0.f;
-    float dropped = 0.f;
+    int buddiesCollected = 0;
+    int popped = 0;
+    int dropped = 0;
 };
 
 // Enters level (from 0) as the level popup does, plays it to its end with the

@@ -11,6 +11,7 @@
 #include "AppDelegate.h"
 #include "AppSingletons.h"
 #include "CoreFunc.h"
+#include "LevelListing.h"
 #include "LevelPlayer.h"
 #include "SceneRoad.h"
 #include "TimeModule.h"
@@ -77,8 +78,11 @@ void startProcess(const AppRunOptions& options, const std::string& writable) {
 // One frame of 1/60 s. Pictures decode on the texture cache's worker; their
 // loads land first in frames of no time, so engine time (and the device clock
 // that follows it) never runs ahead of the worker and every run reads the same.
+unsigned g_timedFrames = 0;
+
 void stepFrame() {
     engine::Director* director = engine::Director::getInstance();
+    ++g_timedFrames;
     for (int i = 0; i < 20000 && engine::TextureCache::getInstance()->pendingAsyncCount() > 0; ++i) {
         director->stepFrame(0.f);
         usleep(50);
@@ -135,22 +139,26 @@ void playLevels(const AppRunOptions& options) {
         const int mode = MMapData::getInstance()->getLevelMode(level);
         const LevelOutcome o = playLevel(level, player, &stepFrame);
         if (!o.entered) {
-            std::printf("level %d (mode %d): never started\n", level + 1, mode);
+            std::printf("level %d (%s): stuck, its opening never ended\n", level + 1, levelModeName(mode));
             continue;
         }
         std::printf(
-            "level %d (mode %d): %s, stars %d, score %d, shots %d, popped %.0f, dropped %.0f, buddies left "
-            "%d\n",
-            level + 1, mode,
+            "level %d (%s): %s, stars %d, score %d, shots %d, popped %d, dropped %d, buddies collected %d, "
+            "left %d\n",
+            level + 1, levelModeName(mode),
             !o.finished ? "stuck"
             : o.won     ? "won"
                         : "failed",
-            o.stars, o.score, o.shots, o.eliminated, o.dropped, o.buddiesLeft);
+            o.stars, o.score, o.shots, o.popped, o.dropped, o.buddiesCollected, o.buddiesLeft);
         std::fflush(stdout);
     }
 }
 
 }  // namespace
+
+unsigned appTimedFrames() {
+    return g_timedFrames;
+}
 
 int parseAppRunOption(int argc, char** argv, int i, AppRunOptions& options) {
     const char* flag = argv[i];

@@ -27,3 +27,7 @@ int parseAppRunOption(int argc, char** argv, int i, AppRunOptions& options);
 
 // Runs the launches; answers the process exit code.
 int runApp(const AppRunOptions& options);
+
+// The frames of 1/60 s stepped so far (the frames of no time that let pictures
+// land are not counted: their number depends on the decoding worker).
+unsigned appTimedFrames();

@@ -121,8 +121,7 @@ int main(int argc, char** argv) {
         options.app.frames = options.frames;
         options.app.seed = options.seed;
         const int rc = runApp(options.app);
-        std::printf("frames: %u\nengine time: %.3f s\n", engine::Director::getInstance()->getTotalFrames(),
-                    engine::Clock::getInstance().engineTime());
+        std::printf("frames: %u\nengine time: %.3f s\n", appTimedFrames(), engine::Clock::getInstance().engineTime());
         return rc;
     }
     setUpView();

@@ -1,9 +1,12 @@
 #pragma once
-// The tutorial controller: the scripted lessons of the first levels. Until the
-// lessons are built, starting one only marks it running; its finish resumes
-// the level's opening sequence.
+// The tutorial controller: the scripted lessons of the first three levels, each
+// a lesson on the game scene whose finish resumes the level's opening sequence.
 #include "SingletonRegistry.h"
 #include "common/support/SingletonSlot.h"
+
+namespace engine {
+class Node;
+}
 
 class GuideLevelController {
 public:
@@ -15,12 +18,14 @@ public:
 
     // False when it started the scripted lesson (level indexes 0 and 1).
     bool startCustomGuideLevel(int level);
-    // The third lesson of level index 2; resumes the sequence when it ends.
-    void addStep3Guide() { _lessonRunning = true; }
+    // The lessons of level indexes 0, 1 and 2; each resumes the sequence when it ends.
+    void addStep1Guide();
+    void addStep2Guide();
+    void addStep3Guide();
     void cacheGuideLevelLayer() { ++_cached; }
     bool isGuideLevelFinished(int) const { return false; }
-    // The end of a lesson: the opening sequence goes on.
-    void finishCallBack();
+    // The end of a lesson: removes node (when given), then the opening sequence goes on.
+    void finishCallBack(engine::Node* node = nullptr);
 
     bool isLessonRunning() const { return _lessonRunning; }
     int getCacheCount() const { return _cached; }

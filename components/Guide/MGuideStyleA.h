@@ -1,13 +1,15 @@
 #pragma once
 // The guide overlay: a text, an arrow or finger pointing at a point, and a
-// mask that swallows touches or, when it lets them pass, closes on a tap.
-// Its close runs the callback given to show.
+// mask. A swallowing mask holds every touch and closes at a tap; one that lets
+// touches pass runs its click callback at each touch. Its close runs the
+// callback given to show.
 #include "common/support/ClosablePopup.h"
 #include "engine/base/Types.h"
 
 class MGuideStyleA : public ClosablePopup {
 public:
     static MGuideStyleA* create();
+    bool init() override;
 
     void show(const std::string& text, bool swallow, const engine::Vec2& point, std::function<void()> onClose,
               const std::string& highlightName = "");

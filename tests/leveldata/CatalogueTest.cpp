@@ -28,7 +28,8 @@ TEST_F(CatalogueTest, SampleCatalogueAndGroupsLoad) {
     EXPECT_EQ(group(0), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(group(14), (std::vector<int>{0, 1, 2, 3, 4, 5, -1, 7}))
         << "additional lv,8 at number 8; 7 empty";
-    EXPECT_EQ(group(18), (std::vector<int>{0, 1, 2, 3, 4, 5, -1})) << "&14 copies group 14's first seven";
+    EXPECT_EQ(group(18), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}))
+        << "&14 copies group 14's first six, lv,7-8 adds the last two";
     EXPECT_EQ(group(77), group(0)) << "an unknown group is answered as group 0";
 
     // Two levels of each mode, with their shots and difficulty.

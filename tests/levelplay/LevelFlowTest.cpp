@@ -109,6 +109,28 @@ TEST_F(LevelFlowTest, OpeningWaitsForTheBannerAndTheFirstLessons) {
     EXPECT_EQ(shooter()->getShooterUI()->getShootBubCnt(), 2);
 }
 
+TEST_F(LevelFlowTest, LessonsOfTheFirstLevelsHoldTheOpeningUntilATap) {
+    useLevelsWith({1, 20, {" B B R R"}});
+    launch();
+    struct Case {
+        int level;
+        bool bounce;  // the bank-shot lesson sets the player's bounce flag
+    };
+    // The aiming, bank-shot and switch lessons, and the bomb booster guide.
+    for (const Case c : {Case{0, false}, Case{1, true}, Case{2, false}, Case{3, false}}) {
+        SCOPED_TRACE(c.level);
+        MPlayerData::getInstance()->setIsPlayerBounce(false);
+        flow()->levelRestart(c.level);
+        step(5.f);
+        ASSERT_LT(flow()->getTipsStep(), 21) << "a lesson holds the opening";
+        EXPECT_EQ(MPlayerData::getInstance()->isPlayerBounce(), c.bounce);
+        engine::TouchInjector::getInstance()->tap(engine::Vec2(320.f, 568.f));
+        ASSERT_TRUE(stepUntil([] { return flow()->getTipsStep() >= 21; }, 3.f));
+        EXPECT_FALSE(GuideLevelController::getInstence()->isLessonRunning());
+        EXPECT_EQ(shooter()->getShooterUI()->getShootBubCnt(), 2) << "play starts with a full shooter";
+    }
+}
+
 TEST_F(LevelFlowTest, GhostLevelRunsOutOfMovesOnlyWithNoRocketInFlight) {
     // Row 1 all iron, which no shot pops: the ghost cannot reach the top, at
     // the level's start or after the shot.
