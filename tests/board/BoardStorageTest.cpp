@@ -3,6 +3,7 @@
 #include "BoardFixture.h"
 #include "components/Bubbles/Attach/MBubbleAttach.h"
 #include "components/Bubbles/MBuddyBubble.h"
+#include "components/Bubbles/MRotMouseBubble.h"
 
 namespace boardtest {
 namespace {
@@ -137,6 +138,15 @@ TEST_F(BoardStorageTest, ColoursNearTheBottomAndTheLowestRow) {
     at(1, 12)->setIsWaitExplode(1);
     EXPECT_EQ(board()->getValidColorInBubbleMap(), 1)
         << "waiting bubbles are not usable: the base moves up to row 11, and row 0 is 11 rows above it";
+}
+
+TEST_F(BoardStorageTest, TheFirstPassGivesMiceTheirFaces) {
+    loadBoard({" . . . . . . . . . .", ". 177 177 . . 177 . . . . ."});
+    board()->afterConfigUI();
+    const auto face = [](int column) { return static_cast<MRotMouseBubble*>(at(column, 1))->isSmallFace(); };
+    EXPECT_TRUE(face(1)) << "two mice side by side both take the small face";
+    EXPECT_TRUE(face(2));
+    EXPECT_FALSE(face(5)) << "a lone mouse takes the big face";
 }
 
 TEST_F(BoardStorageTest, ResetReleasesEveryBubble) {
