@@ -30,8 +30,20 @@ float ZUVReader::s_resolutionScale = 1.f;
 
 namespace {
 
+// Process-wide state goes back to its start with the engine's reset.
+void hookEngineReset() {
+    static bool hooked = false;
+    if (hooked) return;
+    hooked = true;
+    engine::Director::addResetHook([]() {
+        ZUVReader::releaseAllZUVFileCache();
+        ZUVReader::setResolutionScale(1.f);
+    });
+}
+
 std::unordered_map<std::string, ZUVBytes>& byteCache() {
     static std::unordered_map<std::string, ZUVBytes> cache;
+    hookEngineReset();
     return cache;
 }
 
@@ -634,6 +646,11 @@ ZUVBytes ZUVReader::getBytesFromZUVFileByName(const std::string& fullPath) {
                                             engine::FileUtils::getInstance()->getDataFromFile(fullPath));
     cache.emplace(fullPath, bytes);
     return bytes;
+}
+
+void ZUVReader::setResolutionScale(float scale) {
+    hookEngineReset();
+    s_resolutionScale = scale;
 }
 
 void ZUVReader::releaseAllZUVFileCache() {

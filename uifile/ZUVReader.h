@@ -158,8 +158,9 @@ public:
     static std::string toLowerCase(const std::string& text);
 
     static float getResolutionScale() { return s_resolutionScale; }
-    static void setResolutionScale(float scale) { s_resolutionScale = scale; }
-    // The process-wide byte cache of files read by name.
+    static void setResolutionScale(float scale);
+    // The process-wide byte cache of files read by name. Director::resetForTest
+    // empties it and puts the resolution scale back to 1.
     static ZUVBytes getBytesFromZUVFileByName(const std::string& fullPath);
     static void releaseAllZUVFileCache();
     static size_t getZUVFileCacheSize();

@@ -451,6 +451,15 @@ TEST_F(UIFileReaderTest, ByteCacheIsKeyedByFullPathAndReadOnce) {
     std::filesystem::remove_all(scratch);
 }
 
+TEST_F(UIFileReaderTest, EngineResetDropsCachedBytesAndResolutionScale) {
+    ASSERT_NE(readFile("uifix_panel"), nullptr);
+    zuvream::ZUVReader::setResolutionScale(2.f);
+    ASSERT_EQ(zuvream::ZUVReader::getZUVFileCacheSize(), 1u);
+    engine::Director::resetForTest();
+    EXPECT_EQ(zuvream::ZUVReader::getZUVFileCacheSize(), 0u);
+    EXPECT_EQ(zuvream::ZUVReader::getResolutionScale(), 1.f);
+}
+
 TEST_F(UIFileReaderTest, AMemberBindingWithoutOwnerBindsNothing) {
     Node* root = readFile("all_kinds");  // no owner, no assigner
     ASSERT_NE(root, nullptr);
