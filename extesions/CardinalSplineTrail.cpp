@@ -63,7 +63,7 @@ bool CardinalSplineTrail::init(const CardinalSplineInfo& info, const std::functi
     flyer->runAction(
         engine::Sequence::create(flight, engine::CallFuncN::create([](engine::Node* node) {
                                      if (auto* trail = dynamic_cast<CardinalSplineTrail*>(node->getParent()))
-                                         trail->burst(node);
+                                         trail->burstAt(node->getPosition());
                                  })));
     return true;
 }
@@ -85,11 +85,10 @@ void CardinalSplineTrail::update(float) {
     streak->setVisible(flyer->isVisible());
 }
 
-void CardinalSplineTrail::burst(engine::Node* flyer) {
+void CardinalSplineTrail::burstAt(const engine::Vec2& where) {
     const float scale = 0.5f + 0.5f * float(double(std::rand()) / 2147483648.0);
     const int variant = std::rand() % 4 + 1;
     const std::string name = "1_" + std::to_string(variant);
-    const engine::Vec2 where = flyer->getPosition();
     if (QCoreSpine* boom = QCoreSpine::createSpineUI("spine_boom", scale)) {
         addChild(boom);
         boom->playSpineAnim(name, nullptr, true, false, 0.f);

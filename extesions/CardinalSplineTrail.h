@@ -41,8 +41,6 @@ public:
 protected:
     CardinalSplineTrail() = default;
     using engine::Node::init;
-
-private:
-    // The burst at the flyer's position: scale, then variant, from rand().
-    void burst(engine::Node* flyer);
+    // The burst at a point of this node: scale, then variant, from rand().
+    void burstAt(const engine::Vec2& where);
 };
