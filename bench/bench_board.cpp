@@ -5,7 +5,7 @@
 #include <string>
 
 #include "AppSingletons.h"
-#include "BenchData.h"
+#include "BenchLevelScene.h"
 #include "TQSceneMng.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
@@ -19,31 +19,9 @@
 
 namespace {
 
-// A level's scene up, as the level start makes it.
-MNorGameScene* openLevelScene() {
-    engine::setLogEcho(false);
-    resetAppSingletons();
-    engine::Director::resetForTest();
-    engine::FileUtils::getInstance()->setPackagedAssetsFolder(bench::sampleDataFolder());
-    MNorGameScene* scene = MNorGameScene::create();
-    scene->retain();
-    TQSceneMng::getInstance()->setGameScene(scene);
-    engine::Director::getInstance()->runWithScene(scene);
-    engine::Director::getInstance()->stepFrame(0.f);
-    GameModelController::getInstance()->newGameModel();
-    return scene;
-}
-
-void closeLevelScene(MNorGameScene* scene) {
-    TQSceneMng::getInstance()->setGameScene(nullptr);
-    engine::Director::resetForTest();
-    scene->release();
-    resetAppSingletons();
-}
-
 // lv8 (level index 7 of group 0): 30 rows of bubbles with attachments.
 void BM_LoadLargestSampleBoard(benchmark::State& state) {
-    MNorGameScene* scene = openLevelScene();
+    MNorGameScene* scene = bench::openLevelScene();
     engine::Node* battle = scene->getMGameLayer()->getBattleLayer();
     auto loader = MBubLoader::create();
     size_t bubbles = 0;
@@ -60,7 +38,7 @@ void BM_LoadLargestSampleBoard(benchmark::State& state) {
     }
     state.SetLabel(std::to_string(bubbles) + " cells");
     loader.reset();
-    closeLevelScene(scene);
+    bench::closeLevelScene(scene);
 }
 BENCHMARK(BM_LoadLargestSampleBoard)->Unit(benchmark::kMicrosecond);
 
@@ -81,7 +59,7 @@ void fillFullBoard(MNorGameScene* scene) {
 }
 
 void BM_ChainQueryOnAFullBoard(benchmark::State& state) {
-    MNorGameScene* scene = openLevelScene();
+    MNorGameScene* scene = bench::openLevelScene();
     fillFullBoard(scene);
     size_t found = 0;
     for (auto _ : state) {
@@ -91,17 +69,17 @@ void BM_ChainQueryOnAFullBoard(benchmark::State& state) {
     }
     state.SetLabel(std::to_string(found) + " bubbles in the cluster");
     MBubbleMng::getInstance()->removeAllBubbleFromLayer();
-    closeLevelScene(scene);
+    bench::closeLevelScene(scene);
 }
 BENCHMARK(BM_ChainQueryOnAFullBoard)->Unit(benchmark::kMicrosecond);
 
 // The anchor search of the drop step on the full board: every bubble is anchored.
 void BM_AnchoredSetQueryOnAFullBoard(benchmark::State& state) {
-    MNorGameScene* scene = openLevelScene();
+    MNorGameScene* scene = bench::openLevelScene();
     fillFullBoard(scene);
     for (auto _ : state) MBubbleMng::getInstance()->getdropBubbles();
     MBubbleMng::getInstance()->removeAllBubbleFromLayer();
-    closeLevelScene(scene);
+    bench::closeLevelScene(scene);
 }
 BENCHMARK(BM_AnchoredSetQueryOnAFullBoard)->Unit(benchmark::kMicrosecond);
 
@@ -109,7 +87,7 @@ BENCHMARK(BM_AnchoredSetQueryOnAFullBoard)->Unit(benchmark::kMicrosecond);
 // across row 2, the band pops and the 27 rows under it fall. Engine time is
 // not stepped: the work of scheduling it all is measured.
 void BM_ShotResolutionWithALargeFallingCluster(benchmark::State& state) {
-    MNorGameScene* scene = openLevelScene();
+    MNorGameScene* scene = bench::openLevelScene();
     MBubbleMng* board = MBubbleMng::getInstance();
     size_t fell = 0;
     for (auto _ : state) {
@@ -133,7 +111,7 @@ void BM_ShotResolutionWithALargeFallingCluster(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.SetLabel(std::to_string(fell) + " cells emptied");
-    closeLevelScene(scene);
+    bench::closeLevelScene(scene);
 }
 BENCHMARK(BM_ShotResolutionWithALargeFallingCluster)->Unit(benchmark::kMicrosecond);
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "AppSingletons.h"
+#include "BenchLevelScene.h"
 #include "TQSceneMng.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
@@ -24,26 +25,9 @@
 
 namespace {
 
-MNorGameScene* openScene() {
-    engine::setLogEcho(false);
-    resetAppSingletons();
-    engine::Director::resetForTest();
-    engine::FileUtils::getInstance()->setPackagedAssetsFolder(BENCH_DATA_DIR);
-    MNorGameScene* scene = MNorGameScene::create();
-    scene->retain();
-    TQSceneMng::getInstance()->setGameScene(scene);
-    engine::Director::getInstance()->runWithScene(scene);
-    engine::Director::getInstance()->stepFrame(0.f);
-    GameModelController::getInstance()->newGameModel();
-    return scene;
-}
-
 void closeScene(MNorGameScene* scene) {
     MBubbleMng::getInstance()->removeAllBubbleFromLayer();
-    TQSceneMng::getInstance()->setGameScene(nullptr);
-    engine::Director::resetForTest();
-    scene->release();
-    resetAppSingletons();
+    bench::closeLevelScene(scene);
 }
 
 // 30 full rows; the lowest row stands 900 points up the screen.
@@ -65,7 +49,7 @@ void fillFullBoard(MNorGameScene* scene) {
 }
 
 void BM_AimPathFullBoardTwoBanks(benchmark::State& state) {
-    MNorGameScene* scene = openScene();
+    MNorGameScene* scene = bench::openLevelScene(BENCH_DATA_DIR);
     fillFullBoard(scene);
     ShootModule* aim = ShootModule::getInstance();
     ShootModule::Path path;
@@ -82,7 +66,7 @@ void BM_AimPathFullBoardTwoBanks(benchmark::State& state) {
 BENCHMARK(BM_AimPathFullBoardTwoBanks)->Unit(benchmark::kMicrosecond);
 
 void BM_DropWorldFrame60Bubbles(benchmark::State& state) {
-    MNorGameScene* scene = openScene();
+    MNorGameScene* scene = bench::openLevelScene(BENCH_DATA_DIR);
     MGameDropLayer* drop = Box2dEffectsController::getInstance()->createGameDropLayer("batch_bubble_1.png");
     scene->getCameraWrapperLayer()->addChild(drop, 17);
     std::srand(1);
