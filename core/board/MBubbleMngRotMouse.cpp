@@ -258,7 +258,9 @@ float MBubbleMng::startupChain(float start) {
         for (size_t k = 0; k < n; ++k) {
             const engine::Vec2 source = path[k];
             const engine::Vec2 target = path[(k + n - 1) % n];
-            const engine::Vec2 after = path[(k + 1) % n];
+            // The cell after the source, as the ring's first six places count it:
+            // later places are followed by the first.
+            const engine::Vec2 after = path[k + 1 > 5 || k + 1 >= n ? 0 : k + 1];
             const int targetIndex = MMap::grid2Index(target);
             MBubble* b = loads[g][k];
             if (b) {
