@@ -13,5 +13,9 @@ public:
 
     // type: a GameOverType.
     void statistics(int) {}
-    bool isMentalflow(int) const { return false; }
+    // Whether the board is close to finished: its lowest bubble row is at most
+    // 10 and, in a normal level, 1 target is left with 1 to 60 bubbles, 2 with
+    // 1 to 45 or 3 with 1 to 30; in a no-buddy level 1 to 30 bubbles are left.
+    // Never in a ghost level.
+    bool isMentalflow(int) const;
 };

@@ -60,7 +60,9 @@ TEST_F(AddStepVideoTest, ShowsOnceInTheLastShotsOfAFailedLaterLevel) {
         enter(c.level, c.failedBefore, c.video);
         button()->logic(c.steps);
         EXPECT_EQ(button()->getAddButton() != nullptr, c.shown);
-        if (c.shown) EXPECT_EQ(button()->getAddButton()->getLocalZOrder(), 10002);
+        if (c.shown) {
+            EXPECT_EQ(button()->getAddButton()->getLocalZOrder(), 10002);
+        }
         EXPECT_FALSE(button()->isCanShow(c.steps)) << "offered at most once";
     }
 }

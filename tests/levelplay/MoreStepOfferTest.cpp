@@ -17,6 +17,7 @@
 #include "components/SkillsModule/SkillsBarUI.h"
 #include "components/Statistics/DbgInfoMgr.h"
 #include "core/gamedata/ItemModule.h"
+#include "engine/2d/Label.h"
 #include "engine/base/Clock.h"
 #include "engine/base/UserDefault.h"
 #include "platform/HostJavaSide.h"
@@ -263,6 +264,8 @@ TEST_F(MoreStepOfferTest, GivingUpOffersTheBundleAtMostHourly) {
         const int64_t now = TimeModule::getLocalTime();
         engine::UserDefault::getInstance()->setIntegerForKey(MoreStepUI::kLastDontGiveUpKey,
                                                              static_cast<int>(now - c.lastBundleAgo));
+        press("btn_close");  // these boards are close to finished: the are-you-sure page first
+        ASSERT_EQ(offer()->getInTimeline(), "gem_in_easy_sure");
         press("btn_close");
         if (c.bundleFirst) {
             ASSERT_NE(bundle(), nullptr);
@@ -278,6 +281,19 @@ TEST_F(MoreStepOfferTest, GivingUpOffersTheBundleAtMostHourly) {
         if (ShopBundleTips* tips = bundle()) tips->removeFromParent();
         ASSERT_TRUE(stepUntil(offerGone, 2.f));
     }
+}
+
+TEST_F(MoreStepOfferTest, AreYouSurePageOnceWhenTheBoardIsCloseToFinished) {
+    runOutOfShots(10);  // one buddy among four bubbles: close to finished
+    press("btn_close");
+    EXPECT_EQ(offer()->getInTimeline(), "gem_in_easy_sure");
+    EXPECT_EQ(offer()->getOutTimeline(), "gem_out_easy_sure");
+    EXPECT_EQ(offer()->getCcbVarByName<engine::Label>("lb_target")->getString(), "1");
+    EXPECT_FALSE(offer()->isClosing());
+    EXPECT_EQ(failedPanel(), nullptr);
+    press("btn_close");  // the page shows once per attempt
+    ASSERT_NE(failedPanel(), nullptr);
+    EXPECT_TRUE(offer()->isClosing());
 }
 
 }  // namespace
