@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "TQSceneMng.h"
+#include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/Shooter/MShooterLayer.h"
 #include "components/Shooter/MShooterUI.h"
 #include "core/board/MBubble.h"
+#include "core/board/GhostNode.h"
 #include "core/board/MBubbleMng.h"
 #include "core/board/MMap.h"
 #include "core/kvGameCenterController/GameCenterController.h"
@@ -48,6 +50,15 @@ SeenBoard seeBoard() {
     return board;
 }
 
+// The cell the ghost stands in (ghost levels), or -1.
+int seeGhost() {
+    MNorGameScene* game = TQSceneMng::getInstance()->getGameScene();
+    MGameLayer* layer = game ? game->getMGameLayer() : nullptr;
+    GhostNode* ghost = layer ? layer->getGhostNode() : nullptr;
+    if (!ghost || !ghost->getMGhost()) return -1;
+    return MMap::grid2Index(ghost->getGhostPos());
+}
+
 template <class Visit>
 void forNeighbours(int index, Visit visit) {
     for (int d = 0; d < MMapDirection::Count; ++d) {
@@ -58,7 +69,36 @@ void forNeighbours(int index, Visit visit) {
 
 }  // namespace
 
-float LevelPlayer::judgeLanding(const std::map<int, SeenBubble>& board, int cell, int colour) {
+namespace {
+
+// The highest row (smallest) the ghost at ghost could walk to through empty
+// cells once gone have left the board and cell is filled (-1: not filled).
+int ghostReach(const SeenBoard& board, const std::set<int>& gone, int filled, int ghost) {
+    int lowest = static_cast<int>(MMap::index2Grid(ghost).y) + 1;
+    if (!board.empty()) lowest = std::max(lowest, static_cast<int>(MMap::index2Grid(board.rbegin()->first).y) + 1);
+    auto empty = [&](int index) {
+        if (index == filled || MMap::index2Grid(index).y > lowest || MMap::index2Grid(index).y < 1) return false;
+        return !board.count(index) || gone.count(index);
+    };
+    std::set<int> seen{ghost};
+    std::vector<int> open{ghost};
+    int highest = static_cast<int>(MMap::index2Grid(ghost).y);
+    while (!open.empty()) {
+        const int at = open.back();
+        open.pop_back();
+        highest = std::min(highest, static_cast<int>(MMap::index2Grid(at).y));
+        forNeighbours(at, [&](int next) {
+            if (seen.count(next) || !empty(next)) return;
+            seen.insert(next);
+            open.push_back(next);
+        });
+    }
+    return highest;
+}
+
+}  // namespace
+
+float LevelPlayer::judgeLanding(const std::map<int, SeenBubble>& board, int cell, int colour, int ghost) {
     // The group of the shot's colour it joins.
     std::set<int> group{cell};
     std::vector<int> open{cell};
@@ -85,42 +125,53 @@ float LevelPlayer::judgeLanding(const std::map<int, SeenBubble>& board, int cell
         const float d = MMap::grid2Location(MMap::index2Grid(index)).distance(here) / MMap::TileSize.width;
         if (nearest == 0.f || d < nearest) nearest = d;
     }
-    const float closer = -nearest * 0.3f;
+    float value = -(row - top) * 0.05f - nearest * 0.3f;
+    std::set<int> gone;
     if (group.size() < 3) {
-        // No pop: next to its colour and high up is better than nowhere.
-        return touching * 2.f - (row - top) * 0.05f + closer;
-    }
-    // What stays hung from the top row once the group is gone; the rest falls.
-    std::set<int> hung;
-    std::vector<int> walk;
-    for (const auto& [index, seen] : board) {
-        if (static_cast<int>(MMap::index2Grid(index).y) == top && !group.count(index)) {
-            hung.insert(index);
-            walk.push_back(index);
+        // No pop: next to its colour is better than nowhere.
+        value += touching * 2.f;
+    } else {
+        // What stays hung from the top row once the group is gone; the rest falls.
+        std::set<int> hung;
+        std::vector<int> walk;
+        for (const auto& [index, seen] : board) {
+            if (static_cast<int>(MMap::index2Grid(index).y) == top && !group.count(index)) {
+                hung.insert(index);
+                walk.push_back(index);
+            }
         }
+        while (!walk.empty()) {
+            const int at = walk.back();
+            walk.pop_back();
+            forNeighbours(at, [&](int next) {
+                if (!board.count(next) || group.count(next) || hung.count(next)) return;
+                hung.insert(next);
+                walk.push_back(next);
+            });
+        }
+        float falling = 0.f, buddies = 0.f;
+        for (const auto& [index, seen] : board) {
+            if (hung.count(index)) continue;
+            gone.insert(index);
+            if (group.count(index)) continue;
+            falling += 1.f;
+            if (seen.type == BubType_Buddy) buddies += 1.f;
+        }
+        // Buddies next to the popped group are freed too.
+        for (const int popped : group)
+            forNeighbours(popped, [&](int next) {
+                const auto it = board.find(next);
+                if (it != board.end() && it->second.type == BubType_Buddy && hung.count(next)) buddies += 0.5f;
+            });
+        value += 10.f + group.size() + falling * 1.5f + buddies * 25.f;
     }
-    while (!walk.empty()) {
-        const int at = walk.back();
-        walk.pop_back();
-        forNeighbours(at, [&](int next) {
-            if (!board.count(next) || group.count(next) || hung.count(next)) return;
-            hung.insert(next);
-            walk.push_back(next);
-        });
+    // The ghost climbs to the highest free cell it can reach: every row counts.
+    if (ghost >= 0) {
+        const int climbed = static_cast<int>(MMap::index2Grid(ghost).y) -
+                            ghostReach(board, gone, group.size() < 3 ? cell : -1, ghost);
+        value += climbed * 30.f;
     }
-    float falling = 0.f, buddies = 0.f;
-    for (const auto& [index, seen] : board) {
-        if (group.count(index) || hung.count(index)) continue;
-        falling += 1.f;
-        if (seen.type == BubType_Buddy) buddies += 1.f;
-    }
-    // Buddies next to the popped group are freed too.
-    for (const int popped : group)
-        forNeighbours(popped, [&](int next) {
-            const auto it = board.find(next);
-            if (it != board.end() && it->second.type == BubType_Buddy && hung.count(next)) buddies += 0.5f;
-        });
-    return 10.f + group.size() + falling * 1.5f + buddies * 25.f - (row - top) * 0.05f + closer;
+    return value;
 }
 
 engine::Vec2 LevelPlayer::chooseAim(MShooterLayer* layer) {
@@ -129,6 +180,7 @@ engine::Vec2 LevelPlayer::chooseAim(MShooterLayer* layer) {
     // The bubble in the shooter (slot 0) is the one that flies.
     const int colour = layer->getShooterUI()->getShootBubbleColor(0);
     const SeenBoard board = seeBoard();
+    const int ghost = seeGhost();
     // Sweep the finger across the fan the shooter takes, reading the aim
     // line's landing cell at each point, banks off the walls included.
     constexpr float kPi = 3.14159265f;
@@ -149,7 +201,7 @@ engine::Vec2 LevelPlayer::chooseAim(MShooterLayer* layer) {
         if (path.size() < 2) continue;
         const int cell = MMap::grid2Index(MMap::screenLocation2Grid(path.back()));
         if (cell < 0 || board.count(cell)) continue;
-        const float value = judgeLanding(board, cell, colour);
+        const float value = judgeLanding(board, cell, colour, ghost);
         if (value > bestValue + 0.01f) {
             bestValue = value;
             best = point;

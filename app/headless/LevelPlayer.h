@@ -30,8 +30,9 @@ public:
         int type;
     };
     // The worth of a shot of colour landing in cell (an index) on board (by cell
-    // index): the group it pops and what falls with it, buddies most of all.
-    static float judgeLanding(const std::map<int, SeenBubble>& board, int cell, int colour);
+    // index): the group it pops and what falls with it, buddies most of all;
+    // with a ghost standing in cell ghost (-1: none), the rows it could climb.
+    static float judgeLanding(const std::map<int, SeenBubble>& board, int cell, int colour, int ghost);
 
 private:
     std::mt19937 _random;
