@@ -73,6 +73,19 @@ public:
     const_iterator end() const { return _map.end(); }
     const_reverse_iterator rbegin() const { return _map.rbegin(); }
     const_reverse_iterator rend() const { return _map.rend(); }
+    // Calls f with every stored object in key order (empty keys skipped),
+    // through the flat copy when every key lies in its range.
+    template <class F>
+    void forEachObject(F&& f) const {
+        if (_map.empty()) return;
+        if (inDenseRange(_map.begin()->first) && inDenseRange(_map.rbegin()->first)) {
+            for (T* object : _dense)
+                if (object) f(object);
+            return;
+        }
+        for (const auto& entry : _map)
+            if (entry.second) f(entry.second);
+    }
 
 private:
     // Small non-negative integer keys (grid indexes) are also kept in a vector,

@@ -181,10 +181,9 @@ void MBubbleMng::removeAllBubbleFromLayer() {
 }
 
 void MBubbleMng::clearSelected() {
-    for (const auto& entry : _bubbleMap) {
-        MBubble* b = entry.second;
-        if (b && (b->isValid() || b->isMonitor())) b->setSelected(false);
-    }
+    _bubbleMap.forEachObject([](MBubble* b) {
+        if (b->isValid() || b->isMonitor()) b->setSelected(false);
+    });
 }
 
 // ---- counters ---------------------------------------------------------------------------------

@@ -191,6 +191,9 @@ public:
     void refreshColorBindnessStatus(bool colourBlind);
 
     // ---- neighbour, chain and empty-cell queries ----------------------------------------------
+    // getRelatedMBubbles(true, excludeMonitored) of b into out, unretained and
+    // without allocating: answers how many.
+    int relatedOf(const MBubble* b, bool excludeMonitored, MBubble* out[6]) const;
     // Live bubbles of the six neighbours, each once.
     BubbleArray getAroundBubble(const engine::Vec2& cell, bool excludeMonitored);
     // As getAroundBubble, unmarked ones only.
@@ -267,6 +270,8 @@ private:
     // opening camera move (the backdrop's height comes with the backdrop).
     void startOpeningMove(float layerY, float delay, float distance);
 
+    // Scratch of the anchor walk, kept between calls.
+    std::vector<MBubble*> _anchorWork;
     engine::Vec2 _undoPosition;
     bool _moveFinished = true;
     engine::WeakRef<engine::Node> _bubbleLayer;

@@ -23,6 +23,30 @@ bool containsCell(const std::vector<engine::Vec2>& cells, const engine::Vec2& ce
 
 // ---- neighbours ----------------------------------------------------------------------------
 
+int MBubbleMng::relatedOf(const MBubble* b, bool excludeMonitored, MBubble* out[6]) const {
+    // The six directions in MMapDirection order; a vertical step shifts the
+    // column left when it lands on an even row.
+    static constexpr int kDx[6] = {0, 1, -1, 1, 0, 1};
+    static constexpr int kDy[6] = {-1, -1, 0, 0, 1, 1};
+    const int index = b->getIndex();
+    if (index < 0) return 0;
+    const int row = index / 11, column = index % 11;
+    int count = 0;
+    for (int i = 0; i < MMapDirection::Count; ++i) {
+        const int y = row + kDy[i];
+        if (y < 0) continue;
+        const int x = column + kDx[i] - (kDy[i] != 0 ? (y + 1) % 2 : 0);
+        if (x < 0 || x > 10 || (x == 10 && (y & 1) == 0)) continue;
+        const int at = y * 11 + x;
+        MBubble* n = _bubbleMap.at(at);
+        if (n && n->getBubType() == BubType_Hide) n = getHeadBubbleWithGrid(MMap::index2Grid(at));
+        if (!n || n->isSelected()) continue;
+        if (!(n->isValid() || (!excludeMonitored && n->isMonitor()))) continue;
+        if (std::find(out, out + count, n) == out + count) out[count++] = n;
+    }
+    return count;
+}
+
 BubbleArray MBubbleMng::getAroundBubble(const engine::Vec2& cell, bool excludeMonitored) {
     BubbleArray out(6);
     for (int i = 0; i < MMapDirection::Count; ++i) {
@@ -65,10 +89,13 @@ BubbleArray growChain(MBubbleMng* board, const engine::Vec2& cell, Joins joins, 
         chain.pushBack(start);
         onJoin(start, nullptr);
     }
+    MBubble* related[6];
     for (size_t i = 0; i < chain.size(); ++i) {
         MBubble* b = chain[i];
         if (MBubble::isRoundExplodeBubble(b)) continue;
-        for (MBubble* n : b->getRelatedMBubbles(true, true)) {
+        const int count = board->relatedOf(b, true, related);
+        for (int r = 0; r < count; ++r) {
+            MBubble* n = related[r];
             if (n->isSleep() || n->isSelected() || !joins(n)) continue;
             n->setSelected(true);
             chain.pushBack(n);

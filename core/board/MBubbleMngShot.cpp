@@ -185,18 +185,22 @@ float MBubbleMng::bubbleCollisionAction(MBubble* shot) {
 
 void MBubbleMng::markAnchored(bool includeMonitored, const MBubble* stopAt, bool* reached) {
     clearSelected();
-    BubbleArray work(64);
+    std::vector<MBubble*>& work = _anchorWork;
+    work.clear();
     const auto mark = [&](MBubble* b) {
         if (stopAt && b == stopAt && reached) *reached = true;
         b->setSelected(true);
-        work.pushBack(b);
+        work.push_back(b);
     };
     for (int c = 0; c < static_cast<int>(MMap::MapSize.x); ++c)
         if (MBubble* b = getBubbleWithGrid(engine::Vec2(static_cast<float>(c), 0.f), true)) mark(b);
+    MBubble* related[6];
     const auto spread = [&](size_t from) {
         for (size_t i = from; i < work.size(); ++i) {
             if (reached && *reached) return;
-            for (MBubble* n : work[i]->getRelatedMBubbles(true, !includeMonitored)) {
+            const int count = relatedOf(work[i], !includeMonitored, related);
+            for (int r = 0; r < count; ++r) {
+                MBubble* n = related[r];
                 if (n->isSelected()) continue;
                 const bool live = (n->isValid() && n->isWaitExplode() == 0) ||
                                   (includeMonitored && n->isMonitor() && !n->isExplode());
@@ -206,11 +210,11 @@ void MBubbleMng::markAnchored(bool includeMonitored, const MBubble* stopAt, bool
     };
     spread(0);
     const size_t skyStart = work.size();
-    for (const auto& entry : _bubbleMap) {
-        MBubble* b = entry.second;
-        if (b && b->isSkyBubble()) mark(b);
-    }
+    _bubbleMap.forEachObject([&](MBubble* b) {
+        if (b->isSkyBubble()) mark(b);
+    });
     spread(skyStart);
+    work.clear();
 }
 
 float MBubbleMng::dropBubbles_step(float start) {
