@@ -188,20 +188,24 @@ engine::Vec2 LevelPlayer::chooseAim(MShooterLayer* layer) {
     float bestValue = -1e9f;
     int ties = 0;
     bool down = false;
-    for (float degrees = -76.f; degrees <= 76.f; degrees += 1.f) {
+    std::map<int, float> judged;  // by landing cell
+    // The landing cell at an angle from vertical (-1: none), judged once per cell.
+    auto probe = [&](float degrees) {
         const float a = degrees * kPi / 180.f;
         const engine::Vec2 point = from + engine::Vec2(std::sin(a), std::cos(a)) * 300.f;
         if (!down) {
             down = touches->touchBegan(1, point);
-            if (!down) break;
+            if (!down) return -1;
         } else {
             touches->touchMoved(1, point);
         }
         const auto& path = layer->getPathArray();
-        if (path.size() < 2) continue;
+        if (path.size() < 2) return -1;
         const int cell = MMap::grid2Index(MMap::screenLocation2Grid(path.back()));
-        if (cell < 0 || board.count(cell)) continue;
-        const float value = judgeLanding(board, cell, colour, ghost);
+        if (cell < 0 || board.count(cell)) return -1;
+        auto it = judged.find(cell);
+        if (it == judged.end()) it = judged.emplace(cell, judgeLanding(board, cell, colour, ghost)).first;
+        const float value = it->second;
         if (value > bestValue + 0.01f) {
             bestValue = value;
             best = point;
@@ -209,6 +213,15 @@ engine::Vec2 LevelPlayer::chooseAim(MShooterLayer* layer) {
         } else if (value > bestValue - 0.01f && std::uniform_int_distribution<int>(0, ties++)(_random) == 0) {
             best = point;
         }
+        return cell;
+    };
+    // Every 2 degrees, and halfway between two that land apart.
+    int last = -2;
+    for (float degrees = -76.f; degrees <= 76.f; degrees += 2.f) {
+        const int cell = probe(degrees);
+        if (!down) break;
+        if (last != -2 && cell != last) probe(degrees - 1.f);
+        last = cell;
     }
     if (down) {
         // Settle on the choice so the release shoots it.
