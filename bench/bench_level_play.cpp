@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "BenchGame.h"
 #include "AppSingletons.h"
 #include "BenchData.h"
 #include "MMainUsedScene.h"
@@ -34,15 +35,7 @@ void frame() {
 }
 
 void BM_WholeLevelPlayedHeadless(benchmark::State& state) {
-    engine::setLogEcho(false);
-    resetAppSingletons();
-    engine::Director::resetForTest();
-    engine::Clock::resetForTest();
-    engine::AudioEngine::resetForTest();
-    engine::TextureCache::resetForTest();
-    engine::SpriteFrameCache::resetForTest();
-    platform::HostJavaSide::resetForTest();
-    engine::FileUtils::resetForTest();
+    bench::resetGameAndEngine();
     char folder[] = "/tmp/bench_level_XXXXXX";
     const char* made = mkdtemp(folder);
     engine::FileUtils::getInstance()->setPackagedAssetsFolder(bench::sampleDataFolder());

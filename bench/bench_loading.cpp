@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "BenchGame.h"
 #include "AppSingletons.h"
 #include "AsyncProcessProtocol.h"
 #include "BenchData.h"
@@ -28,15 +29,7 @@
 namespace {
 
 void freshEngine() {
-    engine::setLogEcho(false);
-    resetAppSingletons();
-    engine::Director::resetForTest();
-    engine::Clock::resetForTest();
-    engine::AudioEngine::resetForTest();
-    engine::TextureCache::resetForTest();
-    engine::SpriteFrameCache::resetForTest();
-    platform::HostJavaSide::resetForTest();
-    engine::FileUtils::resetForTest();
+    bench::resetGameAndEngine();
     engine::FileUtils::getInstance()->setPackagedAssetsFolder(bench::sampleDataFolder());
     TQSceneMng::getInstance()->readResConfig();
 }

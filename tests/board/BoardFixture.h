@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/LevelFileBytes.h"
 #include "ProtoLevels.pb.h"
 #include "TQSceneMng.h"
 #include "components/GameUI/MGameLayer.h"
@@ -165,15 +166,8 @@ protected:
     }
 
 private:
-    void writeScratch(const std::string& name, const std::string& bytes) const {
-        ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(bytes, scratch() + name)) << name;
-        engine::FileUtils::getInstance()->purgeCachedEntries();
-    }
-    static std::string scrambled(const google::protobuf::MessageLite& message) {
-        std::string bytes = message.SerializeAsString();
-        LevelFileScramble::apply(bytes);
-        return bytes;
-    }
+    void writeScratch(const std::string& name, const std::string& bytes) const { test_support::writeFreshFile(scratch() + name, bytes); }
+    static std::string scrambled(const google::protobuf::MessageLite& message) { return test_support::scrambledLevelFile(message); }
 
     std::unique_ptr<MBubLoader> _loader;
 };

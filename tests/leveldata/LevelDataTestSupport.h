@@ -4,6 +4,7 @@
 // level files.
 #include <string>
 
+#include "support/LevelFileBytes.h"
 #include "AppSingletons.h"
 #include "ProtoLevels.pb.h"
 #include "components/HomeUI/Map/MapLevelController.h"
@@ -34,16 +35,9 @@ protected:
     std::string scratch() const { return tempDir() + "scratch/"; }
     std::string writable() const { return engine::FileUtils::getInstance()->getWritablePath(); }
 
-    void writeScratch(const std::string& name, const std::string& bytes) const {
-        ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(bytes, scratch() + name)) << name;
-        engine::FileUtils::getInstance()->purgeCachedEntries();
-    }
+    void writeScratch(const std::string& name, const std::string& bytes) const { test_support::writeFreshFile(scratch() + name, bytes); }
     // A message as a level file holds it: serialised, then scrambled.
-    static std::string scrambled(const google::protobuf::MessageLite& message) {
-        std::string bytes = message.SerializeAsString();
-        LevelFileScramble::apply(bytes);
-        return bytes;
-    }
+    static std::string scrambled(const google::protobuf::MessageLite& message) { return test_support::scrambledLevelFile(message); }
     // A level built from its readable description.
     static ProtoLevels::Level levelFrom(const std::string& description) {
         ProtoLevels::Level level;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/LevelFileBytes.h"
 #include "EventRecorder.h"
 #include "ProtoLevels.pb.h"
 #include "TQSceneMng.h"
@@ -121,13 +122,6 @@ protected:
     }
 
 private:
-    void write(const std::string& name, const std::string& bytes) const {
-        ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(bytes, scratch() + name)) << name;
-        engine::FileUtils::getInstance()->purgeCachedEntries();
-    }
-    static std::string scrambled(const google::protobuf::MessageLite& message) {
-        std::string bytes = message.SerializeAsString();
-        LevelFileScramble::apply(bytes);
-        return bytes;
-    }
+    void write(const std::string& name, const std::string& bytes) const { test_support::writeFreshFile(scratch() + name, bytes); }
+    static std::string scrambled(const google::protobuf::MessageLite& message) { return test_support::scrambledLevelFile(message); }
 };
