@@ -18,6 +18,11 @@ namespace {
 unsigned g_globalOrderOfArrival = 1;
 size_t g_visitCounter = 0;
 size_t g_visitedLastFrame = 0;
+unsigned long long g_drawingOrderRevision = 1;
+
+void drawingOrderChanged() {
+    ++g_drawingOrderRevision;
+}
 
 bool drawsBefore(const Node* a, const Node* b) {
     if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
@@ -33,6 +38,7 @@ Node::~Node() {
     // change the list being walked.
     std::vector<Node*> children;
     children.swap(_children);
+    if (!children.empty()) drawingOrderChanged();
     for (Node* child : children) child->_parent = nullptr;
     for (Node* child : children) child->release();
     safeRelease(_userObject);
@@ -114,6 +120,7 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 void Node::insertChild(Node* child, int z) {
     child->_localZOrder = z;
     child->_orderOfArrival = g_globalOrderOfArrival++;
+    drawingOrderChanged();
     // Children stay sorted: a newcomer goes after every sibling of its z.
     auto pos = std::upper_bound(_children.begin(), _children.end(), child, drawsBefore);
     _children.insert(pos, child);
@@ -172,6 +179,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
     // Exit callbacks may touch the child list; work on a copy.
     std::vector<Node*> children;
     children.swap(_children);
+    if (!children.empty()) drawingOrderChanged();
     for (Node* child : children) {
         if (_running) {
             child->onExitTransitionDidStart();
@@ -181,6 +189,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
         if (_cascadeOpacityEnabled) child->updateDisplayedOpacity(255);
         if (_cascadeColorEnabled) child->updateDisplayedColor(Color3B::WHITE);
         child->_parent = nullptr;
+        drawingOrderChanged();
         child->release();
     }
 }
@@ -201,6 +210,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     if (_cascadeOpacityEnabled) child->updateDisplayedOpacity(255);
     if (_cascadeColorEnabled) child->updateDisplayedColor(Color3B::WHITE);
     child->_parent = nullptr;
+    drawingOrderChanged();
     child->release();
 }
 
@@ -216,6 +226,7 @@ void Node::sortAllChildren() {
     if (!_reorderChildDirty) return;
     std::stable_sort(_children.begin(), _children.end(), drawsBefore);
     _reorderChildDirty = false;
+    drawingOrderChanged();
 }
 
 Scene* Node::getScene() const {
@@ -229,9 +240,16 @@ Scene* Node::getScene() const {
 void Node::setLocalZOrder(int z) {
     if (_parent) {
         _parent->reorderChild(this, z);
-    } else {
+    } else if (_localZOrder != z) {
         _localZOrder = z;
+        drawingOrderChanged();
     }
+}
+
+void Node::setGlobalZOrder(float z) {
+    if (_globalZOrder == z) return;
+    _globalZOrder = z;
+    drawingOrderChanged();
 }
 
 void Node::setUserObject(Ref* object) {
@@ -481,6 +499,7 @@ private:
 }  // namespace
 
 void Node::onEnter() {
+    if (!_running) drawingOrderChanged();
     _running = true;
     const HeldChildren children(_children);
     for (Node* child : children) {
@@ -505,6 +524,7 @@ void Node::onExitTransitionDidStart() {
 
 void Node::onExit() {
     pause();
+    if (_running) drawingOrderChanged();
     _running = false;
     const HeldChildren children(_children);
     for (Node* child : children) {
@@ -535,6 +555,10 @@ void Node::visit(const AffineTransform& parentTransform, bool parentVisible) {
 
 size_t Node::visitedNodeCountLastFrame() {
     return g_visitedLastFrame;
+}
+
+unsigned long long Node::drawingOrderRevision() {
+    return g_drawingOrderRevision;
 }
 
 void Node::beginVisitCount() {

@@ -67,7 +67,7 @@ public:
     virtual void setLocalZOrder(int z);
     int getLocalZOrder() const { return _localZOrder; }
     // Drawing order across the whole scene; handed to render commands.
-    virtual void setGlobalZOrder(float z) { _globalZOrder = z; }
+    virtual void setGlobalZOrder(float z);
     float getGlobalZOrder() const { return _globalZOrder; }
     unsigned getOrderOfArrival() const { return _orderOfArrival; }
     // A retained object owned by the node; released with the node.
@@ -199,6 +199,11 @@ public:
 
     // Number of nodes visited in the last frame (all scenes).
     static size_t visitedNodeCountLastFrame();
+    // Moves on whenever the drawing order of any tree may have changed: a
+    // child added, removed or reordered, a global z set, a node entering or
+    // leaving the stage. Orderings built from the scene graph are kept while
+    // it stands still.
+    static unsigned long long drawingOrderRevision();
 
 protected:
     friend class Director;

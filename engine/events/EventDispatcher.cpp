@@ -20,6 +20,19 @@ namespace engine {
 struct EventDispatcher::Impl {
     // Every registered listener, in order of registration.
     std::vector<EventListener*> listeners;
+    // Moves on with every registration, removal, pause and resume.
+    unsigned long long listenerRevision = 1;
+
+    // The dispatch order of one listener ID, as of the revisions it was built at.
+    struct Order {
+        std::shared_ptr<const std::vector<EventListener*>> listeners;
+        unsigned long long listenerRevision = 0;
+        unsigned long long drawingOrderRevision = 0;
+        // Two or more scene-graph listeners: the scene graph decides their order.
+        bool followsDrawingOrder = false;
+    };
+    // One map per EventListener::Type, by listener ID.
+    std::unordered_map<std::string, Order> orders[4];
 };
 
 namespace {
@@ -28,18 +41,20 @@ namespace {
 // the nodes they belong to) without pulling the ground from under the loop.
 class ListenerSnapshot {
 public:
-    explicit ListenerSnapshot(std::vector<EventListener*> listeners) : _listeners(std::move(listeners)) {
-        for (EventListener* l : _listeners) l->retain();
+    explicit ListenerSnapshot(std::shared_ptr<const std::vector<EventListener*>> listeners)
+        : _listeners(std::move(listeners)) {
+        for (EventListener* l : *_listeners) l->retain();
     }
     ~ListenerSnapshot() {
-        for (EventListener* l : _listeners) l->release();
+        for (EventListener* l : *_listeners) l->release();
     }
     ListenerSnapshot(const ListenerSnapshot&) = delete;
     ListenerSnapshot& operator=(const ListenerSnapshot&) = delete;
-    const std::vector<EventListener*>& get() const { return _listeners; }
+    const std::vector<EventListener*>& get() const { return *_listeners; }
 
 private:
-    std::vector<EventListener*> _listeners;
+    // Shared with the dispatcher's kept order, which a change replaces rather than edits.
+    std::shared_ptr<const std::vector<EventListener*>> _listeners;
 };
 
 Node* rootOf(Node* node) {
@@ -100,6 +115,11 @@ void EventDispatcher::registerListener(EventListener* listener, Node* node, int 
     listener->_registered = true;
     listener->_paused = false;
     _impl->listeners.push_back(listener);
+    listenersChanged();
+}
+
+void EventDispatcher::listenersChanged() {
+    ++_impl->listenerRevision;
 }
 
 EventListenerCustom* EventDispatcher::addCustomEventListener(
@@ -115,6 +135,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
     auto it = std::find(all.begin(), all.end(), listener);
     if (it == all.end()) return;
     all.erase(it);
+    listenersChanged();
     listener->_registered = false;
     listener->_node = nullptr;
     if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE)
@@ -149,10 +170,12 @@ void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive
 
 void EventDispatcher::pauseEventListenersForTarget(Node* target, bool recursive) {
     forEachListenerOf(target, recursive, [](EventListener* l) { l->_paused = true; });
+    listenersChanged();
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive) {
     forEachListenerOf(target, recursive, [](EventListener* l) { l->_paused = false; });
+    listenersChanged();
 }
 
 void EventDispatcher::removeAllEventListeners() {
@@ -165,8 +188,26 @@ bool EventDispatcher::hasEventListener(const std::string& listenerID) const {
     return false;
 }
 
-std::vector<EventListener*> EventDispatcher::orderedListeners(const std::string& listenerID,
-                                                              EventListener::Type type) const {
+std::shared_ptr<const std::vector<EventListener*>> EventDispatcher::orderedListeners(
+    const std::string& listenerID, EventListener::Type type) const {
+    Impl::Order& order = _impl->orders[static_cast<size_t>(type)][listenerID];
+    const unsigned long long drawing = Node::drawingOrderRevision();
+    if (order.listeners && order.listenerRevision == _impl->listenerRevision &&
+        (!order.followsDrawingOrder || order.drawingOrderRevision == drawing)) {
+        return order.listeners;
+    }
+    bool followsDrawingOrder = false;
+    order.listeners = std::make_shared<const std::vector<EventListener*>>(
+        buildOrder(listenerID, type, followsDrawingOrder));
+    order.listenerRevision = _impl->listenerRevision;
+    order.drawingOrderRevision = drawing;
+    order.followsDrawingOrder = followsDrawingOrder;
+    return order.listeners;
+}
+
+std::vector<EventListener*> EventDispatcher::buildOrder(const std::string& listenerID,
+                                                        EventListener::Type type,
+                                                        bool& followsDrawingOrder) const {
     std::vector<EventListener*> below, sceneGraph, above;
     for (EventListener* l : _impl->listeners) {
         // The kind is checked too: a custom event may carry any name.
@@ -184,7 +225,8 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(const std::string&
     std::stable_sort(below.begin(), below.end(), byPriority);
     std::stable_sort(above.begin(), above.end(), byPriority);
 
-    if (sceneGraph.size() > 1) {
+    followsDrawingOrder = sceneGraph.size() > 1;
+    if (followsDrawingOrder) {
         std::unordered_map<const Node*, size_t> order;
         size_t next = 0;
         std::vector<Node*> roots;

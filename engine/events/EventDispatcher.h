@@ -7,6 +7,7 @@
 // visibility is left to the listener. Callbacks may add or remove listeners
 // while a dispatch runs.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,13 @@ public:
 private:
     // node set: scene-graph priority; none: the fixed priority given.
     void registerListener(EventListener* listener, Node* node, int fixedPriority);
-    std::vector<EventListener*> orderedListeners(const std::string& listenerID,
-                                                 EventListener::Type type) const;
+    // Kept from one dispatch to the next while neither the listeners nor the
+    // scene graph's drawing order change.
+    std::shared_ptr<const std::vector<EventListener*>> orderedListeners(const std::string& listenerID,
+                                                                        EventListener::Type type) const;
+    std::vector<EventListener*> buildOrder(const std::string& listenerID, EventListener::Type type,
+                                           bool& followsDrawingOrder) const;
+    void listenersChanged();
     void dispatchTouchEvent(EventTouch* event);
     void forEachListenerOf(Node* target, bool recursive, const std::function<void(EventListener*)>& fn);
     static bool isCallable(const EventListener* listener);
