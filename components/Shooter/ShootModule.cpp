@@ -46,19 +46,22 @@ ShootModule::ShootModule()
     : _leftLimit(MMap::BaseLocation.x + MMap::GAME_BUBBLE_RADIUS),
       _rightLimit(MMap::BaseLocation.x + MMap::TileSize.width * MMap::MapSize.x - MMap::GAME_BUBBLE_RADIUS) {}
 
-MBubble* ShootModule::_probe(const engine::Vec2& point) const {
+MBubble* ShootModule::_probe(const MBubbleMng& board, const engine::Vec2& point) const {
     const engine::Vec2 cell = MMap::screenLocation2Grid(point);
     if (cell.x < 0.f) return nullptr;
-    return MBubbleMng::getInstance()->getBubbleWithGrid(cell, false);
+    return board.getBubbleWithGrid(cell, false);
 }
 
-bool ShootModule::findCollisionBubble(engine::Vec2& from, engine::Vec2& to, const BubbleFilter& filter) const {
+bool ShootModule::findCollisionBubble(engine::Vec2& from, engine::Vec2& to,
+                                      const BubbleFilter& filter) const {
     if (from.fuzzyEquals(to, FLT_EPSILON)) return false;
     const engine::Vec2 end = to;
     engine::Vec2 at = from;
+    const MBubbleMng& board = *MBubbleMng::getInstance();
+    const MLineFunction& line = *MLineFunction::getInstance();
     for (;;) {
         const bool atEnd = at == end;
-        const engine::Vec2 next = atEnd ? end : MLineFunction::getInstance()->goAStep(at, end);
+        const engine::Vec2 next = atEnd ? end : line.goAStep(at, end);
         const engine::Vec2 probes[5] = {{at.x - kProbeX, at.y + kProbeY},
                                         {at.x - kProbeX, at.y - kProbeY},
                                         {at.x + kProbeX, at.y + kProbeY},
@@ -66,7 +69,7 @@ bool ShootModule::findCollisionBubble(engine::Vec2& from, engine::Vec2& to, cons
                                         next};
         bool aheadFound = false;
         for (int i = 0; i < 5; ++i) {
-            MBubble* bubble = _probe(probes[i]);
+            MBubble* bubble = _probe(board, probes[i]);
             if (!bubble) continue;
             if (!filter || filter(bubble)) {
                 from = at;

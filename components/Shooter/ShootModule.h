@@ -10,6 +10,7 @@
 #include "engine/base/Types.h"
 
 class MBubble;
+class MBubbleMng;
 
 // The line through two points p and q (dx = q.x - p.x, 1 when the two x are
 // equal; dy = q.y - p.y): coefA x + coefB y + coefC = 0 on the line.
@@ -52,7 +53,7 @@ public:
 private:
     ShootModule();
     // The bubble under a probe point that stops the shot, or none.
-    MBubble* _probe(const engine::Vec2& point) const;
+    MBubble* _probe(const MBubbleMng& board, const engine::Vec2& point) const;
 
     float _leftLimit;
     float _rightLimit;

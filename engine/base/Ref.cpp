@@ -11,7 +11,9 @@ namespace {
 std::atomic<size_t> g_liveObjects{0};
 }
 
-Ref::Ref() { ++g_liveObjects; }
+Ref::Ref() {
+    ++g_liveObjects;
+}
 
 Ref::~Ref() {
     --g_liveObjects;
@@ -33,7 +35,9 @@ void Ref::dropWeakControl(WeakControl* control) {
     if (--control->weakCount == 0 && !control->target) delete control;
 }
 
-void Ref::retain() { ++_referenceCount; }
+void Ref::retain() {
+    ++_referenceCount;
+}
 
 void Ref::release() {
     if (_referenceCount == 0) {
@@ -48,23 +52,30 @@ Ref* Ref::autorelease() {
     return this;
 }
 
-size_t Ref::liveObjectCount() { return g_liveObjects.load(); }
+size_t Ref::liveObjectCount() {
+    return g_liveObjects.load();
+}
 
 AutoreleasePool* AutoreleasePool::getInstance() {
     static AutoreleasePool pool;
     return &pool;
 }
 
-void AutoreleasePool::addObject(Ref* object) { _objects.push_back(object); }
+void AutoreleasePool::addObject(Ref* object) {
+    _objects.push_back(object);
+}
 
 void AutoreleasePool::clear() {
     if (_clearing) return;
     _clearing = true;
-    // Objects released here may autorelease others; drain until empty.
+    // Objects released here may autorelease others; drain until empty. The
+    // drained batch hands its storage back, so a steady frame allocates nothing.
+    std::vector<Ref*> batch;
     while (!_objects.empty()) {
-        std::vector<Ref*> batch;
         batch.swap(_objects);
         for (Ref* obj : batch) obj->release();
+        batch.clear();
+        if (_objects.empty()) _objects.swap(batch);
     }
     _clearing = false;
 }

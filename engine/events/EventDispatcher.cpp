@@ -62,20 +62,59 @@ Node* rootOf(Node* node) {
     return node;
 }
 
-// Numbers the nodes under root in drawing order: children with negative z,
-// the node itself, then the other children; z ties go by order of arrival.
-void numberInDrawingOrder(Node* node, std::unordered_map<const Node*, size_t>& order, size_t& next) {
-    std::vector<Node*> children = node->getChildren();
-    std::stable_sort(children.begin(), children.end(), [](const Node* a, const Node* b) {
-        if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
-        return a->getOrderOfArrival() < b->getOrderOfArrival();
-    });
-    size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
-        numberInDrawingOrder(children[i], order, next);
-    order[node] = next++;
-    for (; i < children.size(); ++i) numberInDrawingOrder(children[i], order, next);
+bool drawsBefore(const Node* a, const Node* b) {
+    if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
+    return a->getOrderOfArrival() < b->getOrderOfArrival();
 }
+
+// Numbers the nodes of whole trees in drawing order: children with negative
+// z, the node itself, then the other children; z ties go by order of arrival.
+// Only the numbers of the nodes asked for are kept.
+class DrawingOrderNumbers {
+public:
+    static constexpr size_t kNotMet = static_cast<size_t>(-1);
+
+    explicit DrawingOrderNumbers(std::vector<const Node*> wanted) : _wanted(std::move(wanted)) {
+        std::sort(_wanted.begin(), _wanted.end());
+        _wanted.erase(std::unique(_wanted.begin(), _wanted.end()), _wanted.end());
+        _numbers.assign(_wanted.size(), kNotMet);
+    }
+
+    // Trees are numbered one after another, in the order they are walked.
+    void walk(const Node* root) { number(root); }
+
+    // kNotMet for a node of no walked tree.
+    size_t numberOf(const Node* node) const {
+        auto it = std::lower_bound(_wanted.begin(), _wanted.end(), node);
+        return it != _wanted.end() && *it == node ? _numbers[size_t(it - _wanted.begin())] : kNotMet;
+    }
+
+private:
+    void number(const Node* node) {
+        const std::vector<Node*>& children = node->getChildren();
+        // Children are kept in drawing order; a list that is not gets sorted aside.
+        if (std::is_sorted(children.begin(), children.end(), drawsBefore)) {
+            number(node, children);
+        } else {
+            std::vector<Node*> sorted = children;
+            std::stable_sort(sorted.begin(), sorted.end(), drawsBefore);
+            number(node, sorted);
+        }
+    }
+
+    void number(const Node* node, const std::vector<Node*>& children) {
+        size_t i = 0;
+        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) number(children[i]);
+        auto it = std::lower_bound(_wanted.begin(), _wanted.end(), node);
+        if (it != _wanted.end() && *it == node) _numbers[size_t(it - _wanted.begin())] = _next;
+        ++_next;
+        for (; i < children.size(); ++i) number(children[i]);
+    }
+
+    std::vector<const Node*> _wanted;
+    std::vector<size_t> _numbers;
+    size_t _next = 0;
+};
 
 }  // namespace
 
@@ -227,8 +266,10 @@ std::vector<EventListener*> EventDispatcher::buildOrder(const std::string& liste
 
     followsDrawingOrder = sceneGraph.size() > 1;
     if (followsDrawingOrder) {
-        std::unordered_map<const Node*, size_t> order;
-        size_t next = 0;
+        std::vector<const Node*> nodes;
+        nodes.reserve(sceneGraph.size());
+        for (const EventListener* l : sceneGraph) nodes.push_back(l->_node);
+        DrawingOrderNumbers numbers(std::move(nodes));
         std::vector<Node*> roots;
         // Listeners of nodes off the stage are skipped anyway; their trees are not walked.
         for (EventListener* l : sceneGraph) {
@@ -236,28 +277,32 @@ std::vector<EventListener*> EventDispatcher::buildOrder(const std::string& liste
             Node* root = rootOf(l->_node);
             if (std::find(roots.begin(), roots.end(), root) == roots.end()) {
                 roots.push_back(root);
-                numberInDrawingOrder(root, order, next);
+                numbers.walk(root);
             }
         }
         // Global z first, then drawing order; nodes off the stage come last.
-        struct Rank {
+        struct Ranked {
+            EventListener* listener;
             bool onStage;
             float globalZ;
             size_t drawn;
         };
-        auto rank = [&order](const EventListener* l) {
-            auto it = order.find(l->_node);
-            if (it == order.end()) return Rank{false, 0.f, 0};
-            return Rank{true, l->_node->getGlobalZOrder(), it->second};
-        };
+        std::vector<Ranked> ranked;
+        ranked.reserve(sceneGraph.size());
+        for (EventListener* l : sceneGraph) {
+            const size_t drawn = numbers.numberOf(l->_node);
+            if (drawn == DrawingOrderNumbers::kNotMet)
+                ranked.push_back(Ranked{l, false, 0.f, 0});
+            else
+                ranked.push_back(Ranked{l, true, l->_node->getGlobalZOrder(), drawn});
+        }
         // Topmost first; a node's own listeners keep their order of registration.
-        std::stable_sort(sceneGraph.begin(), sceneGraph.end(),
-                         [&rank](const EventListener* a, const EventListener* b) {
-                             const Rank ra = rank(a), rb = rank(b);
-                             if (ra.onStage != rb.onStage) return ra.onStage;
-                             if (ra.globalZ != rb.globalZ) return ra.globalZ > rb.globalZ;
-                             return ra.drawn > rb.drawn;
-                         });
+        std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& ra, const Ranked& rb) {
+            if (ra.onStage != rb.onStage) return ra.onStage;
+            if (ra.globalZ != rb.globalZ) return ra.globalZ > rb.globalZ;
+            return ra.drawn > rb.drawn;
+        });
+        for (size_t i = 0; i < ranked.size(); ++i) sceneGraph[i] = ranked[i].listener;
     }
 
     std::vector<EventListener*> result;
