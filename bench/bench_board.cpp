@@ -3,9 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "AppSingletons.h"
 #include "BenchLevelScene.h"
+#include "StepSchedule.h"
 #include "TQSceneMng.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
@@ -58,6 +60,14 @@ void fillFullBoard(MNorGameScene* scene) {
     }
 }
 
+void removeLeftBubbles(MNorGameScene* scene) {
+    engine::Node* battle = scene->getMGameLayer()->getBattleLayer();
+    std::vector<engine::Node*> left;
+    for (engine::Node* child : battle->getChildren())
+        if (dynamic_cast<MBubble*>(child)) left.push_back(child);
+    for (engine::Node* child : left) child->removeFromParent();
+}
+
 void BM_ChainQueryOnAFullBoard(benchmark::State& state) {
     MNorGameScene* scene = bench::openLevelScene();
     fillFullBoard(scene);
@@ -106,7 +116,10 @@ void BM_ShotResolutionWithALargeFallingCluster(benchmark::State& state) {
         fell = 0;
         for (const auto& entry : board->getBubbleMap()) fell += entry.second == nullptr;
         board->removeAllBubbleFromLayer();
+        // The popped and fallen bubbles wait on the layer for steps never stepped here.
+        removeLeftBubbles(scene);
         engine::Director::getInstance()->getRunningScene()->stopAllActions();
+        StepSchedule::resetForTest();  // the steps of the removed bubbles, never stepped here
         engine::AutoreleasePool::getInstance()->clear();
         state.ResumeTiming();
     }

@@ -6,6 +6,7 @@
 
 #include "CoreFunc.h"
 #include "Sound.h"
+#include "StepSchedule.h"
 #include "TQSceneMng.h"
 #include "components/HomeUI/LifeValueNode.h"
 #include "components/HomeUI/MTopbar.h"
@@ -157,15 +158,29 @@ void freePositionType(QCoreLayer* layer, const std::string& member) {
 }
 }  // namespace
 
-void AnimationController::scoreEffect(engine::Node* holder, const engine::Vec2& position, int score, int style,
-                                      float delay) {
-    if (!holder) return;
+namespace {
+void showScoreNumber(engine::Node* holder, const engine::Vec2& position, int score, int style) {
     CreateBubbleItem* item = CreateBubbleItem::loadFromCCBI("ExplodeScoreEffect");
     if (!item) return;
-    item->playAnim(std::to_string(style), nullptr, true, delay > 0.f ? delay : 0.f, false);
+    item->playAnim(std::to_string(style), nullptr, true);
     item->setPosition(position);
     setLabel(item, "font1", std::to_string(score));
     holder->addChild(item);
+}
+}  // namespace
+
+void AnimationController::scoreEffect(engine::Node* holder, const engine::Vec2& position, int score, int style,
+                                      float delay) {
+    if (!holder) return;
+    if (delay <= 0.f) {
+        showScoreNumber(holder, position, score, style);
+        return;
+    }
+    // Nothing shows before its delay, so the number is read from its file when it ends.
+    engine::WeakRef<engine::Node> target(holder);
+    StepSchedule::after(holder, delay, [target, position, score, style]() {
+        if (engine::Node* h = target.get()) showScoreNumber(h, position, score, style);
+    });
 }
 
 void AnimationController::playAnimationExplodeScreenScoreEffect(const engine::Vec2& position, int score, int style,

@@ -1,15 +1,45 @@
 #include "extesions/CreateBubbleItem.h"
 
+#include <map>
+
 #include "CoreFunc.h"
+#include "SingletonRegistry.h"
 #include "engine/base/Log.h"
 #include "uifile/NodeLoaderLibrary.h"
 #include "uifile/ZUVReader.h"
 
-CreateBubbleItem* CreateBubbleItem::loadFromCCBI(const std::string& name) {
+namespace {
+// The loader set of each item file, made once: items are read many times a shot.
+std::map<std::string, zuvream::NodeLoaderLibrary*> g_libraries;
+constexpr size_t kMaxLibraries = 64;
+
+void releaseLibraries() {
+    for (auto& entry : g_libraries) entry.second->release();
+    g_libraries.clear();
+}
+
+zuvream::NodeLoaderLibrary* libraryFor(const std::string& name) {
+    if (auto it = g_libraries.find(name); it != g_libraries.end()) return it->second;
     zuvream::NodeLoaderLibrary* library = QCoreLayer::getQCoreLayerLibrary();
     if (!library) return nullptr;
     library->registerNodeLoader("CreateBubbleItem", CreateBubbleItemLoader::create());
     library->registerNodeLoader(name, CreateBubbleItemLoader::create());
+    if (g_libraries.size() >= kMaxLibraries) releaseLibraries();
+    library->retain();
+    g_libraries.emplace(name, library);
+    return library;
+}
+}  // namespace
+
+REGISTER_STATIC_STATE_RESET(CreateBubbleItem);
+
+void CreateBubbleItem::resetForTest() {
+    releaseLibraries();
+}
+
+CreateBubbleItem* CreateBubbleItem::loadFromCCBI(const std::string& name) {
+    zuvream::NodeLoaderLibrary* library = libraryFor(name);
+    if (!library) return nullptr;
     zuvream::ZUVReader* reader = zuvream::ZUVReader::create(library);
     if (!reader) return nullptr;
     reader->retain();

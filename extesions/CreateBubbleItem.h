@@ -14,6 +14,8 @@ public:
     // when the file cannot be read or its root is no bubble item. The file's
     // root class may be "CreateBubbleItem" or the file's own name.
     static CreateBubbleItem* loadFromCCBI(const std::string& name);
+    // Drops the loader sets kept for the item files read so far.
+    static void resetForTest();
 
     CreateBubbleItem() = default;
 

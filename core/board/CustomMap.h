@@ -78,13 +78,34 @@ public:
     template <class F>
     void forEachObject(F&& f) const {
         if (_map.empty()) return;
-        if (inDenseRange(_map.begin()->first) && inDenseRange(_map.rbegin()->first)) {
+        if (denseCoversAll()) {
             for (T* object : _dense)
                 if (object) f(object);
             return;
         }
         for (const auto& entry : _map)
             if (entry.second) f(entry.second);
+    }
+    // The same, last key first.
+    template <class F>
+    void forEachObjectBackward(F&& f) const {
+        if (_map.empty()) return;
+        if (denseCoversAll()) {
+            for (auto it = _dense.rbegin(); it != _dense.rend(); ++it)
+                if (*it) f(*it);
+            return;
+        }
+        for (auto it = _map.rbegin(); it != _map.rend(); ++it)
+            if (it->second) f(it->second);
+    }
+    // The object under the greatest key that holds one; none when all are empty.
+    T* lastObject() const {
+        if (_map.empty()) return nullptr;
+        // The flat copy ends with an object: trailing empties are trimmed.
+        if (denseCoversAll()) return _dense.empty() ? nullptr : _dense.back();
+        for (auto it = _map.rbegin(); it != _map.rend(); ++it)
+            if (it->second) return it->second;
+        return nullptr;
     }
 
 private:
@@ -97,6 +118,9 @@ private:
         else
             return false;
     }
+    bool denseCoversAll() const {
+        return inDenseRange(_map.begin()->first) && inDenseRange(_map.rbegin()->first);
+    }
     void setDense(const K& key, T* object) {
         if (!inDenseRange(key)) return;
         const size_t i = static_cast<size_t>(key);
@@ -105,6 +129,7 @@ private:
             _dense.resize(i + 1, nullptr);
         }
         _dense[i] = object;
+        while (!_dense.empty() && !_dense.back()) _dense.pop_back();
     }
 
     Map _map;

@@ -8,6 +8,7 @@
 
 #include "CoreFunc.h"
 #include "Sound.h"
+#include "StepSchedule.h"
 #include "TQSceneMng.h"
 #include "components/Bubbles/Attach/MAttachBat.h"
 #include "components/Bubbles/Attach/MAttachLeaves.h"
@@ -44,12 +45,9 @@ MGameLayer* boardLayer() {
     MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
     return scene ? scene->getMGameLayer() : nullptr;
 }
-// Delayed steps on a plain child, so stopping the bubble's own actions does not cancel them.
-void afterDelay(engine::Node* owner, float delay, const std::function<void()>& step) {
-    engine::Node* carrier = engine::Node::create();
-    owner->addChild(carrier);
-    carrier->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(step),
-                                                engine::RemoveSelf::create()));
+// Delayed steps apart from the bubble's own actions, so stopping those does not cancel them.
+void afterDelay(engine::Node* owner, float delay, std::function<void()> step) {
+    StepSchedule::after(owner, delay, std::move(step));
 }
 int dropOrder = 99999999;
 }  // namespace
@@ -356,29 +354,30 @@ void MBubble::explodeSoundCallback() {
 }
 
 float MBubble::amx_disappear(float delay) {
-    const auto grow = [] {
-        return engine::Spawn::create(engine::EaseOut::create(engine::ScaleTo::create(0.26666668f, 1.7f), 3.f),
-                                     engine::EaseOut::create(engine::FadeTo::create(0.26666668f, 0), 3.f));
-    };
     engine::WeakRef<MBubble> self(this);
-    auto stepA = engine::CallFunc::create([self]() {
-        if (MBubble* b = self.get(); b && b->isAttach(AttachType_Hang)) b->deleteAttach(AttachType_Hang, 0.f);
-    });
-    auto stepB = engine::CallFunc::create([self]() {
-        if (MBubble* b = self.get()) {
-            engine::safeRelease(b->_bubbleSprite);
-            b->removeFromParent();
-        }
-    });
+    // Built when the delay ends: a shot pops many bubbles at once.
+    const auto disappear = [self](bool picture) -> engine::FiniteTimeAction* {
+        auto grow = engine::Spawn::create(engine::EaseOut::create(engine::ScaleTo::create(0.26666668f, 1.7f), 3.f),
+                                          engine::EaseOut::create(engine::FadeTo::create(0.26666668f, 0), 3.f));
+        auto stepA = engine::CallFunc::create([self]() {
+            if (MBubble* b = self.get(); b && b->isAttach(AttachType_Hang)) b->deleteAttach(AttachType_Hang, 0.f);
+        });
+        auto stepB = engine::CallFunc::create([self]() {
+            if (MBubble* b = self.get()) {
+                engine::safeRelease(b->_bubbleSprite);
+                b->removeFromParent();
+            }
+        });
+        if (picture) return engine::Sequence::create(stepA, grow, engine::Hide::create(), engine::DelayTime::create(0.1f), stepB);
+        return engine::Sequence::create(stepA, grow, engine::Hide::create(), stepB);
+    };
     const bool picture = _mode == BubbleMode_Item || _mode == BubbleMode_Spine || _mode == BubbleMode_SpineTop;
     if (picture && (_item || _itemSpine) && _itemNode) {
         if (_bubbleSprite) _bubbleSprite->setVisible(false);
-        _itemNode->runAction(engine::Sequence::create(engine::DelayTime::create(delay), stepA, grow(),
-                                                      engine::Hide::create(), engine::DelayTime::create(0.1f), stepB));
+        StepSchedule::runAfter(_itemNode, delay, [disappear]() { return disappear(true); });
     } else if (_bubbleSprite) {
         _bubbleSprite->stopAllActions();
-        _bubbleSprite->runAction(
-            engine::Sequence::create(engine::DelayTime::create(delay), stepA, grow(), engine::Hide::create(), stepB));
+        StepSchedule::runAfter(_bubbleSprite, delay, [disappear]() { return disappear(false); });
     } else {
         afterDelay(getTimerNode(), delay, [self]() {
             if (MBubble* b = self.get()) b->removeFromParent();
@@ -487,7 +486,7 @@ float MBubble::drop(float delay) {
     MBubbleMng::getInstance()->deleteBubbleWithGrid(gridLocation());
     model->addCurDropScore(_colour ? 20 : 50);
     engine::WeakRef<MBubble> self(this);
-    afterDelay(getTimerNode(), delay, [self]() {
+    afterDelay(this, delay, [self]() {
         if (MBubble* b = self.get()) b->toBox2dBubbleCallback();
     });
     model->addScore(BubbleCore::getInstance()->getExplodeScore(ExplodeScoreType_Drop));
@@ -507,7 +506,7 @@ float MBubble::drop_ghost(float delay) {
     MBubbleMng::getInstance()->deleteBubbleWithGrid(gridLocation());
     model->addCurDropScore(_colour ? 20 : 50);
     engine::WeakRef<MBubble> self(this);
-    afterDelay(getTimerNode(), delay, [self]() {
+    afterDelay(this, delay, [self]() {
         if (MBubble* b = self.get()) b->toBox2dBubbleCallback();
     });
     return delay;

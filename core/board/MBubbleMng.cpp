@@ -246,9 +246,8 @@ float MBubbleMng::getTopYofBubbleLayer() {
 }
 
 int MBubbleMng::getMaxYofBubbleMap() const {
-    for (auto it = _bubbleMap.rbegin(); it != _bubbleMap.rend(); ++it)
-        if (it->second) return static_cast<int>(it->second->gridLocation().y);
-    return 0;
+    const MBubble* last = _bubbleMap.lastObject();
+    return last ? static_cast<int>(last->gridLocation().y) : 0;
 }
 
 int MBubbleMng::getValidColorInBubbleMap() const {

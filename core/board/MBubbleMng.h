@@ -260,7 +260,7 @@ private:
     MBubbleMng();
     // Marks the bubbles linked to the top row and the sky bubbles.
     void markAnchored(bool includeMonitored, const MBubble* stopAt, bool* reached);
-    // Map entries in walking order, held for the walk.
+    // The stored bubbles in walking order (emptied cells left out), held for the walk.
     BubbleArray walk(bool bottomUp) const;
     // The common filling of the three set-ups.
     void fillBoard(engine::Node* layer, BubbleMap* map);

@@ -8,6 +8,7 @@
 
 #include "CoreFunc.h"
 #include "Sound.h"
+#include "StepSchedule.h"
 #include "TQSceneMng.h"
 #include "components/Bubbles/Attach/MAttachCrab.h"
 #include "components/Bubbles/Attach/MAttachFrog.h"
@@ -63,11 +64,11 @@ MNorGameScene* gameScene() {
 
 BubbleArray MBubbleMng::walk(bool bottomUp) const {
     BubbleArray out(_bubbleMap.size());
-    if (bottomUp) {
-        for (auto it = _bubbleMap.rbegin(); it != _bubbleMap.rend(); ++it) out.pushBack(it->second);
-    } else {
-        for (const auto& entry : _bubbleMap) out.pushBack(entry.second);
-    }
+    const auto add = [&out](MBubble* b) { out.pushBack(b); };
+    if (bottomUp)
+        _bubbleMap.forEachObjectBackward(add);
+    else
+        _bubbleMap.forEachObject(add);
     return out;
 }
 
@@ -113,6 +114,8 @@ MBubble* MBubbleMng::preAddBubbleWithGrid(MBubble* shot, const engine::Vec2& gri
 }
 
 float MBubbleMng::validateBubble() {
+    // Every delayed step of the shot shares one action.
+    StepBatch batch;
     float t = 0.f;
     MBubble* shot = _preBubble.get();
     if (shot) {

@@ -533,6 +533,7 @@ void Node::onExit() {
 }
 
 void Node::cleanup() {
+    ++_cleanupCount;
     stopAllActions();
     unscheduleAllCallbacks();
     if (EventDispatcher* dispatcher = getEventDispatcher()) dispatcher->removeEventListenersForTarget(this);
@@ -581,6 +582,7 @@ Action* Node::runAction(Action* action) {
 }
 
 void Node::stopAllActions() {
+    ++_stopAllActionsCount;
     if (ActionManager* manager = getActionManager()) manager->removeAllActionsFromTarget(this);
 }
 

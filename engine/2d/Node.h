@@ -156,6 +156,11 @@ public:
     virtual void onExit();
     // Stops actions and scheduled callbacks, recursively.
     virtual void cleanup();
+    // How often cleanup() and stopAllActions() ran on this node (a cleanup stops
+    // all actions too); a holder of deferred work compares them to tell whether
+    // the node was cleaned up, or its actions stopped, since.
+    unsigned getCleanupCount() const { return _cleanupCount; }
+    unsigned getStopAllActionsCount() const { return _stopAllActionsCount; }
     bool isRunning() const { return _running; }
     // Walks the tree the way drawing would; counts visited nodes.
     virtual void visit(const AffineTransform& parentTransform, bool parentVisible);
@@ -247,6 +252,8 @@ protected:
     GLProgramState* _glProgramState = nullptr;
 
     bool _running = false;
+    unsigned _cleanupCount = 0;
+    unsigned _stopAllActionsCount = 0;
 };
 
 }  // namespace engine

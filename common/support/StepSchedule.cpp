@@ -1,0 +1,206 @@
+#include "StepSchedule.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "SingletonRegistry.h"
+#include "engine/2d/Node.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/WeakRef.h"
+
+namespace {
+
+struct Step {
+    float at = 0.f;
+    engine::WeakRef<engine::Node> owner;
+    // What cancels it: a cleanup of the owner for a call, any stop of the owner's
+    // actions for an action run on it.
+    unsigned cancels = 0;
+    std::function<void()> run;
+    std::function<engine::FiniteTimeAction*()> make;
+};
+
+unsigned cancelsOf(const engine::Node* owner, bool action) {
+    return action ? owner->getStopAllActionsCount() : owner->getCleanupCount();
+}
+
+int g_depth = 0;
+std::vector<Step> g_open;
+size_t g_pending = 0;
+// Carries the started batches. It stands outside every scene, so a scene's
+// own action stops leave the steps be; each step checks its owner instead.
+engine::Node* g_runner = nullptr;
+
+// One batch: its steps in scheduling order, each with the time it falls due.
+class BatchAction : public engine::ActionInterval {
+public:
+    static BatchAction* create(std::vector<Step> steps) {
+        auto* a = new BatchAction();
+        a->_steps = std::move(steps);
+        a->_live.resize(a->_steps.size());
+        for (uint32_t i = 0; i < a->_live.size(); ++i) a->_live[i] = i;
+        return engine::finishCreate(a, a->initWithDuration(0.f));
+    }
+    ~BatchAction() override { g_pending -= _live.size(); }
+    BatchAction* clone() const override { return nullptr; }
+    BatchAction* reverse() const override { return nullptr; }
+    bool isDone() const override { return _live.empty(); }
+    void update(float) override {}
+
+    void step(float dt) override {
+        _elapsed += dt;
+        std::vector<uint32_t>& live = _walked;
+        live.clear();
+        live.swap(_live);
+        size_t k = 0;
+        for (; k < live.size(); ++k) {
+            Step& s = _steps[live[k]];
+            engine::Node* owner = s.owner.get();
+            if (!owner || cancelsOf(owner, s.make != nullptr) != s.cancels) {
+                finish(s);
+                continue;
+            }
+            if (!owner->isRunning()) {
+                // Off the stage its wait is paused, as an action under the owner would be.
+                s.at += dt;
+                _live.push_back(live[k]);
+                continue;
+            }
+            if (_elapsed + engine::kActionTimeSlack < s.at) {
+                _live.push_back(live[k]);
+                continue;
+            }
+            const float late = std::max(0.f, _elapsed - s.at);
+            const std::function<void()> run = std::move(s.run);
+            const std::function<engine::FiniteTimeAction*()> make = std::move(s.make);
+            finish(s);
+            owner->retain();
+            if (make) {
+                if (engine::FiniteTimeAction* action = make()) {
+                    owner->runAction(action);
+                    // Where the whole sequence would stand at the end of this frame.
+                    if (action->getTarget() == owner) action->step(late);
+                }
+            } else {
+                run();
+            }
+            owner->release();
+            if (!_target) {
+                ++k;
+                break;
+            }
+        }
+        // Stopped by a step: what was not reached stays counted until the action goes.
+        for (; k < live.size(); ++k) _live.push_back(live[k]);
+    }
+
+private:
+    void finish(Step& s) {
+        s.run = nullptr;
+        s.make = nullptr;
+        s.owner = engine::WeakRef<engine::Node>();
+        --g_pending;
+    }
+
+    std::vector<Step> _steps;
+    std::vector<uint32_t> _live;  // unfinished steps, in scheduling order
+    std::vector<uint32_t> _walked;
+};
+
+engine::Node* runner() {
+    if (!g_runner) {
+        g_runner = engine::Node::create();
+        g_runner->retain();
+        g_runner->onEnter();
+    }
+    return g_runner;
+}
+
+void start(std::vector<Step> steps) {
+    if (steps.empty()) return;
+    runner()->runAction(BatchAction::create(std::move(steps)));
+}
+
+// An owner off the stage: a waiting child of its own, paused with it.
+void afterOnOwner(engine::Node* owner, float delay, const std::function<void()>& step) {
+    engine::Node* carrier = engine::Node::create();
+    owner->addChild(carrier);
+    carrier->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(step),
+                                                engine::RemoveSelf::create()));
+}
+
+void schedule(Step&& s) {
+    ++g_pending;
+    if (g_depth > 0) {
+        g_open.push_back(std::move(s));
+        return;
+    }
+    std::vector<Step> one;
+    one.push_back(std::move(s));
+    start(std::move(one));
+}
+
+}  // namespace
+
+REGISTER_STATIC_STATE_RESET(StepSchedule);
+
+void StepSchedule::after(engine::Node* owner, float delay, std::function<void()> step) {
+    if (!owner || !step) return;
+    if (!owner->isRunning()) {
+        afterOnOwner(owner, delay, step);
+        return;
+    }
+    Step s;
+    s.at = delay;
+    s.owner = engine::WeakRef<engine::Node>(owner);
+    s.cancels = cancelsOf(owner, false);
+    s.run = std::move(step);
+    schedule(std::move(s));
+}
+
+void StepSchedule::runAfter(engine::Node* owner, float delay, std::function<engine::FiniteTimeAction*()> make) {
+    if (!owner || !make) return;
+    if (!owner->isRunning()) {
+        // Off the stage it is paused with its owner, as it always was.
+        if (engine::FiniteTimeAction* action = make())
+            owner->runAction(engine::Sequence::create(engine::DelayTime::create(delay), action));
+        return;
+    }
+    Step s;
+    s.at = delay;
+    s.owner = engine::WeakRef<engine::Node>(owner);
+    s.cancels = cancelsOf(owner, true);
+    s.make = std::move(make);
+    schedule(std::move(s));
+}
+
+
+size_t StepSchedule::pendingCount() {
+    return g_pending;
+}
+
+void StepSchedule::open() {
+    ++g_depth;
+}
+
+void StepSchedule::close() {
+    if (g_depth == 0 || --g_depth > 0) return;
+    std::vector<Step> steps;
+    steps.swap(g_open);
+    start(std::move(steps));
+}
+
+void StepSchedule::resetForTest() {
+    g_pending -= g_open.size();
+    g_open.clear();
+    g_depth = 0;
+    if (g_runner) {
+        g_runner->stopAllActions();
+        g_runner->onExit();
+        engine::safeRelease(g_runner);
+    }
+    g_pending = 0;
+}
