@@ -1,11 +1,17 @@
-// One director frame with 10,000 nodes, each running an action of its own.
+// One director frame with 10,000 nodes, each running an action of its own;
+// touch moves over a large scene with listeners spread through it.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "engine/2d/Layer.h"
 #include "engine/2d/Scene.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/TouchInjector.h"
 
 namespace {
 
@@ -34,5 +40,50 @@ void BM_EngineFrame_10kNodesWithActions(benchmark::State& state) {
     engine::Director::resetForTest();
 }
 BENCHMARK(BM_EngineFrame_10kNodesWithActions)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// 100 moves of a claimed touch over 5,000 nodes (50 layers of 100), with a
+// listener on every 125th node. With reorder set, one node changes its z
+// before every move, so each move finds the scene graph changed.
+void BM_TouchMovesOverLargeScene(benchmark::State& state) {
+    const bool reorder = state.range(0) != 0;
+    engine::setLogEcho(false);
+    engine::Director::resetForTest();
+    engine::TouchInjector::resetForTest();
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* scene = engine::Scene::create();
+    std::vector<engine::Node*> nodes;
+    for (int l = 0; l < 50; ++l) {
+        engine::Layer* layer = engine::Layer::create();
+        scene->addChild(layer, l % 3);
+        for (int i = 0; i < 100; ++i) {
+            engine::Node* node = engine::Node::create();
+            layer->addChild(node, i % 5);
+            nodes.push_back(node);
+        }
+    }
+    int moves = 0;
+    for (size_t i = 0; i < nodes.size(); i += 125) {
+        auto* listener = engine::EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+        listener->onTouchMoved = [&moves](engine::Touch*, engine::Event*) { ++moves; };
+        director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, nodes[i]);
+    }
+    director->runWithScene(scene);
+    director->stepFrame(1.f / 60.f);
+    engine::TouchInjector* touches = engine::TouchInjector::getInstance();
+    touches->touchBegan(1, engine::Vec2(10.f, 10.f));
+    int z = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 100; ++i) {
+            if (reorder) nodes[size_t(i * 37) % nodes.size()]->setLocalZOrder(++z % 5);
+            touches->touchMoved(1, engine::Vec2(10.f + float(i), 10.f));
+        }
+    }
+    touches->touchEnded(1, engine::Vec2(10.f, 10.f));
+    state.counters["moves_heard"] = benchmark::Counter(moves, benchmark::Counter::kAvgIterations);
+    engine::TouchInjector::resetForTest();
+    engine::Director::resetForTest();
+}
+BENCHMARK(BM_TouchMovesOverLargeScene)->ArgName("reorder")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -210,8 +210,11 @@ void ActionManager::purge() {
             continue;
         }
         auto& list = element->actions;
-        list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return !e.action; }),
-                   list.end());
+        // Only an element that lost actions has empty entries to drop.
+        if (element->liveCount != list.size()) {
+            list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return !e.action; }),
+                       list.end());
+        }
         _elements[kept++] = element;
     }
     _elements.resize(kept);
