@@ -229,15 +229,24 @@ bool EventDispatcher::hasEventListener(const std::string& listenerID) const {
 
 std::shared_ptr<const std::vector<EventListener*>> EventDispatcher::orderedListeners(
     const std::string& listenerID, EventListener::Type type) const {
-    Impl::Order& order = _impl->orders[static_cast<size_t>(type)][listenerID];
+    auto& byID = _impl->orders[static_cast<size_t>(type)];
+    auto it = byID.find(listenerID);
     const unsigned long long drawing = Node::drawingOrderRevision();
-    if (order.listeners && order.listenerRevision == _impl->listenerRevision &&
-        (!order.followsDrawingOrder || order.drawingOrderRevision == drawing)) {
-        return order.listeners;
+    if (it != byID.end() && it->second.listenerRevision == _impl->listenerRevision &&
+        (!it->second.followsDrawingOrder || it->second.drawingOrderRevision == drawing)) {
+        return it->second.listeners;
     }
     bool followsDrawingOrder = false;
-    order.listeners = std::make_shared<const std::vector<EventListener*>>(
-        buildOrder(listenerID, type, followsDrawingOrder));
+    std::vector<EventListener*> built = buildOrder(listenerID, type, followsDrawingOrder);
+    // Names nobody listens to are not kept: custom event names may be made up on the fly.
+    if (built.empty()) {
+        if (it != byID.end()) byID.erase(it);
+        static const auto none = std::make_shared<const std::vector<EventListener*>>();
+        return none;
+    }
+    if (it == byID.end()) it = byID.emplace(listenerID, Impl::Order{}).first;
+    Impl::Order& order = it->second;
+    order.listeners = std::make_shared<const std::vector<EventListener*>>(std::move(built));
     order.listenerRevision = _impl->listenerRevision;
     order.drawingOrderRevision = drawing;
     order.followsDrawingOrder = followsDrawingOrder;
