@@ -183,7 +183,8 @@ size_t StepSchedule::pendingCount() {
 }
 
 void StepSchedule::open() {
-    ++g_depth;
+    // A shot schedules a few hundred steps.
+    if (g_depth++ == 0 && g_open.capacity() == 0) g_open.reserve(512);
 }
 
 void StepSchedule::close() {

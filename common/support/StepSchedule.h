@@ -21,7 +21,8 @@ class Node;
 class StepSchedule {
 public:
     // Runs step after delay seconds of engine time, under owner. An owner not on
-    // the stage gets its own waiting action, which starts when it enters.
+    // the stage gets its own waiting action, which starts when it enters. A step
+    // runs only while its owner lives (held for the call), so it may use it.
     static void after(engine::Node* owner, float delay, std::function<void()> step);
     // Runs the action make() builds on owner as Sequence(DelayTime(delay), action)
     // run on owner now would: built when the delay ends and stepped at once by

@@ -240,8 +240,12 @@ float MBubble::validate(float delay, bool force) {
 float MBubble::explode(float delay) {
     if (_waitExplode != 0 || _exploded) return delay;
     _exploded = true;
-    for (MBubble* n : getRelatedMBubbles(true, true))
+    MBubble* related[6];
+    const int count = MBubbleMng::getInstance()->relatedOf(this, true, related);
+    for (int i = 0; i < count; ++i) {
+        MBubble* n = related[i];
         if (n->isAttach(AttachType_Leaves) && !n->isAttach(AttachType_Frozen)) n->deleteAttach(AttachType_Leaves, delay);
+    }
     GameModelController* model = GameModelController::getInstance();
     model->addEliminateNumStatistics(0.7692308f);
     explodeEffectDelay(delay);
@@ -321,8 +325,9 @@ void MBubble::explodeScore(int score, float delay) {
 }
 
 void MBubble::addScoreEffect(const engine::Vec2& position, int score, int colour, float delay) {
+    static const std::string kAddScore = "CustomEvent_AddScore";
     int points = score;
-    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("CustomEvent_AddScore", &points);
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kAddScore, &points);
     const int index = BubbleCore::getInstance()->getColorIndex(colour);
     AnimationController::getInstance()->playAnimationExplodeScreenScoreEffect(position, score, index >= 0 ? index : 8,
                                                                               delay);
@@ -485,10 +490,8 @@ float MBubble::drop(float delay) {
     }
     MBubbleMng::getInstance()->deleteBubbleWithGrid(gridLocation());
     model->addCurDropScore(_colour ? 20 : 50);
-    engine::WeakRef<MBubble> self(this);
-    afterDelay(this, delay, [self]() {
-        if (MBubble* b = self.get()) b->toBox2dBubbleCallback();
-    });
+    // The bubble owns the step, which runs only while it lives.
+    afterDelay(this, delay, [this]() { toBox2dBubbleCallback(); });
     model->addScore(BubbleCore::getInstance()->getExplodeScore(ExplodeScoreType_Drop));
     return delay;
 }
@@ -505,10 +508,8 @@ float MBubble::drop_ghost(float delay) {
     stopAllActions();
     MBubbleMng::getInstance()->deleteBubbleWithGrid(gridLocation());
     model->addCurDropScore(_colour ? 20 : 50);
-    engine::WeakRef<MBubble> self(this);
-    afterDelay(this, delay, [self]() {
-        if (MBubble* b = self.get()) b->toBox2dBubbleCallback();
-    });
+    // The bubble owns the step, which runs only while it lives.
+    afterDelay(this, delay, [this]() { toBox2dBubbleCallback(); });
     return delay;
 }
 
@@ -677,8 +678,11 @@ float MBubble::checkWaitState(float delay) {
 BubbleArray MBubble::getShootAnimArray() {
     MBubbleMng::getInstance()->clearSelected();
     _selected = true;
+    MBubbleMng* board = MBubbleMng::getInstance();
     BubbleArray out(10);
-    BubbleArray ring = getRelatedMBubbles(true, true);
+    MBubble* related[6];
+    BubbleArray ring;
+    for (int i = 0, count = board->relatedOf(this, true, related); i < count; ++i) ring.pushBack(related[i]);
     for (int tag : {12, 9, 6, 3}) {
         BubbleArray next;
         for (MBubble* b : ring) {
@@ -689,9 +693,11 @@ BubbleArray MBubble::getShootAnimArray() {
             next.pushBack(b);
         }
         BubbleArray outer;
-        for (MBubble* b : next)
-            for (MBubble* n : b->getRelatedMBubbles(true, true))
-                if (!n->isSelected() && !outer.contains(n)) outer.pushBack(n);
+        for (MBubble* b : next) {
+            const int count = board->relatedOf(b, true, related);
+            for (int i = 0; i < count; ++i)
+                if (!related[i]->isSelected() && !outer.contains(related[i])) outer.pushBack(related[i]);
+        }
         ring = outer;
     }
     return out;

@@ -173,7 +173,7 @@ public:
     float checkSleep(float t);
     float updateMirrorBubbleLogic(int value, float t);
     // The steps run by the last pass, in order (a record for whoever watches the pass).
-    const std::vector<std::string>& getPassLog() const { return _passLog; }
+    const std::vector<std::string>& getPassLog() const;
 
     // ---- board movement -----------------------------------------------------------------
     // Scrolls the bubble layer so the lowest row rests on the bottom line (never
@@ -294,5 +294,12 @@ private:
     int _popSoundCounter = 0;
     int _soundTag = -1;
     float _validateDelay = 0.01f;
-    std::vector<std::string> _passLog;
+    // The pass's steps as run; their text is made when asked for.
+    struct PassStep {
+        const char* name;
+        float start;
+        bool timed;
+    };
+    std::vector<PassStep> _passLog;
+    mutable std::vector<std::string> _passLogText;
 };

@@ -127,9 +127,12 @@ BubbleArray MBubbleMng::getChainedBubblesNull(const engine::Vec2& cell, BubType 
 void MBubbleMng::getChainedBubblesByTag(BubbleArray& frontier, BubbleArray& all, int tag, BubType, int colour) {
     for (;;) {
         BubbleArray next;
+        MBubble* related[6];
         for (MBubble* b : frontier) {
             if (MBubble::isRoundExplodeBubble(b)) continue;
-            for (MBubble* n : b->getRelatedMBubbles(true, true)) {
+            const int count = relatedOf(b, true, related);
+            for (int r = 0; r < count; ++r) {
+                MBubble* n = related[r];
                 if (n->getBubType() == BubType_OneStepSwitch || n->isSleep() || n->isWaitExplode() != 0) continue;
                 if (n->isSelected() || !MBubble::isAttachChained(n, colour)) continue;
                 n->setSelected(true);

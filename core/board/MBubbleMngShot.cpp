@@ -52,15 +52,24 @@ constexpr int kScrollActionTag = 0x5c011;
 float random01() {
     return static_cast<float>(static_cast<double>(rand()) / 2147483648.0);
 }
-std::string stepName(const char* name, float t) {
-    char text[96];
-    std::snprintf(text, sizeof text, "%s(%.4g)", name, t);
-    return text;
-}
 MNorGameScene* gameScene() {
     return TQSceneMng::getInstance()->getGameScene();
 }
 }  // namespace
+
+const std::vector<std::string>& MBubbleMng::getPassLog() const {
+    _passLogText.clear();
+    for (const PassStep& step : _passLog) {
+        if (!step.timed) {
+            _passLogText.emplace_back(step.name);
+            continue;
+        }
+        char text[96];
+        std::snprintf(text, sizeof text, "%s(%.4g)", step.name, step.start);
+        _passLogText.emplace_back(text);
+    }
+    return _passLogText;
+}
 
 BubbleArray MBubbleMng::walk(bool bottomUp) const {
     BubbleArray out(_bubbleMap.size());
@@ -363,7 +372,7 @@ float MBubbleMng::shootEndBubblesLogic(float start) {
 }
 
 void MBubbleMng::updatePlasterBubbleNum() {
-    _passLog.push_back("updatePlasterBubbleNum");
+    _passLog.push_back({"updatePlasterBubbleNum", 0.f, false});
     MNorGameScene* scene = gameScene();
     const float top = scene ? scene->getAfterSmartScaleContentSize().height : 1136.f;
     std::map<int, MPlasterBubble*> spreads;
@@ -414,7 +423,7 @@ void MBubbleMng::updatePlasterBubbleNum() {
 }
 
 void MBubbleMng::updateBuddyBubbleState() {
-    _passLog.push_back("updateBuddyBubbleState");
+    _passLog.push_back({"updateBuddyBubbleState", 0.f, false});
     clearSelected();
     bool danger = false;
     GameModel* model = GameModelController::getInstance()->getGameModel();
@@ -442,14 +451,14 @@ void MBubbleMng::updateBuddyBubbleState() {
 }
 
 float MBubbleMng::updateRotMouseBubbleLogic(float t) {
-    _passLog.push_back(stepName("updateRotMouseBubbleLogic", t));
+    _passLog.push_back({"updateRotMouseBubbleLogic", t, true});
     const float R = startupChain(t);
     dropBubbles_step(R);
     return R;
 }
 
 float MBubbleMng::updateShootBubbleCombeLogic(float t) {
-    _passLog.push_back(stepName("updateShootBubbleCombeLogic", t));
+    _passLog.push_back({"updateShootBubbleCombeLogic", t, true});
     GameModelController* model = GameModelController::getInstance();
     const float drops = model->getDropNumStatistics();
     const float pops = model->getEliminateNumStatistics();
@@ -458,7 +467,7 @@ float MBubbleMng::updateShootBubbleCombeLogic(float t) {
 }
 
 float MBubbleMng::updateTimePoisonBubbleLogic(float t) {
-    _passLog.push_back(stepName("updateTimePoisonBubbleLogic", t));
+    _passLog.push_back({"updateTimePoisonBubbleLogic", t, true});
     bool counted = false;
     for (MBubble* b : walk(true)) {
         if (!b || !b->isUsable()) continue;
@@ -478,7 +487,7 @@ float MBubbleMng::updateTimePoisonBubbleLogic(float t) {
 }
 
 float MBubbleMng::updateTaichiBubbleLogic(float t) {
-    _passLog.push_back(stepName("updateTaichiBubbleLogic", t));
+    _passLog.push_back({"updateTaichiBubbleLogic", t, true});
     std::vector<MTaichiGeneratorBubble*> generators;
     std::vector<MBubble*> targets;
     BubbleArray held = walk(true);
@@ -504,7 +513,7 @@ float MBubbleMng::updateTaichiBubbleLogic(float t) {
 }
 
 float MBubbleMng::updateHang7BubbleLogic(float t) {
-    _passLog.push_back(stepName("updateHang7BubbleLogic", t));
+    _passLog.push_back({"updateHang7BubbleLogic", t, true});
     float result = t;
     for (MBubble* b : walk(true)) {
         if (!b || !b->isUsable()) continue;
@@ -516,7 +525,7 @@ float MBubbleMng::updateHang7BubbleLogic(float t) {
 }
 
 float MBubbleMng::updateBogBubbleLogic(float t) {
-    _passLog.push_back(stepName("updateBogBubbleLogic", t));
+    _passLog.push_back({"updateBogBubbleLogic", t, true});
     for (MBubble* b : walk(true)) {
         if (!b || !b->isUsable()) continue;
         if (!b->isViewScreenIn()) break;
@@ -526,7 +535,7 @@ float MBubbleMng::updateBogBubbleLogic(float t) {
 }
 
 float MBubbleMng::updateBogBubble2Logic(float t) {
-    _passLog.push_back(stepName("updateBogBubble2Logic", t));
+    _passLog.push_back({"updateBogBubble2Logic", t, true});
     float result = 0.f;
     for (MBubble* b : walk(true)) {
         auto* bog = b && b->getBubType() == BubType_Bog2 ? dynamic_cast<MBogBubble2*>(b) : nullptr;
@@ -537,7 +546,7 @@ float MBubbleMng::updateBogBubble2Logic(float t) {
 }
 
 float MBubbleMng::updateSpitBubbleLogic(float t) {
-    _passLog.push_back(stepName("updateSpitBubbleLogic", t));
+    _passLog.push_back({"updateSpitBubbleLogic", t, true});
     float result = t;
     bool spat = false;
     for (MBubble* b : walk(false)) {
@@ -558,7 +567,7 @@ float MBubbleMng::updateSpitBubbleLogic(float t) {
 }
 
 float MBubbleMng::updateSwitchLogic(float s) {
-    _passLog.push_back(stepName("updateSwitchLogic", s));
+    _passLog.push_back({"updateSwitchLogic", s, true});
     for (MBubble* b : walk(false)) {
         if (!b || !b->isUsable() || !b->isAttach(AttachType_Switch) || b->isAttach(AttachType_Frozen)) continue;
         if (b->isChangeState()) continue;
@@ -568,7 +577,7 @@ float MBubbleMng::updateSwitchLogic(float s) {
 }
 
 float MBubbleMng::updateCreateBubbleLogic(float t) {
-    _passLog.push_back(stepName("updateCreateBubbleLogic", t));
+    _passLog.push_back({"updateCreateBubbleLogic", t, true});
     BubbleArray frogs;
     for (MBubble* b : walk(false)) {
         if (!b) continue;
@@ -585,7 +594,7 @@ float MBubbleMng::updateCreateBubbleLogic(float t) {
 }
 
 float MBubbleMng::updateBubbleCreatorLogic(float t) {
-    _passLog.push_back(stepName("updateBubbleCreatorLogic", t));
+    _passLog.push_back({"updateBubbleCreatorLogic", t, true});
     for (MBubble* b : walk(false)) {
         auto* creator = b && b->getBubType() == BubType_Creator ? dynamic_cast<MBubbleCreator*>(b) : nullptr;
         if (creator && !creator->isSleep()) creator->createNewBubble();
@@ -594,7 +603,7 @@ float MBubbleMng::updateBubbleCreatorLogic(float t) {
 }
 
 float MBubbleMng::updateCrabLogic(float t) {
-    _passLog.push_back(stepName("updateCrabLogic", t));
+    _passLog.push_back({"updateCrabLogic", t, true});
     float b = 0.f;
     for (MBubble* bubble : walk(true)) {
         if (!bubble || !bubble->isUsable() || !bubble->isAttach(AttachType_Crab)) continue;
@@ -604,7 +613,7 @@ float MBubbleMng::updateCrabLogic(float t) {
 }
 
 float MBubbleMng::updateOneStepSwitchLogic(float t) {
-    _passLog.push_back(stepName("updateOneStepSwitchLogic", t));
+    _passLog.push_back({"updateOneStepSwitchLogic", t, true});
     float result = 0.f;
     for (MBubble* b : walk(true)) {
         auto* sw = b && b->getBubType() == BubType_OneStepSwitch ? dynamic_cast<MOneStepSwitch*>(b) : nullptr;
@@ -614,7 +623,7 @@ float MBubbleMng::updateOneStepSwitchLogic(float t) {
 }
 
 float MBubbleMng::updateRandColorLogic(float t) {
-    _passLog.push_back(stepName("updateRandColorLogic", t));
+    _passLog.push_back({"updateRandColorLogic", t, true});
     int colours = 0;
     for (const auto& entry : _bubbleMap)
         if (entry.second && entry.second->isUsable() && !entry.second->isSleep()) colours |= entry.second->getBubColor();
@@ -637,7 +646,7 @@ float MBubbleMng::updateRandColorLogic(float t) {
 }
 
 void MBubbleMng::updateCirrusLogic(float t) {
-    _passLog.push_back(stepName("updateCirrusLogic", t));
+    _passLog.push_back({"updateCirrusLogic", t, true});
     CoreFunc::delaySchedule(
         [](float) {
             MBubbleMng* board = MBubbleMng::getInstance();
