@@ -29,6 +29,12 @@ unsigned cancelsOf(const engine::Node* owner, bool action) {
 
 int g_depth = 0;
 std::vector<Step> g_open;
+// Step lists of ended batches, kept with their room for the next ones. Never
+// freed: batches may end during the engine's teardown at exit.
+std::vector<std::vector<Step>>& spareLists() {
+    static auto* lists = new std::vector<std::vector<Step>>();
+    return *lists;
+}
 size_t g_pending = 0;
 // Carries the started batches. It stands outside every scene, so a scene's
 // own action stops leave the steps be; each step checks its owner instead.
@@ -44,7 +50,13 @@ public:
         for (uint32_t i = 0; i < a->_live.size(); ++i) a->_live[i] = i;
         return engine::finishCreate(a, a->initWithDuration(0.f));
     }
-    ~BatchAction() override { g_pending -= _live.size(); }
+    ~BatchAction() override {
+        g_pending -= _live.size();
+        if (spareLists().size() < 4 && _steps.capacity() > 1) {
+            _steps.clear();
+            spareLists().push_back(std::move(_steps));
+        }
+    }
     BatchAction* clone() const override { return nullptr; }
     BatchAction* reverse() const override { return nullptr; }
     bool isDone() const override { return _live.empty(); }
@@ -184,7 +196,13 @@ size_t StepSchedule::pendingCount() {
 
 void StepSchedule::open() {
     // A shot schedules a few hundred steps.
-    if (g_depth++ == 0 && g_open.capacity() == 0) g_open.reserve(512);
+    if (g_depth++ > 0 || g_open.capacity() > 0) return;
+    if (!spareLists().empty()) {
+        g_open.swap(spareLists().back());
+        spareLists().pop_back();
+    } else {
+        g_open.reserve(512);
+    }
 }
 
 void StepSchedule::close() {
@@ -197,6 +215,7 @@ void StepSchedule::close() {
 void StepSchedule::resetForTest() {
     g_pending -= g_open.size();
     g_open.clear();
+    spareLists().clear();
     g_depth = 0;
     if (g_runner) {
         g_runner->stopAllActions();

@@ -22,6 +22,7 @@
 #include "components/GameUI/MNorGameScene.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "core/board/BubbleCore.h"
+#include "core/board/LandingBounce.h"
 #include "core/board/MBubbleMng.h"
 #include "core/board/MMap.h"
 #include "core/gamedata/MPlayerData.h"
@@ -704,13 +705,10 @@ BubbleArray MBubble::getShootAnimArray() {
 }
 
 namespace {
-engine::Sequence* bounce(const engine::Vec2& v) {
-    auto* s = engine::Sequence::create(
-        engine::MoveBy::create(0.105f, v), engine::MoveBy::create(0.105f, v * -1.f),
-        engine::MoveBy::create(0.0735f, v * -0.21f), engine::MoveBy::create(0.0735f, v * 0.21f),
-        engine::MoveBy::create(0.06615f, v * 0.07f), engine::MoveBy::create(0.06615f, v * -0.07f));
-    s->setTag(5);
-    return s;
+LandingBounce* bounce(const engine::Vec2& v) {
+    LandingBounce* b = LandingBounce::create(v);
+    b->setTag(5);
+    return b;
 }
 }  // namespace
 

@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 std::vector<FiniteTimeAction*> withoutNones(const std::vector<FiniteTimeAction*>& actions) {
     std::vector<FiniteTimeAction*> kept;
+    kept.reserve(actions.size());
     for (FiniteTimeAction* a : actions) {
         if (a) kept.push_back(a);
     }
@@ -84,6 +85,7 @@ Sequence::~Sequence() {
 
 bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     _actions = withoutNones(actions);
+    _ends.reserve(_actions.size());
     float total = 0.f;
     for (FiniteTimeAction* a : _actions) {
         a->retain();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <vector>
 
 #include "engine/base/Log.h"
 
@@ -9,7 +10,40 @@ namespace engine {
 
 namespace {
 std::atomic<size_t> g_liveObjects{0};
+
+// Spent weak-reference blocks kept for reuse, per thread: the board makes and
+// drops hundreds of weak references a shot.
+struct SpareWeakControls {
+    std::vector<Ref::WeakControl*> blocks;
+    ~SpareWeakControls();
+};
+thread_local SpareWeakControls t_spare;
+// Objects may outlive the list at thread or program exit; then blocks are freed at once.
+thread_local bool t_spareGone = false;
+SpareWeakControls::~SpareWeakControls() {
+    t_spareGone = true;
+    for (Ref::WeakControl* c : blocks) delete c;
+    blocks.clear();
 }
+constexpr size_t kMaxSpareWeakControls = 1024;
+
+Ref::WeakControl* newWeakControl() {
+    if (t_spareGone || t_spare.blocks.empty()) return new Ref::WeakControl;
+    std::vector<Ref::WeakControl*>& spare = t_spare.blocks;
+    Ref::WeakControl* c = spare.back();
+    spare.pop_back();
+    return c;
+}
+
+void deleteWeakControl(Ref::WeakControl* c) {
+    if (t_spareGone || t_spare.blocks.size() >= kMaxSpareWeakControls) {
+        delete c;
+        return;
+    }
+    *c = Ref::WeakControl();
+    t_spare.blocks.push_back(c);
+}
+}  // namespace
 
 Ref::Ref() {
     ++g_liveObjects;
@@ -19,20 +53,20 @@ Ref::~Ref() {
     --g_liveObjects;
     if (_weak) {
         _weak->target = nullptr;
-        if (_weak->weakCount == 0) delete _weak;
+        if (_weak->weakCount == 0) deleteWeakControl(_weak);
     }
 }
 
 Ref::WeakControl* Ref::weakControlOf(Ref* object) {
     if (!object->_weak) {
-        object->_weak = new WeakControl;
+        object->_weak = newWeakControl();
         object->_weak->target = object;
     }
     return object->_weak;
 }
 
 void Ref::dropWeakControl(WeakControl* control) {
-    if (--control->weakCount == 0 && !control->target) delete control;
+    if (--control->weakCount == 0 && !control->target) deleteWeakControl(control);
 }
 
 void Ref::retain() {
