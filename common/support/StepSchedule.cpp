@@ -144,7 +144,14 @@ void afterOnOwner(engine::Node* owner, float delay, const std::function<void()>&
                                                 engine::RemoveSelf::create()));
 }
 
-void schedule(Step&& s) {
+void schedule(engine::Node* owner, float delay, std::function<void()> run,
+              std::function<engine::FiniteTimeAction*()> make) {
+    Step s;
+    s.at = delay;
+    s.owner = engine::WeakRef<engine::Node>(owner);
+    s.cancels = cancelsOf(owner, make != nullptr);
+    s.run = std::move(run);
+    s.make = std::move(make);
     ++g_pending;
     if (g_depth > 0) {
         g_open.push_back(std::move(s));
@@ -165,12 +172,7 @@ void StepSchedule::after(engine::Node* owner, float delay, std::function<void()>
         afterOnOwner(owner, delay, step);
         return;
     }
-    Step s;
-    s.at = delay;
-    s.owner = engine::WeakRef<engine::Node>(owner);
-    s.cancels = cancelsOf(owner, false);
-    s.run = std::move(step);
-    schedule(std::move(s));
+    schedule(owner, delay, std::move(step), nullptr);
 }
 
 void StepSchedule::runAfter(engine::Node* owner, float delay, std::function<engine::FiniteTimeAction*()> make) {
@@ -181,14 +183,8 @@ void StepSchedule::runAfter(engine::Node* owner, float delay, std::function<engi
             owner->runAction(engine::Sequence::create(engine::DelayTime::create(delay), action));
         return;
     }
-    Step s;
-    s.at = delay;
-    s.owner = engine::WeakRef<engine::Node>(owner);
-    s.cancels = cancelsOf(owner, true);
-    s.make = std::move(make);
-    schedule(std::move(s));
+    schedule(owner, delay, nullptr, std::move(make));
 }
-
 
 size_t StepSchedule::pendingCount() {
     return g_pending;
