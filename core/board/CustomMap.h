@@ -23,22 +23,33 @@ public:
     void insert(const K& key, T* object) {
         static_assert(std::is_base_of<engine::Ref, T>::value, "holds engine objects only");
         if (object) object->retain();
+        T* old = nullptr;
         auto it = _map.find(key);
         if (it != _map.end()) {
-            T* old = it->second;
-            _map.erase(it);
-            if (old) old->release();
+            old = it->second;
+            it->second = object;
+        } else {
+            it = _map.emplace(key, object).first;
         }
-        _map.emplace(key, object);
-        setDense(key, object);
+        setDense(key, object, it);
+        // Last: a release may come back here.
+        if (old) old->release();
     }
     // Releases the object and keeps the key with no object; nothing for an absent key.
     void empty(const K& key) {
-        auto it = _map.find(key);
-        if (it == _map.end() || !it->second) return;
+        typename Map::iterator it;
+        if (inDenseRange(key)) {
+            // A key holding an object has its place in the flat copy.
+            const size_t i = static_cast<size_t>(key);
+            if (i >= _dense.size() || !_dense[i]) return;
+            it = _denseNodes[i];
+        } else {
+            it = _map.find(key);
+            if (it == _map.end() || !it->second) return;
+        }
         T* old = it->second;
         it->second = nullptr;
-        setDense(key, nullptr);
+        setDense(key, nullptr, it);
         old->release();
     }
     // Releases the object and forgets the key.
@@ -46,14 +57,15 @@ public:
         auto it = _map.find(key);
         if (it == _map.end()) return;
         T* old = it->second;
+        setDense(key, nullptr, it);
         _map.erase(it);
-        setDense(key, nullptr);
         if (old) old->release();
     }
     void clear() {
         Map map;
         map.swap(_map);
         _dense.clear();
+        _denseNodes.clear();
         for (auto& entry : map)
             if (entry.second) entry.second->release();
     }
@@ -121,17 +133,24 @@ private:
     bool denseCoversAll() const {
         return inDenseRange(_map.begin()->first) && inDenseRange(_map.rbegin()->first);
     }
-    void setDense(const K& key, T* object) {
+    void setDense(const K& key, T* object, typename Map::iterator node) {
         if (!inDenseRange(key)) return;
         const size_t i = static_cast<size_t>(key);
         if (i >= _dense.size()) {
             if (!object) return;
             _dense.resize(i + 1, nullptr);
+            _denseNodes.resize(i + 1);
         }
         _dense[i] = object;
-        while (!_dense.empty() && !_dense.back()) _dense.pop_back();
+        _denseNodes[i] = node;
+        while (!_dense.empty() && !_dense.back()) {
+            _dense.pop_back();
+            _denseNodes.pop_back();
+        }
     }
 
     Map _map;
     std::vector<T*> _dense;
+    // Where each flat entry holding an object sits in the map.
+    std::vector<typename Map::iterator> _denseNodes;
 };

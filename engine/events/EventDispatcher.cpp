@@ -333,24 +333,25 @@ void EventDispatcher::dispatchEvent(Event* event) {
         dispatchTouchEvent(static_cast<EventTouch*>(event));
         return;
     }
-    std::string listenerID;
+    static const std::string kNone;
+    const std::string* listenerID = &kNone;
     EventListener::Type type = EventListener::Type::CUSTOM;
     switch (event->getType()) {
         case Event::Type::CUSTOM:
-            listenerID = static_cast<EventCustom*>(event)->getEventName();
+            listenerID = &static_cast<EventCustom*>(event)->getEventName();
             break;
         case Event::Type::KEYBOARD:
-            listenerID = EventListenerKeyboard::LISTENER_ID;
+            listenerID = &EventListenerKeyboard::LISTENER_ID;
             type = EventListener::Type::KEYBOARD;
             break;
         case Event::Type::GYROSCOPE:
-            listenerID = EventListenerGyroscope::LISTENER_ID;
+            listenerID = &EventListenerGyroscope::LISTENER_ID;
             type = EventListener::Type::GYROSCOPE;
             break;
         case Event::Type::TOUCH:
             break;
     }
-    ListenerSnapshot snapshot(orderedListeners(listenerID, type));
+    ListenerSnapshot snapshot(orderedListeners(*listenerID, type));
     for (EventListener* l : snapshot.get()) {
         if (!isCallable(l) || !l->_onEvent) continue;
         event->_currentTarget = l->_node;
