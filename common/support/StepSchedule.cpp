@@ -144,14 +144,15 @@ void afterOnOwner(engine::Node* owner, float delay, const std::function<void()>&
                                                 engine::RemoveSelf::create()));
 }
 
-void schedule(engine::Node* owner, float delay, std::function<void()> run,
-              std::function<engine::FiniteTimeAction*()> make) {
+Step stepOf(engine::Node* owner, float delay, bool action) {
     Step s;
     s.at = delay;
     s.owner = engine::WeakRef<engine::Node>(owner);
-    s.cancels = cancelsOf(owner, make != nullptr);
-    s.run = std::move(run);
-    s.make = std::move(make);
+    s.cancels = cancelsOf(owner, action);
+    return s;
+}
+
+void schedule(Step&& s) {
     ++g_pending;
     if (g_depth > 0) {
         g_open.push_back(std::move(s));
@@ -172,7 +173,9 @@ void StepSchedule::after(engine::Node* owner, float delay, std::function<void()>
         afterOnOwner(owner, delay, step);
         return;
     }
-    schedule(owner, delay, std::move(step), nullptr);
+    Step s = stepOf(owner, delay, false);
+    s.run = std::move(step);
+    schedule(std::move(s));
 }
 
 void StepSchedule::runAfter(engine::Node* owner, float delay, std::function<engine::FiniteTimeAction*()> make) {
@@ -183,7 +186,9 @@ void StepSchedule::runAfter(engine::Node* owner, float delay, std::function<engi
             owner->runAction(engine::Sequence::create(engine::DelayTime::create(delay), action));
         return;
     }
-    schedule(owner, delay, nullptr, std::move(make));
+    Step s = stepOf(owner, delay, true);
+    s.make = std::move(make);
+    schedule(std::move(s));
 }
 
 size_t StepSchedule::pendingCount() {
