@@ -454,7 +454,11 @@ MBubble* MBubble::copy() {
 // ---- sleep display ----------------------------------------------------------------------------
 
 void MBubble::setNormalSleep(bool grey) {
-    if (_bubbleSprite) _bubbleSprite->setColor(grey ? kSleepTint : engine::Color3B::WHITE);
+    if (!_bubbleSprite) return;
+    const engine::Color3B colour = grey ? kSleepTint : engine::Color3B::WHITE;
+    // The shown colour always follows the set one: setting it again would change nothing.
+    if (_bubbleSprite->getColor() == colour) return;
+    _bubbleSprite->setColor(colour);
 }
 
 void MBubble::setSleepState(bool asleep) {

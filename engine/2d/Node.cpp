@@ -40,6 +40,7 @@ Node::~Node() {
     children.swap(_children);
     if (!children.empty()) drawingOrderChanged();
     for (Node* child : children) child->_parent = nullptr;
+    if (!children.empty()) transformsChanged();
     for (Node* child : children) child->release();
     safeRelease(_userObject);
     safeRelease(_glProgramState);
@@ -108,6 +109,7 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
     child->retain();
     child->_name = name;
     child->_parent = this;
+    transformsChanged();
     insertChild(child, localZOrder);
     if (_cascadeOpacityEnabled) child->updateDisplayedOpacity(_displayedOpacity);
     if (_cascadeColorEnabled) child->updateDisplayedColor(_displayedColor);
@@ -189,6 +191,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
         if (_cascadeOpacityEnabled) child->updateDisplayedOpacity(255);
         if (_cascadeColorEnabled) child->updateDisplayedColor(Color3B::WHITE);
         child->_parent = nullptr;
+        transformsChanged();
         drawingOrderChanged();
         child->release();
     }
@@ -210,6 +213,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     if (_cascadeOpacityEnabled) child->updateDisplayedOpacity(255);
     if (_cascadeColorEnabled) child->updateDisplayedColor(Color3B::WHITE);
     child->_parent = nullptr;
+    transformsChanged();
     drawingOrderChanged();
     child->release();
 }
@@ -387,13 +391,19 @@ AffineTransform Node::getParentToNodeTransform() const {
 }
 
 AffineTransform Node::getNodeToWorldTransform() const {
+    if (_toWorldRevision == s_transformRevision) return _toWorld;
     AffineTransform t = getNodeToParentTransform();
     for (const Node* p = _parent; p; p = p->_parent) t = t.concat(p->getNodeToParentTransform());
+    _toWorld = t;
+    _toWorldRevision = s_transformRevision;
     return t;
 }
 
 AffineTransform Node::getWorldToNodeTransform() const {
-    return getNodeToWorldTransform().inverse();
+    if (_fromWorldRevision == s_transformRevision) return _fromWorld;
+    _fromWorld = getNodeToWorldTransform().inverse();
+    _fromWorldRevision = s_transformRevision;
+    return _fromWorld;
 }
 
 Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {

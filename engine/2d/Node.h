@@ -219,7 +219,12 @@ protected:
     Node();
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
-    void markTransformDirty() { _transformDirty = true; }
+    void markTransformDirty() {
+        _transformDirty = true;
+        ++s_transformRevision;
+    }
+    // Any node moved or changed parent: every kept world transform is stale.
+    static void transformsChanged() { ++s_transformRevision; }
 
     std::vector<Node*> _children;
     Node* _parent = nullptr;
@@ -244,6 +249,10 @@ protected:
     mutable AffineTransform _transform;
     mutable bool _transformDirty = true;
     AffineTransform _worldTransform;
+    // World transforms asked for again before anything moved are kept.
+    static inline unsigned long long s_transformRevision = 1;
+    mutable AffineTransform _toWorld, _fromWorld;
+    mutable unsigned long long _toWorldRevision = 0, _fromWorldRevision = 0;
 
     uint8_t _realOpacity = 255, _displayedOpacity = 255;
     Color3B _realColor, _displayedColor;

@@ -133,6 +133,66 @@ TEST_F(NodeTest, WorldConversionsChainThroughParents) {
     EXPECT_TRUE(child->convertToWorldSpaceAR(Vec2(0, 0)).fuzzyEquals(Vec2(0, 10), 1e-4f));
 }
 
+// A world transform asked for twice is kept in between; every change that moves
+// a node of the chain, or changes a parent, is seen by the next query.
+TEST_F(NodeTest, KeptWorldTransformsFollowEveryChange) {
+    const auto fresh = [](const Node* n) {
+        AffineTransform t = n->getNodeToParentTransform();
+        for (const Node* p = n->getParent(); p; p = p->getParent()) t = t.concat(p->getNodeToParentTransform());
+        return t;
+    };
+    const auto same = [](const AffineTransform& x, const AffineTransform& y) {
+        return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+    };
+    const struct {
+        const char* name;
+        void (*change)(Node* root, Node* a, Node* b, Node* c);
+    } changes[] = {
+        {"own position", [](Node*, Node*, Node*, Node* c) { c->setPosition(Vec2(7.f, -3.f)); }},
+        {"parent scale", [](Node*, Node*, Node* b, Node*) { b->setScale(1.5f, 0.5f); }},
+        {"grandparent rotation", [](Node*, Node* a, Node*, Node*) { a->setRotation(30.f); }},
+        {"root skew", [](Node* root, Node*, Node*, Node*) { root->setSkewX(10.f); }},
+        {"parent anchor", [](Node*, Node*, Node* b, Node*) { b->setAnchorPoint(Vec2(0.25f, 1.f)); }},
+        {"parent size under an anchor", [](Node*, Node*, Node* b, Node*) { b->setContentSize(Size(80.f, 10.f)); }},
+        {"anchor ignored", [](Node*, Node* a, Node*, Node*) { a->setIgnoreAnchorPointForPosition(true); }},
+        {"moved to another parent", [](Node* root, Node*, Node*, Node* c) {
+             c->retain();
+             c->removeFromParent();
+             root->addChild(c);
+             c->release();
+         }},
+        {"parent taken off its own parent", [](Node*, Node* a, Node* b, Node*) { a->removeChild(b, false); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        Node* root = Node::create();
+        Node* a = Node::create();
+        Node* b = Node::create();
+        Node* c = Node::create();
+        root->retain();
+        b->retain();
+        root->setPosition(Vec2(100.f, 50.f));
+        a->setContentSize(Size(40.f, 40.f));
+        a->setAnchorPoint(Vec2(0.5f, 0.5f));
+        a->setPosition(Vec2(10.f, 20.f));
+        b->setContentSize(Size(20.f, 30.f));
+        b->setAnchorPoint(Vec2(0.5f, 0.5f));
+        b->setRotation(15.f);
+        c->setPosition(Vec2(1.f, 2.f));
+        root->addChild(a);
+        a->addChild(b);
+        b->addChild(c);
+        const Vec2 before = c->convertToWorldSpace(Vec2(3.f, 4.f));
+        ASSERT_TRUE(same(c->getNodeToWorldTransform(), fresh(c)));
+        change.change(root, a, b, c);
+        EXPECT_TRUE(same(c->getNodeToWorldTransform(), fresh(c)));
+        EXPECT_TRUE(same(c->getWorldToNodeTransform(), fresh(c).inverse()));
+        EXPECT_NE(c->convertToWorldSpace(Vec2(3.f, 4.f)), before);
+        b->release();
+        root->release();
+    }
+}
+
 TEST_F(NodeTest, BoundingBoxIsInParentSpace) {
     Node* n = Node::create();
     n->setContentSize(Size(100, 50));
