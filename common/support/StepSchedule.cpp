@@ -19,6 +19,7 @@ struct Step {
     // What cancels it: a cleanup of the owner for a call, any stop of the owner's
     // actions for an action run on it.
     unsigned cancels = 0;
+    void (*call)(engine::Node*) = nullptr;
     std::function<void()> run;
     std::function<engine::FiniteTimeAction*()> make;
 };
@@ -86,11 +87,14 @@ public:
                 continue;
             }
             const float late = std::max(0.f, _elapsed - s.at);
+            void (*call)(engine::Node*) = s.call;
             const std::function<void()> run = std::move(s.run);
             const std::function<engine::FiniteTimeAction*()> make = std::move(s.make);
             finish(s);
             owner->retain();
-            if (make) {
+            if (call) {
+                call(owner);
+            } else if (make) {
                 if (engine::FiniteTimeAction* action = make()) {
                     owner->runAction(action);
                     // Where the whole sequence would stand at the end of this frame.
@@ -111,6 +115,7 @@ public:
 
 private:
     void finish(Step& s) {
+        s.call = nullptr;
         s.run = nullptr;
         s.make = nullptr;
         s.owner = engine::WeakRef<engine::Node>();
@@ -175,6 +180,17 @@ void StepSchedule::after(engine::Node* owner, float delay, std::function<void()>
     }
     Step s = stepOf(owner, delay, false);
     s.run = std::move(step);
+    schedule(std::move(s));
+}
+
+void StepSchedule::after(engine::Node* owner, float delay, void (*step)(engine::Node* owner)) {
+    if (!owner || !step) return;
+    if (!owner->isRunning()) {
+        afterOnOwner(owner, delay, [owner, step] { step(owner); });
+        return;
+    }
+    Step s = stepOf(owner, delay, false);
+    s.call = step;
     schedule(std::move(s));
 }
 

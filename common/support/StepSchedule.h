@@ -24,6 +24,8 @@ public:
     // the stage gets its own waiting action, which starts when it enters. A step
     // runs only while its owner lives (held for the call), so it may use it.
     static void after(engine::Node* owner, float delay, std::function<void()> step);
+    // The same for a step that needs nothing but its owner (no closure to keep).
+    static void after(engine::Node* owner, float delay, void (*step)(engine::Node* owner));
     // Runs the action make() builds on owner as Sequence(DelayTime(delay), action)
     // run on owner now would: built when the delay ends and stepped at once by
     // the time that frame went past it; never once owner's actions were stopped

@@ -272,11 +272,12 @@ float MBubble::shrink(float delay, const engine::Vec2&) {
 }
 
 void MBubble::explodeEffectDelay(float delay) {
-    afterDelay(this, delay, [this]() {
-        if (isAttach(AttachType_Switch)) deleteAttach(AttachType_Switch, 0.f);
-        explodeEffect();
-        postNotication();
-        explodeEffect_attach();
+    StepSchedule::after(this, delay, [](engine::Node* owner) {
+        auto* b = static_cast<MBubble*>(owner);
+        if (b->isAttach(AttachType_Switch)) b->deleteAttach(AttachType_Switch, 0.f);
+        b->explodeEffect();
+        b->postNotication();
+        b->explodeEffect_attach();
     });
 }
 
@@ -491,8 +492,7 @@ float MBubble::drop(float delay) {
     }
     MBubbleMng::getInstance()->deleteBubbleWithGrid(gridLocation());
     model->addCurDropScore(_colour ? 20 : 50);
-    // The bubble owns the step, which runs only while it lives.
-    afterDelay(this, delay, [this]() { toBox2dBubbleCallback(); });
+    StepSchedule::after(this, delay, [](engine::Node* owner) { static_cast<MBubble*>(owner)->toBox2dBubbleCallback(); });
     model->addScore(BubbleCore::getInstance()->getExplodeScore(ExplodeScoreType_Drop));
     return delay;
 }
@@ -509,8 +509,7 @@ float MBubble::drop_ghost(float delay) {
     stopAllActions();
     MBubbleMng::getInstance()->deleteBubbleWithGrid(gridLocation());
     model->addCurDropScore(_colour ? 20 : 50);
-    // The bubble owns the step, which runs only while it lives.
-    afterDelay(this, delay, [this]() { toBox2dBubbleCallback(); });
+    StepSchedule::after(this, delay, [](engine::Node* owner) { static_cast<MBubble*>(owner)->toBox2dBubbleCallback(); });
     return delay;
 }
 

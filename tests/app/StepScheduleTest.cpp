@@ -130,6 +130,31 @@ TEST_F(StepScheduleTest, OwnersCancelAndPauseTheirStepsAsTheyWouldAChild) {
     notYetOn->release();
 }
 
+TEST_F(StepScheduleTest, AStepWithoutAClosureIsHandedItsOwner) {
+    static std::vector<engine::Node*> called;
+    called.clear();
+    const auto record = [](engine::Node* owner) { called.push_back(owner); };
+    engine::Node* on = addNode();
+    engine::Node* cleaned = addNode();
+    engine::Node* off = engine::Node::create();
+    off->retain();
+    {
+        StepBatch batch;
+        StepSchedule::after(on, 0.1f, record);
+        StepSchedule::after(cleaned, 0.1f, record);
+        StepSchedule::after(off, 0.1f, record);
+    }
+    cleaned->removeFromParent();
+    stepFrames(5);
+    EXPECT_TRUE(called.empty());
+    stepFrames(1);
+    EXPECT_EQ(called, std::vector<engine::Node*>{on});
+    scene->addChild(off);
+    stepFrames(6);
+    EXPECT_EQ(called, (std::vector<engine::Node*>{on, off})) << "off the stage, it waited on the owner";
+    off->release();
+}
+
 TEST_F(StepScheduleTest, AnActionRunAfterADelayStandsWhereTheWholeSequenceWould) {
     const float delays[] = {0.f, 0.05f, 0.1f, 0.2f};
     for (float delay : delays) {
