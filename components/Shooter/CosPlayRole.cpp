@@ -40,9 +40,7 @@ void CosPlayRole::playCallBack(const std::string& name) {
 
 void CosPlayRole::randomWaitState() {
     int weights[] = {20, 20};
-    const std::string name = CoreFunc::getRandomIndexForRatioArray(weights, 2) == 1 ? "normal1" : "normal";
-    _currentAnim = name;
-    playAnim(name, [this, name] { playCallBack(name); });
+    playCcbAnim(CoreFunc::getRandomIndexForRatioArray(weights, 2) == 1 ? "normal1" : "normal");
 }
 
 void CosPlayRole::completedAnimationSequenceNamed(const std::string& name) {
