@@ -79,7 +79,7 @@ void MEFXShootingRole::onNodeLoaded(engine::Node* node, zuvream::NodeLoader* loa
         else addChild(shooter);
         _shooterLayer = shooter;
     }
-    if (QCoreLayer* label = _shootLabelEffect.get()) setNumber(label->getCcbVarByName<engine::Label>("lbStepSum"), "%d", 0);
+    setNumber(getLbStepNum(), "%d", 0);
 }
 
 void MEFXShootingRole::setContent() {
@@ -98,10 +98,9 @@ void MEFXShootingRole::onEnter() {
     _listeners.push_back(events->addCustomEventListener("CustomEvent_GameReset", [self](engine::EventCustom*) {
         MEFXShootingRole* role = self.get();
         if (!role) return;
-        QCoreLayer* label = role->_shootLabelEffect.get();
-        if (label) setNumber(label->getCcbVarByName<engine::Label>("lbStepSum"), "%d", 0);
+        setNumber(role->getLbStepNum(), "%d", 0);
         role->setLauncherLabel(0, false);
-        if (label) label->playAnim("Default Timeline");
+        if (QCoreLayer* label = role->_shootLabelEffect.get()) label->playAnim("Default Timeline");
     }));
     _listeners.push_back(events->addCustomEventListener("CustomEvent_ShootSuccessed", [](engine::EventCustom*) {}));
 }
