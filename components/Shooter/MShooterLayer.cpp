@@ -169,8 +169,9 @@ void MShooterLayer::onExit() {
 }
 
 void MShooterLayer::setShooterLayerContent() {
-    _leftLimit = MMap::BaseLocation.x + MMap::GAME_BUBBLE_RADIUS;
-    _rightLimit = MMap::BaseLocation.x + MMap::TileSize.width * MMap::MapSize.x - MMap::GAME_BUBBLE_RADIUS;
+    const ShootModule* aim = ShootModule::getInstance();
+    _leftLimit = aim->getLeftLimit();
+    _rightLimit = aim->getRightLimit();
 }
 
 void MShooterLayer::openTouch() {
@@ -423,10 +424,8 @@ void MShooterLayer::clearPath() {
         if (GamePowerSelectHighlight* normal = layer->getSelectTagNormalLayer()) normal->highlightClean();
         if (GamePowerSelectHighlight* invalid = layer->getSelectTagInvalidLayer()) invalid->highlightClean();
     }
-    _path = ShootModule::Path();
-    _path.reserve(10);
-    _passedAirCells = std::vector<engine::Vec2>();
-    _passedAirCells.reserve(5);
+    _path.clear();
+    _passedAirCells.clear();
 }
 
 bool MShooterLayer::_smartChoice() {
