@@ -35,28 +35,24 @@ void MAttachFactory::resetForTest() {
 
 MAttach* MAttachFactory::createAttach(MBubble* bubble, int loadType, int index) {
     if (!bubble) return nullptr;
-    MAttach* attach = nullptr;
-    AttachType type = AttachType_Custom;
+    AttachType type;
     switch (loadType) {
-        case 1: attach = MAttachBat::create(), type = AttachType_Bat; break;
-        case 2: attach = MAttachFrog::create(), type = AttachType_Frog; break;
+        case 1: type = AttachType_Bat; break;
+        case 2: type = AttachType_Frog; break;
         case 3:
-        case 4: {
-            MAttachSwitch* sw = MAttachSwitch::create();
-            if (sw) sw->setSwitchOn(loadType == 3);
-            attach = sw, type = AttachType_Switch;
-            break;
-        }
+        case 4: type = AttachType_Switch; break;
         case 6:
         case 7:
-        case 8: attach = MAttachCrab::create(), type = AttachType_Crab; break;
-        case 9: attach = MAttachFrozen::create(), type = AttachType_Frozen; break;
-        case 12: attach = MAttachLeaves::create(), type = AttachType_Leaves; break;
-        case 13: attach = MAttachCane::create(), type = AttachType_Cane; break;
-        case 14: attach = MAttachHang::create(), type = AttachType_Hang; break;
+        case 8: type = AttachType_Crab; break;
+        case 9: type = AttachType_Frozen; break;
+        case 12: type = AttachType_Leaves; break;
+        case 13: type = AttachType_Cane; break;
+        case 14: type = AttachType_Hang; break;
         default: return nullptr;
     }
+    MAttach* attach = getAttach(type);
     if (!attach) return nullptr;
+    if (type == AttachType_Switch) static_cast<MAttachSwitch*>(attach)->setSwitchOn(loadType == 3);
     attach->initAttach(index, loadType);
     bubble->setAttach(type, attach);
     return attach;
