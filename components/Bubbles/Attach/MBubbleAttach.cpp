@@ -28,10 +28,8 @@ bool MBubbleAttach::init(MBubble* bubble) {
 
 template <class F>
 void MBubbleAttach::forEach(F&& apply) const {
-    std::vector<MAttach*> held;
     for (const auto& entry : _attaches)
-        if (entry.second) held.push_back(entry.second);
-    for (MAttach* attach : held) apply(attach);
+        if (entry.second) apply(entry.second);
 }
 
 void MBubbleAttach::setAttach(AttachType type, int parameter) {
