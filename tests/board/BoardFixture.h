@@ -113,7 +113,7 @@ protected:
         }
         std::string out = row;
         const size_t width = index % 2 ? 11 : 10;
-        for (; cells < width; ++cells) out += out.empty() || (index % 2 == 0 && cells == 0) ? " ." : " .";
+        for (; cells < width; ++cells) out += " .";
         if (index % 2 == 1 && !out.empty() && out[0] == ' ') out.erase(0, 1);
         return out;
     }
