@@ -2,22 +2,29 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "TQSceneMng.h"
-#include "components/GameUI/MGameLayer.h"
-#include "components/GameUI/MNorGameScene.h"
 #include "core/board/MBubbleMng.h"
 #include "core/board/MMap.h"
 
 namespace {
-bool onBoardColumn(const engine::Vec2& cell) {
-    const int column = static_cast<int>(cell.x);
-    const int row = static_cast<int>(cell.y);
-    if (cell.x < 0.f || column > 10) return false;
-    return column != 10 || (row & 1) != 0;
-}
-
 bool containsCell(const std::vector<engine::Vec2>& cells, const engine::Vec2& cell) {
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
+}
+
+// Depth first from cell in neighbour order, with an explicit stack: a tall
+// board can hold thousands of reachable cells. take(n) answers whether the
+// walk goes on through neighbour n (and records it).
+template <class Take>
+void walkEmptyCells(const engine::Vec2& cell, Take take) {
+    std::vector<std::pair<engine::Vec2, int>> stack{{cell, 0}};
+    while (!stack.empty()) {
+        auto& [at, next] = stack.back();
+        if (next >= MMapDirection::Count) {
+            stack.pop_back();
+            continue;
+        }
+        const engine::Vec2 n = MMap::gridWithDirection(at, MMapDirection::at(next++));
+        if (take(n)) stack.emplace_back(n, 0);
+    }
 }
 }  // namespace
 
@@ -201,7 +208,7 @@ void MBubbleMng::getAroundBubbles(const engine::Vec2& cell, int n, std::vector<M
 
 bool MBubbleMng::checkRelatedWithGridNull(const engine::Vec2& cell, std::vector<engine::Vec2>& found) {
     if (!MBubble::isViewScreenInByGrid(cell)) return false;
-    if (cell.y <= 0.f || !onBoardColumn(cell)) return false;
+    if (cell.y <= 0.f || !MMap::isValidGrid(cell)) return false;
     if (containsCell(found, cell)) return false;
     if (MBubble* b = getBubbleWithGrid(cell, true); b && b->isWaitExplode() == 0) return false;
     if (getAroundBubble(cell, false).empty()) return false;
@@ -210,24 +217,13 @@ bool MBubbleMng::checkRelatedWithGridNull(const engine::Vec2& cell, std::vector<
 }
 
 engine::Vec2 MBubbleMng::getRelatedWithGridNull(const engine::Vec2& cell, std::vector<engine::Vec2>& found) {
-    // Depth first in neighbour order, with an explicit stack: a tall board can
-    // hold thousands of reachable cells.
-    std::vector<std::pair<engine::Vec2, int>> stack{{cell, 0}};
-    while (!stack.empty()) {
-        auto& [at, next] = stack.back();
-        if (next >= MMapDirection::Count) {
-            stack.pop_back();
-            continue;
-        }
-        const engine::Vec2 n = MMap::gridWithDirection(at, MMapDirection::at(next++));
-        if (checkRelatedWithGridNull(n, found)) stack.emplace_back(n, 0);
-    }
+    walkEmptyCells(cell, [&](const engine::Vec2& n) { return checkRelatedWithGridNull(n, found); });
     return engine::Vec2();
 }
 
 bool MBubbleMng::checkRelatedWithGridNull(const engine::Vec2& cell, std::vector<engine::Vec2>& found,
                                           float maxRow) const {
-    if (cell.y < 0.f || cell.y > maxRow || !onBoardColumn(cell)) return false;
+    if (cell.y > maxRow || !MMap::isValidGrid(cell)) return false;
     if (containsCell(found, cell)) return false;
     if (getBubbleWithGrid(cell, true)) return false;
     found.push_back(cell);
@@ -236,16 +232,7 @@ bool MBubbleMng::checkRelatedWithGridNull(const engine::Vec2& cell, std::vector<
 
 void MBubbleMng::getRelatedWithGridNull(const engine::Vec2& cell, std::vector<engine::Vec2>& found,
                                         float maxRow) const {
-    std::vector<std::pair<engine::Vec2, int>> stack{{cell, 0}};
-    while (!stack.empty()) {
-        auto& [at, next] = stack.back();
-        if (next >= MMapDirection::Count) {
-            stack.pop_back();
-            continue;
-        }
-        const engine::Vec2 n = MMap::gridWithDirection(at, MMapDirection::at(next++));
-        if (checkRelatedWithGridNull(n, found, maxRow)) stack.emplace_back(n, 0);
-    }
+    walkEmptyCells(cell, [&](const engine::Vec2& n) { return checkRelatedWithGridNull(n, found, maxRow); });
 }
 
 engine::Vec2 MBubbleMng::getLowestPosInMap(const engine::Vec2& from, bool) const {
