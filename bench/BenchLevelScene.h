@@ -6,7 +6,10 @@
 #include "AppSingletons.h"
 #include "BenchData.h"
 #include "TQSceneMng.h"
+#include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
+#include "core/board/MBubbleMng.h"
+#include "core/board/MMap.h"
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -28,6 +31,21 @@ inline MNorGameScene* openLevelScene(const std::string& packagedData = sampleDat
     engine::Director::getInstance()->stepFrame(0.f);
     GameModelController::getInstance()->newGameModel();
     return scene;
+}
+
+// Every cell of 30 rows holds a plain bubble, its colour bit from its column.
+template <class ColourOfColumn>
+void fillFullBoard(MNorGameScene* scene, ColourOfColumn colourOf) {
+    MBubbleMng* board = MBubbleMng::getInstance();
+    board->reset();
+    board->configUI(scene->getMGameLayer()->getBattleLayer(), nullptr);
+    for (int row = 0; row < 30; ++row) {
+        for (int column = 0; column < 11; ++column) {
+            const engine::Vec2 cell(static_cast<float>(column), static_cast<float>(row));
+            if (!MMap::isValidGrid(cell)) continue;
+            board->putBubbleInGrid(MBubble::create(MMap::grid2Index(cell), colourOf(column)), cell, false);
+        }
+    }
 }
 
 inline void closeLevelScene(MNorGameScene* scene) {

@@ -5,19 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "AppSingletons.h"
 #include "BenchLevelScene.h"
 #include "StepSchedule.h"
-#include "TQSceneMng.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "core/board/MBubLoader.h"
 #include "core/board/MBubbleMng.h"
-#include "core/board/MMap.h"
-#include "core/kvGameCenterController/GameModelController.h"
 #include "engine/base/Director.h"
-#include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
 
 namespace {
 
@@ -44,20 +38,10 @@ void BM_LoadLargestSampleBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadLargestSampleBoard)->Unit(benchmark::kMicrosecond);
 
-// Every cell of 30 rows holds a plain bubble; colours in vertical bands of two
-// columns, so the blue cluster at the top left is 2 columns by 30 rows.
+// Colours in vertical bands of two columns, so the blue cluster at the top
+// left is 2 columns by 30 rows.
 void fillFullBoard(MNorGameScene* scene) {
-    MBubbleMng* board = MBubbleMng::getInstance();
-    board->reset();
-    board->configUI(scene->getMGameLayer()->getBattleLayer(), nullptr);
-    for (int row = 0; row < 30; ++row) {
-        for (int column = 0; column < 11; ++column) {
-            const engine::Vec2 cell(static_cast<float>(column), static_cast<float>(row));
-            if (!MMap::isValidGrid(cell)) continue;
-            MBubble* b = MBubble::create(MMap::grid2Index(cell), 1 << ((column / 2) % 4));
-            board->putBubbleInGrid(b, cell, false);
-        }
-    }
+    bench::fillFullBoard(scene, [](int column) { return 1 << ((column / 2) % 4); });
 }
 
 void removeLeftBubbles(MNorGameScene* scene) {

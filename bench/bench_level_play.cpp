@@ -13,14 +13,10 @@
 #include "TQSceneMng.h"
 #include "TimeModule.h"
 #include "app/headless/LevelPlayer.h"
-#include "engine/2d/SpriteFrameCache.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
-#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/TextureCache.h"
-#include "platform/HostJavaSide.h"
 
 namespace {
 

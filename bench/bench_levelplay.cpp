@@ -2,24 +2,16 @@
 // rows with two bank shots, and one frame of the drop world with 60 falling
 // bubbles.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <climits>
 #include <cstdlib>
 #include <string>
 
-#include "AppSingletons.h"
 #include "BenchLevelScene.h"
-#include "TQSceneMng.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/Shooter/ShootModule.h"
 #include "core/board/MBubbleMng.h"
 #include "core/board/MMap.h"
-#include "core/kvGameCenterController/GameModelController.h"
-#include "engine/base/Director.h"
-#include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
 #include "extesions/Box2dEffects/Box2dEffectsController.h"
 #include "extesions/Box2dEffects/MGameDropLayer.h"
 
@@ -30,19 +22,11 @@ void closeScene(MNorGameScene* scene) {
     bench::closeLevelScene(scene);
 }
 
-// 30 full rows; the lowest row stands 900 points up the screen.
+// 30 full rows, colours repeating every four columns; the lowest row stands
+// 900 points up the screen.
 void fillFullBoard(MNorGameScene* scene) {
-    MBubbleMng* board = MBubbleMng::getInstance();
-    board->reset();
+    bench::fillFullBoard(scene, [](int column) { return 1 << (column % 4); });
     engine::Node* battle = scene->getMGameLayer()->getBattleLayer();
-    board->configUI(battle, nullptr);
-    for (int row = 0; row < 30; ++row) {
-        for (int column = 0; column < 11; ++column) {
-            const engine::Vec2 cell(static_cast<float>(column), static_cast<float>(row));
-            if (!MMap::isValidGrid(cell)) continue;
-            board->putBubbleInGrid(MBubble::create(MMap::grid2Index(cell), 1 << (column % 4)), cell, false);
-        }
-    }
     battle->stopAllActions();
     const float lowest = MMap::grid2Location(engine::Vec2(0.f, 29.f)).y;
     battle->setPositionY(900.f - lowest);

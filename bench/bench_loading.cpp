@@ -8,7 +8,6 @@
 #include <string>
 
 #include "BenchGame.h"
-#include "AppSingletons.h"
 #include "AsyncProcessProtocol.h"
 #include "BenchData.h"
 #include "CoreFunc.h"
@@ -17,14 +16,9 @@
 #include "MBaseScene.h"
 #include "TQSceneMng.h"
 #include "engine/2d/Scene.h"
-#include "engine/2d/SpriteFrameCache.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/base/Clock.h"
 #include "engine/base/Director.h"
-#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/TextureCache.h"
-#include "platform/HostJavaSide.h"
 
 namespace {
 
