@@ -17,6 +17,7 @@
 namespace {
 
 using json11::Json;
+using particle_document::color;
 using particle_document::number;
 using particle_document::percentIndex;
 using particle_document::readTable;
@@ -106,16 +107,10 @@ KWTParticleManger* KWTParticleManger::createWithJsonString(const std::string& js
     m._radialAccelVar = number(doc, "radialAccelVariance");
     m._tangentialAccel = number(doc, "tangentialAcceleration");
     m._tangentialAccelVar = number(doc, "tangentialAccelVariance");
-    m._startColor = engine::Color4F(number(doc, "startColorRed"), number(doc, "startColorGreen"),
-                                    number(doc, "startColorBlue"), number(doc, "startColorAlpha"));
-    m._startColorVar =
-        engine::Color4F(number(doc, "startColorVarianceRed"), number(doc, "startColorVarianceGreen"),
-                        number(doc, "startColorVarianceBlue"), number(doc, "startColorVarianceAlpha"));
-    m._endColor = engine::Color4F(number(doc, "finishColorRed"), number(doc, "finishColorGreen"),
-                                  number(doc, "finishColorBlue"), number(doc, "finishColorAlpha"));
-    m._endColorVar =
-        engine::Color4F(number(doc, "finishColorVarianceRed"), number(doc, "finishColorVarianceGreen"),
-                        number(doc, "finishColorVarianceBlue"), number(doc, "finishColorVarianceAlpha"));
+    m._startColor = color(doc, "startColor");
+    m._startColorVar = color(doc, "startColorVariance");
+    m._endColor = color(doc, "finishColor");
+    m._endColorVar = color(doc, "finishColorVariance");
     m._moveType = doc["moveType"].int_value();
     m._moveTime = number(doc, "moveTime");
     m._radius = number(doc, "radius");

@@ -15,6 +15,7 @@
 namespace {
 
 using json11::Json;
+using particle_document::color;
 using particle_document::number;
 using particle_document::percentIndex;
 using particle_document::readTable;
@@ -104,16 +105,10 @@ void KWTParticleSystem::readDocument(const Json& doc) {
     _positionType = positionType == 1   ? PositionType::RELATIVE
                     : positionType == 2 ? PositionType::GROUPED
                                         : PositionType::FREE;
-    _startColor = engine::Color4F(number(doc, "startColorRed"), number(doc, "startColorGreen"),
-                                  number(doc, "startColorBlue"), number(doc, "startColorAlpha"));
-    _startColorVar =
-        engine::Color4F(number(doc, "startColorVarianceRed"), number(doc, "startColorVarianceGreen"),
-                        number(doc, "startColorVarianceBlue"), number(doc, "startColorVarianceAlpha"));
-    _endColor = engine::Color4F(number(doc, "finishColorRed"), number(doc, "finishColorGreen"),
-                                number(doc, "finishColorBlue"), number(doc, "finishColorAlpha"));
-    _endColorVar =
-        engine::Color4F(number(doc, "finishColorVarianceRed"), number(doc, "finishColorVarianceGreen"),
-                        number(doc, "finishColorVarianceBlue"), number(doc, "finishColorVarianceAlpha"));
+    _startColor = color(doc, "startColor");
+    _startColorVar = color(doc, "startColorVariance");
+    _endColor = color(doc, "finishColor");
+    _endColorVar = color(doc, "finishColorVariance");
     _startWidth = number(doc, "startParticleSizeWidth");
     _startWidthVar = number(doc, "startParticleSizeWidthVariance");
     _finishWidth = number(doc, "finishParticleSizeWidth");

@@ -5,14 +5,22 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "common/json11/json11.h"
+#include "engine/base/Types.h"
 
 namespace particle_document {
 
 inline float number(const json11::Json& doc, const char* key) {
     const float value = float(doc[key].number_value());
     return std::isfinite(value) ? value : 0.f;
+}
+
+// A colour from the four fields PREFIX + "Red", "Green", "Blue" and "Alpha".
+inline engine::Color4F color(const json11::Json& doc, const std::string& prefix) {
+    return engine::Color4F(number(doc, (prefix + "Red").c_str()), number(doc, (prefix + "Green").c_str()),
+                           number(doc, (prefix + "Blue").c_str()), number(doc, (prefix + "Alpha").c_str()));
 }
 
 template <size_t N>
