@@ -142,7 +142,9 @@ TEST_F(BoardLoaderTest, ItemCodesBecomeAttachments) {
                 << items.item4;
             count += expected;
         }
-        if (c.crabLoadType) EXPECT_EQ(b->getAttach(AttachType_Crab)->getParameter(), c.crabLoadType);
+        if (c.crabLoadType) {
+            EXPECT_EQ(b->getAttach(AttachType_Crab)->getParameter(), c.crabLoadType);
+        }
     }
     BubbleItemId off{0, 1, 0, 0, 0}, on{0, 2, 0, 0, 0};
     EXPECT_FALSE(static_cast<MAttachSwitch*>(make(0, off)->getAttach(AttachType_Switch))->isSwitchOn());

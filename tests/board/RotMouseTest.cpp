@@ -69,7 +69,9 @@ TEST_F(RotMouseTest, WhichRingsTurn) {
             << c.what << ": the answer whatever turned";
         EXPECT_EQ(ring(), c.expected) << c.what;
         for (const auto& [index, b] : board()->getBubbleMap())
-            if (b) EXPECT_EQ(b->getIndex(), index) << c.what << ": every bubble knows its new cell";
+            if (b) {
+                EXPECT_EQ(b->getIndex(), index) << c.what << ": every bubble knows its new cell";
+            }
     }
     loadBoard({" . . . . . . . . . .", ". B . . . . . . . . ."}, kLegend);
     EXPECT_FLOAT_EQ(board()->startupChain(2.f), 2.f) << "no mouse: nothing to wait for";
