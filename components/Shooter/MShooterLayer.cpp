@@ -136,7 +136,6 @@ bool MShooterLayer::initWithRole(QCoreLayer* role) {
     GameRole* gameRole = GameRole::create();
     addChild(gameRole);
     gameRole->playIdle();
-    _gameRole = gameRole;
     if (AimLine* line = AimLine::create()) {
         line->setVisible(false);
         addChild(line);
@@ -156,10 +155,6 @@ bool MShooterLayer::initWithRole(QCoreLayer* role) {
     _guideStatistics = new GuideStatistics();
     setShooterLayerContent();
     return true;
-}
-
-void MShooterLayer::onEnter() {
-    engine::Layer::onEnter();
 }
 
 void MShooterLayer::onExit() {
@@ -287,8 +282,8 @@ void MShooterLayer::updateAim() {
     } else if (dy < 0.f) {
         angle = 180.f;
     }
-    _aimAccepted = dy > 10.f && angle >= -80.f && angle <= 80.f;
-    if (_aimAccepted) {
+    const bool accepted = dy > 10.f && angle >= -80.f && angle <= 80.f;
+    if (accepted) {
         updateCollimation(CoreFunc::convertToSmartScaleSpace(_touchPoint));
         handleSuperAimline();
         if (MBubbleMng::getInstance()->isMoveFinish() && !_path.empty()) {
@@ -310,7 +305,7 @@ void MShooterLayer::updateAim() {
         if (MMapData::getInstance()->getLevelMode() == 2) {
             MBubbleMng::getInstance()->handleGhostTouchMove(cellUnder(end), false);
         }
-        if (marker && _aimAccepted && _path.size() <= 3) {
+        if (marker && accepted && _path.size() <= 3) {
             std::string sequence;
             if (_propAimBlocked) {
                 marker->setPosition(end);

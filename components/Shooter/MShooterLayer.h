@@ -15,7 +15,6 @@
 #include "engine/base/WeakRef.h"
 
 #include "ccb/QCoreLayer.h"
-#include "components/GamePower/GameRole.h"
 #include "components/GameUI/MAddStepVideo.h"
 #include "components/Shooter/MShooterUI.h"
 #include "core/board/MBubble.h"
@@ -41,7 +40,6 @@ public:
     virtual void closeTouch() {}
     virtual void openTouch();
     virtual void playBounceSound();
-    void onEnter() override;
     void onExit() override;
     void update(float dt) override;
 
@@ -133,14 +131,12 @@ private:
     bool _shooterReady = true;
     bool _propAimBlocked = false;
     bool _guideMoveAnimLine = false;
-    bool _aimAccepted = false;
     std::set<std::string> _locks;
     int _guideShotCount = 0;
     engine::Vec2 _touchPoint;
     engine::EventListenerTouchOneByOne* _touchListener = nullptr;
     engine::WeakRef<engine::ParticleSystemQuad> _trail;
     engine::WeakRef<QCoreLayer> _marker;
-    engine::WeakRef<GameRole> _gameRole;
     engine::WeakRef<AimLine> _aimLine;
     engine::WeakRef<MShooterUI> _queue;
     engine::WeakRef<MAddStepVideo> _addStepVideo;
