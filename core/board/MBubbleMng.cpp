@@ -318,12 +318,16 @@ void MBubbleMng::fillBoard(engine::Node* layer, BubbleMap* map) {
     _boardHeight = std::fabs(_maxLine - _minLine);
 }
 
-void MBubbleMng::configUI(engine::Node* layer, BubbleMap* map) {
+void MBubbleMng::fillBoardWithLayoutLines(engine::Node* layer, BubbleMap* map) {
     fillBoard(layer, map);
     const bool tall = CoreFunc::isNeedLayout();
     _minHeight = tall ? (CoreFunc::getLayout() * 0.5f + 1136.f) * 0.96f : 1090.56f;
     _bottomLine = 620.f + (tall ? CoreFunc::getLayout() * 0.5f : 0.f);
     _moveFinished = true;
+}
+
+void MBubbleMng::configUI(engine::Node* layer, BubbleMap* map) {
+    fillBoardWithLayoutLines(layer, map);
     const float top = getTopYofBubbleLayer();
     const float height = gameAreaHeight();
     const float distance = top < height ? _minHeight - height : top - height;
@@ -361,11 +365,7 @@ void MBubbleMng::handleGhostTouchMove(const engine::Vec2& cell, bool ended) {
 }
 
 void MBubbleMng::configUINoBuddy(engine::Node* layer, BubbleMap* map) {
-    fillBoard(layer, map);
-    const bool tall = CoreFunc::isNeedLayout();
-    _minHeight = tall ? (CoreFunc::getLayout() * 0.5f + 1136.f) * 0.96f : 1090.56f;
-    _bottomLine = 620.f + (tall ? CoreFunc::getLayout() * 0.5f : 0.f);
-    _moveFinished = true;
+    fillBoardWithLayoutLines(layer, map);
     const float top = getTopYofBubbleLayer();
     startOpeningMove(_minHeight, 1.1f, top < _minHeight ? 0.f : top - _minHeight);
 }

@@ -264,6 +264,9 @@ private:
     BubbleArray walk(bool bottomUp) const;
     // The common filling of the three set-ups.
     void fillBoard(engine::Node* layer, BubbleMap* map);
+    // fillBoard, then the lowest board height and the bottom line for the
+    // screen's layout (the normal and no-buddy set-ups).
+    void fillBoardWithLayoutLines(engine::Node* layer, BubbleMap* map);
     bool isGhostCell(const engine::Vec2& cell) const;
     float gameAreaHeight() const;
     // The end of the set-ups: the layer's start height, then the level flow's
