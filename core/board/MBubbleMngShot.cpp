@@ -55,6 +55,20 @@ float random01() {
 MNorGameScene* gameScene() {
     return TQSceneMng::getInstance()->getGameScene();
 }
+
+// The end of a drop pass: the bats fly off at their delays, and the pass
+// counts as a drop when any bubble fell. Answers the latest end.
+float finishDrop(const BubbleArray& bats, int fell, float latest) {
+    for (MBubble* b : bats) {
+        b->drop_attachBat(b->getNextIdDelayTime());
+        latest = std::max(latest, b->getNextIdDelayTime());
+    }
+    if (fell > 0)
+        GameModelController::getInstance()->gainDrop();
+    else
+        GameModelController::getInstance()->missDrop();
+    return latest;
+}
 }  // namespace
 
 const std::vector<std::string>& MBubbleMng::getPassLog() const {
@@ -267,15 +281,7 @@ float MBubbleMng::dropFuncAcceRandom(float start) {
         ++count;
     }
     for (MBubble* b : monitored) result = std::max(result, b->drop(b->getNextIdDelayTime()));
-    for (MBubble* b : batList) {
-        b->drop_attachBat(b->getNextIdDelayTime());
-        result = std::max(result, b->getNextIdDelayTime());
-    }
-    if (count > 0)
-        GameModelController::getInstance()->gainDrop();
-    else
-        GameModelController::getInstance()->missDrop();
-    return result;
+    return finishDrop(batList, count, result);
 }
 
 float MBubbleMng::dropBubbles(float start) {
@@ -301,15 +307,7 @@ float MBubbleMng::dropBubbles(float start) {
         }
         ++count;
     }
-    for (MBubble* b : batList) {
-        b->drop_attachBat(b->getNextIdDelayTime());
-        start = std::max(start, b->getNextIdDelayTime());
-    }
-    if (count > 0)
-        GameModelController::getInstance()->gainDrop();
-    else
-        GameModelController::getInstance()->missDrop();
-    return start;
+    return finishDrop(batList, count, start);
 }
 
 float MBubbleMng::dropAllBubbles(float start, bool) {
