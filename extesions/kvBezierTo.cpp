@@ -33,7 +33,7 @@ void kvBezierTo::update(float t) {
     const engine::Vec2 previous = _previousPosition;
     engine::BezierBy::update(t);
     const engine::Vec2 now = _target->getPosition();
-    _lastHeading = static_cast<float>(actionHeading(now.x - previous.x, now.y - previous.y));
+    const float heading = static_cast<float>(actionHeading(now.x - previous.x, now.y - previous.y));
     const float current = _target->getRotation();
-    _target->setRotation(current + (_lastHeading - current) * t);
+    _target->setRotation(current + (heading - current) * t);
 }

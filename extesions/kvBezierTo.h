@@ -17,5 +17,4 @@ protected:
 
 private:
     engine::BezierConfig _absolute;
-    float _lastHeading = 0.f;
 };
