@@ -1,13 +1,14 @@
 #include "extesions/AnimationController.h"
 
-#include "SingletonRegistry.h"
 #include <cmath>
-#include <cstdlib>
 
 #include "CoreFunc.h"
+#include "RandUnit.h"
+#include "SingletonRegistry.h"
 #include "Sound.h"
 #include "StepSchedule.h"
 #include "TQSceneMng.h"
+#include "components/GameUI/MNorGameScene.h"
 #include "components/HomeUI/LifeValueNode.h"
 #include "components/HomeUI/MTopbar.h"
 #include "components/Shop/GoldCoinBarUI.h"
@@ -24,8 +25,6 @@
 #include "engine/base/Director.h"
 #include "engine/base/RefVector.h"
 #include "engine/renderer/TextureCache.h"
-#include "components/GameUI/MNorGameScene.h"
-#include "engine/2d/Node.h"
 #include "extesions/CreateBubbleItem.h"
 
 namespace {
@@ -132,10 +131,6 @@ void AnimationController::animationFinished(engine::Node* node) {
 // ---- score numbers -----------------------------------------------------------------------
 
 namespace {
-// rand() / 2^31: uniform in [0, 1).
-float random01() {
-    return static_cast<float>(static_cast<double>(rand()) / 2147483648.0);
-}
 engine::Size windowSize() {
     return engine::Director::getInstance()->getWinSize();
 }
@@ -235,7 +230,7 @@ void AnimationController::playAnimationTimePosionFinish(engine::Node* node) {
 
 float AnimationController::playScreenAnimationStarBubble(const engine::Vec2& target, float duration) {
     engine::Node* holder = _animationNode.get();
-    const float flight = duration / 2.f + duration / 2.f * random01();
+    const float flight = duration / 2.f + duration / 2.f * randUnit();
     if (!holder) return flight;
     engine::Node* container = engine::Node::create();
     holder->addChild(container);
@@ -286,7 +281,7 @@ void AnimationController::addLifeAnim(int count, engine::Vec2& position) {
             heart->setVisible(false);
             container->addChild(heart);
         }
-        const float r1 = random01(), r2 = random01(), r3 = random01();
+        const float r1 = randUnit(), r2 = randUnit(), r3 = randUnit();
         position.y += 5.f * r3;
         position.x += (2.f * r2 - 1.f) * r1 * 30.f;
         container->setPosition(position);
@@ -380,7 +375,7 @@ void AnimationController::playAnimationGold(const engine::Vec2& position) {
     holder->addChild(item);
     item->setPosition(position);
     const float w = windowSize().width;
-    const float r1 = random01(), r2 = random01(), r3 = random01(), r4 = random01();
+    const float r1 = randUnit(), r2 = randUnit(), r3 = randUnit(), r4 = randUnit();
     const engine::Vec2 end(position.x < w / 2.f ? -100.f : w + 100.f, position.y - 200.f);
     const engine::Vec2 c1(position.x + 200.f * r1, position.y - 200.f * r2 - 200.f);
     const engine::Vec2 c2(w * r3, position.y - 200.f * r4);
@@ -421,7 +416,7 @@ float AnimationController::playAnimationLaser(const engine::Vec2& from, const en
         container->addChild(item);
     }
     container->setPosition(from);
-    const float r1 = random01(), r2 = random01();
+    const float r1 = randUnit(), r2 = randUnit();
     const engine::Vec2 c(from.x + 200.f * r1, from.y - 200.f * r2);
     auto* sequence = engine::Sequence::create(
         engine::DelayTime::create(delay), engine::CallFunc::create([this, container]() { animationStart(container); }),
@@ -471,7 +466,7 @@ void AnimationController::playAnimationBogBezier(MBubble* bubble, bool open1) {
     if (!bubble || !holder) return;
     const engine::Vec2 start = holder->convertToNodeSpace(CoreFunc::getWorldPosition(bubble));
     const float w = windowSize().width;
-    const float r = 300.f * random01();
+    const float r = 300.f * randUnit();
     const bool leftHalf = start.x <= w / 2.f;
     const engine::Vec2 end = leftHalf ? engine::Vec2(-r - 100.f, start.y + r) : engine::Vec2(w + r + 100.f, start.y + r);
     engine::Vec2 c1, c2;

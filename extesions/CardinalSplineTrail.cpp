@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "common/support/RandUnit.h"
 #include "common/support/ccb/QCoreLayer.h"
 #include "common/support/spine/QCoreSpine.h"
 #include "engine/2d/MotionStreak.h"
@@ -86,7 +87,7 @@ void CardinalSplineTrail::update(float) {
 }
 
 void CardinalSplineTrail::burstAt(const engine::Vec2& where) {
-    const float scale = 0.5f + 0.5f * float(double(std::rand()) / 2147483648.0);
+    const float scale = 0.5f + 0.5f * randUnit();
     const int variant = std::rand() % 4 + 1;
     const std::string name = "1_" + std::to_string(variant);
     if (QCoreSpine* boom = QCoreSpine::createSpineUI("spine_boom", scale)) {

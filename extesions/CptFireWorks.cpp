@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "CoreFunc.h"
+#include "RandUnit.h"
 #include "Sound.h"
 #include "TQSceneMng.h"
 #include "engine/2d/MotionStreak.h"
@@ -12,13 +13,6 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Director.h"
 #include "engine/renderer/RenderTypes.h"
-
-namespace {
-// A draw of rand() scaled into [0, 1).
-float unitDraw() {
-    return static_cast<float>(static_cast<double>(std::rand()) / 2147483648.0);
-}
-}  // namespace
 
 int randomInt(int low, int high) {
     return low + std::rand() % (high - low);
@@ -50,7 +44,7 @@ void CptFireWorks::update(float dt) {
         static const int kWeights[] = {30, 70};
         if (CoreFunc::getRandomIndexForRatioArray(kWeights, 2) == 1) {
             const engine::Size win = engine::Director::getInstance()->getWinSize();
-            const float u1 = unitDraw(), u2 = unitDraw(), u3 = unitDraw();
+            const float u1 = randUnit(), u2 = randUnit(), u3 = randUnit();
             const engine::Vec2 start(win.width * u1, 0.f);
             const engine::Vec2 target(win.width * u2, win.height * u3);
             launch(start, target, randomInt(0, 100));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "RandUnit.h"
 #include "SingletonRegistry.h"
 #include "TQSceneMng.h"
 #include "components/GameUI/MNorGameScene.h"
@@ -21,11 +22,6 @@ REGISTER_STATIC_STATE_RESET(MGameDropLayer);
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-
-// One draw of the C library generator in [0, 1).
-float unitDraw() {
-    return static_cast<float>(std::rand()) / 2147483648.f;
-}
 
 MNorGameScene* gameScene() {
     return TQSceneMng::getInstance()->getGameScene();
@@ -141,8 +137,8 @@ void MGameDropLayer::addDropBubble(MBubble* bubble) {
     b2Body* body = _addBubble(bubble, 1, 5);
     if (!body) return;
     dataOf(body)->score = BubbleCore::getInstance()->getExplodeScore(ExplodeScoreType_Drop);
-    const float u = unitDraw();
-    const float v = unitDraw();
+    const float u = randUnit();
+    const float v = randUnit();
     float fx = (2.f * u - 1.f) * 1000.f;
     fx += fx >= 0.f ? 500.f : -500.f;
     body->ApplyForceToCenter(b2Vec2(fx, 2000.f + 1000.f * v), true);
@@ -155,8 +151,8 @@ void MGameDropLayer::addPopBubble(MBubble* bubble) {
     data->score = BubbleCore::getInstance()->getExplodeScore(ExplodeScoreType_Bonus);
     data->lifetime = kBonusLifetime;
     data->isPop = true;
-    const float u = unitDraw();
-    const float v = unitDraw();
+    const float u = randUnit();
+    const float v = randUnit();
     body->ApplyForceToCenter(b2Vec2((2.f * u - 1.f) * 2300.f, 8000.f + 1000.f * v), true);
 }
 
