@@ -23,11 +23,6 @@ unsigned long long g_drawingOrderRevision = 1;
 void drawingOrderChanged() {
     ++g_drawingOrderRevision;
 }
-
-bool drawsBefore(const Node* a, const Node* b) {
-    if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
-    return a->getOrderOfArrival() < b->getOrderOfArrival();
-}
 }  // namespace
 
 Node::Node() = default;

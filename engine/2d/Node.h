@@ -70,6 +70,11 @@ public:
     virtual void setGlobalZOrder(float z);
     float getGlobalZOrder() const { return _globalZOrder; }
     unsigned getOrderOfArrival() const { return _orderOfArrival; }
+    // Sibling drawing order: local z, then order of arrival.
+    static bool drawsBefore(const Node* a, const Node* b) {
+        if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
+        return a->getOrderOfArrival() < b->getOrderOfArrival();
+    }
     // A retained object owned by the node; released with the node.
     void setUserObject(Ref* object);
     Ref* getUserObject() const { return _userObject; }

@@ -62,11 +62,6 @@ Node* rootOf(Node* node) {
     return node;
 }
 
-bool drawsBefore(const Node* a, const Node* b) {
-    if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
-    return a->getOrderOfArrival() < b->getOrderOfArrival();
-}
-
 // Numbers the nodes of whole trees in drawing order: children with negative
 // z, the node itself, then the other children; z ties go by order of arrival.
 // Only the numbers of the nodes asked for are kept.
@@ -93,11 +88,11 @@ private:
     void number(const Node* node) {
         const std::vector<Node*>& children = node->getChildren();
         // Children are kept in drawing order; a list that is not gets sorted aside.
-        if (std::is_sorted(children.begin(), children.end(), drawsBefore)) {
+        if (std::is_sorted(children.begin(), children.end(), Node::drawsBefore)) {
             number(node, children);
         } else {
             std::vector<Node*> sorted = children;
-            std::stable_sort(sorted.begin(), sorted.end(), drawsBefore);
+            std::stable_sort(sorted.begin(), sorted.end(), Node::drawsBefore);
             number(node, sorted);
         }
     }
