@@ -75,6 +75,13 @@ void startProcess(const AppRunOptions& options, const std::string& writable) {
     HotAssetsModule::getInstance()->setGatewayHost("http://127.0.0.1:9");
 }
 
+// The whole of text as a number in [lo, hi].
+bool readNumber(const char* text, long long lo, long long hi, long long& n) {
+    char* end = nullptr;
+    n = std::strtoll(text, &end, 10);
+    return end && *end == '\0' && n >= lo && n <= hi;
+}
+
 // One frame of 1/60 s. Pictures decode on the texture cache's worker; their
 // loads land first in frames of no time, so engine time (and the device clock
 // that follows it) never runs ahead of the worker and every run reads the same.
@@ -175,32 +182,24 @@ int parseAppRunOption(int argc, char** argv, int i, AppRunOptions& options) {
         options.allLevels = true;
         return 1;
     }
+    long long n = 0;
     if (std::strcmp(flag, "--level") == 0) {
-        if (!hasValue) return -1;
-        char* end = nullptr;
-        const long n = std::strtol(argv[i + 1], &end, 10);
-        if (!end || *end != '\0' || n < 0 || n > 100000) return -1;
+        if (!hasValue || !readNumber(argv[i + 1], 0, 100000, n)) return -1;
         options.level = static_cast<int>(n);
         return 2;
     }
-    if (std::strcmp(flag, "--parallel-group") == 0 || std::strcmp(flag, "--device-clock") == 0) {
-        if (!hasValue) return -1;
-        char* end = nullptr;
-        const long long n = std::strtoll(argv[i + 1], &end, 10);
-        if (!end || *end != '\0' || n < 0 || n > 4102444800LL) return -1;
-        if (flag[2] == 'p') {
-            if (n > 100) return -1;
-            options.parallelGroup = static_cast<int>(n);
-        } else {
-            options.deviceClock = static_cast<double>(n);
-        }
+    if (std::strcmp(flag, "--parallel-group") == 0) {
+        if (!hasValue || !readNumber(argv[i + 1], 0, 100, n)) return -1;
+        options.parallelGroup = static_cast<int>(n);
+        return 2;
+    }
+    if (std::strcmp(flag, "--device-clock") == 0) {
+        if (!hasValue || !readNumber(argv[i + 1], 0, 4102444800LL, n)) return -1;
+        options.deviceClock = static_cast<double>(n);
         return 2;
     }
     if (std::strcmp(flag, "--launches") == 0) {
-        if (!hasValue) return -1;
-        char* end = nullptr;
-        const long n = std::strtol(argv[i + 1], &end, 10);
-        if (!end || *end != '\0' || n < 1 || n > 100) return -1;
+        if (!hasValue || !readNumber(argv[i + 1], 1, 100, n)) return -1;
         options.launches = static_cast<int>(n);
         return 2;
     }
