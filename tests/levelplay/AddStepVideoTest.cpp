@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "LevelFlowFixture.h"
-#include "QuorvidAd/MAdUtils.h"
 #include "components/GameUI/MAddStepVideo.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "core/gamedata/ItemModule.h"
 #include "core/gamedata/MPlayerData.h"
 #include "extesions/MTipsUI.h"
-#include "platform/HostJavaSide.h"
 #include "platform/NativeCallbacks.h"
 
 namespace {
@@ -21,21 +19,10 @@ protected:
         MPlayerData::getInstance()->setLevelFailedTimes(level, failedBefore);
         launch();
         platform::NativeCallbacks::bindToEngineThread();  // as the app's launch hook does
-        platform::HostJavaSide::getInstance().setAnswer(MAdUtils::kAdClass, "isReady",
-                                                        platform::JavaValue(videoReady));
+        scriptVideoReady(videoReady);
         ASSERT_TRUE(enterLevel(level));
     }
     static MAddStepVideo* button() { return shooter()->getAddStepVideo(); }
-    static void scriptVideo(bool granted) {
-        platform::HostJavaSide::getInstance().setHandler(
-            MAdUtils::kAdClass, "show", [granted](const platform::JavaCall& call) {
-                const std::string page = call.args.at(0).asString();
-                if (granted)
-                    platform::NativeCallbacks::dispatch(MAdUtils::kRewardNative, {platform::JavaValue(page)});
-                platform::NativeCallbacks::dispatch(MAdUtils::kClosedNative, {platform::JavaValue(page)});
-                return platform::JavaValue();
-            });
-    }
 };
 
 TEST_F(AddStepVideoTest, ShowsOnceInTheLastShotsOfAFailedLaterLevel) {
@@ -71,7 +58,7 @@ TEST_F(AddStepVideoTest, TheButtonStaysUntilTheLastShotUnlessTheVideoIsWatched) 
     enter(39, 2, true);
     button()->logic(3);
     ASSERT_NE(button()->getAddButton(), nullptr);
-    scriptVideo(false);
+    scriptVideoShow(false);
     button()->onAddClick(button()->getAddButton());
     ASSERT_NE(button()->getTips(), nullptr);
     button()->onWatchVideoClick(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
@@ -89,7 +76,7 @@ TEST_F(AddStepVideoTest, AWatchedVideoAddsThreeShotsAndTheButtonDoesNotComeBack)
     button()->logic(3);
     ScreenRecordController::getInstance()->setScreenRecordState(ScreenRecordState_Record);
     const int steps = model()->getStepNum();
-    scriptVideo(true);
+    scriptVideoShow(true);
     button()->onAddClick(button()->getAddButton());
     button()->onWatchVideoClick(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
     step(0.2f);

@@ -11,6 +11,7 @@
 #include "support/LevelFileBytes.h"
 #include "EventRecorder.h"
 #include "ProtoLevels.pb.h"
+#include "QuorvidAd/MAdUtils.h"
 #include "TQSceneMng.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
@@ -27,6 +28,8 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
 #include "engine/events/TouchInjector.h"
+#include "platform/HostJavaSide.h"
+#include "platform/NativeCallbacks.h"
 #include "scenes/ScenesFixture.h"
 
 class LevelFlowFixture : public ScenesFixture, protected EventRecorder {
@@ -89,6 +92,22 @@ protected:
     bool enterLevel(int level, float seconds = 20.f) {
         flow()->levelStartup(level);
         return stepUntil([] { return flow()->getTipsStep() >= 21; }, seconds);
+    }
+    // Whether the Java ad layer answers that a video is ready.
+    static void scriptVideoReady(bool ready) {
+        platform::HostJavaSide::getInstance().setAnswer(MAdUtils::kAdClass, "isReady",
+                                                        platform::JavaValue(ready));
+    }
+    // The Java ad layer plays the video: a reward (when granted), then the close.
+    static void scriptVideoShow(bool granted) {
+        platform::HostJavaSide::getInstance().setHandler(
+            MAdUtils::kAdClass, "show", [granted](const platform::JavaCall& call) {
+                const std::string page = call.args.at(0).asString();
+                if (granted)
+                    platform::NativeCallbacks::dispatch(MAdUtils::kRewardNative, {platform::JavaValue(page)});
+                platform::NativeCallbacks::dispatch(MAdUtils::kClosedNative, {platform::JavaValue(page)});
+                return platform::JavaValue();
+            });
     }
     // A touch from the shooter towards a world point, released.
     static void shootAt(const engine::Vec2& world) {

@@ -20,7 +20,6 @@
 #include "engine/2d/Label.h"
 #include "engine/base/Clock.h"
 #include "engine/base/UserDefault.h"
-#include "platform/HostJavaSide.h"
 #include "platform/NativeCallbacks.h"
 
 namespace {
@@ -70,21 +69,6 @@ protected:
     static void setCoins(int coins) {
         ItemModule* items = ItemModule::getInstance();
         items->exchangeItems(MoreStepUI::kPlacement, ItemProp_Gold, coins - items->getGoldCoins());
-    }
-    static void scriptVideoReady(bool ready) {
-        platform::HostJavaSide::getInstance().setAnswer(MAdUtils::kAdClass, "isReady",
-                                                        platform::JavaValue(ready));
-    }
-    // The Java ad layer plays the video: a reward (when granted), then the close.
-    static void scriptVideoShow(bool granted) {
-        platform::HostJavaSide::getInstance().setHandler(
-            MAdUtils::kAdClass, "show", [granted](const platform::JavaCall& call) {
-                const std::string page = call.args.at(0).asString();
-                if (granted)
-                    platform::NativeCallbacks::dispatch(MAdUtils::kRewardNative, {platform::JavaValue(page)});
-                platform::NativeCallbacks::dispatch(MAdUtils::kClosedNative, {platform::JavaValue(page)});
-                return platform::JavaValue();
-            });
     }
     static bool offerGone() { return offer()->getParent() == nullptr; }
     static MLevelUIPanel* failedPanel() {
