@@ -121,9 +121,7 @@ bool MNorGameScene::config() {
     engine::Layer* leaves = engine::Layer::create();
     camera->addChild(leaves, 30);
     _leavesLayer = leaves;
-    engine::Layer* plain = engine::Layer::create();
-    wrapper->addChild(plain, 50);
-    _plainLayer = plain;
+    wrapper->addChild(engine::Layer::create(), 50);
     if (AlertEffect* alert = AlertEffect::loadFromCCBI("ef_alertEffect")) {
         alert->setVisible(false);
         gameWrapper->addChild(alert, 2000);

@@ -113,7 +113,6 @@ private:
     engine::WeakRef<MGameLayer> _gameLayer;
     engine::WeakRef<PetsLayer> _petLayer;
     engine::WeakRef<engine::Node> _leavesLayer;
-    engine::WeakRef<engine::Node> _plainLayer;
     engine::WeakRef<AlertEffect> _alertEffect;
     engine::WeakRef<MComboLayer> _comboLayer;
     engine::WeakRef<MGameTopBar> _topBar;
