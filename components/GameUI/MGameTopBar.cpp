@@ -47,14 +47,7 @@ MGameTopBar* MGameTopBar::Layer() {
 
 bool MGameTopBar::onAssignZUVMemberVariable(engine::Ref* target, const std::string& name,
                                             engine::Node* node) {
-    if (target == this) {
-        if (name == "m_pLyTopBar")
-            _topBarLayer = node;
-        else if (name == "btnPause")
-            _pauseButton = node;
-        else if (name == "progress")
-            _starBar = dynamic_cast<engine::ProgressTimer*>(node);
-    }
+    if (target == this && name == "progress") _starBar = dynamic_cast<engine::ProgressTimer*>(node);
     return QCoreLayer::onAssignZUVMemberVariable(target, name, node);
 }
 
@@ -138,7 +131,6 @@ void MGameTopBar::refreshScoreUI() {
 void MGameTopBar::refreshStarUI(int star) {
     if (star < 0 || star > 2) return;
     const std::vector<int> t = thresholds();
-    getCcbVarByName<engine::Node>(numbered("starDown%d", star + 1));
     if (engine::Node* lit = getCcbVarByName<engine::Node>(numbered("starUp%d", star + 1)))
         lit->setVisible(t[star] > 0 && _total >= t[star]);
 }

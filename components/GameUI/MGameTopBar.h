@@ -79,8 +79,6 @@ private:
 
     engine::WeakRef<engine::Node> _targetAnchor;
     engine::WeakRef<engine::Label> _targetCountLabel;
-    engine::WeakRef<engine::Node> _topBarLayer;
-    engine::WeakRef<engine::Node> _pauseButton;
     engine::WeakRef<QCoreLayer> _targetFriend;
     engine::WeakRef<engine::ProgressTimer> _starBar;
     engine::EventListenerCustom* _scoreListener = nullptr;
