@@ -257,7 +257,7 @@ void MGameTopBar::onExit() {
     engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
     if (_scoreListener) events->removeEventListener(_scoreListener);
     _scoreListener = nullptr;
-    if (_counterKind == 1) events->removeCustomEventListeners(kSumOfBubbleEvent);
+    if (_sumListener) events->removeEventListener(_sumListener);
     _sumListener = nullptr;
     QCoreLayer::onExit();
 }
