@@ -66,10 +66,7 @@ public:
     QCoreSpine* getGhostSpine() const { return m_ghostSpine.get(); }
     QCoreSpine* getBabySpine() const { return m_babySpine.get(); }
     QCoreLayer* getLineLayer() const { return m_lineLayer.get(); }
-    bool isLineDrawn() const { return m_lineLayer.get() != nullptr; }
-    float getLineY() const { return m_lineY; }
     bool isWalkedOnce() const { return m_walkedOnce; }
-    bool isScrolling() const { return m_scrolling; }
 
     void onEnter() override;
     void onExit() override;
