@@ -39,15 +39,10 @@ Sound::Sound() {
 void Sound::enableMusic(bool on) {
     _musicEnabled = on;
     engine::UserDefault::getInstance()->setBoolForKey(kMusicEnabledKey, on);
-    for (int id : _musicIds) {
-        if (on) {
-            resume(id);
-            setVolume(id, _musicVolume);
-        } else {
-            pause(id);
-            setVolume(id, 0.f);
-        }
-    }
+    if (on)
+        resumeBackgroundMusic();
+    else
+        pauseBackgroundMusic();
 }
 
 bool Sound::switchMusic() {
@@ -112,9 +107,7 @@ int Sound::playSoundEffect(const std::string& path, bool loop, int minInterval) 
 
 void Sound::playSoundEffectForDelay(float delay, const std::string& path, int minInterval) {
     CoreFunc::delaySchedule(
-        [this, path, minInterval](float) {
-            if (CoreFunc::isIntervalTimeFinished(path, minInterval)) playSoundEffect(path);
-        },
+        [this, path, minInterval](float) { playSoundEffect(path, false, minInterval); },
         this, delay);
 }
 
