@@ -1,12 +1,11 @@
 #include "TQSceneMng.h"
 
-#include "SingletonRegistry.h"
-#include "components/GameUI/MNorGameScene.h"
 #include "AppDelegate.h"
 #include "CoreFunc.h"
 #include "GameBridge.h"
 #include "MMainUsedScene.h"
 #include "PushNotification.h"
+#include "SingletonRegistry.h"
 #include "Sound.h"
 #include "TimeModule.h"
 #include "ccb/QCoreLayer.h"
@@ -326,10 +325,7 @@ void TQSceneMng::openUILevelScene(int offset) {
 
 void TQSceneMng::reStartGame() {
     if (_gameScene) _gameScene->releaseRT();
-    _inLevel = 1;
-    MNorGameScene* scene = newGameScene();
-    runScene(scene);
-    scene->config();
+    startMainGame();
 }
 
 void TQSceneMng::startMainGame() {
