@@ -132,13 +132,11 @@ bool CensLaser::init() {
 }
 
 void CensLaser::setStart(const engine::Vec2& start) {
-    _start = start;
     _first->setStart(start);
     _second->setStart(start);
 }
 
 void CensLaser::setEnd(const engine::Vec2& end) {
-    _end = end;
     _first->setEnd(end);
     _second->setEnd(end);
 }

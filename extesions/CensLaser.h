@@ -64,5 +64,4 @@ protected:
 private:
     CensHalfLaser* _first = nullptr;   // children
     CensHalfLaser* _second = nullptr;
-    engine::Vec2 _start, _end;
 };

@@ -15,9 +15,7 @@ MotionStreakUtils* MotionStreakUtils::createWithData(const MotionStreakData& dat
         return nullptr;
     }
     if (target && target->getParent()) target->getParent()->addChild(streak);
-    MotionStreakUtils* driver = create(streak, target);
-    if (driver) driver->_data = data;
-    return driver;
+    return create(streak, target);
 }
 
 MotionStreakUtils* MotionStreakUtils::create(engine::MotionStreak* streak, engine::Node* target) {

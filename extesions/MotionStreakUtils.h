@@ -51,5 +51,4 @@ protected:
 private:
     engine::Node* _target = nullptr;         // retained
     engine::MotionStreak* _streak = nullptr;  // retained
-    MotionStreakData _data;
 };

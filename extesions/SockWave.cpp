@@ -57,9 +57,9 @@ void SockWave::setup() {
         _programState->retain();
         if (_wave) _wave->setGLProgramState(_programState);
         _minMaxLocation = program->getUniformLocation("u_min_max");
-        _add0Location = program->getUniformLocation("u_add0");
         if (_target && _target->getSprite())
-            _programState->setUniformTexture(_add0Location, _target->getSprite()->getTexture());
+            _programState->setUniformTexture(program->getUniformLocation("u_add0"),
+                                             _target->getSprite()->getTexture());
     }
     refreshWave();
     setVisible(false);

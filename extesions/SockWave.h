@@ -47,6 +47,5 @@ private:
     QCoreSpine* _wave = nullptr;  // child
     engine::GLProgramState* _programState = nullptr;  // retained
     int _minMaxLocation = -1;
-    int _add0Location = -1;
     engine::Vec2 _battlePoint;
 };
