@@ -272,7 +272,7 @@ void KWTParticleManger::update(float dt) {
     if (isVisible()) {
         auto& d = _particles;
         auto& e = _expansion;
-        if (_active && _emissionRate != 0.f) {
+        if (_emissionRate != 0.f) {
             if (getPosition() == _lastPosition) {
                 _launchAngleBase = 0.f;
                 _launchSpeedBase = 0.f;
@@ -287,7 +287,6 @@ void KWTParticleManger::update(float dt) {
             const int count = int(std::min(float(_capacity - _particleCount), _emitCounter * _emissionRate));
             addParticles(count);
             _emitCounter -= float(count) / _emissionRate;
-            _elapsed += dt;
         }
         for (int i = 0; i < _particleCount; ++i) {
             const size_t k = size_t(i);

@@ -72,11 +72,9 @@ private:
     // Snapshots handed to the renderers.
     engine::ParticleData _frontSnapshot, _backSnapshot;
     int _capacity = 0;
-    bool _active = true;
     bool _paused = false;
     int _particleCount = 0;
     float _emitCounter = 0.f;
-    float _elapsed = 0.f;
     float _duration = -1.f;
     engine::Vec2 _posVar;
     float _life = 0.f, _lifeVar = 0.f;

@@ -20,9 +20,6 @@ MSpine* MSpine::create(const std::string& skeletonFile, const std::string& atlas
 
 bool MSpine::init(const std::string& skeletonFile, const std::string& atlasFile, float scale) {
     if (!engine::Node::init()) return false;
-    _skeletonFile = skeletonFile;
-    _atlasFile = atlasFile;
-    _scale = scale;
     _skeleton = engine::spine::SkeletonAnimation::createWithFiles(skeletonFile, atlasFile, scale);
     if (!_skeleton) return true;  // logged by the runtime; the node stays empty
     // User events are the one kind of notification handled.

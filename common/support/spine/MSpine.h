@@ -42,9 +42,6 @@ public:
 private:
     MSpine() = default;
 
-    std::string _skeletonFile;
-    std::string _atlasFile;
-    float _scale = 1.f;
     engine::spine::SkeletonAnimation* _skeleton = nullptr;  // a child
     CustomEventCallback _customEventCallback;
     static std::map<std::string, std::shared_ptr<const engine::spine::Atlas>> _atlasFileCache;
