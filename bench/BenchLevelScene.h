@@ -19,11 +19,11 @@ namespace bench {
 
 // Fresh singletons and engine, the scene running with a new game model; the
 // caller holds the scene until closeLevelScene.
-inline MNorGameScene* openLevelScene(const std::string& packagedData = sampleDataFolder()) {
+inline MNorGameScene* openLevelScene() {
     engine::setLogEcho(false);
     resetAppSingletons();
     engine::Director::resetForTest();
-    engine::FileUtils::getInstance()->setPackagedAssetsFolder(packagedData);
+    engine::FileUtils::getInstance()->setPackagedAssetsFolder(sampleDataFolder());
     MNorGameScene* scene = MNorGameScene::create();
     scene->retain();
     TQSceneMng::getInstance()->setGameScene(scene);

@@ -33,7 +33,7 @@ void fillFullBoard(MNorGameScene* scene) {
 }
 
 void BM_AimPathFullBoardTwoBanks(benchmark::State& state) {
-    MNorGameScene* scene = bench::openLevelScene(BENCH_DATA_DIR);
+    MNorGameScene* scene = bench::openLevelScene();
     fillFullBoard(scene);
     ShootModule* aim = ShootModule::getInstance();
     ShootModule::Path path;
@@ -50,7 +50,7 @@ void BM_AimPathFullBoardTwoBanks(benchmark::State& state) {
 BENCHMARK(BM_AimPathFullBoardTwoBanks)->Unit(benchmark::kMicrosecond);
 
 void BM_DropWorldFrame60Bubbles(benchmark::State& state) {
-    MNorGameScene* scene = bench::openLevelScene(BENCH_DATA_DIR);
+    MNorGameScene* scene = bench::openLevelScene();
     MGameDropLayer* drop = Box2dEffectsController::getInstance()->createGameDropLayer("batch_bubble_1.png");
     scene->getCameraWrapperLayer()->addChild(drop, 17);
     std::srand(1);
