@@ -31,7 +31,8 @@ void ScreenRecordController::reset() {
     _steps.clear();
     _pushBubbles.clear();
     _addShootNums.clear();
-    _playStep = _playPush = _playAdd = 0;
+    _playStep = 0;
+    _playPushBubbles.readPosition = _playAddShots.readPosition = 0;
     _luckEntries.clear();
     _levelEnds.clear();
     _stepCount = 0;
@@ -54,9 +55,9 @@ void ScreenRecordController::rewindRandomDraws() {
 void ScreenRecordController::loadPlayback(std::vector<StepData> steps, std::vector<int> pushBubbles,
                                           std::vector<int> addShots) {
     _playSteps = std::move(steps);
-    _playPushBubbles = std::move(pushBubbles);
-    _playAddShots = std::move(addShots);
-    _playStep = _playPush = _playAdd = 0;
+    _playPushBubbles = DrawList{std::move(pushBubbles)};
+    _playAddShots = DrawList{std::move(addShots)};
+    _playStep = 0;
 }
 
 engine::Vec2 ScreenRecordController::getStepDataShootGrid() const {
@@ -73,9 +74,9 @@ int ScreenRecordController::getStepDataShootBubbleId(int slot) const {
 }
 
 int ScreenRecordController::getPushBubble() {
-    return _playPush < _playPushBubbles.size() ? _playPushBubbles[_playPush++] : 0;
+    return _playPushBubbles.next();
 }
 
 int ScreenRecordController::getAddShootBubbleNum() {
-    return _playAdd < _playAddShots.size() ? _playAddShots[_playAdd++] : 0;
+    return _playAddShots.next();
 }

@@ -149,15 +149,20 @@ public:
     void rewindRandomDraws();
 
 private:
+    // Values read back in the order they were stored; 0 once used up.
+    struct DrawList {
+        std::vector<int> values;
+        size_t readPosition = 0;
+        int next() { return readPosition < values.size() ? values[readPosition++] : 0; }
+    };
+
     std::vector<StepData> _steps;
     std::vector<int> _pushBubbles;
     std::vector<int> _addShootNums;
     std::vector<StepData> _playSteps;
-    std::vector<int> _playPushBubbles;
-    std::vector<int> _playAddShots;
+    DrawList _playPushBubbles;
+    DrawList _playAddShots;
     size_t _playStep = 0;
-    size_t _playPush = 0;
-    size_t _playAdd = 0;
     std::vector<RecordLuckMsg> _luckEntries;
     std::vector<RecordLevelData> _levelEnds;
     int _stepCount = 0;
@@ -165,12 +170,6 @@ private:
     int _level = -1;
     int _levelStartVideoProp = 0;
     bool _playStarted = false;
-
-    struct DrawList {
-        std::vector<int> values;
-        size_t readPosition = 0;
-        int next() { return readPosition < values.size() ? values[readPosition++] : 0; }
-    };
 
     DrawList _normalColors;
     DrawList _arrowRandoms;
