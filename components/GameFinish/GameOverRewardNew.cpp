@@ -1,7 +1,6 @@
 #include "components/GameFinish/GameOverRewardNew.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "CoreFunc.h"
 #include "GetText.h"
@@ -195,9 +194,7 @@ float GameOverRewardNew::popBubbleEffect(float firstDelay, int count, float spre
         engine::WeakRef<MBubble> held(bubble);
         engine::WeakRef<engine::Node> scaleRef(scaleNode);
         auto* pop = engine::CallFunc::create([held, scaleRef, end, colour, i, callback] {
-            char sound[40];
-            std::snprintf(sound, sizeof(sound), "sfx_bubble_pop_0%d.mp3", std::rand() % 4 + 1);
-            Sound::shared()->playSoundEffect(sound);
+            Sound::shared()->playSoundEffect(CoreFunc::randomString("sfx_bubble_pop_0", 1, 4) + ".mp3");
             if (engine::Node* layer = scaleRef.get()) {
                 if (QCoreLayer* effect = QCoreLayer::Layer("ef_popBubble")) {
                     effect->setPosition(end);
