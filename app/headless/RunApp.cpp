@@ -75,13 +75,6 @@ void startProcess(const AppRunOptions& options, const std::string& writable) {
     HotAssetsModule::getInstance()->setGatewayHost("http://127.0.0.1:9");
 }
 
-// The whole of text as a number in [lo, hi].
-bool readNumber(const char* text, long long lo, long long hi, long long& n) {
-    char* end = nullptr;
-    n = std::strtoll(text, &end, 10);
-    return end && *end == '\0' && n >= lo && n <= hi;
-}
-
 // One frame of 1/60 s. Pictures decode on the texture cache's worker; their
 // loads land first in frames of no time, so engine time (and the device clock
 // that follows it) never runs ahead of the worker and every run reads the same.
@@ -167,6 +160,12 @@ unsigned appTimedFrames() {
     return g_timedFrames;
 }
 
+bool readNumberArgument(const char* text, long long lo, long long hi, long long& n) {
+    char* end = nullptr;
+    n = std::strtoll(text, &end, 10);
+    return end && *end == '\0' && n >= lo && n <= hi;
+}
+
 int parseAppRunOption(int argc, char** argv, int i, AppRunOptions& options) {
     const char* flag = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -184,22 +183,22 @@ int parseAppRunOption(int argc, char** argv, int i, AppRunOptions& options) {
     }
     long long n = 0;
     if (std::strcmp(flag, "--level") == 0) {
-        if (!hasValue || !readNumber(argv[i + 1], 0, 100000, n)) return -1;
+        if (!hasValue || !readNumberArgument(argv[i + 1], 0, 100000, n)) return -1;
         options.level = static_cast<int>(n);
         return 2;
     }
     if (std::strcmp(flag, "--parallel-group") == 0) {
-        if (!hasValue || !readNumber(argv[i + 1], 0, 100, n)) return -1;
+        if (!hasValue || !readNumberArgument(argv[i + 1], 0, 100, n)) return -1;
         options.parallelGroup = static_cast<int>(n);
         return 2;
     }
     if (std::strcmp(flag, "--device-clock") == 0) {
-        if (!hasValue || !readNumber(argv[i + 1], 0, 4102444800LL, n)) return -1;
+        if (!hasValue || !readNumberArgument(argv[i + 1], 0, 4102444800LL, n)) return -1;
         options.deviceClock = static_cast<double>(n);
         return 2;
     }
     if (std::strcmp(flag, "--launches") == 0) {
-        if (!hasValue || !readNumber(argv[i + 1], 1, 100, n)) return -1;
+        if (!hasValue || !readNumberArgument(argv[i + 1], 1, 100, n)) return -1;
         options.launches = static_cast<int>(n);
         return 2;
     }

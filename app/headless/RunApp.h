@@ -24,6 +24,8 @@ struct AppRunOptions {
 // --level N, --all-levels); answers how many entries
 // it used, 0 when the flag is not the app's, -1 when its value is bad.
 int parseAppRunOption(int argc, char** argv, int i, AppRunOptions& options);
+// The whole of a flag's value text as a number in [lo, hi].
+bool readNumberArgument(const char* text, long long lo, long long hi, long long& n);
 
 // Runs the launches; answers the process exit code.
 int runApp(const AppRunOptions& options);

@@ -1,7 +1,6 @@
 // Headless runner: drives the engine loop at a fixed 1/60 s step and reports
 // what ran.
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -35,9 +34,8 @@ struct RunSummary {
 bool parseOptions(int argc, char** argv, RunnerOptions& options) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
-            char* end = nullptr;
-            const long n = std::strtol(argv[++i], &end, 10);
-            if (!end || *end != '\0' || n < 0 || n > 100000000) {
+            long long n = 0;
+            if (!readNumberArgument(argv[++i], 0, 100000000, n)) {
                 engine::log("headless runner: bad frame count '%s'", argv[i]);
                 return false;
             }
@@ -50,9 +48,8 @@ bool parseOptions(int argc, char** argv, RunnerOptions& options) {
                     std::strcmp(argv[i], "--seed") == 0) &&
                    i + 1 < argc) {
             const char* flag = argv[i];
-            char* end = nullptr;
-            const long n = std::strtol(argv[++i], &end, 10);
-            if (!end || *end != '\0' || n < 0 || n > 1000000000) {
+            long long n = 0;
+            if (!readNumberArgument(argv[++i], 0, 1000000000, n)) {
                 engine::log("headless runner: bad value for %s '%s'", flag, argv[i]);
                 return false;
             }
