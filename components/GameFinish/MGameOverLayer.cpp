@@ -29,12 +29,7 @@ bool MGameOverLayer::onAssignZUVMemberVariable(engine::Ref* target, const std::s
                         "onAssignZUVMemberVariable", __LINE__);
             return true;
         }
-        if (name == "btnNext")
-            _nextButton = node;
-        else if (name == "m_pLyWrapper")
-            _wrapper = node;
-        else
-            _tableView = node;
+        if (name == "m_pLyWrapper") _wrapper = node;
     }
     return QCoreLayer::onAssignZUVMemberVariable(target, name, node);
 }

@@ -25,9 +25,7 @@ public:
                                                           const std::string& name) override;
 
 private:
-    engine::WeakRef<engine::Node> _nextButton;
     engine::WeakRef<engine::Node> _wrapper;
-    engine::WeakRef<engine::Node> _tableView;
     bool _skipStarAnim = false;
     std::string _starTimeline;
 };

@@ -142,10 +142,8 @@ void MGameLayer::_buildLayers() {
         _dropLayers[type] = layer;
     }
 
-    if (engine::Node* shared = AnimationController::getInstance()->createAnimationBubbleNode()) {
+    if (engine::Node* shared = AnimationController::getInstance()->createAnimationBubbleNode())
         battle->addChild(shared, 1000);
-        _animationBubbleNode = shared;
-    }
     engine::Node* effects = engine::Node::create();
     battle->addChild(effects, 1000);
     _efBubbleNode = effects;

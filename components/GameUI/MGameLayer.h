@@ -99,7 +99,6 @@ private:
     engine::WeakRef<engine::Node> _dropLayers[5];
     engine::WeakRef<GhostNode> _ghostNode;
     engine::WeakRef<NoBuddyBlock> _noBuddyBlock;
-    engine::WeakRef<engine::Node> _animationBubbleNode;
     engine::WeakRef<engine::Node> _efBubbleNode;
     engine::EventListenerCustom* _colorBlindListener = nullptr;
     int _popRemaining = 0;

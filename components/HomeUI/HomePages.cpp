@@ -105,7 +105,6 @@ void HomePages::onExit() {
 }
 
 void HomePages::update(float dt) {
-    _touchTime += dt;
     const float k = 10.f * dt;
     _currentPosition.x = (1.f - k) * _currentPosition.x + k * _targetPosition.x;
     _currentPosition.y = (1.f - k) * _currentPosition.y + k * _targetPosition.y;

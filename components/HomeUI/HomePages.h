@@ -65,5 +65,4 @@ private:
     engine::Vec2 _targetPosition;
     engine::Vec2 _currentPosition;
     float _normalPosX = 0.f;
-    float _touchTime = 0.f;
 };
