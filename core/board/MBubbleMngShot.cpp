@@ -7,6 +7,7 @@
 #include <map>
 
 #include "CoreFunc.h"
+#include "RandUnit.h"
 #include "Sound.h"
 #include "StepSchedule.h"
 #include "TQSceneMng.h"
@@ -49,9 +50,6 @@
 namespace {
 constexpr int kScrollActionTag = 0x5c011;
 
-float random01() {
-    return static_cast<float>(static_cast<double>(rand()) / 2147483648.0);
-}
 MNorGameScene* gameScene() {
     return TQSceneMng::getInstance()->getGameScene();
 }
@@ -262,7 +260,7 @@ float MBubbleMng::dropFuncAcceRandom(float start) {
             d += 0.005f;
             c += d < 0.1f ? 0.1f - d : 0.03f;
         }
-        const float u = 0.05f + 0.05f * (2.f * random01() - 1.f);
+        const float u = 0.05f + 0.05f * (2.f * randUnit() - 1.f);
         const float delay = start + c + u;
         if (b->isAttach(AttachType_Bat) || b->getBubType() == BubType_Buddy) {
             b->setNextIdDelayTime(delay);

@@ -84,7 +84,7 @@ protected:
         std::string text = "{\"mode\": " + std::to_string(mode) +
                            ", \"steps\": 20, \"shootColors\": [0, 1, 2, 3], \"legend\": " + legend +
                            (extra.empty() ? "" : ", " + extra) + ", \"board\": [";
-        for (size_t i = 0; i < rows.size(); ++i) text += (i ? ", \"" : "\"") + padded(rows[i], i) + "\"";
+        for (size_t i = 0; i < rows.size(); ++i) text += (i ? ", \"" : "\"") + test_support::paddedBoardRow(rows[i], i) + "\"";
         text += "]}";
         ProtoLevels::Level level;
         std::string error;
@@ -101,21 +101,6 @@ protected:
         writeScratch("level.lvbi", scrambled(brief));
         writeScratch("levels_group.cfg", "id-int32,base-string,additional-string\n0,\"t,1\",\n");
         writeScratch("t1.lvdat", scrambled(level));
-    }
-
-    // A row written short is filled up with empty cells (10 on even rows, 11 on odd).
-    static std::string padded(const std::string& row, size_t index) {
-        size_t cells = 0;
-        bool inToken = false;
-        for (char ch : row) {
-            if (ch != ' ' && !inToken) ++cells;
-            inToken = ch != ' ';
-        }
-        std::string out = row;
-        const size_t width = index % 2 ? 11 : 10;
-        for (; cells < width; ++cells) out += " .";
-        if (index % 2 == 1 && !out.empty() && out[0] == ' ') out.erase(0, 1);
-        return out;
     }
 
     // Loads the drawing into a new loader only.

@@ -61,7 +61,7 @@ protected:
                                ", \"targetScores\": " + d.targets +
                                ", \"shootColors\": [0, 1], \"legend\": " + d.legend + ", \"board\": [";
             for (size_t r = 0; r < d.rows.size(); ++r)
-                text += (r ? ", \"" : "\"") + padded(d.rows[r], r) + "\"";
+                text += (r ? ", \"" : "\"") + test_support::paddedBoardRow(d.rows[r], r) + "\"";
             text += "]}";
             ProtoLevels::Level level;
             std::string error;
@@ -124,21 +124,6 @@ protected:
     static MShooterLayer* shooter() { return game() ? game()->getShootLayer() : nullptr; }
 
     std::string scratch() const { return tempDir() + "scratch/"; }
-
-    // A row written short is filled up with empty cells (10 on even rows, 11 on odd).
-    static std::string padded(const std::string& row, size_t index) {
-        size_t cells = 0;
-        bool inToken = false;
-        for (char ch : row) {
-            if (ch != ' ' && !inToken) ++cells;
-            inToken = ch != ' ';
-        }
-        std::string out = row;
-        const size_t width = index % 2 ? 11 : 10;
-        for (; cells < width; ++cells) out += " .";
-        if (index % 2 == 1 && !out.empty() && out[0] == ' ') out.erase(0, 1);
-        return out;
-    }
 
 private:
     void write(const std::string& name, const std::string& bytes) const { test_support::writeFreshFile(scratch() + name, bytes); }
