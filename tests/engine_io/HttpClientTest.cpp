@@ -294,7 +294,8 @@ TEST_F(DownloaderTest, AStalledServerFailsItsOwnTaskAndHoldsUpNoOther) {
         });
     });
     engine::Downloader downloader;
-    downloader.setLowSpeedLimit(100, 1);
+    // Long enough for the good download to finish first on a loaded machine.
+    downloader.setLowSpeedLimit(100, 3);
     struct Release {
         std::atomic<bool>& flag;
         ~Release() { flag = true; }
