@@ -86,4 +86,26 @@ void BM_TouchMovesOverLargeScene(benchmark::State& state) {
 }
 BENCHMARK(BM_TouchMovesOverLargeScene)->ArgName("reorder")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// 5,000 nodes leave a running scene and come back, then are dropped: every
+// exit pauses a node and every drop unschedules it.
+void BM_ManyNodesLeaveAndReturn(benchmark::State& state) {
+    engine::setLogEcho(false);
+    engine::Director::resetForTest();
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* scene = engine::Scene::create();
+    director->runWithScene(scene);
+    director->stepFrame(1.f / 60.f);
+    for (auto _ : state) {
+        engine::Layer* layer = engine::Layer::create();
+        for (int i = 0; i < 5000; ++i) layer->addChild(engine::Node::create());
+        scene->addChild(layer);
+        layer->removeFromParentAndCleanup(false);
+        scene->addChild(layer);
+        layer->removeFromParent();
+        engine::AutoreleasePool::getInstance()->clear();
+    }
+    engine::Director::resetForTest();
+}
+BENCHMARK(BM_ManyNodesLeaveAndReturn)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -45,6 +45,7 @@ Scheduler::~Scheduler() {
 }
 
 Scheduler::Timer* Scheduler::findTimer(const std::string& key, const void* target) const {
+    if (!hasEntries(target)) return nullptr;
     for (Timer* t : _timers) {
         if (!t->removed && t->target == target && t->key == key) return t;
     }
@@ -72,6 +73,7 @@ void Scheduler::schedule(const SchedulerFunc& callback, void* target, float inte
     t->paused = paused || isTargetPaused(target);
     t->fresh = _updating;
     _timers.push_back(t);
+    ++_entriesOf[target];
 }
 
 void Scheduler::schedule(const SchedulerFunc& callback, void* target, float interval, bool paused,
@@ -88,6 +90,8 @@ void Scheduler::unschedule(const std::string& key, void* target) {
 }
 
 void Scheduler::unscheduleAllForTarget(void* target) {
+    _pausedTargets.erase(target);
+    if (!hasEntries(target)) return;
     for (Timer* t : _timers) {
         if (t->target == target && !t->removed) {
             t->removed = true;
@@ -95,8 +99,6 @@ void Scheduler::unscheduleAllForTarget(void* target) {
         }
     }
     unscheduleUpdate(target);
-    _pausedTargets.erase(std::remove(_pausedTargets.begin(), _pausedTargets.end(), target),
-                         _pausedTargets.end());
     if (!_updating) purgeRemoved();
 }
 
@@ -131,6 +133,7 @@ void Scheduler::scheduleUpdate(void* target, int priority, bool paused, const Sc
     u->priority = priority;
     u->sequence = _sequence++;
     u->paused = paused || isTargetPaused(target);
+    ++_entriesOf[target];
     if (_updating) {
         _updatesAddedWhileUpdating.push_back(u);
     } else {
@@ -139,6 +142,7 @@ void Scheduler::scheduleUpdate(void* target, int priority, bool paused, const Sc
 }
 
 void Scheduler::unscheduleUpdate(void* target) {
+    if (!hasEntries(target)) return;
     for (auto* list : {&_updates, &_updatesAddedWhileUpdating}) {
         for (UpdateEntry* u : *list) {
             if (u->target == target && !u->removed) {
@@ -151,6 +155,7 @@ void Scheduler::unscheduleUpdate(void* target) {
 }
 
 bool Scheduler::isUpdateScheduled(const void* target) const {
+    if (!hasEntries(target)) return false;
     for (const auto* list : {&_updates, &_updatesAddedWhileUpdating}) {
         for (const UpdateEntry* u : *list) {
             if (u->target == target && !u->removed) return true;
@@ -160,7 +165,8 @@ bool Scheduler::isUpdateScheduled(const void* target) const {
 }
 
 void Scheduler::pauseTarget(void* target) {
-    if (!isTargetPaused(target)) _pausedTargets.push_back(target);
+    _pausedTargets.insert(target);
+    if (!hasEntries(target)) return;
     for (Timer* t : _timers) {
         if (t->target == target) t->paused = true;
     }
@@ -172,8 +178,8 @@ void Scheduler::pauseTarget(void* target) {
 }
 
 void Scheduler::resumeTarget(void* target) {
-    _pausedTargets.erase(std::remove(_pausedTargets.begin(), _pausedTargets.end(), target),
-                         _pausedTargets.end());
+    _pausedTargets.erase(target);
+    if (!hasEntries(target)) return;
     for (Timer* t : _timers) {
         if (t->target == target) t->paused = false;
     }
@@ -185,7 +191,16 @@ void Scheduler::resumeTarget(void* target) {
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {
-    return std::find(_pausedTargets.begin(), _pausedTargets.end(), target) != _pausedTargets.end();
+    return _pausedTargets.count(target) != 0;
+}
+
+bool Scheduler::hasEntries(const void* target) const {
+    return _entriesOf.find(target) != _entriesOf.end();
+}
+
+void Scheduler::forgetEntry(const void* target) {
+    auto it = _entriesOf.find(target);
+    if (it != _entriesOf.end() && --it->second == 0) _entriesOf.erase(it);
 }
 
 void Scheduler::runOnEngineThread(std::function<void()> fn) {
@@ -301,6 +316,8 @@ void Scheduler::purgeRemoved() {
                                    [](UpdateEntry* x) { return !x->removed; });
     deadUpdates.insert(deadUpdates.end(), w, _updatesAddedWhileUpdating.end());
     _updatesAddedWhileUpdating.erase(w, _updatesAddedWhileUpdating.end());
+    for (Timer* x : deadTimers) forgetEntry(x->target);
+    for (UpdateEntry* x : deadUpdates) forgetEntry(x->target);
     for (Timer* x : deadTimers) delete x;
     for (UpdateEntry* x : deadUpdates) delete x;
 }

@@ -13,6 +13,8 @@
 #include <limits>
 #include <mutex>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -71,12 +73,17 @@ private:
     Timer* findTimer(const std::string& key, const void* target) const;
     void fireTimer(Timer& timer, double dt);
     void purgeRemoved();
+    bool hasEntries(const void* target) const;
+    void forgetEntry(const void* target);
     void insertUpdate(UpdateEntry* entry);
 
     std::vector<Timer*> _timers;
     std::vector<UpdateEntry*> _updates;
     std::vector<UpdateEntry*> _updatesAddedWhileUpdating;
-    std::vector<void*> _pausedTargets;
+    // Entries (live or awaiting purge) per target, so pausing or dropping a
+    // target with nothing scheduled skips the lists.
+    std::unordered_map<const void*, unsigned> _entriesOf;
+    std::unordered_set<const void*> _pausedTargets;
     float _timeScale = 1.f;
     bool _updating = false;
     bool _needsPurge = false;

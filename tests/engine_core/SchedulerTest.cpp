@@ -136,6 +136,42 @@ TEST_F(SchedulerTest, SchedulingForAPausedTargetStartsPaused) {
     EXPECT_EQ(fired, 2);
 }
 
+// Pausing and dropping go by a per-target index; it must follow entries that
+// are removed, purged and scheduled again, inside and outside an update.
+TEST_F(SchedulerTest, PauseAndDropFollowEntriesThroughPurges) {
+    int a = 0, b = 0;
+    scheduler->schedule([&](float) { ++a; }, &targetA, 0.f, false, "tick");
+    scheduler->unschedule("tick", &targetA);
+    step(1);
+    EXPECT_FALSE(scheduler->isScheduled("tick", &targetA));
+    scheduler->schedule([&](float) { ++a; }, &targetA, 0.f, false, "tick");
+    scheduler->pauseTarget(&targetA);
+    step(2);
+    EXPECT_EQ(a, 0);
+    // Dropping a target clears its pause: what it schedules next runs.
+    scheduler->unscheduleAllForTarget(&targetA);
+    EXPECT_FALSE(scheduler->isTargetPaused(&targetA));
+    scheduler->schedule([&](float) { ++a; }, &targetA, 0.f, false, "tick");
+    step(1);
+    EXPECT_EQ(a, 1);
+    // An update that drops its own target and schedules another.
+    scheduler->scheduleUpdate(&targetB, 0, false, [&](float) {
+        ++b;
+        scheduler->unscheduleAllForTarget(&targetB);
+        scheduler->scheduleUpdate(&targetC, 0, false, [&](float) { ++b; });
+    });
+    step(1);
+    EXPECT_FALSE(scheduler->isUpdateScheduled(&targetB));
+    EXPECT_TRUE(scheduler->isUpdateScheduled(&targetC));
+    scheduler->pauseTarget(&targetC);
+    step(3);
+    EXPECT_EQ(b, 1);
+    scheduler->resumeTarget(&targetC);
+    step(1);
+    EXPECT_EQ(b, 2);
+    EXPECT_EQ(a, 6);
+}
+
 TEST_F(SchedulerTest, TimeScaleSpeedsTimersUp) {
     int fired = 0;
     scheduler->setTimeScale(2.f);
