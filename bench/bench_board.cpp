@@ -12,6 +12,7 @@
 #include "core/board/MBubLoader.h"
 #include "core/board/MBubbleMng.h"
 #include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
 
 namespace {
 
@@ -104,6 +105,8 @@ void BM_ShotResolutionWithALargeFallingCluster(benchmark::State& state) {
         removeLeftBubbles(scene);
         engine::Director::getInstance()->getRunningScene()->stopAllActions();
         StepSchedule::resetForTest();  // the steps of the removed bubbles, never stepped here
+        // The board's delayed turn-end timers would fire in a stepped game; here they pile up.
+        engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(board);
         engine::AutoreleasePool::getInstance()->clear();
         state.ResumeTiming();
     }
