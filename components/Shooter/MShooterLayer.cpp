@@ -564,7 +564,7 @@ void MShooterLayer::shoot() {
     }
     if (_path.size() > 2) MPlayerData::getInstance()->setIsPlayerBounce(true);
 
-    for (auto& entry : board->getBubbleMap()) {
+    for (const auto& entry : board->getBubbleMap()) {
         MBubble* bubble = entry.second;
         if (bubble && bubble->isUsable()) bubble->setPromptVisible(false);
     }

@@ -1,8 +1,15 @@
 #pragma once
 // An ordered map that holds one reference on every object it stores. A key may
 // stay with no object (an emptied cell); walks skip such entries themselves.
+//
+// Small non-negative integer keys (grid indexes) live in flat vectors indexed
+// by key, so lookups, emptying and walks cost no tree work; any other key lives
+// in an ordered map beside them. Iteration gives every key in ascending order.
+#include <cstddef>
+#include <iterator>
 #include <map>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -11,8 +18,92 @@ template <class K, class T>
 class CustomMap {
 public:
     using Map = std::map<K, T*>;
-    using const_iterator = typename Map::const_iterator;
-    using const_reverse_iterator = typename Map::const_reverse_iterator;
+    using value_type = std::pair<const K, T*>;
+
+    class const_iterator {
+    public:
+        using iterator_category = std::bidirectional_iterator_tag;
+        using value_type = CustomMap::value_type;
+        using difference_type = std::ptrdiff_t;
+        using reference = value_type;
+        struct pointer {
+            value_type entry;
+            const value_type* operator->() const { return &entry; }
+        };
+
+        const_iterator() = default;
+        value_type operator*() const {
+            if (_inFlat) return value_type(static_cast<K>(_flat), _owner->_flat[_flat]);
+            return *_sparse;
+        }
+        pointer operator->() const { return pointer{**this}; }
+        const_iterator& operator++() {
+            if (_inFlat) {
+                _flat = _owner->nextFlat(_flat + 1);
+                if (_flat == _owner->_flat.size()) _inFlat = false;
+            } else {
+                const bool wasNegative = _sparse->first < K(0);
+                ++_sparse;
+                // After the negative keys come the flat ones.
+                if (wasNegative && (_sparse == _owner->_sparse.end() || !(_sparse->first < K(0)))) {
+                    const size_t first = _owner->nextFlat(0);
+                    if (first < _owner->_flat.size()) {
+                        _inFlat = true;
+                        _flat = first;
+                    }
+                }
+            }
+            return *this;
+        }
+        const_iterator& operator--() {
+            if (_inFlat) {
+                const size_t before = _owner->previousFlat(_flat);
+                if (before != npos) {
+                    _flat = before;
+                } else {
+                    _inFlat = false;
+                    --_sparse;  // into the negative keys, which sit before the flat run
+                }
+                return *this;
+            }
+            // Stepping back from the first key above the flat run (or the end) enters it.
+            const bool above = _sparse == _owner->_sparse.end() || !(_sparse->first < K(0));
+            if (above && (_sparse == _owner->_sparse.begin() || std::prev(_sparse)->first < K(0))) {
+                const size_t last = _owner->previousFlat(_owner->_flat.size());
+                if (last != npos) {
+                    _inFlat = true;
+                    _flat = last;
+                    return *this;
+                }
+            }
+            --_sparse;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator copy = *this;
+            ++*this;
+            return copy;
+        }
+        const_iterator operator--(int) {
+            const_iterator copy = *this;
+            --*this;
+            return copy;
+        }
+        bool operator==(const const_iterator& o) const {
+            return _inFlat == o._inFlat && (_inFlat ? _flat == o._flat : _sparse == o._sparse);
+        }
+        bool operator!=(const const_iterator& o) const { return !(*this == o); }
+
+    private:
+        friend class CustomMap;
+        const CustomMap* _owner = nullptr;
+        // Outside the flat run, the sparse position; in it, the sparse position
+        // is the first key above the run.
+        typename Map::const_iterator _sparse;
+        size_t _flat = 0;
+        bool _inFlat = false;
+    };
+    using const_reverse_iterator = std::reverse_iterator<const_iterator>;
 
     CustomMap() = default;
     CustomMap(const CustomMap&) = delete;
@@ -24,133 +115,191 @@ public:
         static_assert(std::is_base_of<engine::Ref, T>::value, "holds engine objects only");
         if (object) object->retain();
         T* old = nullptr;
-        auto it = _map.find(key);
-        if (it != _map.end()) {
-            old = it->second;
-            it->second = object;
+        if (isFlatKey(key)) {
+            const size_t i = static_cast<size_t>(key);
+            if (i >= _flat.size()) {
+                _flat.resize(i + 1, nullptr);
+                _hasKey.resize(i + 1, 0);
+            }
+            old = _flat[i];
+            _flat[i] = object;
+            if (!_hasKey[i]) {
+                _hasKey[i] = 1;
+                ++_flatKeys;
+            }
+            if (object && i + 1 > _objectsEnd) _objectsEnd = i + 1;
+            if (!object) trimObjectsEnd();
         } else {
-            it = _map.emplace(key, object).first;
+            auto it = _sparse.find(key);
+            if (it != _sparse.end()) {
+                old = it->second;
+                it->second = object;
+            } else {
+                _sparse.emplace(key, object);
+            }
         }
-        setDense(key, object, it);
         // Last: a release may come back here.
         if (old) old->release();
     }
     // Releases the object and keeps the key with no object; nothing for an absent key.
     void empty(const K& key) {
-        typename Map::iterator it;
-        if (inDenseRange(key)) {
-            // A key holding an object has its place in the flat copy.
+        T* old = nullptr;
+        if (isFlatKey(key)) {
             const size_t i = static_cast<size_t>(key);
-            if (i >= _dense.size() || !_dense[i]) return;
-            it = _denseNodes[i];
+            if (i >= _flat.size() || !_flat[i]) return;
+            old = _flat[i];
+            _flat[i] = nullptr;
+            trimObjectsEnd();
         } else {
-            it = _map.find(key);
-            if (it == _map.end() || !it->second) return;
+            auto it = _sparse.find(key);
+            if (it == _sparse.end() || !it->second) return;
+            old = it->second;
+            it->second = nullptr;
         }
-        T* old = it->second;
-        it->second = nullptr;
-        setDense(key, nullptr, it);
         old->release();
     }
     // Releases the object and forgets the key.
     void erase(const K& key) {
-        auto it = _map.find(key);
-        if (it == _map.end()) return;
-        T* old = it->second;
-        setDense(key, nullptr, it);
-        _map.erase(it);
+        T* old = nullptr;
+        if (isFlatKey(key)) {
+            const size_t i = static_cast<size_t>(key);
+            if (i >= _flat.size() || !_hasKey[i]) return;
+            old = _flat[i];
+            _flat[i] = nullptr;
+            _hasKey[i] = 0;
+            --_flatKeys;
+            trimObjectsEnd();
+            while (!_hasKey.empty() && !_hasKey.back()) {
+                _hasKey.pop_back();
+                _flat.pop_back();
+            }
+        } else {
+            auto it = _sparse.find(key);
+            if (it == _sparse.end()) return;
+            old = it->second;
+            _sparse.erase(it);
+        }
         if (old) old->release();
     }
     void clear() {
-        Map map;
-        map.swap(_map);
-        _dense.clear();
-        _denseNodes.clear();
-        for (auto& entry : map)
+        Map sparse;
+        sparse.swap(_sparse);
+        std::vector<T*> flat;
+        flat.swap(_flat);
+        _hasKey.clear();
+        _flatKeys = 0;
+        _objectsEnd = 0;
+        for (T* object : flat)
+            if (object) object->release();
+        for (auto& entry : sparse)
             if (entry.second) entry.second->release();
     }
 
     // None for an absent or empty key.
     T* at(const K& key) const {
-        if (inDenseRange(key)) {
+        if (isFlatKey(key)) {
             const size_t i = static_cast<size_t>(key);
-            return i < _dense.size() ? _dense[i] : nullptr;
+            return i < _flat.size() ? _flat[i] : nullptr;
         }
-        auto it = _map.find(key);
-        return it == _map.end() ? nullptr : it->second;
+        auto it = _sparse.find(key);
+        return it == _sparse.end() ? nullptr : it->second;
     }
-    bool hasKey(const K& key) const { return _map.count(key) != 0; }
-    size_t size() const { return _map.size(); }
-    const_iterator begin() const { return _map.begin(); }
-    const_iterator end() const { return _map.end(); }
-    const_reverse_iterator rbegin() const { return _map.rbegin(); }
-    const_reverse_iterator rend() const { return _map.rend(); }
-    // Calls f with every stored object in key order (empty keys skipped),
-    // through the flat copy when every key lies in its range.
+    bool hasKey(const K& key) const {
+        if (isFlatKey(key)) {
+            const size_t i = static_cast<size_t>(key);
+            return i < _hasKey.size() && _hasKey[i];
+        }
+        return _sparse.count(key) != 0;
+    }
+    // The number of keys, empty ones included.
+    size_t size() const { return _flatKeys + _sparse.size(); }
+
+    const_iterator begin() const {
+        const_iterator it;
+        it._owner = this;
+        it._sparse = _sparse.begin();
+        if (it._sparse == _sparse.end() || !(it._sparse->first < K(0))) {
+            const size_t first = nextFlat(0);
+            if (first < _flat.size()) {
+                it._inFlat = true;
+                it._flat = first;
+            }
+        }
+        return it;
+    }
+    const_iterator end() const {
+        const_iterator it;
+        it._owner = this;
+        it._sparse = _sparse.end();
+        return it;
+    }
+    const_reverse_iterator rbegin() const { return const_reverse_iterator(end()); }
+    const_reverse_iterator rend() const { return const_reverse_iterator(begin()); }
+
+    // Calls f with every stored object in key order (empty keys skipped).
     template <class F>
     void forEachObject(F&& f) const {
-        if (_map.empty()) return;
-        if (denseCoversAll()) {
-            for (T* object : _dense)
-                if (object) f(object);
-            return;
-        }
-        for (const auto& entry : _map)
-            if (entry.second) f(entry.second);
+        auto it = _sparse.begin();
+        for (; it != _sparse.end() && it->first < K(0); ++it)
+            if (it->second) f(it->second);
+        for (size_t i = 0; i < _objectsEnd; ++i)
+            if (T* object = _flat[i]) f(object);
+        for (; it != _sparse.end(); ++it)
+            if (it->second) f(it->second);
     }
     // The same, last key first.
     template <class F>
     void forEachObjectBackward(F&& f) const {
-        if (_map.empty()) return;
-        if (denseCoversAll()) {
-            for (auto it = _dense.rbegin(); it != _dense.rend(); ++it)
-                if (*it) f(*it);
-            return;
-        }
-        for (auto it = _map.rbegin(); it != _map.rend(); ++it)
+        auto it = _sparse.rbegin();
+        for (; it != _sparse.rend() && !(it->first < K(0)); ++it)
+            if (it->second) f(it->second);
+        for (size_t i = _objectsEnd; i-- > 0;)
+            if (T* object = _flat[i]) f(object);
+        for (; it != _sparse.rend(); ++it)
             if (it->second) f(it->second);
     }
     // The object under the greatest key that holds one; none when all are empty.
     T* lastObject() const {
-        if (_map.empty()) return nullptr;
-        // The flat copy ends with an object: trailing empties are trimmed.
-        if (denseCoversAll()) return _dense.empty() ? nullptr : _dense.back();
-        for (auto it = _map.rbegin(); it != _map.rend(); ++it)
+        auto it = _sparse.rbegin();
+        for (; it != _sparse.rend() && !(it->first < K(0)); ++it)
+            if (it->second) return it->second;
+        // The flat objects end just before _objectsEnd.
+        if (_objectsEnd > 0) return _flat[_objectsEnd - 1];
+        for (; it != _sparse.rend(); ++it)
             if (it->second) return it->second;
         return nullptr;
     }
 
 private:
-    // Small non-negative integer keys (grid indexes) are also kept in a vector,
-    // so a lookup costs no tree walk.
-    static constexpr long kDenseLimit = 1L << 15;
-    static bool inDenseRange(const K& key) {
+    static constexpr size_t npos = static_cast<size_t>(-1);
+    static constexpr long kFlatLimit = 1L << 15;
+    static bool isFlatKey(const K& key) {
         if constexpr (std::is_integral<K>::value)
-            return key >= 0 && static_cast<long>(key) < kDenseLimit;
+            return key >= 0 && static_cast<long>(key) < kFlatLimit;
         else
             return false;
     }
-    bool denseCoversAll() const {
-        return inDenseRange(_map.begin()->first) && inDenseRange(_map.rbegin()->first);
+    // The first flat key at or after i, or the flat size.
+    size_t nextFlat(size_t i) const {
+        while (i < _hasKey.size() && !_hasKey[i]) ++i;
+        return i < _hasKey.size() ? i : _flat.size();
     }
-    void setDense(const K& key, T* object, typename Map::iterator node) {
-        if (!inDenseRange(key)) return;
-        const size_t i = static_cast<size_t>(key);
-        if (i >= _dense.size()) {
-            if (!object) return;
-            _dense.resize(i + 1, nullptr);
-            _denseNodes.resize(i + 1);
+    // The last flat key before i, or npos.
+    size_t previousFlat(size_t i) const {
+        while (i > 0) {
+            --i;
+            if (_hasKey[i]) return i;
         }
-        _dense[i] = object;
-        _denseNodes[i] = node;
-        while (!_dense.empty() && !_dense.back()) {
-            _dense.pop_back();
-            _denseNodes.pop_back();
-        }
+        return npos;
+    }
+    void trimObjectsEnd() {
+        while (_objectsEnd > 0 && !_flat[_objectsEnd - 1]) --_objectsEnd;
     }
 
-    Map _map;
-    std::vector<T*> _dense;
-    // Where each flat entry holding an object sits in the map.
-    std::vector<typename Map::iterator> _denseNodes;
+    Map _sparse;
+    std::vector<T*> _flat;
+    std::vector<unsigned char> _hasKey;
+    size_t _flatKeys = 0;
+    // One past the greatest flat key holding an object.
+    size_t _objectsEnd = 0;
 };
