@@ -258,7 +258,7 @@ float MBubble::explode(float delay) {
 
 float MBubble::forceExplode(float delay) {
     _exploded = true;
-    MBubbleMng::getInstance()->deleteBubbleWithGrid(gridLocation());
+    MBubbleMng::getInstance()->deleteBubbleOf(this);
     return amx_disappear(delay);
 }
 
@@ -266,7 +266,7 @@ float MBubble::shrink(float delay, const engine::Vec2&) {
     if (_exploded) return delay;
     _exploded = true;
     _leaving = true;
-    MBubbleMng::getInstance()->deleteBubbleWithGrid(gridLocation());
+    MBubbleMng::getInstance()->deleteBubbleOf(this);
     CoreFunc::delayNodeFunction([this]() { removeFromParent(); }, this, delay);
     return delay;
 }
@@ -490,7 +490,7 @@ float MBubble::drop(float delay) {
         _monitor = false;
         getEventDispatcher()->dispatchCustomEvent(std::to_string(_index));
     }
-    MBubbleMng::getInstance()->deleteBubbleWithGrid(gridLocation());
+    MBubbleMng::getInstance()->deleteBubbleOf(this);
     model->addCurDropScore(_colour ? 20 : 50);
     StepSchedule::after(this, delay, [](engine::Node* owner) { static_cast<MBubble*>(owner)->toBox2dBubbleCallback(); });
     model->addScore(BubbleCore::getInstance()->getExplodeScore(ExplodeScoreType_Drop));
@@ -507,7 +507,7 @@ float MBubble::drop_ghost(float delay) {
     _leaving = true;
     _exploded = true;
     stopAllActions();
-    MBubbleMng::getInstance()->deleteBubbleWithGrid(gridLocation());
+    MBubbleMng::getInstance()->deleteBubbleOf(this);
     model->addCurDropScore(_colour ? 20 : 50);
     StepSchedule::after(this, delay, [](engine::Node* owner) { static_cast<MBubble*>(owner)->toBox2dBubbleCallback(); });
     return delay;

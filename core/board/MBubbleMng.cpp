@@ -143,7 +143,17 @@ void MBubbleMng::replaceBubbleInGrid(MBubble* bubble, const engine::Vec2& grid) 
 }
 
 void MBubbleMng::deleteBubbleWithGrid(const engine::Vec2& grid) {
-    const int index = MMap::grid2Index(grid);
+    deleteBubbleAt(MMap::grid2Index(grid));
+}
+
+void MBubbleMng::deleteBubbleOf(const MBubble* bubble) {
+    // As the grid round trip: no cell for a negative index or an even row's eleventh column.
+    const int index = bubble->getIndex();
+    if (index < 0 || (index % 11 == 10 && ((index / 11) & 1) == 0)) return;
+    deleteBubbleAt(index);
+}
+
+void MBubbleMng::deleteBubbleAt(int index) {
     if (index < 0) return;
     MBubble* bubble = _bubbleMap.at(index);
     if (!bubble) return;

@@ -71,6 +71,8 @@ public:
     void replaceBubbleInGrid(MBubble* bubble, const engine::Vec2& grid);
     // Empties a cell (the key stays) without touching the bubble node.
     void deleteBubbleWithGrid(const engine::Vec2& grid);
+    // The same for a bubble's own cell.
+    void deleteBubbleOf(const MBubble* bubble);
     // As deleteBubbleWithGrid, the bubble also made invalid and taken off its parent.
     void deleteBubbleWithLayer(const engine::Vec2& grid);
     // Every stored bubble off its parent and out of the map; empty keys stay.
@@ -257,6 +259,7 @@ public:
     void updateNoBodyWarningBubbles() {}
 
 private:
+    void deleteBubbleAt(int index);
     MBubbleMng();
     // Marks the bubbles linked to the top row and the sky bubbles.
     void markAnchored(bool includeMonitored, const MBubble* stopAt, bool* reached);

@@ -264,12 +264,12 @@ float MBubbleMng::dropFuncAcceRandom(float start) {
         const float delay = start + c + u;
         if (b->isAttach(AttachType_Bat) || b->getBubType() == BubType_Buddy) {
             b->setNextIdDelayTime(delay);
-            deleteBubbleWithGrid(b->gridLocation());
+            deleteBubbleOf(b);
             addSumOfBubbles(b);
             batList.pushBack(b);
         } else if (b->isMonitor()) {
             b->setNextIdDelayTime(delay);
-            deleteBubbleWithGrid(b->gridLocation());
+            deleteBubbleOf(b);
             monitored.pushBack(b);
             addSumOfBubbles(b);
         } else {
@@ -297,7 +297,7 @@ float MBubbleMng::dropBubbles(float start) {
         }
         if (b->isAttach(AttachType_Bat)) {
             b->setNextIdDelayTime(delay);
-            deleteBubbleWithGrid(b->gridLocation());
+            deleteBubbleOf(b);
             addSumOfBubbles(b);
             batList.pushBack(b);
         } else {

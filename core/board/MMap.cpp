@@ -45,7 +45,8 @@ int MMap::grid2Index(Vec2 grid) {
 }
 
 Vec2 MMap::index2Grid(int index) {
-    return Vec2(static_cast<float>(index % 11), static_cast<float>(static_cast<int>(index / 11.0)));
+    // Integer division truncates as the conversion of index / 11.0 would.
+    return Vec2(static_cast<float>(index % 11), static_cast<float>(index / 11));
 }
 
 bool MMap::isValidGrid(const Vec2& grid) {
