@@ -20,19 +20,25 @@ namespace engine {
 struct EventDispatcher::Impl {
     // Every registered listener, in order of registration.
     std::vector<EventListener*> listeners;
-    // Moves on with every registration, removal, pause and resume.
-    unsigned long long listenerRevision = 1;
 
-    // The dispatch order of one listener ID, as of the revisions it was built at.
+    // The listeners of one ID and kind: how many are registered, and their
+    // dispatch order, kept until one of them comes or goes (or, for two or
+    // more scene-graph listeners, the drawing order changes).
     struct Order {
+        size_t registered = 0;
+        bool stale = true;
         std::shared_ptr<const std::vector<EventListener*>> listeners;
-        unsigned long long listenerRevision = 0;
         unsigned long long drawingOrderRevision = 0;
         // Two or more scene-graph listeners: the scene graph decides their order.
         bool followsDrawingOrder = false;
     };
-    // One map per EventListener::Type, by listener ID.
+    // One map per EventListener::Type, by listener ID; an ID is in it only
+    // while it has listeners, so a name nobody listens to costs one lookup.
     std::unordered_map<std::string, Order> orders[4];
+
+    std::unordered_map<std::string, Order>& ordersOf(const EventListener* listener) {
+        return orders[static_cast<size_t>(listener->getType())];
+    }
 };
 
 namespace {
@@ -149,11 +155,9 @@ void EventDispatcher::registerListener(EventListener* listener, Node* node, int 
     listener->_registered = true;
     listener->_paused = false;
     _impl->listeners.push_back(listener);
-    listenersChanged();
-}
-
-void EventDispatcher::listenersChanged() {
-    ++_impl->listenerRevision;
+    Impl::Order& order = _impl->ordersOf(listener)[listener->getListenerID()];
+    ++order.registered;
+    order.stale = true;
 }
 
 EventListenerCustom* EventDispatcher::addCustomEventListener(
@@ -169,7 +173,12 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
     auto it = std::find(all.begin(), all.end(), listener);
     if (it == all.end()) return;
     all.erase(it);
-    listenersChanged();
+    auto& byID = _impl->ordersOf(listener);
+    auto order = byID.find(listener->getListenerID());
+    if (order != byID.end()) {
+        order->second.stale = true;
+        if (--order->second.registered == 0) byID.erase(order);
+    }
     listener->_registered = false;
     listener->_node = nullptr;
     if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE)
@@ -202,14 +211,13 @@ void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive
     forEachListenerOf(target, recursive, [this](EventListener* l) { removeEventListener(l); });
 }
 
+// Kept orders stand: a paused listener keeps its place and is skipped when called.
 void EventDispatcher::pauseEventListenersForTarget(Node* target, bool recursive) {
     forEachListenerOf(target, recursive, [](EventListener* l) { l->_paused = true; });
-    listenersChanged();
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive) {
     forEachListenerOf(target, recursive, [](EventListener* l) { l->_paused = false; });
-    listenersChanged();
 }
 
 void EventDispatcher::removeAllEventListeners() {
@@ -217,32 +225,27 @@ void EventDispatcher::removeAllEventListeners() {
 }
 
 bool EventDispatcher::hasEventListener(const std::string& listenerID) const {
-    for (const EventListener* l : _impl->listeners)
-        if (l->getListenerID() == listenerID) return true;
+    for (const auto& byID : _impl->orders)
+        if (byID.count(listenerID)) return true;
     return false;
 }
 
 std::shared_ptr<const std::vector<EventListener*>> EventDispatcher::orderedListeners(
     const std::string& listenerID, EventListener::Type type) const {
+    static const auto none = std::make_shared<const std::vector<EventListener*>>();
     auto& byID = _impl->orders[static_cast<size_t>(type)];
     auto it = byID.find(listenerID);
+    if (it == byID.end()) return none;
+    Impl::Order& order = it->second;
     const unsigned long long drawing = Node::drawingOrderRevision();
-    if (it != byID.end() && it->second.listenerRevision == _impl->listenerRevision &&
-        (!it->second.followsDrawingOrder || it->second.drawingOrderRevision == drawing)) {
-        return it->second.listeners;
+    if (!order.stale && (!order.followsDrawingOrder || order.drawingOrderRevision == drawing)) {
+        return order.listeners;
     }
     bool followsDrawingOrder = false;
-    std::vector<EventListener*> built = buildOrder(listenerID, type, followsDrawingOrder);
-    // Names nobody listens to are not kept: custom event names may be made up on the fly.
-    if (built.empty()) {
-        if (it != byID.end()) byID.erase(it);
-        static const auto none = std::make_shared<const std::vector<EventListener*>>();
-        return none;
-    }
-    if (it == byID.end()) it = byID.emplace(listenerID, Impl::Order{}).first;
-    Impl::Order& order = it->second;
-    order.listeners = std::make_shared<const std::vector<EventListener*>>(std::move(built));
-    order.listenerRevision = _impl->listenerRevision;
+    // A change replaces the kept order rather than editing it: a dispatch under way holds the old one.
+    order.listeners =
+        std::make_shared<const std::vector<EventListener*>>(buildOrder(listenerID, type, followsDrawingOrder));
+    order.stale = false;
     order.drawingOrderRevision = drawing;
     order.followsDrawingOrder = followsDrawingOrder;
     return order.listeners;
@@ -346,7 +349,13 @@ void EventDispatcher::dispatchEvent(Event* event) {
         case Event::Type::TOUCH:
             break;
     }
-    ListenerSnapshot snapshot(orderedListeners(*listenerID, type));
+    dispatchToListeners(event, orderedListeners(*listenerID, type));
+}
+
+void EventDispatcher::dispatchToListeners(Event* event,
+                                          std::shared_ptr<const std::vector<EventListener*>> listeners) {
+    if (listeners->empty()) return;
+    ListenerSnapshot snapshot(std::move(listeners));
     for (EventListener* l : snapshot.get()) {
         if (!isCallable(l) || !l->_onEvent) continue;
         event->_currentTarget = l->_node;
@@ -406,9 +415,12 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
 }
 
 void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* userData) {
+    if (!_enabled) return;
+    auto listeners = orderedListeners(eventName, EventListener::Type::CUSTOM);
+    if (listeners->empty()) return;
     EventCustom event(eventName);
     event.setUserData(userData);
-    dispatchEvent(&event);
+    dispatchToListeners(&event, std::move(listeners));
 }
 
 }  // namespace engine

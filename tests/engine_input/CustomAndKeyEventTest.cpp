@@ -39,6 +39,48 @@ TEST_F(InputTest, CustomEventReachesListenersOfItsNameWithUserData) {
     EXPECT_FALSE(dispatcher().hasEventListener("CustomEvent_Shot"));
 }
 
+// Each listener of a name comes and goes on its own: dropping one leaves the
+// others heard, and a name heard again after its last listener went is heard anew.
+TEST_F(InputTest, ListenersOfANameComeAndGoOneByOne) {
+    std::vector<std::string> calls;
+    auto listen = [&](const char* name) {
+        const std::string heard = name;
+        return dispatcher().addCustomEventListener("CustomEvent_Turn",
+                                                   [&calls, heard](EventCustom*) { calls.push_back(heard); });
+    };
+    auto turn = [&] {
+        calls.clear();
+        dispatcher().dispatchCustomEvent("CustomEvent_Turn");
+        std::string out;
+        for (const std::string& c : calls) out += (out.empty() ? "" : " ") + c;
+        return out;
+    };
+    Node* paused = Node::create();
+    scene->addChild(paused);
+    dispatcher().addEventListenerWithSceneGraphPriority(
+        EventListenerCustom::create("CustomEvent_Turn", [&calls](EventCustom*) { calls.push_back("node"); }),
+        paused);
+    EventListenerCustom* first = listen("first");
+    EventListenerCustom* second = listen("second");
+    EXPECT_EQ(turn(), "node first second");
+
+    paused->pause();
+    EXPECT_EQ(turn(), "first second");
+    paused->resume();
+    EXPECT_EQ(turn(), "node first second");
+
+    dispatcher().removeEventListener(first);
+    EXPECT_EQ(turn(), "node second");
+    paused->removeFromParent();
+    dispatcher().removeEventListener(second);
+    EXPECT_EQ(turn(), "");
+    EXPECT_FALSE(dispatcher().hasEventListener("CustomEvent_Turn"));
+
+    listen("again");
+    EXPECT_TRUE(dispatcher().hasEventListener("CustomEvent_Turn"));
+    EXPECT_EQ(turn(), "again");
+}
+
 TEST_F(InputTest, CustomListenerOfANodeFollowsTheNodeAndMayRemoveItself) {
     std::vector<std::string> calls;
     Node* node = Node::create();
