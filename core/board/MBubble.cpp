@@ -243,8 +243,8 @@ MBubbleAttach* MBubble::attachHolder() {
     return _attachHolder;
 }
 
-bool MBubble::isAttach(AttachType type) {
-    return _attachHolder && _attachHolder->isAttach(type);
+bool MBubble::holderHas(AttachType type) const {
+    return _attachHolder->isAttach(type);
 }
 
 void MBubble::setAttach(AttachType type, int parameter) {
@@ -259,8 +259,8 @@ void MBubble::setAttach(AttachType type, MAttach* attach) {
     if (MBubbleAttach* holder = attachHolder()) holder->setAttach(type, attach);
 }
 
-void MBubble::deleteAttach(AttachType type, float delay) {
-    if (_attachHolder) _attachHolder->deleteAttach(type, delay);
+void MBubble::deleteFromHolder(AttachType type, float delay) {
+    _attachHolder->deleteAttach(type, delay);
 }
 
 MAttach* MBubble::getAttach(AttachType type) {

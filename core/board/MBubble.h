@@ -117,9 +117,12 @@ public:
     virtual void setItemSpineTop(QCoreSpine* spine, int z);
     virtual QCoreSpine* getItemSpine() { return _itemSpine; }
     virtual void removeItemSpine();
-    virtual bool isAttach(AttachType type);
+    // Most bubbles carry no attachment: asking or deleting then costs no call.
+    bool isAttach(AttachType type) { return _attachHolder && holderHas(type); }
     virtual void setAttach(AttachType type, int parameter);
-    virtual void deleteAttach(AttachType type, float delay);
+    void deleteAttach(AttachType type, float delay) {
+        if (_attachHolder) deleteFromHolder(type, delay);
+    }
     virtual MAttach* getAttach(AttachType type);
     virtual void setPromptVisible(bool visible);
     virtual void changeToFrozen() {}
@@ -300,6 +303,8 @@ protected:
     void dropPictures();
     // The attachments holder, made (as a child) on first use.
     MBubbleAttach* attachHolder();
+    bool holderHas(AttachType type) const;
+    void deleteFromHolder(AttachType type, float delay);
     // The picture of a kind in modes 0 and 3.
     std::string spriteNameFor(const char* spriteName) const;
     // Copies a transform onto the sprite, the item node and the holder.

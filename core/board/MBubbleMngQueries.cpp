@@ -30,26 +30,37 @@ void walkEmptyCells(const engine::Vec2& cell, Take take) {
 
 // ---- neighbours ----------------------------------------------------------------------------
 
+namespace {
+// The six directions in MMapDirection order, per row parity: a vertical step
+// shifts the column left when it lands on an even row (from an odd one).
+constexpr int kDy[6] = {-1, -1, 0, 0, 1, 1};
+constexpr int kDx[2][6] = {{0, 1, -1, 1, 0, 1}, {-1, 0, -1, 1, -1, 0}};
+// Whether the neighbour's row is odd (only odd rows have an eleventh column).
+constexpr bool kOddRow[2][6] = {{true, true, false, false, true, true}, {false, false, true, true, false, false}};
+}  // namespace
+
 int MBubbleMng::relatedOf(const MBubble* b, bool excludeMonitored, MBubble* out[6]) const {
-    // The six directions in MMapDirection order; a vertical step shifts the
-    // column left when it lands on an even row.
-    static constexpr int kDx[6] = {0, 1, -1, 1, 0, 1};
-    static constexpr int kDy[6] = {-1, -1, 0, 0, 1, 1};
     const int index = b->getIndex();
     if (index < 0) return 0;
     const int row = index / 11, column = index % 11;
+    const int parity = row & 1;
     int count = 0;
     for (int i = 0; i < MMapDirection::Count; ++i) {
-        const int y = row + kDy[i];
-        if (y < 0) continue;
-        const int x = column + kDx[i] - (kDy[i] != 0 ? (y + 1) % 2 : 0);
-        if (x < 0 || x > 10 || (x == 10 && (y & 1) == 0)) continue;
-        const int at = y * 11 + x;
+        if (row == 0 && kDy[i] < 0) continue;
+        const int x = column + kDx[parity][i];
+        if (x < 0 || x > 10 || (x == 10 && !kOddRow[parity][i])) continue;
+        const int at = index + kDy[i] * 11 + (x - column);
         MBubble* n = _bubbleMap.at(at);
-        if (n && n->getBubType() == BubType_Hide) n = getHeadBubbleWithGrid(MMap::index2Grid(at));
-        if (!n || n->isSelected()) continue;
+        if (!n) continue;
+        if (n->getBubType() == BubType_Hide) {
+            n = getHeadBubbleWithGrid(MMap::index2Grid(at));
+            if (!n) continue;
+        }
+        if (n->isSelected()) continue;
         if (!(n->isValid() || (!excludeMonitored && n->isMonitor()))) continue;
-        if (std::find(out, out + count, n) == out + count) out[count++] = n;
+        bool seen = false;
+        for (int k = 0; k < count; ++k) seen |= out[k] == n;
+        if (!seen) out[count++] = n;
     }
     return count;
 }

@@ -69,6 +69,39 @@ TEST_F(BoardQueriesTest, NeighboursCountABigBubbleOnce) {
     EXPECT_EQ(cellsOf(at(1, 3) ? BubbleArray() : board()->getRelatedWithBubble(cell(1, 3), true)), "(2,1)");
 }
 
+// The neighbour lookup the match and the anchor search use, against the grid's
+// own direction steps, for every cell of a full board (both row widths, edges).
+TEST_F(BoardQueriesTest, NeighbourLookupMatchesTheGridStepsEverywhere) {
+    loadBoard({" R R R R R R R R R R", "R R R R R R R R R R R", " R R R R R R R R R R", "R R R R R R R R R R R"});
+    MBubble* related[6];
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 11; ++column) {
+            MBubble* b = at(column, row);
+            if (!b) continue;
+            std::vector<MBubble*> expected;
+            for (int i = 0; i < MMapDirection::Count; ++i) {
+                const engine::Vec2 n = MMap::gridWithDirection(cell(column, row), MMapDirection::at(i));
+                if (MMap::isValidGrid(n))
+                    if (MBubble* m = board()->getBubbleWithGrid(n, true)) expected.push_back(m);
+            }
+            const int count = board()->relatedOf(b, true, related);
+            EXPECT_EQ(cellsOf(std::vector<MBubble*>(related, related + count)), cellsOf(expected))
+                << "around (" << column << "," << row << ")";
+        }
+    }
+    // A big bubble's covered cells answer its head, once.
+    const int head = MMap::grid2Index(cell(4, 1));
+    for (const engine::Vec2 c : {cell(3, 2), cell(4, 2)}) {
+        board()->deleteBubbleWithLayer(c);
+        MHideBubble* hidden = MHideBubble::create();
+        ASSERT_TRUE(hidden->initBase(MMap::grid2Index(c), BubbleMode_Sprite, BubType_Hide, 0));
+        hidden->setHeadIndex(head);
+        board()->putBubbleInGrid(hidden, c, false);
+    }
+    const int count = board()->relatedOf(at(3, 3), true, related);
+    EXPECT_EQ(cellsOf(std::vector<MBubble*>(related, related + count)), "(2,2) (4,1) (2,3) (4,3)");
+}
+
 TEST_F(BoardQueriesTest, RingsVisitTheirCellsInRingOrder) {
     std::vector<std::string> rows;
     rows.push_back(" . . . . . . . . . .");
