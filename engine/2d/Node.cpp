@@ -588,6 +588,7 @@ Action* Node::runAction(Action* action) {
 
 void Node::stopAllActions() {
     ++_stopAllActionsCount;
+    if (_actionManagersHolding == 0) return;
     if (ActionManager* manager = getActionManager()) manager->removeAllActionsFromTarget(this);
 }
 

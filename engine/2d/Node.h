@@ -268,6 +268,12 @@ protected:
     bool _running = false;
     unsigned _cleanupCount = 0;
     unsigned _stopAllActionsCount = 0;
+
+private:
+    friend class ActionManager;
+    // Action managers holding actions of this node; with none, stopping and
+    // asking about its actions skip the managers' lookup.
+    unsigned _actionManagersHolding = 0;
 };
 
 }  // namespace engine

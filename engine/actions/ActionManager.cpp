@@ -16,6 +16,8 @@ ActionManager::~ActionManager() {
 }
 
 ActionManager::Element* ActionManager::find(const Node* target) const {
+    // Most nodes never run an action; theirs is the common question.
+    if (!target || target->_actionManagersHolding == 0) return nullptr;
     auto it = _byTarget.find(target);
     return it == _byTarget.end() ? nullptr : it->second;
 }
@@ -31,6 +33,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         element->target = target;
         element->paused = paused;
         target->retain();
+        ++target->_actionManagersHolding;
         _elements.push_back(element);
         _byTarget[target] = element;
     }
@@ -205,6 +208,7 @@ void ActionManager::purge() {
         Element* element = _elements[i];
         if (element->liveCount == 0) {
             _byTarget.erase(element->target);
+            --element->target->_actionManagersHolding;
             releasedTargets.push_back(element->target);
             delete element;
             continue;

@@ -163,6 +163,29 @@ TEST_F(ActionTiming, StoppingAllActionsInsideACallbackEndsTheSequence) {
     EXPECT_FLOAT_EQ(node->getPositionX(), 0.f);
 }
 
+// The manager lets go of a node once its last action ends; a later action is
+// found, paused and stopped like the first.
+TEST_F(ActionTiming, ANodeWhoseActionsEndedRunsAndStopsNewOnes) {
+    node->runAction(MoveBy::create(0.05f, Vec2(6, 0)));
+    stepFrames(10);
+    ASSERT_EQ(node->getNumberOfRunningActions(), 0u);
+    node->stopAllActions();  // nothing to stop
+
+    Action* move = node->runAction(MoveBy::create(1.f, Vec2(60, 0)));
+    move->setTag(3);
+    EXPECT_EQ(node->getActionByTag(3), move);
+    node->pause();
+    stepFrames(10);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 6.f);
+    node->resume();
+    stepFrames(10);
+    EXPECT_NEAR(node->getPositionX(), 16.f, 1e-3f);
+    node->stopAllActions();
+    stepFrames(10);
+    EXPECT_NEAR(node->getPositionX(), 16.f, 1e-3f);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(ActionTiming, TagsFindAndStopActions) {
     Action* a = node->runAction(DelayTime::create(1.f));
     a->setTag(7);
