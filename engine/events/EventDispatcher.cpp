@@ -27,7 +27,7 @@ struct EventDispatcher::Impl {
     struct Order {
         size_t registered = 0;
         bool stale = true;
-        std::shared_ptr<const std::vector<EventListener*>> listeners;
+        ListenerList listeners;
         unsigned long long drawingOrderRevision = 0;
         // Two or more scene-graph listeners: the scene graph decides their order.
         bool followsDrawingOrder = false;
@@ -35,6 +35,7 @@ struct EventDispatcher::Impl {
     // One map per EventListener::Type, by listener ID; an ID is in it only
     // while it has listeners, so a name nobody listens to costs one lookup.
     std::unordered_map<std::string, Order> orders[4];
+    const ListenerList none = std::make_shared<const std::vector<EventListener*>>();
 
     std::unordered_map<std::string, Order>& ordersOf(const EventListener* listener) {
         return orders[static_cast<size_t>(listener->getType())];
@@ -230,19 +231,17 @@ bool EventDispatcher::hasEventListener(const std::string& listenerID) const {
     return false;
 }
 
-std::shared_ptr<const std::vector<EventListener*>> EventDispatcher::orderedListeners(
-    const std::string& listenerID, EventListener::Type type) const {
-    static const auto none = std::make_shared<const std::vector<EventListener*>>();
+const EventDispatcher::ListenerList& EventDispatcher::orderedListeners(const std::string& listenerID,
+                                                                       EventListener::Type type) const {
     auto& byID = _impl->orders[static_cast<size_t>(type)];
     auto it = byID.find(listenerID);
-    if (it == byID.end()) return none;
+    if (it == byID.end()) return _impl->none;
     Impl::Order& order = it->second;
     const unsigned long long drawing = Node::drawingOrderRevision();
     if (!order.stale && (!order.followsDrawingOrder || order.drawingOrderRevision == drawing)) {
         return order.listeners;
     }
     bool followsDrawingOrder = false;
-    // A change replaces the kept order rather than editing it: a dispatch under way holds the old one.
     order.listeners =
         std::make_shared<const std::vector<EventListener*>>(buildOrder(listenerID, type, followsDrawingOrder));
     order.stale = false;
@@ -352,10 +351,9 @@ void EventDispatcher::dispatchEvent(Event* event) {
     dispatchToListeners(event, orderedListeners(*listenerID, type));
 }
 
-void EventDispatcher::dispatchToListeners(Event* event,
-                                          std::shared_ptr<const std::vector<EventListener*>> listeners) {
+void EventDispatcher::dispatchToListeners(Event* event, const ListenerList& listeners) {
     if (listeners->empty()) return;
-    ListenerSnapshot snapshot(std::move(listeners));
+    ListenerSnapshot snapshot(listeners);
     for (EventListener* l : snapshot.get()) {
         if (!isCallable(l) || !l->_onEvent) continue;
         event->_currentTarget = l->_node;
@@ -416,11 +414,11 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
 
 void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* userData) {
     if (!_enabled) return;
-    auto listeners = orderedListeners(eventName, EventListener::Type::CUSTOM);
+    const ListenerList& listeners = orderedListeners(eventName, EventListener::Type::CUSTOM);
     if (listeners->empty()) return;
     EventCustom event(eventName);
     event.setUserData(userData);
-    dispatchToListeners(&event, std::move(listeners));
+    dispatchToListeners(&event, listeners);
 }
 
 }  // namespace engine

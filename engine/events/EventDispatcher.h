@@ -51,14 +51,16 @@ public:
 private:
     // node set: scene-graph priority; none: the fixed priority given.
     void registerListener(EventListener* listener, Node* node, int fixedPriority);
+    // A kept order is replaced, never edited: a dispatch holds on to the one it started with.
+    using ListenerList = std::shared_ptr<const std::vector<EventListener*>>;
     // Kept from one dispatch to the next while neither the listeners of the ID
-    // nor the scene graph's drawing order change; empty for an ID nobody listens to.
-    std::shared_ptr<const std::vector<EventListener*>> orderedListeners(const std::string& listenerID,
-                                                                        EventListener::Type type) const;
+    // nor the scene graph's drawing order change; empty for an ID nobody listens
+    // to. The reference lasts until the next registration or removal.
+    const ListenerList& orderedListeners(const std::string& listenerID, EventListener::Type type) const;
     std::vector<EventListener*> buildOrder(const std::string& listenerID, EventListener::Type type,
                                            bool& followsDrawingOrder) const;
     // Calls the listeners in order until one stops the event; touches have their own routing.
-    void dispatchToListeners(Event* event, std::shared_ptr<const std::vector<EventListener*>> listeners);
+    void dispatchToListeners(Event* event, const ListenerList& listeners);
     void dispatchTouchEvent(EventTouch* event);
     void forEachListenerOf(Node* target, bool recursive, const std::function<void(EventListener*)>& fn);
     static bool isCallable(const EventListener* listener);
