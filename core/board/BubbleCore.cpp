@@ -17,16 +17,18 @@ std::unique_ptr<BubbleCore>& instanceSlot() {
 }
 }  // namespace
 
-BubbleCore* BubbleCore::getInstance() {
+BubbleCore* BubbleCore::createInstance() {
     auto& slot = instanceSlot();
     if (!slot) {
         slot.reset(new BubbleCore());
         REGISTER_SINGLETON_RESET(BubbleCore);
     }
-    return slot.get();
+    s_instance = slot.get();
+    return s_instance;
 }
 
 void BubbleCore::resetForTest() {
+    s_instance = nullptr;
     instanceSlot().reset();
 }
 

@@ -19,7 +19,8 @@ struct BubbleTemplateData {
 
 class BubbleCore {
 public:
-    static BubbleCore* getInstance();
+    // Inline: the board asks for it on every pop and drop.
+    static BubbleCore* getInstance() { return s_instance ? s_instance : createInstance(); }
     // Drops the table; the next getInstance builds it again.
     static void resetForTest();
     ~BubbleCore();
@@ -54,4 +55,8 @@ private:
     std::set<BubColor> _colorSet;
     std::vector<BubColor> _colorList;
     std::map<BubColor, int> _colorIndex;
+
+private:
+    static BubbleCore* createInstance();
+    static inline BubbleCore* s_instance = nullptr;
 };

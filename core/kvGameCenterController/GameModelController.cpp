@@ -15,16 +15,18 @@ std::unique_ptr<GameModelController>& instanceSlot() {
 }
 }  // namespace
 
-GameModelController* GameModelController::getInstance() {
+GameModelController* GameModelController::createInstance() {
     auto& slot = instanceSlot();
     if (!slot) {
         slot = std::make_unique<GameModelController>();
         REGISTER_SINGLETON_RESET(GameModelController);
     }
-    return slot.get();
+    s_instance = slot.get();
+    return s_instance;
 }
 
 void GameModelController::resetForTest() {
+    s_instance = nullptr;
     instanceSlot().reset();
 }
 

@@ -11,7 +11,8 @@
 
 class GameModelController {
 public:
-    static GameModelController* getInstance();
+    // Inline: the board asks for it on every pop and drop.
+    static GameModelController* getInstance() { return s_instance ? s_instance : createInstance(); }
     static void resetForTest();
     ~GameModelController();
 
@@ -180,6 +181,10 @@ private:
     int _comboBreakLevel11 = 0;
     int _rocketBuddyCount = 0;
     WarningFlags _warn;
+
+private:
+    static GameModelController* createInstance();
+    static inline GameModelController* s_instance = nullptr;
 };
 
 // Answers the SDK's question for the level being played.
