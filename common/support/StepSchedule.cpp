@@ -13,15 +13,29 @@
 
 namespace {
 
+// What a step that is not a plain call carries, kept beside the steps so
+// that the common plain step stays small.
+struct Payload {
+    std::function<void()> run;
+    std::function<engine::FiniteTimeAction*()> make;
+};
+
+constexpr uint32_t kNoPayload = UINT32_MAX;
+
 struct Step {
     float at = 0.f;
-    engine::WeakRef<engine::Node> owner;
     // What cancels it: a cleanup of the owner for a call, any stop of the owner's
     // actions for an action run on it.
     unsigned cancels = 0;
+    engine::WeakRef<engine::Node> owner;
     void (*call)(engine::Node*) = nullptr;
-    std::function<void()> run;
-    std::function<engine::FiniteTimeAction*()> make;
+    uint32_t payload = kNoPayload;
+    bool action = false;
+};
+
+struct Lists {
+    std::vector<Step> steps;
+    std::vector<Payload> payloads;
 };
 
 unsigned cancelsOf(const engine::Node* owner, bool action) {
@@ -29,11 +43,11 @@ unsigned cancelsOf(const engine::Node* owner, bool action) {
 }
 
 int g_depth = 0;
-std::vector<Step> g_open;
-// Step lists of ended batches, kept with their room for the next ones. Never
-// freed: batches may end during the engine's teardown at exit.
-std::vector<std::vector<Step>>& spareLists() {
-    static auto* lists = new std::vector<std::vector<Step>>();
+Lists g_open;
+// Lists of ended batches, kept with their room for the next ones. Never freed:
+// batches may end during the engine's teardown at exit.
+std::vector<Lists>& spareLists() {
+    static auto* lists = new std::vector<Lists>();
     return *lists;
 }
 size_t g_pending = 0;
@@ -44,18 +58,19 @@ engine::Node* g_runner = nullptr;
 // One batch: its steps in scheduling order, each with the time it falls due.
 class BatchAction : public engine::ActionInterval {
 public:
-    static BatchAction* create(std::vector<Step> steps) {
+    static BatchAction* create(Lists lists) {
         auto* a = new BatchAction();
-        a->_steps = std::move(steps);
-        a->_live.resize(a->_steps.size());
+        a->_lists = std::move(lists);
+        a->_live.resize(a->_lists.steps.size());
         for (uint32_t i = 0; i < a->_live.size(); ++i) a->_live[i] = i;
         return engine::finishCreate(a, a->initWithDuration(0.f));
     }
     ~BatchAction() override {
         g_pending -= _live.size();
-        if (spareLists().size() < 4 && _steps.capacity() > 1) {
-            _steps.clear();
-            spareLists().push_back(std::move(_steps));
+        if (spareLists().size() < 4 && _lists.steps.capacity() > 1) {
+            _lists.steps.clear();
+            _lists.payloads.clear();
+            spareLists().push_back(std::move(_lists));
         }
     }
     BatchAction* clone() const override { return nullptr; }
@@ -70,9 +85,9 @@ public:
         live.swap(_live);
         size_t k = 0;
         for (; k < live.size(); ++k) {
-            Step& s = _steps[live[k]];
+            Step& s = _lists.steps[live[k]];
             engine::Node* owner = s.owner.get();
-            if (!owner || cancelsOf(owner, s.make != nullptr) != s.cancels) {
+            if (!owner || cancelsOf(owner, s.action) != s.cancels) {
                 finish(s);
                 continue;
             }
@@ -88,20 +103,20 @@ public:
             }
             const float late = std::max(0.f, _elapsed - s.at);
             void (*call)(engine::Node*) = s.call;
-            const std::function<void()> run = std::move(s.run);
-            const std::function<engine::FiniteTimeAction*()> make = std::move(s.make);
+            Payload payload;
+            if (s.payload != kNoPayload) payload = std::move(_lists.payloads[s.payload]);
             finish(s);
             owner->retain();
             if (call) {
                 call(owner);
-            } else if (make) {
-                if (engine::FiniteTimeAction* action = make()) {
+            } else if (payload.make) {
+                if (engine::FiniteTimeAction* action = payload.make()) {
                     owner->runAction(action);
                     // Where the whole sequence would stand at the end of this frame.
                     if (action->getTarget() == owner) action->step(late);
                 }
-            } else {
-                run();
+            } else if (payload.run) {
+                payload.run();
             }
             owner->release();
             if (!_target) {
@@ -116,13 +131,15 @@ public:
 private:
     void finish(Step& s) {
         s.call = nullptr;
-        s.run = nullptr;
-        s.make = nullptr;
+        if (s.payload != kNoPayload) {
+            _lists.payloads[s.payload] = Payload();
+            s.payload = kNoPayload;
+        }
         s.owner = engine::WeakRef<engine::Node>();
         --g_pending;
     }
 
-    std::vector<Step> _steps;
+    Lists _lists;
     std::vector<uint32_t> _live;  // unfinished steps, in scheduling order
     std::vector<uint32_t> _walked;
 };
@@ -136,9 +153,9 @@ engine::Node* runner() {
     return g_runner;
 }
 
-void start(std::vector<Step> steps) {
-    if (steps.empty()) return;
-    runner()->runAction(BatchAction::create(std::move(steps)));
+void start(Lists lists) {
+    if (lists.steps.empty()) return;
+    runner()->runAction(BatchAction::create(std::move(lists)));
 }
 
 // An owner off the stage: a waiting child of its own, paused with it.
@@ -154,17 +171,26 @@ Step stepOf(engine::Node* owner, float delay, bool action) {
     s.at = delay;
     s.owner = engine::WeakRef<engine::Node>(owner);
     s.cancels = cancelsOf(owner, action);
+    s.action = action;
     return s;
 }
 
-void schedule(Step&& s) {
+void schedule(Step&& s, Payload* payload = nullptr) {
     ++g_pending;
     if (g_depth > 0) {
-        g_open.push_back(std::move(s));
+        if (payload) {
+            s.payload = static_cast<uint32_t>(g_open.payloads.size());
+            g_open.payloads.push_back(std::move(*payload));
+        }
+        g_open.steps.push_back(std::move(s));
         return;
     }
-    std::vector<Step> one;
-    one.push_back(std::move(s));
+    Lists one;
+    if (payload) {
+        s.payload = 0;
+        one.payloads.push_back(std::move(*payload));
+    }
+    one.steps.push_back(std::move(s));
     start(std::move(one));
 }
 
@@ -178,9 +204,9 @@ void StepSchedule::after(engine::Node* owner, float delay, std::function<void()>
         afterOnOwner(owner, delay, step);
         return;
     }
-    Step s = stepOf(owner, delay, false);
-    s.run = std::move(step);
-    schedule(std::move(s));
+    Payload payload;
+    payload.run = std::move(step);
+    schedule(stepOf(owner, delay, false), &payload);
 }
 
 void StepSchedule::after(engine::Node* owner, float delay, void (*step)(engine::Node* owner)) {
@@ -202,9 +228,9 @@ void StepSchedule::runAfter(engine::Node* owner, float delay, std::function<engi
             owner->runAction(engine::Sequence::create(engine::DelayTime::create(delay), action));
         return;
     }
-    Step s = stepOf(owner, delay, true);
-    s.make = std::move(make);
-    schedule(std::move(s));
+    Payload payload;
+    payload.make = std::move(make);
+    schedule(stepOf(owner, delay, true), &payload);
 }
 
 size_t StepSchedule::pendingCount() {
@@ -213,25 +239,27 @@ size_t StepSchedule::pendingCount() {
 
 void StepSchedule::open() {
     // A shot schedules a few hundred steps.
-    if (g_depth++ > 0 || g_open.capacity() > 0) return;
+    if (g_depth++ > 0 || g_open.steps.capacity() > 0) return;
     if (!spareLists().empty()) {
-        g_open.swap(spareLists().back());
+        g_open = std::move(spareLists().back());
         spareLists().pop_back();
     } else {
-        g_open.reserve(512);
+        g_open.steps.reserve(512);
+        g_open.payloads.reserve(256);
     }
 }
 
 void StepSchedule::close() {
     if (g_depth == 0 || --g_depth > 0) return;
-    std::vector<Step> steps;
-    steps.swap(g_open);
-    start(std::move(steps));
+    Lists lists;
+    std::swap(lists, g_open);
+    start(std::move(lists));
 }
 
 void StepSchedule::resetForTest() {
-    g_pending -= g_open.size();
-    g_open.clear();
+    g_pending -= g_open.steps.size();
+    g_open.steps.clear();
+    g_open.payloads.clear();
     spareLists().clear();
     g_depth = 0;
     if (g_runner) {
