@@ -241,7 +241,18 @@ public:
     // ---- kind tests --------------------------------------------------------------------
     // Hangs from the sky for the anchor search (kinds 105, 114, 121, 174, 208, 217,
     // or a web with a neighbour).
-    bool isSkyBubble();
+    bool isSkyBubble() {
+        if (isAttach(AttachType_Hang)) return isHungSkyBubble();
+        switch (static_cast<int>(_type)) {
+            case 105:
+            case 114:
+            case 121:
+            case 174:
+            case 208:
+            case 217: return true;
+            default: return false;
+        }
+    }
     static bool isSpitBubble(BubType type);
     static bool isArrowBubble(BubType type);
     // A neighbour of these kinds makes a landing shot wait for the settle step.
@@ -304,6 +315,7 @@ protected:
     // The attachments holder, made (as a child) on first use.
     MBubbleAttach* attachHolder();
     bool holderHas(AttachType type) const;
+    bool isHungSkyBubble();
     void deleteFromHolder(AttachType type, float delay);
     // The picture of a kind in modes 0 and 3.
     std::string spriteNameFor(const char* spriteName) const;

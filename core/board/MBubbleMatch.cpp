@@ -55,17 +55,9 @@ int dropOrder = 99999999;
 
 // ---- kind tests ------------------------------------------------------------------------------
 
-bool MBubble::isSkyBubble() {
-    if (isAttach(AttachType_Hang) && getRelatedMBubbles(true, true).empty()) return false;
-    switch (static_cast<int>(_type)) {
-        case 105:
-        case 114:
-        case 121:
-        case 174:
-        case 208:
-        case 217: return true;
-        default: return isAttach(AttachType_Hang);
-    }
+bool MBubble::isHungSkyBubble() {
+    // A web holds only with a neighbour.
+    return !getRelatedMBubbles(true, true).empty();
 }
 
 bool MBubble::isSpitBubble(BubType type) {
@@ -681,24 +673,26 @@ BubbleArray MBubble::getShootAnimArray() {
     MBubbleMng* board = MBubbleMng::getInstance();
     BubbleArray out(10);
     MBubble* related[6];
-    BubbleArray ring;
-    for (int i = 0, count = board->relatedOf(this, true, related); i < count; ++i) ring.pushBack(related[i]);
+    // The rings hold board bubbles only while nothing runs: no references needed.
+    std::vector<MBubble*> ring, next, outer;
+    for (int i = 0, count = board->relatedOf(this, true, related); i < count; ++i) ring.push_back(related[i]);
     for (int tag : {12, 9, 6, 3}) {
-        BubbleArray next;
+        next.clear();
         for (MBubble* b : ring) {
             if (b->isSelected()) continue;
             b->setSelected(true);
             b->setTag(tag);
             out.pushBack(b);
-            next.pushBack(b);
+            next.push_back(b);
         }
-        BubbleArray outer;
+        outer.clear();
         for (MBubble* b : next) {
             const int count = board->relatedOf(b, true, related);
             for (int i = 0; i < count; ++i)
-                if (!related[i]->isSelected() && !outer.contains(related[i])) outer.pushBack(related[i]);
+                if (!related[i]->isSelected() && std::find(outer.begin(), outer.end(), related[i]) == outer.end())
+                    outer.push_back(related[i]);
         }
-        ring = outer;
+        ring.swap(outer);
     }
     return out;
 }
