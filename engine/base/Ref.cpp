@@ -69,11 +69,7 @@ void Ref::dropWeakControl(WeakControl* control) {
     if (--control->weakCount == 0 && !control->target) deleteWeakControl(control);
 }
 
-void Ref::retain() {
-    ++_referenceCount;
-}
-
-void Ref::release() {
+void Ref::releaseLast() {
     if (_referenceCount == 0) {
         log("Ref::release on an object with no references left");
         return;

@@ -12,9 +12,15 @@ public:
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref();
 
-    void retain();
+    void retain() { ++_referenceCount; }
     // Deletes the object when the count drops to zero.
-    void release();
+    void release() {
+        if (_referenceCount > 1) {
+            --_referenceCount;
+            return;
+        }
+        releaseLast();
+    }
     // Adds the object to the current autorelease pool; released when the pool drains.
     Ref* autorelease();
     unsigned int getReferenceCount() const { return _referenceCount; }
@@ -35,6 +41,9 @@ protected:
     Ref();
 
 private:
+    // The release that deletes the object (or finds no reference left).
+    void releaseLast();
+
     unsigned int _referenceCount = 1;
     WeakControl* _weak = nullptr;
 };
