@@ -172,10 +172,13 @@ void AnimationController::scoreEffect(engine::Node* holder, const engine::Vec2& 
         return;
     }
     // Nothing shows before its delay, so the number is read from its file when it ends.
-    engine::WeakRef<engine::Node> target(holder);
-    StepSchedule::after(holder, delay, [target, position, score, style]() {
-        if (engine::Node* h = target.get()) showScoreNumber(h, position, score, style);
-    });
+    StepArgs args;
+    args.point = position;
+    args.first = score;
+    args.second = style;
+    StepSchedule::after(
+        holder, delay, [](engine::Node* h, const StepArgs& a) { showScoreNumber(h, a.point, a.first, a.second); },
+        std::move(args));
 }
 
 void AnimationController::playAnimationExplodeScreenScoreEffect(const engine::Vec2& position, int score, int style,

@@ -18,6 +18,9 @@ namespace {
 struct Payload {
     std::function<void()> run;
     std::function<engine::FiniteTimeAction*()> make;
+    void (*runWith)(engine::Node*, const StepArgs&) = nullptr;
+    engine::FiniteTimeAction* (*makeWith)(engine::Node*, const StepArgs&) = nullptr;
+    StepArgs args;
 };
 
 constexpr uint32_t kNoPayload = UINT32_MAX;
@@ -109,14 +112,18 @@ public:
             owner->retain();
             if (call) {
                 call(owner);
-            } else if (payload.make) {
-                if (engine::FiniteTimeAction* action = payload.make()) {
+            } else if (payload.make || payload.makeWith) {
+                engine::FiniteTimeAction* action =
+                    payload.make ? payload.make() : payload.makeWith(owner, payload.args);
+                if (action) {
                     owner->runAction(action);
                     // Where the whole sequence would stand at the end of this frame.
                     if (action->getTarget() == owner) action->step(late);
                 }
             } else if (payload.run) {
                 payload.run();
+            } else if (payload.runWith) {
+                payload.runWith(owner, payload.args);
             }
             owner->release();
             if (!_target) {
@@ -230,6 +237,35 @@ void StepSchedule::runAfter(engine::Node* owner, float delay, std::function<engi
     }
     Payload payload;
     payload.make = std::move(make);
+    schedule(stepOf(owner, delay, true), &payload);
+}
+
+void StepSchedule::after(engine::Node* owner, float delay, void (*step)(engine::Node* owner, const StepArgs& args),
+                         StepArgs args) {
+    if (!owner || !step) return;
+    if (!owner->isRunning()) {
+        afterOnOwner(owner, delay, [owner, step, args] { step(owner, args); });
+        return;
+    }
+    Payload payload;
+    payload.runWith = step;
+    payload.args = std::move(args);
+    schedule(stepOf(owner, delay, false), &payload);
+}
+
+void StepSchedule::runAfter(engine::Node* owner, float delay,
+                            engine::FiniteTimeAction* (*make)(engine::Node* owner, const StepArgs& args),
+                            StepArgs args) {
+    if (!owner || !make) return;
+    if (!owner->isRunning()) {
+        // Off the stage it is paused with its owner, as it always was.
+        if (engine::FiniteTimeAction* action = make(owner, args))
+            owner->runAction(engine::Sequence::create(engine::DelayTime::create(delay), action));
+        return;
+    }
+    Payload payload;
+    payload.makeWith = make;
+    payload.args = std::move(args);
     schedule(stepOf(owner, delay, true), &payload);
 }
 

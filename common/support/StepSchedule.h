@@ -13,10 +13,22 @@
 //   }
 #include <functional>
 
+#include "engine/base/Types.h"
+#include "engine/base/WeakRef.h"
+
 namespace engine {
 class FiniteTimeAction;
 class Node;
 }
+
+// Small arguments a step carries without a closure to allocate.
+struct StepArgs {
+    engine::Vec2 point;
+    int first = 0;
+    int second = 0;
+    // Answers none once the object is deleted.
+    engine::WeakRef<engine::Ref> subject;
+};
 
 class StepSchedule {
 public:
@@ -31,6 +43,11 @@ public:
     // the time that frame went past it; never once owner's actions were stopped
     // (or it was cleaned up) in the meantime.
     static void runAfter(engine::Node* owner, float delay, std::function<engine::FiniteTimeAction*()> make);
+    // The same two, with their arguments in args instead of a closure.
+    static void after(engine::Node* owner, float delay, void (*step)(engine::Node* owner, const StepArgs& args),
+                      StepArgs args);
+    static void runAfter(engine::Node* owner, float delay,
+                         engine::FiniteTimeAction* (*make)(engine::Node* owner, const StepArgs& args), StepArgs args);
     // Steps waiting in batches that have not closed yet, and in started batches.
     static size_t pendingCount();
     static void resetForTest();

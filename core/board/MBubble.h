@@ -14,11 +14,13 @@
 #include "engine/base/WeakRef.h"
 
 namespace engine {
+class FiniteTimeAction;
 class Sprite;
 }
 class CreateBubbleItem;
 class QCoreSpine;
 class MBubbleAttach;
+struct StepArgs;
 class MAttach;
 class MBubble;
 
@@ -316,6 +318,7 @@ protected:
     MBubbleAttach* attachHolder();
     bool holderHas(AttachType type) const;
     bool isHungSkyBubble();
+    static engine::FiniteTimeAction* disappearAction(engine::Node* owner, const StepArgs& args);
     void deleteFromHolder(AttachType type, float delay);
     // The picture of a kind in modes 0 and 3.
     std::string spriteNameFor(const char* spriteName) const;

@@ -352,31 +352,37 @@ void MBubble::explodeSoundCallback() {
     Sound::shared()->playSoundEffect("_BubblePong-03.mp3", false, 100);
 }
 
+// A pop's disappearance, built when its delay ends; first: whether a picture
+// (item or skeleton) stands in for the sprite.
+engine::FiniteTimeAction* MBubble::disappearAction(engine::Node*, const StepArgs& args) {
+    engine::WeakRef<MBubble> self(static_cast<MBubble*>(args.subject.get()));
+    auto grow = engine::Spawn::create(engine::EaseOut::create(engine::ScaleTo::create(0.26666668f, 1.7f), 3.f),
+                                      engine::EaseOut::create(engine::FadeTo::create(0.26666668f, 0), 3.f));
+    auto stepA = engine::CallFunc::create([self]() {
+        if (MBubble* b = self.get(); b && b->isAttach(AttachType_Hang)) b->deleteAttach(AttachType_Hang, 0.f);
+    });
+    auto stepB = engine::CallFunc::create([self]() {
+        if (MBubble* b = self.get()) {
+            engine::safeRelease(b->_bubbleSprite);
+            b->removeFromParent();
+        }
+    });
+    if (args.first) return engine::Sequence::create(stepA, grow, engine::Hide::create(), engine::DelayTime::create(0.1f), stepB);
+    return engine::Sequence::create(stepA, grow, engine::Hide::create(), stepB);
+}
+
 float MBubble::amx_disappear(float delay) {
     engine::WeakRef<MBubble> self(this);
-    // Built when the delay ends: a shot pops many bubbles at once.
-    const auto disappear = [self](bool picture) -> engine::FiniteTimeAction* {
-        auto grow = engine::Spawn::create(engine::EaseOut::create(engine::ScaleTo::create(0.26666668f, 1.7f), 3.f),
-                                          engine::EaseOut::create(engine::FadeTo::create(0.26666668f, 0), 3.f));
-        auto stepA = engine::CallFunc::create([self]() {
-            if (MBubble* b = self.get(); b && b->isAttach(AttachType_Hang)) b->deleteAttach(AttachType_Hang, 0.f);
-        });
-        auto stepB = engine::CallFunc::create([self]() {
-            if (MBubble* b = self.get()) {
-                engine::safeRelease(b->_bubbleSprite);
-                b->removeFromParent();
-            }
-        });
-        if (picture) return engine::Sequence::create(stepA, grow, engine::Hide::create(), engine::DelayTime::create(0.1f), stepB);
-        return engine::Sequence::create(stepA, grow, engine::Hide::create(), stepB);
-    };
+    StepArgs args;
+    args.subject = engine::WeakRef<engine::Ref>(this);
     const bool picture = _mode == BubbleMode_Item || _mode == BubbleMode_Spine || _mode == BubbleMode_SpineTop;
     if (picture && (_item || _itemSpine) && _itemNode) {
         if (_bubbleSprite) _bubbleSprite->setVisible(false);
-        StepSchedule::runAfter(_itemNode, delay, [disappear]() { return disappear(true); });
+        args.first = 1;
+        StepSchedule::runAfter(_itemNode, delay, disappearAction, std::move(args));
     } else if (_bubbleSprite) {
         _bubbleSprite->stopAllActions();
-        StepSchedule::runAfter(_bubbleSprite, delay, [disappear]() { return disappear(false); });
+        StepSchedule::runAfter(_bubbleSprite, delay, disappearAction, std::move(args));
     } else {
         afterDelay(getTimerNode(), delay, [self]() {
             if (MBubble* b = self.get()) b->removeFromParent();

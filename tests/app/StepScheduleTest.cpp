@@ -133,26 +133,53 @@ TEST_F(StepScheduleTest, OwnersCancelAndPauseTheirStepsAsTheyWouldAChild) {
 TEST_F(StepScheduleTest, AStepWithoutAClosureIsHandedItsOwner) {
     static std::vector<engine::Node*> called;
     called.clear();
+    static std::vector<std::string> argsSeen;
+    called.clear();
+    argsSeen.clear();
     const auto record = [](engine::Node* owner) { called.push_back(owner); };
+    // The same, with arguments: they arrive as given, the subject none once deleted.
+    const auto recordArgs = [](engine::Node* owner, const StepArgs& a) {
+        called.push_back(owner);
+        argsSeen.push_back(std::to_string(int(a.point.x)) + "," + std::to_string(int(a.point.y)) + " " +
+                           std::to_string(a.first) + " " + std::to_string(a.second) +
+                           (a.subject.get() ? " subject" : " none"));
+    };
     engine::Node* on = addNode();
     engine::Node* cleaned = addNode();
     engine::Node* off = engine::Node::create();
     off->retain();
+    engine::Node* withArgs = addNode();
+    engine::Node* subject = engine::Node::create();
+    subject->retain();
+    engine::Node* gone = engine::Node::create();
+    gone->retain();
     {
         StepBatch batch;
         StepSchedule::after(on, 0.1f, record);
         StepSchedule::after(cleaned, 0.1f, record);
         StepSchedule::after(off, 0.1f, record);
+        StepArgs kept;
+        kept.point = engine::Vec2(3.f, 4.f);
+        kept.first = 7;
+        kept.second = 9;
+        kept.subject = engine::WeakRef<engine::Ref>(subject);
+        StepSchedule::after(withArgs, 0.1f, recordArgs, kept);
+        kept.subject = engine::WeakRef<engine::Ref>(gone);
+        StepSchedule::after(withArgs, 0.1f, recordArgs, kept);
     }
     cleaned->removeFromParent();
+    gone->release();
     stepFrames(5);
     EXPECT_TRUE(called.empty());
     stepFrames(1);
-    EXPECT_EQ(called, std::vector<engine::Node*>{on});
+    EXPECT_EQ(called, (std::vector<engine::Node*>{on, withArgs, withArgs}));
+    EXPECT_EQ(argsSeen, (std::vector<std::string>{"3,4 7 9 subject", "3,4 7 9 none"}));
     scene->addChild(off);
     stepFrames(6);
-    EXPECT_EQ(called, (std::vector<engine::Node*>{on, off})) << "off the stage, it waited on the owner";
+    EXPECT_EQ(called, (std::vector<engine::Node*>{on, withArgs, withArgs, off}))
+        << "off the stage, it waited on the owner";
     off->release();
+    subject->release();
 }
 
 TEST_F(StepScheduleTest, AnActionRunAfterADelayStandsWhereTheWholeSequenceWould) {
@@ -162,6 +189,7 @@ TEST_F(StepScheduleTest, AnActionRunAfterADelayStandsWhereTheWholeSequenceWould)
         engine::Node* reference = addNode();
         engine::Node* node = addNode();
         engine::Node* stopped = addNode();
+        engine::Node* byArgs = addNode();
         bool referenceEnded = false, ended = false;
         const auto move = [](bool* flag) {
             return engine::Sequence::create(engine::MoveBy::create(0.25f, engine::Vec2(100.f, 40.f)),
@@ -172,12 +200,22 @@ TEST_F(StepScheduleTest, AnActionRunAfterADelayStandsWhereTheWholeSequenceWould)
             reference->runAction(engine::Sequence::create(engine::DelayTime::create(delay), move(&referenceEnded)));
             StepSchedule::runAfter(node, delay, [&] { return move(&ended); });
             StepSchedule::runAfter(stopped, delay, [&] { return move(&ended); });
+            // The closure-free form stands in the same place.
+            StepArgs args;
+            args.point = engine::Vec2(100.f, 40.f);
+            StepSchedule::runAfter(
+                byArgs, delay,
+                [](engine::Node*, const StepArgs& a) -> engine::FiniteTimeAction* {
+                    return engine::MoveBy::create(0.25f, a.point);
+                },
+                args);
         }
         stopped->stopAllActions();
         for (int frame = 0; frame < 40; ++frame) {
             director()->stepFrame(0.03f);
             ASSERT_NEAR(node->getPosition().x, reference->getPosition().x, 1e-3f) << "frame " << frame;
             ASSERT_NEAR(node->getPosition().y, reference->getPosition().y, 1e-3f) << "frame " << frame;
+            ASSERT_NEAR(byArgs->getPosition().x, reference->getPosition().x, 1e-3f) << "frame " << frame;
             ASSERT_EQ(ended, referenceEnded) << "frame " << frame;
         }
         EXPECT_TRUE(ended);
