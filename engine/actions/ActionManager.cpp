@@ -19,7 +19,22 @@ ActionManager::Element* ActionManager::find(const Node* target) const {
     // Most nodes never run an action; theirs is the common question.
     if (!target || target->_actionManagersHolding == 0) return nullptr;
     auto it = _byTarget.find(target);
-    return it == _byTarget.end() ? nullptr : it->second;
+    return it == _byTarget.end() ? nullptr : it->second.get();
+}
+
+ActionManager::Element* ActionManager::newElement(Node* target) {
+    if (_spareElements.empty()) return _byTarget.emplace(target, std::make_unique<Element>()).first->second.get();
+    ElementMap::node_type spare = std::move(_spareElements.back());
+    _spareElements.pop_back();
+    spare.key() = target;
+    return _byTarget.insert(std::move(spare)).position->second.get();
+}
+
+void ActionManager::dropElement(const Node* target) {
+    ElementMap::node_type spent = _byTarget.extract(target);
+    if (spent.empty() || _spareElements.size() >= kMaxSpareElements) return;
+    spent.mapped()->actions.clear();
+    _spareElements.push_back(std::move(spent));
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -29,13 +44,13 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     Element* element = find(target);
     if (!element) {
-        element = new Element();
+        element = newElement(target);
         element->target = target;
         element->paused = paused;
+        element->liveCount = 0;
         target->retain();
         ++target->_actionManagersHolding;
         _elements.push_back(element);
-        _byTarget[target] = element;
     }
     for (const Entry& e : element->actions) {
         if (e.action == action) {
@@ -207,10 +222,10 @@ void ActionManager::purge() {
     for (size_t i = 0; i < _elements.size(); ++i) {
         Element* element = _elements[i];
         if (element->liveCount == 0) {
-            _byTarget.erase(element->target);
-            --element->target->_actionManagersHolding;
-            releasedTargets.push_back(element->target);
-            delete element;
+            Node* target = element->target;
+            --target->_actionManagersHolding;
+            releasedTargets.push_back(target);
+            dropElement(target);
             continue;
         }
         auto& list = element->actions;

@@ -5,6 +5,7 @@
 // from inside an update: added ones start with the next update, removed ones
 // are stopped at once and never step again.
 #include <cstddef>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -58,12 +59,21 @@ private:
         bool paused = false;
         size_t liveCount = 0;
     };
+    static constexpr size_t kMaxSpareElements = 256;
     Element* find(const Node* target) const;
+    // A fresh element for target in the map, a spare one when there is one.
+    Element* newElement(Node* target);
+    void dropElement(const Node* target);
     void removeEntryAt(Element& element, size_t index, bool stopAction);
     void purge();
 
+    // The map owns the elements; a released target's map entry is kept, with its
+    // element and the room of its action list, for the next target, so a frame
+    // that starts and ends actions on new nodes allocates nothing here.
+    using ElementMap = std::unordered_map<const Node*, std::unique_ptr<Element>>;
     std::vector<Element*> _elements;
-    std::unordered_map<const Node*, Element*> _byTarget;
+    ElementMap _byTarget;
+    std::vector<ElementMap::node_type> _spareElements;
     std::vector<Action*> _graveyard;
     unsigned _updateCount = 0;
     bool _updating = false;

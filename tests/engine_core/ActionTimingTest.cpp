@@ -163,13 +163,18 @@ TEST_F(ActionTiming, StoppingAllActionsInsideACallbackEndsTheSequence) {
     EXPECT_FLOAT_EQ(node->getPositionX(), 0.f);
 }
 
-// The manager lets go of a node once its last action ends; a later action is
-// found, paused and stopped like the first.
+// The manager lets go of a node once its last action ends; a later action, on
+// it or on a node off the stage, starts afresh and is found, paused and stopped.
 TEST_F(ActionTiming, ANodeWhoseActionsEndedRunsAndStopsNewOnes) {
     node->runAction(MoveBy::create(0.05f, Vec2(6, 0)));
     stepFrames(10);
     ASSERT_EQ(node->getNumberOfRunningActions(), 0u);
     node->stopAllActions();  // nothing to stop
+    Node* offstage = Node::create();
+    offstage->runAction(MoveBy::create(1.f, Vec2(60, 0)));
+    stepFrames(5);
+    EXPECT_EQ(offstage->getNumberOfRunningActions(), 1u);
+    EXPECT_FLOAT_EQ(offstage->getPositionX(), 0.f);
 
     Action* move = node->runAction(MoveBy::create(1.f, Vec2(60, 0)));
     move->setTag(3);
