@@ -15,12 +15,26 @@ namespace {
 
 // What a step that is not a plain call carries, kept beside the steps so
 // that the common plain step stays small.
+// A closure, or a plain function with its arguments; either runs the step or
+// builds its action.
 struct Payload {
     std::function<void()> run;
     std::function<engine::FiniteTimeAction*()> make;
     void (*runWith)(engine::Node*, const StepArgs&) = nullptr;
     engine::FiniteTimeAction* (*makeWith)(engine::Node*, const StepArgs&) = nullptr;
     StepArgs args;
+
+    bool makesAction() const { return make || makeWith; }
+    void runOn(engine::Node* owner) const {
+        if (run)
+            run();
+        else if (runWith)
+            runWith(owner, args);
+    }
+    engine::FiniteTimeAction* buildFor(engine::Node* owner) const {
+        if (make) return make();
+        return makeWith ? makeWith(owner, args) : nullptr;
+    }
 };
 
 constexpr uint32_t kNoPayload = UINT32_MAX;
@@ -112,18 +126,14 @@ public:
             owner->retain();
             if (call) {
                 call(owner);
-            } else if (payload.make || payload.makeWith) {
-                engine::FiniteTimeAction* action =
-                    payload.make ? payload.make() : payload.makeWith(owner, payload.args);
-                if (action) {
+            } else if (payload.makesAction()) {
+                if (engine::FiniteTimeAction* action = payload.buildFor(owner)) {
                     owner->runAction(action);
                     // Where the whole sequence would stand at the end of this frame.
                     if (action->getTarget() == owner) action->step(late);
                 }
-            } else if (payload.run) {
-                payload.run();
-            } else if (payload.runWith) {
-                payload.runWith(owner, payload.args);
+            } else {
+                payload.runOn(owner);
             }
             owner->release();
             if (!_target) {
@@ -205,15 +215,35 @@ void schedule(Step&& s, Payload* payload = nullptr) {
 
 REGISTER_STATIC_STATE_RESET(StepSchedule);
 
-void StepSchedule::after(engine::Node* owner, float delay, std::function<void()> step) {
-    if (!owner || !step) return;
+namespace {
+
+// A step with a payload: an owner off the stage gets a waiting child of its own.
+void afterWith(engine::Node* owner, float delay, Payload&& payload) {
     if (!owner->isRunning()) {
-        afterOnOwner(owner, delay, step);
+        afterOnOwner(owner, delay, [owner, payload] { payload.runOn(owner); });
         return;
     }
+    schedule(stepOf(owner, delay, false), &payload);
+}
+
+// An action built when the delay ends; off the stage it is built now and waits
+// paused with its owner, as it always was.
+void runAfterWith(engine::Node* owner, float delay, Payload&& payload) {
+    if (!owner->isRunning()) {
+        if (engine::FiniteTimeAction* action = payload.buildFor(owner))
+            owner->runAction(engine::Sequence::create(engine::DelayTime::create(delay), action));
+        return;
+    }
+    schedule(stepOf(owner, delay, true), &payload);
+}
+
+}  // namespace
+
+void StepSchedule::after(engine::Node* owner, float delay, std::function<void()> step) {
+    if (!owner || !step) return;
     Payload payload;
     payload.run = std::move(step);
-    schedule(stepOf(owner, delay, false), &payload);
+    afterWith(owner, delay, std::move(payload));
 }
 
 void StepSchedule::after(engine::Node* owner, float delay, void (*step)(engine::Node* owner)) {
@@ -227,46 +257,30 @@ void StepSchedule::after(engine::Node* owner, float delay, void (*step)(engine::
     schedule(std::move(s));
 }
 
-void StepSchedule::runAfter(engine::Node* owner, float delay, std::function<engine::FiniteTimeAction*()> make) {
-    if (!owner || !make) return;
-    if (!owner->isRunning()) {
-        // Off the stage it is paused with its owner, as it always was.
-        if (engine::FiniteTimeAction* action = make())
-            owner->runAction(engine::Sequence::create(engine::DelayTime::create(delay), action));
-        return;
-    }
-    Payload payload;
-    payload.make = std::move(make);
-    schedule(stepOf(owner, delay, true), &payload);
-}
-
 void StepSchedule::after(engine::Node* owner, float delay, void (*step)(engine::Node* owner, const StepArgs& args),
                          StepArgs args) {
     if (!owner || !step) return;
-    if (!owner->isRunning()) {
-        afterOnOwner(owner, delay, [owner, step, args] { step(owner, args); });
-        return;
-    }
     Payload payload;
     payload.runWith = step;
     payload.args = std::move(args);
-    schedule(stepOf(owner, delay, false), &payload);
+    afterWith(owner, delay, std::move(payload));
+}
+
+void StepSchedule::runAfter(engine::Node* owner, float delay, std::function<engine::FiniteTimeAction*()> make) {
+    if (!owner || !make) return;
+    Payload payload;
+    payload.make = std::move(make);
+    runAfterWith(owner, delay, std::move(payload));
 }
 
 void StepSchedule::runAfter(engine::Node* owner, float delay,
                             engine::FiniteTimeAction* (*make)(engine::Node* owner, const StepArgs& args),
                             StepArgs args) {
     if (!owner || !make) return;
-    if (!owner->isRunning()) {
-        // Off the stage it is paused with its owner, as it always was.
-        if (engine::FiniteTimeAction* action = make(owner, args))
-            owner->runAction(engine::Sequence::create(engine::DelayTime::create(delay), action));
-        return;
-    }
     Payload payload;
     payload.makeWith = make;
     payload.args = std::move(args);
-    schedule(stepOf(owner, delay, true), &payload);
+    runAfterWith(owner, delay, std::move(payload));
 }
 
 size_t StepSchedule::pendingCount() {

@@ -48,6 +48,7 @@ public:
     int getExplodeScore(const ExplodeScoreType& type) const;
 
 private:
+    static BubbleCore* createInstance();
     BubbleCore();
     void _addRow(int id, int type, BubColor color);
 
@@ -56,7 +57,5 @@ private:
     std::vector<BubColor> _colorList;
     std::map<BubColor, int> _colorIndex;
 
-private:
-    static BubbleCore* createInstance();
     static inline BubbleCore* s_instance = nullptr;
 };

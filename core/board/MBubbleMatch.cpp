@@ -372,7 +372,6 @@ engine::FiniteTimeAction* MBubble::disappearAction(engine::Node*, const StepArgs
 }
 
 float MBubble::amx_disappear(float delay) {
-    engine::WeakRef<MBubble> self(this);
     StepArgs args;
     args.subject = engine::WeakRef<engine::Ref>(this);
     const bool picture = _mode == BubbleMode_Item || _mode == BubbleMode_Spine || _mode == BubbleMode_SpineTop;
@@ -384,6 +383,7 @@ float MBubble::amx_disappear(float delay) {
         _bubbleSprite->stopAllActions();
         StepSchedule::runAfter(_bubbleSprite, delay, disappearAction, std::move(args));
     } else {
+        engine::WeakRef<MBubble> self(this);
         afterDelay(getTimerNode(), delay, [self]() {
             if (MBubble* b = self.get()) b->removeFromParent();
         });

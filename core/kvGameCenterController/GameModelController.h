@@ -147,6 +147,7 @@ public:
     void setPropTryToExplodeSwitchOffWarned(bool v) { _warn.switchOffWarned = v; }
 
 private:
+    static GameModelController* createInstance();
     struct WarningFlags {
         bool collectBombOrFrame = false;
         bool propTryRock = false;
@@ -182,8 +183,6 @@ private:
     int _rocketBuddyCount = 0;
     WarningFlags _warn;
 
-private:
-    static GameModelController* createInstance();
     static inline GameModelController* s_instance = nullptr;
 };
 
