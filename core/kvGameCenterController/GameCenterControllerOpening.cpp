@@ -176,7 +176,7 @@ void GameCenterController::playNextGameTips() {
             if (choice != -1) {
                 MGameLayer* layer = scene->getMGameLayer();
                 if (SkillsBarUI* bar = layer ? layer->getSkillsBar() : nullptr) bar->useSkills(choice, SkillsTag_LevelStart);
-                skills->setSkillTypeFromLevelStart(-1);
+                skills->setSkillTypeFromLevelStart(SkillType_None);
             }
             goOn();
             return;
