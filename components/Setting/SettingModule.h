@@ -1,7 +1,10 @@
 #pragma once
-// The settings' switches that level play reads.
+// The settings' switches that level play and the shop read.
 #include "SingletonRegistry.h"
 #include "common/support/SingletonSlot.h"
+#include "engine/base/Director.h"
+#include "engine/base/UserDefault.h"
+#include "engine/events/EventDispatcher.h"
 
 class SettingModule {
 public:
@@ -10,6 +13,21 @@ public:
         return SingletonSlot<SettingModule>::get();
     }
     static void resetForTest() { SingletonSlot<SettingModule>::reset(); }
+
+    static constexpr const char* kKeyVideoAdEnable = "kVideoAdEnable";
+    static constexpr const char* kVideoAdSwitchChangedEvent = "CustomEvent_OnVideoAdSwitchChanged";
+
+    // The video-ad switch, on until the player turns it off.
+    bool getVideoAdEnable() const {
+        return engine::UserDefault::getInstance()->getBoolForKey(kKeyVideoAdEnable, true);
+    }
+    // Stores a changed switch and announces it.
+    void setVideoAdEnable(bool on) {
+        if (on == getVideoAdEnable()) return;
+        engine::UserDefault::getInstance()->setBoolForKey(kKeyVideoAdEnable, on);
+        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+            kVideoAdSwitchChangedEvent);
+    }
 
     bool getVibrateEnable() const { return _vibrate; }
     void setVibrateEnable(bool on) { _vibrate = on; }

@@ -25,8 +25,10 @@ public:
         return MMapData::getInstance()->getLevelOfDiffculty(level) != 1 || _hardOffered.count(level) > 0;
     }
     void setDiffcultLevelTipsPoped(int level, bool poped) {
-        if (poped) _hardOffered.insert(level);
-        else _hardOffered.erase(level);
+        if (poped)
+            _hardOffered.insert(level);
+        else
+            _hardOffered.erase(level);
     }
     bool whetherToPopupDontMiss() const { return _dontMissDue; }
     void setDontMissDue(bool due) { _dontMissDue = due; }

@@ -14,6 +14,7 @@
 #include "engine/2d/Label.h"
 #include "engine/2d/ProgressTimer.h"
 #include "engine/2d/Scene.h"
+#include "engine/base/UserDefault.h"
 #include "scenes/ScenesFixture.h"
 
 namespace {
@@ -38,7 +39,10 @@ protected:
         player->setInfinitLifeCD(p.infiniteLives ? 3600 : 0);
         GameModelController::getInstance()->setLevel(p.level);
         WinComboModule::getInstance()->setTempContinuousSuccessCnt(p.streak);
-        ShopModule::getInstance()->setAnyPurchased(p.bought);
+        // A player who bought once has one real-money purchase on record.
+        engine::UserDefault::getInstance()->setStringForKey(ShopModule::kKeyPurchaseTimes,
+                                                            p.bought ? "1-1" : "");
+        ShopModule::resetForTest();
     }
     static Tips* screen() {
         auto* tips = dynamic_cast<Tips*>(QCoreLayer::Layer("MoreStepUITips"));

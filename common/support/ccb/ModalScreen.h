@@ -1,0 +1,28 @@
+#pragma once
+// Helpers of modal screens: a popup takes every touch while it is shown and
+// fits its panel to the screen height.
+#include "CoreFunc.h"
+#include "ccb/QCoreLayer.h"
+#include "engine/base/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
+
+namespace ModalScreen {
+
+// A one-by-one listener at the screen's scene-graph priority that claims and
+// swallows every touch, so nothing under the screen can be touched.
+inline void swallowEveryTouch(engine::Node* screen) {
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                  screen);
+}
+
+// Scales the screen's member panelName to the screen height; nothing without it.
+inline void fitPanel(QCoreLayer* screen, const char* panelName) {
+    if (engine::Node* panel = screen->getCcbVarByName<engine::Node>(panelName))
+        CoreFunc::smartScaleHeightNoContentSize(panel);
+}
+
+}  // namespace ModalScreen

@@ -1,0 +1,128 @@
+// Buying one booster or level power with coins: the popup's coin charge, its
+// fixed tables, and the shop window it opens when the coins are short.
+#include <gtest/gtest.h>
+
+#include "components/Shop/ShopBuyItemUI.h"
+#include "components/Shop/ShopPopupUI.h"
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventDispatcher.h"
+#include "shop/ShopFixture.h"
+
+namespace {
+
+class BuyOneItemTest : public ShopFixture {
+protected:
+    static ShopBuyItemUI* popup() { return ShopBuyItemUI::getInstance(); }
+    static void press() { popup()->onClickPurchase(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE); }
+};
+
+TEST_F(BuyOneItemTest, TheFixedTablesNameTheItemAndItsPrice) {
+    const struct {
+        int id;
+        ItemProp item;
+        int price;
+    } cases[] = {{20, 1, 250}, {18, 2, 150}, {21, 3, 400}, {19, 4, 300},
+                 {9, 6, 250},  {10, 7, 200}, {11, 8, 200}, {3, 0, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ShopBuyItemUI::shopId2item(c.id), c.item) << c.id;
+        EXPECT_EQ(ShopBuyItemUI::item2goldPrice(c.item), c.price) << c.id;
+        // The sample catalogue charges what the popup's table says.
+        if (c.item) EXPECT_EQ(shop()->getItemInfo(c.id)->price_gold, c.price) << c.id;
+    }
+}
+
+TEST_F(BuyOneItemTest, ACoinRowIsPaidOnlyWhenTheCoinsCoverIt) {
+    const struct {
+        const char* what;
+        int held;
+        int coinsAfter;
+        int bombsAfter;
+    } cases[] = {
+        {"exactly the price", 150, 0, 1},
+        {"one coin short: nothing changes", 149, 149, 0},
+        {"more than enough", 1000, 850, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        inventory()->wipe();
+        holdCoins(c.held);
+        shop()->purchase(ShopItemId_Bomb, ShopBuyItemUI::kPlacement);
+        EXPECT_EQ(coins(), c.coinsAfter);
+        EXPECT_EQ(inventory()->getItemCount(ItemProp_Bomb), c.bombsAfter);
+        EXPECT_EQ(shop()->getPurchaseCnt(ShopItemId_Bomb), 0) << "coin purchases are not counted";
+    }
+}
+
+TEST_F(BuyOneItemTest, ThePressChargesTheRowAndClosesThePopup) {
+    holdCoins(150);
+    int closed = 0;
+    popup()->open(ShopItemId_Bomb, false, [&] { ++closed; });
+    frame();
+    ASSERT_TRUE(popup()->isOpen());
+    press();
+    EXPECT_EQ(coins(), 0);
+    EXPECT_EQ(inventory()->getItemCount(ItemProp_Bomb), 1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(popup()->getLastBoughtId(), ShopItemId_Bomb);
+    step(1.f);
+    EXPECT_FALSE(popup()->isOpen()) << "gone when \"out\" ends";
+}
+
+TEST_F(BuyOneItemTest, WithTooFewCoinsThePressOpensTheShopAndTheClosingShopBuys) {
+    holdCoins(100);
+    int closed = 0;
+    popup()->open(ShopItemId_Bomb, false, [&] { ++closed; });
+    press();
+    ASSERT_NE(ShopPopupUI::getInstance(), nullptr) << "the shop opened over the popup";
+    EXPECT_EQ(coins(), 100);
+    EXPECT_TRUE(popup()->isOpen());
+
+    // Closing the shop without a purchase leaves the popup open.
+    ShopPopupUI::getInstance()->close();
+    EXPECT_TRUE(popup()->isOpen());
+    EXPECT_EQ(closed, 0);
+
+    // A purchase in the shop that brings coins: the closing shop buys the bomb.
+    press();
+    holdCoins(1100);
+    int bought = 1;
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+        ShopModule::kPurchaseSuccessEvent, &bought);
+    EXPECT_TRUE(popup()->isWaiting());
+    ShopPopupUI::getInstance()->close();
+    EXPECT_EQ(coins(), 950);
+    EXPECT_EQ(inventory()->getItemCount(ItemProp_Bomb), 1);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(BuyOneItemTest, APackThatHoldsTheItemIsUsedWithoutACoinCharge) {
+    holdCoins(0);
+    popup()->open(ShopItemId_Bomb, false, nullptr);
+    press();
+    inventory()->exchangeItems(0, ItemProp_Bomb, 2);  // what row 8 brought
+    int bought = 8;
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+        ShopModule::kPurchaseSuccessEvent, &bought);
+    ShopPopupUI::getInstance()->close();
+    EXPECT_EQ(coins(), 0);
+    EXPECT_EQ(inventory()->getItemCount(ItemProp_Bomb), 2);
+    step(1.f);
+    EXPECT_FALSE(popup()->isOpen());
+}
+
+TEST_F(BuyOneItemTest, LeavingTheScreenRemovesOnlyThePopupsOwnListener) {
+    int heardByOthers = 0;
+    auto* events = engine::Director::getInstance()->getEventDispatcher();
+    events->addCustomEventListener(ShopModule::kPurchaseSuccessEvent,
+                                   [&](engine::EventCustom*) { ++heardByOthers; });
+    popup()->open(ShopItemId_Bomb, false, nullptr);
+    popup()->close();
+    step(1.f);
+    ASSERT_FALSE(popup()->isOpen());
+    int id = 3;
+    events->dispatchCustomEvent(ShopModule::kPurchaseSuccessEvent, &id);
+    EXPECT_EQ(heardByOthers, 1);
+    EXPECT_FALSE(popup()->isWaiting()) << "the popup no longer listens";
+}
+
+}  // namespace

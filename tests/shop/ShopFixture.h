@@ -1,0 +1,36 @@
+#pragma once
+// Fixture of the shop tests: the scene fixture on the sample data (its
+// catalogue "shop_items.cfg" and texts), launched to the home scene as the
+// app starts, and helpers for the player's coins and items.
+#include <map>
+
+#include "MMainUsedScene.h"
+#include "TQSceneMng.h"
+#include "components/Shop/ShopModule.h"
+#include "core/gamedata/ItemModule.h"
+#include "scenes/ScenesFixture.h"
+
+class ShopFixture : public ScenesFixture {
+protected:
+    void SetUp() override {
+        ScenesFixture::SetUp();
+        TQSceneMng::getInstance()->startGame();
+        ASSERT_TRUE(
+            stepUntil([] { return home() && TQSceneMng::getInstance()->getIsStartFinished(); }, 10.f));
+        step(0.5f);
+    }
+    static MMainUsedScene* home() { return TQSceneMng::getInstance()->getUIScene(); }
+    static ShopModule* shop() { return ShopModule::getInstance(); }
+    static ItemModule* inventory() { return ItemModule::getInstance(); }
+    static int coins() { return inventory()->getGoldCoins(); }
+    // Sets the coins held to n.
+    static void holdCoins(int n) { inventory()->exchangeItems(0, ItemProp_Gold, n - coins()); }
+    // The counts of the items 1 to 10, as a map of those held.
+    static std::map<ItemProp, int> held() {
+        std::map<ItemProp, int> items;
+        for (ItemProp item = 1; item <= 10; ++item) {
+            if (const int n = inventory()->getItemCount(item)) items[item] = n;
+        }
+        return items;
+    }
+};
