@@ -8,6 +8,7 @@
 
 class SettingModule {
 public:
+    SettingModule() : _renderTexture(engine::UserDefault::getInstance()->getBoolForKey(kRenderTextureKey, false)) {}
     static SettingModule* getInstance() {
         if (!SingletonSlot<SettingModule>::exists()) REGISTER_SINGLETON_RESET(SettingModule);
         return SingletonSlot<SettingModule>::get();
@@ -31,11 +32,18 @@ public:
 
     bool getVibrateEnable() const { return _vibrate; }
     void setVibrateEnable(bool on) { _vibrate = on; }
-    // The render-texture switch: the game scene captures each frame while it is on.
+    // The render-texture switch: the game scene captures each frame while it is
+    // on. Read once from "IS_RT_ENABLED" (off when absent), stored on each change.
     bool isRTEnabled() const { return _renderTexture; }
-    void setRTEnabled(bool on) { _renderTexture = on; }
+    void setRTEnabled(bool on) {
+        if (on == _renderTexture) return;
+        _renderTexture = on;
+        engine::UserDefault::getInstance()->setBoolForKey(kRenderTextureKey, on);
+    }
 
 private:
+    static constexpr const char* kRenderTextureKey = "IS_RT_ENABLED";
+
     bool _vibrate = true;
-    bool _renderTexture = true;
+    bool _renderTexture;
 };

@@ -10,6 +10,7 @@
 #include "components/Setting/SettingModule.h"
 #include "core/gamedata/MPlayerData.h"
 #include "engine/2d/RenderTexture.h"
+#include "engine/base/UserDefault.h"
 #include "extesions/Box2dEffects/Box2dEffectsController.h"
 
 namespace {
@@ -91,8 +92,28 @@ TEST_F(GameSceneTest, ShakeOnceAndBackToItsPlace) {
     EXPECT_EQ(wrapper->getPosition(), start);
 }
 
-TEST_F(GameSceneTest, CaptureRunsEachFrameWhileItsSwitchIsOn) {
+TEST_F(GameSceneTest, CaptureIsOffUnlessTheStoredSwitchSaysOn) {
     enter();
+    engine::RenderTexture* capture = game()->getRenderTexture();
+    ASSERT_NE(capture, nullptr);
+    const int before = capture->getBeginCount();
+    step(0.1f);
+    EXPECT_EQ(capture->getBeginCount(), before) << "a fresh install draws the level once a frame";
+
+    // The developer console's toggle is stored and read by the next launch.
+    SettingModule::getInstance()->setRTEnabled(true);
+    EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("IS_RT_ENABLED", false));
+    SettingModule::resetForTest();
+    EXPECT_TRUE(SettingModule::getInstance()->isRTEnabled());
+    SettingModule::getInstance()->setRTEnabled(false);
+    SettingModule::resetForTest();
+    EXPECT_FALSE(SettingModule::getInstance()->isRTEnabled());
+}
+
+TEST_F(GameSceneTest, CaptureRunsEachFrameWhileItsSwitchIsOn) {
+    engine::UserDefault::getInstance()->setBoolForKey("IS_RT_ENABLED", true);
+    enter();
+    ASSERT_TRUE(SettingModule::getInstance()->isRTEnabled());
     engine::RenderTexture* capture = game()->getRenderTexture();
     ASSERT_NE(capture, nullptr);
     EXPECT_FALSE(capture->isVisible());
