@@ -176,6 +176,8 @@ void Downloader::run(const std::shared_ptr<const DownloadTask>& task) {
     }
     FileUtils::syncParentFolder(task->storagePath);
     _poster.post([this, alive, task] {
+        // A name looked for before the file landed is there now.
+        FileUtils::getInstance()->forgetMissingFiles();
         if (*alive && onFileTaskSuccess) onFileTaskSuccess(*task);
     });
 }

@@ -130,6 +130,24 @@ void FileUtils::insertSearchPath(const std::string& path, size_t index) {
 void FileUtils::purgeCachedEntries() {
     std::lock_guard<std::mutex> lock(_cacheMutex);
     _fullPathCache.clear();
+    _missingNames.clear();
+}
+
+void FileUtils::landed(const std::string& diskPath) const {
+    // Saves land beside the search paths, not in them: those keep what was missed.
+    const std::string asFolder = withSlash(diskPath);
+    for (const auto& sp : _searchPaths) {
+        const std::string folder = diskPathFor(sp);
+        if (diskPath.compare(0, folder.size(), folder) == 0 || folder.compare(0, asFolder.size(), asFolder) == 0) {
+            forgetMissingFiles();
+            return;
+        }
+    }
+}
+
+void FileUtils::forgetMissingFiles() const {
+    std::lock_guard<std::mutex> lock(_cacheMutex);
+    _missingNames.clear();
 }
 
 void FileUtils::setAssetPackageHook(AssetPackageHook* hook) {
@@ -176,6 +194,7 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
         std::lock_guard<std::mutex> lock(_cacheMutex);
         const auto cached = _fullPathCache.find(filename);
         if (cached != _fullPathCache.end()) return cached->second;
+        if (_missingNames.count(filename)) return "";
     }
     for (const auto& sp : _searchPaths) {
         std::string found = lookupInSearchPath(sp, filename);
@@ -185,6 +204,8 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
             return found;
         }
     }
+    std::lock_guard<std::mutex> lock(_cacheMutex);
+    _missingNames.insert(filename);
     return "";
 }
 
@@ -356,6 +377,7 @@ bool FileUtils::writeDataToFile(const uint8_t* data, size_t size, const std::str
         return false;
     }
     syncParentFolder(target);
+    landed(target);
     return true;
 }
 
@@ -374,7 +396,10 @@ bool FileUtils::createDirectory(const std::string& dirPath) const {
     const std::string disk = diskPathFor(dirPath);
     std::error_code ec;
     fs::create_directories(disk, ec);
-    if (isDirectory(disk)) return true;
+    if (isDirectory(disk)) {
+        landed(disk);
+        return true;
+    }
     log("createDirectory %s: failed (%s)", disk.c_str(), ec.message().c_str());
     return false;
 }
@@ -404,7 +429,10 @@ bool FileUtils::renameFile(const std::string& path, const std::string& oldName,
 bool FileUtils::renameFile(const std::string& oldFullPath, const std::string& newFullPath) const {
     const std::string from = diskPathFor(oldFullPath);
     const std::string to = diskPathFor(newFullPath);
-    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    if (::rename(from.c_str(), to.c_str()) == 0) {
+        landed(to);
+        return true;
+    }
     log("renameFile %s -> %s: %s", from.c_str(), to.c_str(), std::strerror(errno));
     return false;
 }

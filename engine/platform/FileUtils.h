@@ -7,7 +7,10 @@
 // asset folder and is read from the packaged-assets folder on disk (the runner
 // points it at the data folder). Any other name is relative and is resolved by
 // trying each search path in order; results are cached until the search paths
-// change. A relative search path is put under the default resource root.
+// change, and a name found nowhere is remembered as missing until then too, or
+// until a file lands in a search path's folder (a write, rename or folder made
+// through this class there, a finished download, forgetMissingFiles). A relative search path is put under
+// the default resource root.
 // Engine-thread only, except lookups and reads, which loader threads may also
 // make while the search paths stay unchanged.
 #include <cstdint>
@@ -15,6 +18,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/Value.h"
@@ -72,6 +76,9 @@ public:
     // Inserts at index (clamped to the list's size).
     void insertSearchPath(const std::string& path, size_t index);
     void purgeCachedEntries();
+    // Forgets the names found missing, keeping the found ones: call it when files
+    // may have appeared behind this class's back (an archive unpacked, a copy).
+    void forgetMissingFiles() const;
 
     // ---- lookup -------------------------------------------------------------------
     // The full path of a name: itself when it is a full path, otherwise the
@@ -153,6 +160,9 @@ private:
     std::string normaliseSearchPath(const std::string& path) const;
     std::string lookupInSearchPath(const std::string& searchPath, const std::string& filename) const;
     bool existsOnDisk(const std::string& fullPath) const;
+    // A file or folder appeared at diskPath: names missed may be there now when
+    // it lies in a search path's folder (or holds one).
+    void landed(const std::string& diskPath) const;
 
     std::string _defaultResRootPath = "assets/";
     std::string _packagedAssetsFolder;
@@ -160,6 +170,7 @@ private:
     std::vector<std::string> _searchPaths;
     mutable std::mutex _cacheMutex;
     mutable std::unordered_map<std::string, std::string> _fullPathCache;
+    mutable std::unordered_set<std::string> _missingNames;
     AssetPackageHook* _hook = nullptr;
     static std::unique_ptr<FileUtils> s_instance;
 };

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -83,10 +85,42 @@ TEST_F(FileUtilsTest, ChangingTheSearchPathsClearsTheLookupCache) {
     fu->purgeCachedEntries();
     EXPECT_EQ(fu->fullPathForFilename("a.png"), "assets/a.png");
 
-    // A miss is not cached: a file that appears later is found.
+    // A miss made before a folder was created through the file utilities is
+    // forgotten: a file that appears with it is found.
     EXPECT_EQ(fu->fullPathForFilename("late.png"), "");
     putAsset("late.png", "x");
     EXPECT_EQ(fu->fullPathForFilename("late.png"), "assets/late.png");
+}
+
+TEST_F(FileUtilsTest, ANameFoundMissingIsRememberedUntilAFileMayHaveLanded) {
+    FileUtils* fu = FileUtils::getInstance();
+    putAsset("keep.png", "x");  // the package folder exists
+    const struct {
+        const char* what;
+        std::function<void()> land;
+        bool found;  // afterwards
+    } events[] = {
+        {"a save written beside the search paths", [this, fu] { fu->writeStringToFile("s", writable() + "save.dat"); },
+         false},
+        {"search paths set", [fu] { fu->setSearchPaths({}); }, true},
+        {"search path added", [fu] { fu->addSearchPath("extra"); }, true},
+        {"a file written in a search path", [this, fu] { fu->writeStringToFile("s", packageDir() + "w.dat"); }, true},
+        {"a file renamed into one", [this, fu] { fu->renameFile(writable() + "save.dat", packageDir() + "r.dat"); },
+         true},
+        {"a folder made in one", [this, fu] { fu->createDirectory(packageDir() + "sub/"); }, true},
+        {"missing names forgotten", [fu] { fu->forgetMissingFiles(); }, true},
+    };
+    for (const auto& event : events) {
+        const std::string name = std::string("late_") + std::to_string(&event - events) + ".png";
+        EXPECT_EQ(fu->fullPathForFilename(name), "") << event.what;
+        EXPECT_FALSE(fu->isFileExist(name)) << event.what;
+        // Copied in behind the file utilities' back: still missing.
+        std::ofstream(packageDir() + name) << "x";
+        EXPECT_EQ(fu->fullPathForFilename(name), "") << event.what;
+        EXPECT_EQ(fu->fullPathForFilename("keep.png"), "assets/keep.png") << event.what;
+        event.land();
+        EXPECT_EQ(fu->fullPathForFilename(name), event.found ? "assets/" + name : "") << event.what;
+    }
 }
 
 // The asset-package index hook: remapped names and enciphered files.

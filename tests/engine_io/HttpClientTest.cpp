@@ -229,14 +229,19 @@ TEST_F(DownloaderTest, AFileArrivesWholeWithProgressBeforeSuccess) {
         expected = exp;
         EXPECT_EQ(task.identifier, "lvl01");
     };
+    // The name was looked for, and found missing, before the file landed.
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->addSearchPath(writable(), true);
+    const std::string target = writable() + "levels.zip";
+    EXPECT_EQ(files->fullPathForFilename("levels.zip"), "");
     downloader.onFileTaskSuccess = [&](const DownloadTask& task) {
         events.push_back("success");
         EXPECT_EQ(task.requestURL, server.url("/big"));
+        EXPECT_EQ(files->fullPathForFilename("levels.zip"), target) << "the landed file is found at once";
     };
     downloader.onTaskError = [&](const DownloadTask&, int, int, const std::string&) {
         events.push_back("error");
     };
-    const std::string target = writable() + "levels.zip";
     downloader.createDownloadFileTask(server.url("/big"), target, "lvl01");
 
     ASSERT_TRUE(stepFramesUntil([&] { return !events.empty() && events.back() != "progress"; }));
