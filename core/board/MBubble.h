@@ -355,6 +355,10 @@ protected:
     bool _struck = false;
     bool _manualSleep = false;
     bool _entered = true;
+    // The on-screen test is made once a frame (the capture pass and the screen
+    // pass see one answer): the frame it was made in, and the answer.
+    unsigned _screenTestFrame = ~0u;
+    bool _onScreen = false;
     bool _stateChanged = false;
     bool _gamePowerSelect = false;
     bool _iceExplode = false;
