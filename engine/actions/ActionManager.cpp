@@ -48,6 +48,8 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         element->target = target;
         element->paused = paused;
         element->liveCount = 0;
+        element->dirty = false;
+        element->slot = _elements.size();
         target->retain();
         ++target->_actionManagersHolding;
         _elements.push_back(element);
@@ -72,13 +74,17 @@ void ActionManager::removeEntryAt(Element& element, size_t index, bool stopActio
     // Composites check their target after each child, so stopping one from
     // inside its own step is safe.
     if (stopAction) action->stop();
-    _needsPurge = true;
+    if (!element.dirty) {
+        element.dirty = true;
+        _dirty.push_back(&element);
+    }
     // The action may be the one stepping right now; it dies after the update.
     _graveyard.push_back(action);
 }
 
 void ActionManager::removeAllActions() {
     for (Element* element : _elements) {
+        if (!element) continue;
         for (size_t i = 0; i < element->actions.size(); ++i) removeEntryAt(*element, i, true);
     }
     purge();
@@ -157,7 +163,7 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
 
 size_t ActionManager::getNumberOfRunningActions() const {
     size_t count = 0;
-    for (const Element* element : _elements) count += element->liveCount;
+    for (const Element* element : _elements) count += element ? element->liveCount : 0;
     return count;
 }
 
@@ -177,7 +183,7 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 std::vector<Node*> ActionManager::pauseAllRunningActions() {
     std::vector<Node*> paused;
     for (Element* element : _elements) {
-        if (!element->paused && element->liveCount > 0) {
+        if (element && !element->paused && element->liveCount > 0) {
             element->paused = true;
             paused.push_back(element->target);
         }
@@ -196,7 +202,7 @@ void ActionManager::update(float dt) {
     const size_t elementCount = _elements.size();
     for (size_t i = 0; i < elementCount; ++i) {
         Element* element = _elements[i];
-        if (element->paused || element->liveCount == 0) continue;
+        if (!element || element->paused || element->liveCount == 0) continue;
         for (size_t k = 0; k < element->actions.size(); ++k) {
             const Entry entry = element->actions[k];
             if (!entry.action || entry.addedAt == _updateCount) continue;
@@ -215,33 +221,44 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::purge() {
-    if (_updating || !_needsPurge) return;
-    _needsPurge = false;
+    if (_updating || _dirty.empty()) return;
+    std::vector<Element*> dirty;
+    dirty.swap(_dirty);
     std::vector<Node*> releasedTargets;
-    size_t kept = 0;
-    for (size_t i = 0; i < _elements.size(); ++i) {
-        Element* element = _elements[i];
+    for (Element* element : dirty) {
+        element->dirty = false;
         if (element->liveCount == 0) {
             Node* target = element->target;
             --target->_actionManagersHolding;
             releasedTargets.push_back(target);
+            _elements[element->slot] = nullptr;
+            ++_holes;
             dropElement(target);
             continue;
         }
         auto& list = element->actions;
-        // Only an element that lost actions has empty entries to drop.
-        if (element->liveCount != list.size()) {
-            list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return !e.action; }),
-                       list.end());
-        }
-        _elements[kept++] = element;
+        list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return !e.action; }), list.end());
     }
-    _elements.resize(kept);
+    // Keep the room of the list for the next purge.
+    dirty.clear();
+    if (_dirty.empty()) _dirty.swap(dirty);
+    if (_holes > 16 && _holes * 2 > _elements.size()) compact();
     std::vector<Action*> dead;
     dead.swap(_graveyard);
     // Releasing may destroy nodes whose cleanup comes back here.
     for (Action* action : dead) action->release();
     for (Node* target : releasedTargets) target->release();
+}
+
+void ActionManager::compact() {
+    size_t kept = 0;
+    for (Element* element : _elements) {
+        if (!element) continue;
+        element->slot = kept;
+        _elements[kept++] = element;
+    }
+    _elements.resize(kept);
+    _holes = 0;
 }
 
 }  // namespace engine

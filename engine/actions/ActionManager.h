@@ -57,7 +57,11 @@ private:
         Node* target = nullptr;
         std::vector<Entry> actions;
         bool paused = false;
+        // Lost an action since the last purge; listed in _dirty.
+        bool dirty = false;
         size_t liveCount = 0;
+        // Its place in _elements.
+        size_t slot = 0;
     };
     static constexpr size_t kMaxSpareElements = 256;
     Element* find(const Node* target) const;
@@ -65,19 +69,26 @@ private:
     Element* newElement(Node* target);
     void dropElement(const Node* target);
     void removeEntryAt(Element& element, size_t index, bool stopAction);
+    // Tidies the elements that lost actions, and only those, so stopping one
+    // target's actions costs the same however many targets run actions.
     void purge();
+    // Closes the holes released targets left in _elements, keeping the order.
+    void compact();
 
     // The map owns the elements; a released target's map entry is kept, with its
     // element and the room of its action list, for the next target, so a frame
     // that starts and ends actions on new nodes allocates nothing here.
     using ElementMap = std::unordered_map<const Node*, std::unique_ptr<Element>>;
+    // In the order the targets got their first action; a released target
+    // leaves a hole (none) until enough holes have gathered to close them.
     std::vector<Element*> _elements;
+    size_t _holes = 0;
     ElementMap _byTarget;
     std::vector<ElementMap::node_type> _spareElements;
+    std::vector<Element*> _dirty;
     std::vector<Action*> _graveyard;
     unsigned _updateCount = 0;
     bool _updating = false;
-    bool _needsPurge = false;
 };
 
 }  // namespace engine

@@ -191,6 +191,45 @@ TEST_F(ActionTiming, ANodeWhoseActionsEndedRunsAndStopsNewOnes) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(ActionTiming, TargetsKeepTheirOrderWhileOthersStopAndReleaseTheirNodes) {
+    std::vector<int> order;
+    std::vector<Node*> nodes;
+    auto start = [&](Node* n, int id) {
+        n->runAction(RepeatForever::create(
+            Sequence::create(DelayTime::create(1.f / 60.f), CallFunc::create([&order, id] { order.push_back(id); }),
+                             nullptr)));
+    };
+    for (int i = 0; i < 200; ++i) {
+        Node* n = Node::create();
+        scene->addChild(n);
+        start(n, i);
+        nodes.push_back(n);
+    }
+    // Every target but each seventh stops, from both ends towards the middle,
+    // leaving more holes than targets.
+    for (int lo = 0, hi = 199; lo < hi; ++lo, --hi) {
+        for (int i : {lo, hi}) {
+            if (i % 7 == 0) continue;
+            Node* n = nodes[size_t(i)];
+            const auto held = n->getReferenceCount();
+            n->stopAllActions();
+            EXPECT_EQ(n->getReferenceCount(), held - 1) << "the action manager let go of node " << i;
+        }
+    }
+    EXPECT_EQ(director()->getActionManager()->getNumberOfRunningActions(), 29u);
+    Node* late = Node::create();
+    scene->addChild(late);
+    start(late, 1000);
+    order.clear();
+    stepFrames(2);
+    std::vector<int> expected;
+    for (int frame = 0; frame < 2; ++frame) {
+        for (int i = 0; i < 200; i += 7) expected.push_back(i);
+        expected.push_back(1000);  // started last, runs last
+    }
+    EXPECT_EQ(order, expected);
+}
+
 TEST_F(ActionTiming, TagsFindAndStopActions) {
     Action* a = node->runAction(DelayTime::create(1.f));
     a->setTag(7);
