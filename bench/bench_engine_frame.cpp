@@ -15,14 +15,9 @@
 
 namespace {
 
-void BM_EngineFrame_10kNodesWithActions(benchmark::State& state) {
-    engine::setLogEcho(false);
-    engine::Director::resetForTest();
-    engine::Director* director = engine::Director::getInstance();
-    engine::Scene* scene = engine::Scene::create();
+// A layer of count nodes, each running a repeated move of its own.
+engine::Layer* layerOfMovingNodes(int count) {
     engine::Layer* layer = engine::Layer::create();
-    scene->addChild(layer);
-    const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
         engine::Node* node = engine::Node::create();
         node->setPosition(static_cast<float>(i % 640), static_cast<float>(i / 640));
@@ -31,6 +26,15 @@ void BM_EngineFrame_10kNodesWithActions(benchmark::State& state) {
         node->runAction(
             engine::RepeatForever::create(engine::Sequence::create(move, move->reverse(), nullptr)));
     }
+    return layer;
+}
+
+void BM_EngineFrame_10kNodesWithActions(benchmark::State& state) {
+    engine::setLogEcho(false);
+    engine::Director::resetForTest();
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(layerOfMovingNodes(static_cast<int>(state.range(0))));
     director->runWithScene(scene);
     director->stepFrame(1.f / 60.f);
     for (auto _ : state) {
@@ -40,6 +44,28 @@ void BM_EngineFrame_10kNodesWithActions(benchmark::State& state) {
     engine::Director::resetForTest();
 }
 BENCHMARK(BM_EngineFrame_10kNodesWithActions)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The same scene torn down: the layer leaves with cleanup, every node stops its
+// actions and is freed. Building and the first frame are untimed.
+void BM_EngineTeardown_10kNodesWithActions(benchmark::State& state) {
+    engine::setLogEcho(false);
+    engine::Director::resetForTest();
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* scene = engine::Scene::create();
+    director->runWithScene(scene);
+    director->stepFrame(1.f / 60.f);
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Layer* layer = layerOfMovingNodes(static_cast<int>(state.range(0)));
+        scene->addChild(layer);
+        director->stepFrame(1.f / 60.f);
+        state.ResumeTiming();
+        layer->removeFromParentAndCleanup(true);
+        engine::AutoreleasePool::getInstance()->clear();
+    }
+    engine::Director::resetForTest();
+}
+BENCHMARK(BM_EngineTeardown_10kNodesWithActions)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // 100 moves of a claimed touch over 5,000 nodes (50 layers of 100), with a
 // listener on every 125th node. With reorder set, one node changes its z

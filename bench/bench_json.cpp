@@ -1,5 +1,7 @@
-// Parse and write speed of the shared JSON value on a document of about 100 KB.
+// Parse and write speed of the shared JSON value on a document of about 100 KB,
+// beside RapidJSON's own tree parse of the same text as the reference.
 #include <benchmark/benchmark.h>
+#include <rapidjson/document.h>
 
 #include <string>
 
@@ -41,6 +43,18 @@ void BM_JsonParse(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_JsonParse);
+
+// The reference: RapidJSON's DOM built and freed, as the value is above.
+void BM_RapidJsonDomParse(benchmark::State& state) {
+    const std::string& text = sampleDocument();
+    for (auto _ : state) {
+        rapidjson::Document d;
+        d.Parse(text.data(), text.size());
+        benchmark::DoNotOptimize(d.HasParseError());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_RapidJsonDomParse);
 
 void BM_JsonDump(benchmark::State& state) {
     std::string err;

@@ -2,9 +2,12 @@
 // level popup's entry, the cloud, the opening sequence, every shot through
 // injected touches until the level ends, and the cloud back to the home scene.
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "BenchGame.h"
 #include "AppSingletons.h"
@@ -20,6 +23,16 @@
 
 namespace {
 
+// The CPU time of each frame of 1/60 s stepped while recording.
+std::vector<double> g_frameMicros;
+bool g_recordFrames = false;
+
+double threadMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 // A frame of 1/60 s, picture loads landed first in frames of no time.
 void frame() {
     engine::Director* director = engine::Director::getInstance();
@@ -27,7 +40,25 @@ void frame() {
         director->stepFrame(0.f);
         usleep(20);
     }
+    if (!g_recordFrames) {
+        director->stepFrame(1.f / 60.f);
+        return;
+    }
+    const double start = threadMicros();
     director->stepFrame(1.f / 60.f);
+    g_frameMicros.push_back(threadMicros() - start);
+}
+
+// The mean, 99th percentile and worst of the recorded frames, as counters.
+void reportFrames(benchmark::State& state) {
+    std::vector<double> sorted = g_frameMicros;
+    if (sorted.empty()) return;
+    std::sort(sorted.begin(), sorted.end());
+    double sum = 0;
+    for (double us : sorted) sum += us;
+    state.counters["frame_mean_us"] = sum / static_cast<double>(sorted.size());
+    state.counters["frame_p99_us"] = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+    state.counters["frame_max_us"] = sorted.back();
 }
 
 void BM_WholeLevelPlayedHeadless(benchmark::State& state) {
@@ -45,15 +76,19 @@ void BM_WholeLevelPlayedHeadless(benchmark::State& state) {
         state.SkipWithError("the home scene did not come (sample data not built?)");
         return;
     }
-    // Level 5 of the samples (a no-buddy level) starts without a lesson.
-    const int level = 4;
+    // Level 5 of the samples (a no-buddy level) starts without a lesson; level 8
+    // is the largest.
+    const int level = static_cast<int>(state.range(0));
     LevelPlayer player(7);
     int shots = 0;
     int won = 0;
     unsigned frames = 0;
     for (auto _ : state) {
         const unsigned before = engine::Director::getInstance()->getTotalFrames();
+        g_frameMicros.clear();
+        g_recordFrames = true;
         const LevelOutcome outcome = playLevel(level, player, &frame);
+        g_recordFrames = false;
         if (!outcome.entered) {
             state.SkipWithError("the level did not start");
             break;
@@ -65,10 +100,16 @@ void BM_WholeLevelPlayedHeadless(benchmark::State& state) {
     state.counters["shots"] = shots;
     state.counters["frames"] = frames;
     state.counters["won"] = won;  // of the iterations
+    reportFrames(state);  // of the last iteration
     resetAppSingletons();
     engine::Director::resetForTest();
     if (made) engine::FileUtils::getInstance()->removeDirectory(std::string(made) + "/");
 }
-BENCHMARK(BM_WholeLevelPlayedHeadless)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WholeLevelPlayedHeadless)
+    ->ArgName("level")
+    ->Arg(4)
+    ->Arg(7)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace
