@@ -2,6 +2,9 @@
 
 #include <new>
 
+#include "core/board/BubbleKindRegistry.h"
+#include "core/board/MBubLoader.h"
+
 MBogBubble2* MBogBubble2::create(int index, int flag) {
     auto* b = new (std::nothrow) MBogBubble2();
     if (!b) return nullptr;
@@ -14,3 +17,16 @@ float MBogBubble2::switchStatus(bool open, float start, bool) {
     _open = open;
     return start;
 }
+
+// ---- registration ----------------------------------------------------------------------
+
+namespace {
+// Template 207 starts in mode 0, the others in mode 1; 206 starts closed.
+MBubble* createBog2(const BubbleLoadArgs& args) {
+    auto* bog = MBogBubble2::create(args.index, args.templateId == 207 ? 0 : 1);
+    if (bog) bog->switchStatus(args.templateId != 206, 0.f, true);
+    return bog;
+}
+}  // namespace
+
+REGISTER_BUBBLE_KIND(Bog2, {BubType_Bog2, "Bog2", BubbleKindTrait_None, &createBog2})

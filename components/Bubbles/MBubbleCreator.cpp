@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "core/board/BubbleKindRegistry.h"
+
 MBubbleCreator* MBubbleCreator::create() {
     auto* b = new (std::nothrow) MBubbleCreator();
     return b ? engine::finishCreate(b, b->init()) : nullptr;
@@ -10,3 +12,5 @@ MBubbleCreator* MBubbleCreator::create() {
 bool MBubbleCreator::initBase(int index, BubbleMode mode, BubType type, int colour, const char* spriteName) {
     return MBubble::initBase(index, mode, type == BubType_Normal ? BubType_Creator : type, colour, spriteName);
 }
+
+REGISTER_BUBBLE_KIND(Creator, {BubType_Creator, "Creator", BubbleKindTrait_None})

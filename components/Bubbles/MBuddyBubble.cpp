@@ -9,6 +9,8 @@
 #include "components/GameUI/MNorGameScene.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "core/board/BubbleCore.h"
+#include "core/board/BubbleKindRegistry.h"
+#include "core/board/MBubLoader.h"
 #include "core/board/MBubbleMng.h"
 #include "core/board/MMap.h"
 #include "core/gamedata/MPlayerData.h"
@@ -184,3 +186,13 @@ void MBuddyBubble::safety() {
     CreateBubbleItem* item = getItem();
     if (item && item->getRunningSequenceName() == "alert") item->playAnimInRange("normal");
 }
+
+// ---- registration ----------------------------------------------------------------------
+
+namespace {
+MBubble* createBuddy(const BubbleLoadArgs& args) {
+    return args.setUp(MBuddyBubble::create(), BubbleMode_Sprite, BubType_Normal, args.colourOrPool());
+}
+}  // namespace
+
+REGISTER_BUBBLE_KIND(Buddy, {BubType_Buddy, "Buddy", BubbleKindTrait_None, &createBuddy})

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "core/board/BubbleKindRegistry.h"
+
 MHideBubble* MHideBubble::create() {
     auto* b = new (std::nothrow) MHideBubble();
     return b ? engine::finishCreate(b, b->init()) : nullptr;
@@ -10,3 +12,5 @@ MHideBubble* MHideBubble::create() {
 bool MHideBubble::initBase(int index, BubbleMode mode, BubType type, int colour, const char* spriteName) {
     return MBubble::initBase(index, mode, type == BubType_Normal ? BubType_Hide : type, colour, spriteName);
 }
+
+REGISTER_BUBBLE_KIND(Hide, {BubType_Hide, "Hide", BubbleKindTrait_None})

@@ -2,6 +2,9 @@
 
 #include <new>
 
+#include "core/board/BubbleKindRegistry.h"
+#include "core/board/MBubLoader.h"
+
 MIceBubble* MIceBubble::create() {
     auto* b = new (std::nothrow) MIceBubble();
     return b ? engine::finishCreate(b, b->init()) : nullptr;
@@ -10,3 +13,13 @@ MIceBubble* MIceBubble::create() {
 bool MIceBubble::initBase(int index, BubbleMode mode, BubType type, int colour, const char* spriteName) {
     return MBubble::initBase(index, mode, type == BubType_Normal ? BubType_Ice : type, colour, spriteName);
 }
+
+// ---- registration ----------------------------------------------------------------------
+
+namespace {
+MBubble* createIce(const BubbleLoadArgs& args) {
+    return args.setUp(MIceBubble::create(), BubbleMode_Sprite, BubType_Normal, 0);
+}
+}  // namespace
+
+REGISTER_BUBBLE_KIND(Ice, {BubType_Ice, "Ice", BubbleKindTrait_PopsWithNeighbour, &createIce})

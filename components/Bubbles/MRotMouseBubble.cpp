@@ -2,6 +2,9 @@
 
 #include <new>
 
+#include "core/board/BubbleKindRegistry.h"
+#include "core/board/MBubLoader.h"
+
 MRotMouseBubble* MRotMouseBubble::create() {
     auto* b = new (std::nothrow) MRotMouseBubble();
     return b ? engine::finishCreate(b, b->init()) : nullptr;
@@ -10,3 +13,13 @@ MRotMouseBubble* MRotMouseBubble::create() {
 bool MRotMouseBubble::initBase(int index, BubbleMode mode, BubType type, int colour, const char* spriteName) {
     return MBubble::initBase(index, mode, type == BubType_Normal ? BubType_RotMouse : type, colour, spriteName);
 }
+
+// ---- registration ----------------------------------------------------------------------
+
+namespace {
+MBubble* createRotMouse(const BubbleLoadArgs& args) {
+    return args.setUp(MRotMouseBubble::create(), BubbleMode_Sprite, BubType_Normal, 0);
+}
+}  // namespace
+
+REGISTER_BUBBLE_KIND(RotMouse, {BubType_RotMouse, "RotMouse", BubbleKindTrait_None, &createRotMouse})

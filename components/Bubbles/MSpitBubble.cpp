@@ -2,6 +2,9 @@
 
 #include <new>
 
+#include "core/board/BubbleKindRegistry.h"
+#include "core/board/MBubLoader.h"
+
 MSpitBubble* MSpitBubble::create() {
     auto* b = new (std::nothrow) MSpitBubble();
     return b ? engine::finishCreate(b, b->init()) : nullptr;
@@ -11,3 +14,27 @@ void MSpitBubble::initWithDirection(int direction) {
     _direction = direction;
     setBubType(direction == 1 ? BubType_SpitD1 : BubType_Spit);
 }
+
+// ---- registration ----------------------------------------------------------------------
+
+namespace {
+// Kind 125 spits in direction 1; a coloured 216 row in direction 0; a
+// colourless 216 row draws its direction and leaves its colour to the recorder.
+MBubble* createSpit(const BubbleLoadArgs& args) {
+    const bool fixed = args.kind == BubType_SpitD1;
+    int direction = fixed ? 1 : 0;
+    int colour = 0;
+    if (fixed || args.rowColour) {
+        colour = args.colourOrPool();
+    } else {
+        colour = args.recorded(0);
+        direction = args.drawDirection(2);
+    }
+    auto* spit = args.setUp(MSpitBubble::create(), BubbleMode_Sprite, BubType_Normal, colour);
+    if (spit) spit->initWithDirection(direction);
+    return spit;
+}
+}  // namespace
+
+REGISTER_BUBBLE_KIND(Spit, {BubType_Spit, "Spit", BubbleKindTrait_None, &createSpit})
+REGISTER_BUBBLE_KIND(SpitD1, {BubType_SpitD1, "SpitD1", BubbleKindTrait_None, &createSpit})

@@ -2,6 +2,9 @@
 
 #include <new>
 
+#include "core/board/BubbleKindRegistry.h"
+#include "core/board/MBubLoader.h"
+
 MTimePoisonBubble* MTimePoisonBubble::create() {
     auto* b = new (std::nothrow) MTimePoisonBubble();
     return b ? engine::finishCreate(b, b->init()) : nullptr;
@@ -10,3 +13,16 @@ MTimePoisonBubble* MTimePoisonBubble::create() {
 bool MTimePoisonBubble::initBase(int index, BubbleMode mode, BubType type, int colour, const char* spriteName) {
     return MBigBubble::initBase(index, mode, type == BubType_Normal ? BubType_TimePoison : type, colour, spriteName);
 }
+
+// ---- registration ----------------------------------------------------------------------
+
+namespace {
+MBubble* createTimePoison(const BubbleLoadArgs& args) {
+    auto* bubble = args.setUp(MTimePoisonBubble::create(), BubbleMode_Sprite, BubType_Normal, 0);
+    if (bubble) bubble->initAroundBubble3(args.index);
+    return bubble;
+}
+}  // namespace
+
+REGISTER_BUBBLE_KIND(TimePoison,
+                     {BubType_TimePoison, "TimePoison", BubbleKindTrait_PopsWithNeighbour, &createTimePoison})

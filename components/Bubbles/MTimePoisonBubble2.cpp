@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "core/board/BubbleKindRegistry.h"
+
 MTimePoisonBubble2* MTimePoisonBubble2::create() {
     auto* b = new (std::nothrow) MTimePoisonBubble2();
     return b ? engine::finishCreate(b, b->init()) : nullptr;
@@ -10,3 +12,5 @@ MTimePoisonBubble2* MTimePoisonBubble2::create() {
 bool MTimePoisonBubble2::initBase(int index, BubbleMode mode, BubType type, int colour, const char* spriteName) {
     return MTimePoisonBubble::initBase(index, mode, type == BubType_Normal ? BubType_TimePoison2 : type, colour, spriteName);
 }
+
+REGISTER_BUBBLE_KIND(TimePoison2, {BubType_TimePoison2, "TimePoison2", BubbleKindTrait_None})

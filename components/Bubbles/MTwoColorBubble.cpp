@@ -2,8 +2,33 @@
 
 #include <new>
 
+#include "components/ScreenRecord/ScreenRecordController.h"
+#include "core/board/BubbleKindRegistry.h"
+#include "core/board/MBubLoader.h"
+#include "core/gamedata/MMapData.h"
+
 MTwoColorBubble* MTwoColorBubble::create(int index, int colours) {
     auto* b = new (std::nothrow) MTwoColorBubble();
     if (!b) return nullptr;
     return engine::finishCreate(b, b->init() && b->initBase(index, BubbleMode_Item, BubType_TwoColor, colours));
 }
+
+// ---- registration ----------------------------------------------------------------------
+
+namespace {
+// A colourless row draws two of the level's colours, through the recorder.
+MBubble* createTwoColor(const BubbleLoadArgs& args) {
+    int colour = args.rowColour;
+    if (!colour) {
+        colour = MMapData::getInstance()->getLevelRandomColor(2);
+        ScreenRecordController* recorder = ScreenRecordController::getInstance();
+        if (recorder->isPlay())
+            colour = recorder->getRandomNormalColorId();
+        else if (recorder->isRecord())
+            recorder->setRandomNormalColorId(colour);
+    }
+    return MTwoColorBubble::create(args.index, colour);
+}
+}  // namespace
+
+REGISTER_BUBBLE_KIND(TwoColor, {BubType_TwoColor, "TwoColor", BubbleKindTrait_None, &createTwoColor})

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "core/board/BubbleKindRegistry.h"
+#include "core/board/MBubLoader.h"
 #include "core/board/MBubbleMng.h"
 
 bool MWoodenFrameBubble::initBase(int index, BubbleMode mode, BubType type, int colour,
@@ -46,3 +48,14 @@ float MWoodenFrameBubble::drop_ghost(float delay) {
     breakPlanks();
     return MBubble::drop_ghost(delay);
 }
+
+// ---- registration ----------------------------------------------------------------------
+
+namespace {
+MBubble* createWoodenFrame(const BubbleLoadArgs& args) {
+    return MWoodenFrameBubble::create(args.index);
+}
+}  // namespace
+
+REGISTER_BUBBLE_KIND(WoodenFrame,
+                     {BubType_WoodenFrame, "WoodenFrame", BubbleKindTrait_MakesShotWait, &createWoodenFrame})

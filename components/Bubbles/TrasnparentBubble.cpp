@@ -2,6 +2,9 @@
 
 #include <new>
 
+#include "core/board/BubbleKindRegistry.h"
+#include "core/board/MBubLoader.h"
+
 TrasnparentBubble* TrasnparentBubble::create() {
     auto* b = new (std::nothrow) TrasnparentBubble();
     return b ? engine::finishCreate(b, b->init()) : nullptr;
@@ -10,3 +13,14 @@ TrasnparentBubble* TrasnparentBubble::create() {
 bool TrasnparentBubble::initBase(int index, BubbleMode mode, BubType type, int colour, const char* spriteName) {
     return MBubble::initBase(index, mode, type == BubType_Normal ? BubType_Transparent : type, colour, spriteName);
 }
+
+// ---- registration ----------------------------------------------------------------------
+
+namespace {
+MBubble* createTransparent(const BubbleLoadArgs& args) {
+    return args.setUp(TrasnparentBubble::create(), BubbleMode_Sprite, BubType_Normal, 0);
+}
+}  // namespace
+
+REGISTER_BUBBLE_KIND(Transparent,
+                     {BubType_Transparent, "Transparent", BubbleKindTrait_None, &createTransparent})

@@ -14,6 +14,7 @@
 #include "core/board/MBubble.h"
 #include "core/board/MBubbleMng.h"
 #include "core/board/NoBuddyBlock.h"
+#include "core/gamedata/LevelGameMode.h"
 #include "core/gamedata/MMapData.h"
 #include "core/gamedata/MPlayerData.h"
 #include "core/kvGameCenterController/GameCenterController.h"
@@ -122,12 +123,12 @@ void MGameLayer::_buildLayers() {
     _dropLayer = drop;
 
     const int mode = MMapData::getInstance()->getLevelMode();
-    if (mode == 2) {
+    if (mode == LevelGameMode_Ghost) {
         if (GhostNode* ghost = GhostNode::create()) {
             battle->addChild(ghost, 11);
             _ghostNode = ghost;
         }
-    } else if (mode == 3) {
+    } else if (mode == LevelGameMode_NoBuddy) {
         if (NoBuddyBlock* block = NoBuddyBlock::create()) {
             battle->addChild(block, 11);
             _noBuddyBlock = block;

@@ -6,6 +6,7 @@
 #include "TQSceneMng.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "core/board/MBubbleMng.h"
+#include "core/gamedata/LevelGameMode.h"
 #include "core/gamedata/MMapData.h"
 #include "core/kvGameCenterController/GameCenterController.h"
 #include "core/kvGameCenterController/GameModelController.h"
@@ -67,7 +68,7 @@ void MGameTopBar::onNodeLoaded(engine::Node* node, zuvream::NodeLoader* loader) 
     const int mode = MMapData::getInstance()->getLevelMode(currentLevel());
     // A ghost level has no counter of its own: the counter stays unset and
     // shows nothing (the ghost's calls change nothing).
-    _counterKind = mode == 1 ? 0 : mode == 3 ? 1 : -1;
+    _counterKind = mode == LevelGameMode_Normal ? 0 : mode == LevelGameMode_NoBuddy ? 1 : -1;
     _targetAnchor = getCcbVarByName<engine::Node>("anchor_tar_center");
     _targetCountLabel = getCcbVarByName<engine::Label>("lb_tar_count");
     if (_counterKind < 0) return;

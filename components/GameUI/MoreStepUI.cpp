@@ -107,7 +107,7 @@ void MoreStepUI::onEnter() {
 std::string MoreStepUI::pageTimeline(const char* inOrOut, bool sure) {
     const int level = GameModelController::getInstance()->getGameLevel();
     MMapData* map = MMapData::getInstance();
-    const char* mode = map->getLevelMode(level) == 1 ? "gem" : "ball";
+    const char* mode = map->getLevelMode(level) == LevelGameMode_Normal ? "gem" : "ball";
     const char* difficulty = map->getLevelOfDiffculty(level) == 1 ? "hard" : "easy";
     char name[64];
     std::snprintf(name, sizeof(name), sure ? "%s_%s_%s_sure" : "%s_%s_%s", mode, inOrOut, difficulty);

@@ -76,8 +76,8 @@ void dispatchTouchAction(int phase) {
                                                                               &phase);
 }
 
-bool isSeeThrough(int type) {
-    return type == 131 || type == 135 || type == 136 || type == 179;
+bool isSeeThrough(BubType type) {
+    return BubbleKindRegistry::has(type, BubbleKindTrait_SeenThroughByAim);
 }
 
 // The cell under a point of the aim space.
@@ -244,7 +244,7 @@ void MShooterLayer::_restoreAirBubbles(bool show) {
     for (const engine::Vec2& cell : _passedAirCells) {
         MBubble* bubble = board->getBubbleWithGrid(cell, true);
         if (!bubble) continue;
-        if (show && bubble->getBubType() != 131) continue;
+        if (show && bubble->getBubType() != BubType_Air) continue;
         bubble->setOpacity(255);
         if (show) bubble->setVisible(true);
     }
@@ -301,8 +301,8 @@ void MShooterLayer::updateAim() {
     if (!_path.empty()) {
         const engine::Vec2 end = _path.back();
         const engine::Vec2 snapped = MMap::sL2MapSL(end);
-        if (_propType != -1 && pets) pets->promptLogic(cellUnder(snapped), true);
-        if (MMapData::getInstance()->getLevelMode() == 2) {
+        if (_propType != SkillType_None && pets) pets->promptLogic(cellUnder(snapped), true);
+        if (MMapData::getInstance()->getLevelMode() == LevelGameMode_Ghost) {
             MBubbleMng::getInstance()->handleGhostTouchMove(cellUnder(end), false);
         }
         if (marker && accepted && _path.size() <= 3) {
@@ -312,13 +312,13 @@ void MShooterLayer::updateAim() {
                 sequence = "no";
             } else {
                 marker->setPosition(snapped);
-                sequence = _propType == -1 && onMoveAction(cellUnder(end)) ? "greedy" : "1";
+                sequence = _propType == SkillType_None && onMoveAction(cellUnder(end)) ? "greedy" : "1";
             }
             marker->setVisible(true);
             if (marker->getRunningSequenceName() != sequence) marker->playAnim(sequence);
             markerShown = true;
         }
-    } else if (_propType != -1 && pets) {
+    } else if (_propType != SkillType_None && pets) {
         pets->promptLogic(engine::Vec2(-1.f, -1.f), false);
     }
     if (marker && !markerShown) marker->setVisible(false);
@@ -344,7 +344,7 @@ void MShooterLayer::updateCollimation(const engine::Vec2& target) {
 }
 
 bool MShooterLayer::handlePropAim() {
-    if (_propType == -1) return false;
+    if (_propType == SkillType_None) return false;
     bool blocked = false;
     PetsLayer* pets = petLayer();
     if (pets && pets->getSkillType() == SkillType_Rock) {
@@ -391,7 +391,7 @@ bool MShooterLayer::onMoveAction(const engine::Vec2& cell) const {
     MBubble* bogs[MMapDirection::Count] = {};
     for (int i = 0; i < MMapDirection::Count; ++i) {
         MBubble* b = board->getBubbleWithGrid(MMap::gridWithDirection(cell, MMapDirection::at(i)), true);
-        if (b && b->isUsable() && b->isAttachValid() && b->getBubType() == 129) {
+        if (b && b->isUsable() && b->isAttachValid() && b->getBubType() == BubType_Bog) {
             auto* bog = dynamic_cast<MBogBubble*>(b);
             if (!bog || !bog->isBogEat()) bogs[i] = b;
         }
@@ -400,7 +400,7 @@ bool MShooterLayer::onMoveAction(const engine::Vec2& cell) const {
     static const int kMirror[MMapDirection::Count] = {1, 0, 3, 2, 5, 4};
     for (int i = 0; i < MMapDirection::Count; ++i) {
         MBubble* b = board->getBubbleWithGrid(MMap::gridWithDirection(cell, MMapDirection::at(i)), true);
-        if (b && b->isUsable() && b->getBubType() == 101) bogs[kMirror[i]] = nullptr;
+        if (b && b->isUsable() && b->getBubType() == BubType_Flash) bogs[kMirror[i]] = nullptr;
     }
     for (MBubble* bog : bogs) {
         if (bog) return true;
@@ -468,11 +468,12 @@ void MShooterLayer::onTouchEndLogic(const engine::Vec2& point) {
         PetsLayer* pets = petLayer();
         const engine::Vec2 cell = cellUnder(_path.back());
         if (pets) pets->promptLogic(cell, true);
-        if (MMapData::getInstance()->getLevelMode() == 2) MBubbleMng::getInstance()->handleGhostTouchMove(cell, false);
+        if (MMapData::getInstance()->getLevelMode() == LevelGameMode_Ghost)
+            MBubbleMng::getInstance()->handleGhostTouchMove(cell, false);
         handleSuperAimline();
         for (engine::Vec2& p : _path) p = MMap::screen2Location(p);
         if (pets) pets->promptLogic(cell, false);
-        if (_propType == -1) {
+        if (_propType == SkillType_None) {
             _propShot = false;
             shoot();
         } else {
@@ -523,8 +524,9 @@ void MShooterLayer::hidePropBubble() {
     runAction(engine::Sequence::create({engine::DelayTime::create(0.2f), engine::CallFunc::create([self] {
                                             MShooterLayer* layer = self.get();
                                             if (!layer) return;
-                                            layer->_propType = -1;
-                                            if (MEFXShootingRole* role = layer->role()) role->setIsFlying(false);
+                                            layer->_propType = SkillType_None;
+                                            if (MEFXShootingRole* role = layer->role())
+                                                role->setIsFlying(false);
                                             GameCenterController::getInstance()->setTouchable(true);
                                         })}));
 }
@@ -614,7 +616,7 @@ void MShooterLayer::shoot() {
     _flyingBubble = flying;
 
     MBubble* occupant = board->getBubbleWithGrid(cell, true);
-    if (occupant && occupant->getBubType() == 131) {
+    if (occupant && occupant->getBubType() == BubType_Air) {
         engine::safeRelease(_takenAirBubble);
         _takenAirBubble = occupant;
         _takenAirBubble->retain();
@@ -710,7 +712,7 @@ void MShooterLayer::shootCompleted() {
     delete _guideStatistics;
     _guideStatistics = new GuideStatistics();
 
-    const bool ghost = MMapData::getInstance()->getLevelMode() == 2;
+    const bool ghost = MMapData::getInstance()->getLevelMode() == LevelGameMode_Ghost;
     const float delay = ghost ? t : (t > 1.f ? t - 0.3f : 0.f);
     engine::WeakRef<MShooterLayer> self(this);
     runAction(engine::Sequence::create({engine::DelayTime::create(delay), engine::CallFunc::create([self] {
@@ -796,7 +798,7 @@ void MShooterLayer::shootProp() {
         float t3 = t2;
         MNorGameScene* scene = gameScene();
         MGameLayer* gameLayer = scene ? scene->getMGameLayer() : nullptr;
-        if (MMapData::getInstance()->getLevelMode() == 2) {
+        if (MMapData::getInstance()->getLevelMode() == LevelGameMode_Ghost) {
             if (GhostNode* ghost = gameLayer ? gameLayer->getGhostNode() : nullptr) t3 = ghost->ghostWalk(t2);
         } else {
             t3 = GameCenterController::getInstance()->checkGameOver(t2);
@@ -811,9 +813,9 @@ void MShooterLayer::shootProp() {
 void MShooterLayer::shootPropCompleted() {
     MPlayerData::getInstance()->addShootBubbleNum();
     if (SkillsBarUI* bar = skillsBar()) bar->skillsEnd(_propType);
-    _propType = -1;
+    _propType = SkillType_None;
     MBubbleMng* board = MBubbleMng::getInstance();
-    if (MMapData::getInstance()->getLevelMode() == 2) {
+    if (MMapData::getInstance()->getLevelMode() == LevelGameMode_Ghost) {
         board->dropBubbles_step(0.f);
         const float t2 = board->validateBubble();
         engine::WeakRef<MShooterLayer> self(this);

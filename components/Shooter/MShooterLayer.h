@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "components/Shooter/ShootModule.h"
-#include "engine/2d/Layer.h"
-#include "engine/base/WeakRef.h"
-
 #include "ccb/QCoreLayer.h"
 #include "components/GameUI/MAddStepVideo.h"
 #include "components/Shooter/MShooterUI.h"
+#include "components/Shooter/ShootModule.h"
+#include "components/SkillsModule/SkillType.h"
 #include "core/board/MBubble.h"
+#include "engine/2d/Layer.h"
 #include "engine/2d/ParticleSystemQuad.h"
+#include "engine/base/WeakRef.h"
 #include "extesions/AimLine.h"
 
 namespace engine {
@@ -69,7 +69,7 @@ public:
     void showPropBubble(int skill);
     void hidePropBubble();
     // Flash and rock pass over bubbles.
-    bool isPropOverBubble() const { return _propType == 0 || _propType == 3; }
+    bool isPropOverBubble() const { return _propType == SkillType_Flash || _propType == SkillType_Rock; }
     bool preUsePorp() const { return _propShot; }
     int getPropType() const { return _propType; }
     void setPropInNum(int n) { _propInNum = n; }
@@ -125,7 +125,7 @@ private:
     ShotLine _shotLine;
     float _leftLimit = 0.f;
     float _rightLimit = 0.f;
-    int _propType = -1;
+    int _propType = SkillType_None;
     int _propInNum = 0;
     bool _propShot = false;
     bool _shooterReady = true;

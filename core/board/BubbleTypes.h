@@ -64,7 +64,36 @@ enum BubType : int {
     BubType_OneStepSwitch = 230,
     BubType_RandColor = 231,
     BubType_Buddy = 232,
+    // The kind of template id 129: no class carries it, the loader makes nothing.
+    BubType_Template129 = 233,
+
+    // Codes the kind tests name that no template row gives and no class carries.
+    BubType_Reserved104 = 104,
+    BubType_Reserved105 = 105,
+    BubType_Reserved114 = 114,
+    BubType_Reserved118 = 118,
+    BubType_Reserved120 = 120,
+    BubType_Reserved121 = 121,
+    BubType_Reserved128 = 128,
+    BubType_Reserved130 = 130,
+    BubType_Reserved135 = 135,
+    BubType_Reserved138 = 138,
+    BubType_Reserved145 = 145,
+    BubType_Reserved146 = 146,
+    BubType_Reserved147 = 147,
+    BubType_Reserved150 = 150,
+    BubType_Reserved152 = 152,
+    BubType_Reserved172 = 172,
+    BubType_Reserved174 = 174,
+    BubType_Reserved179 = 179,
+    BubType_Reserved201 = 201,
+    BubType_Reserved204 = 204,
+    BubType_Reserved206 = 206,
+    BubType_Reserved207 = 207,
 };
+
+// One past the largest kind code: the kind registry's table size.
+constexpr int kBubTypeLimit = 256;
 
 // Rule of BubbleCore::getExplodeScore.
 enum ExplodeScoreType : int {
@@ -109,3 +138,26 @@ enum AttachType : int {
     AttachType_Hang = 10,
     AttachType_Custom = 11,
 };
+
+// One past the largest attachment type.
+constexpr int kAttachTypeLimit = 12;
+
+// The attachment codes a level cell's item fields load (the attachment
+// registry maps each to its type).
+enum LoadType : int {
+    LoadType_None = 0,
+    LoadType_Bat = 1,
+    LoadType_Frog = 2,
+    LoadType_SwitchOn = 3,
+    LoadType_SwitchOff = 4,
+    LoadType_Crab = 6,
+    LoadType_Crab2 = 7,
+    LoadType_Crab3 = 8,
+    LoadType_Frozen = 9,
+    LoadType_Leaves = 12,
+    LoadType_Cane = 13,
+    LoadType_Hang = 14,
+};
+
+// One past the largest load code.
+constexpr int kLoadTypeLimit = 15;

@@ -3,46 +3,14 @@
 #include <cstdlib>
 
 #include "components/Bubbles/Attach/MAttachFactory.h"
-#include "components/Bubbles/MAirBubble.h"
-#include "components/Bubbles/MArrowBubble.h"
-#include "components/Bubbles/MBeepNoColor.h"
-#include "components/Bubbles/MBogBubble2.h"
-#include "components/Bubbles/MBombBubble.h"
-#include "components/Bubbles/MBuddyBubble.h"
-#include "components/Bubbles/MCrossBubble.h"
-#include "components/Bubbles/MFlashBubble.h"
-#include "components/Bubbles/MHang7Bubble.h"
-#include "components/Bubbles/MIceBubble.h"
-#include "components/Bubbles/MIronBubble.h"
-#include "components/Bubbles/MMeteorBubble.h"
-#include "components/Bubbles/MMirrorBubble.h"
-#include "components/Bubbles/MOneStepSwitch.h"
-#include "components/Bubbles/MPainterBubble.h"
-#include "components/Bubbles/MPolluteBubble.h"
-#include "components/Bubbles/MRandColorBubble.h"
-#include "components/Bubbles/MRocketBuddy.h"
-#include "components/Bubbles/MRotMouseBubble.h"
-#include "components/Bubbles/MSpitBubble.h"
-#include "components/Bubbles/MTaichiGeneratorBubble.h"
-#include "components/Bubbles/MTimePoisonBubble.h"
-#include "components/Bubbles/MTwoColorBubble.h"
-#include "components/Bubbles/MWoodenFrameBubble.h"
-#include "components/Bubbles/TrasnparentBubble.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "core/board/BubbleCore.h"
+#include "core/board/BubbleKindRegistry.h"
 #include "core/gamedata/MMapData.h"
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/base/Log.h"
 
 namespace {
-
-// Sets up a bubble made by its class: the kind's own initBase with the
-// loader's arguments; none when the set-up fails.
-template <class T>
-T* setUp(T* bubble, int index, BubbleMode mode, BubType kind, int colour) {
-    if (!bubble) return nullptr;
-    return bubble->initBase(index, mode, kind, colour) ? bubble : nullptr;
-}
 
 int intOf(const engine::ValueMap& entry, const std::string& key, int fallback = 0) {
     const auto it = entry.find(key);
@@ -146,170 +114,58 @@ void MBubLoader::preLoadGuideBubbles() {
     GameModelController::getInstance()->initLevelBubbleSum();
 }
 
+int BubbleLoadArgs::colourOrPool() const {
+    return loader.handleScreenRecoder(rowColour ? rowColour : MMapData::getInstance()->randLevelBubColor());
+}
+
+int BubbleLoadArgs::recorded(int colour) const {
+    return loader.handleScreenRecoder(colour);
+}
+
+int BubbleLoadArgs::drawDirection(int count) const {
+    return loader.drawDirection(count);
+}
+
 MBubble* MBubLoader::matchBubble(int templateId, int index, BubbleItemId& items) {
     const BubbleTemplateData* row = BubbleCore::getInstance()->getTemplateData(templateId);
     if (!row) return nullptr;
-    MMapData* level = MMapData::getInstance();
-    const int rowColour = row->color;
-    // The row's colour, or a pool colour for a colourless row; through the recorder.
-    const auto colourOrPool = [&]() { return handleScreenRecoder(rowColour ? rowColour : level->randLevelBubColor()); };
-
-    MBubble* bubble = nullptr;
-    switch (row->type) {
-        case BubType_Normal:
-            bubble = MBubble::create(index, colourOrPool());
-            break;
-        case BubType_Buddy:
-            bubble = setUp(MBuddyBubble::create(), index, BubbleMode_Sprite, BubType_Normal, colourOrPool());
-            break;
-        case BubType_RocketBuddy:
-            bubble = setUp(MRocketBuddy::create(), index, BubbleMode_Sprite, BubType_Normal, colourOrPool());
-            break;
-        case BubType_Hang7:
-            bubble = setUp(MHang7Bubble::create(), index, BubbleMode_Sprite, BubType_Normal, colourOrPool());
-            break;
-        case BubType_SpitD1:
-        case BubType_Spit: {
-            int direction = row->type == BubType_SpitD1 ? 1 : 0;
-            int colour = 0;
-            if (row->type == BubType_SpitD1 || rowColour) {
-                colour = colourOrPool();
-            } else {
-                colour = handleScreenRecoder(0);
-                direction = drawDirection(2);
-            }
-            auto* spit = setUp(MSpitBubble::create(), index, BubbleMode_Sprite, BubType_Normal, colour);
-            if (spit) spit->initWithDirection(direction);
-            bubble = spit;
-            break;
-        }
-        case BubType_Cross:
-            bubble = setUp(MCrossBubble::create(), index, BubbleMode_Sprite, BubType_Normal,
-                           handleScreenRecoder(rowColour));
-            break;
-        case BubType_ArrowD2:
-        case BubType_ArrowD3:
-        case BubType_ArrowD1:
-        case BubType_ArrowRandom: {
-            int direction = row->type == BubType_ArrowD2 ? 2 : row->type == BubType_ArrowD3 ? 3
-                            : row->type == BubType_ArrowD1 ? 1 : 0;
-            const int colour = colourOrPool();
-            if (row->type == BubType_ArrowRandom && !rowColour) direction = drawDirection(4);
-            auto* arrow = setUp(MArrowBubble::create(), index, BubbleMode_Spine, BubType_Arrow, colour);
-            if (arrow) arrow->initWithDirection(direction);
-            bubble = arrow;
-            break;
-        }
-        case BubType_TwoColor: {
-            int colour = rowColour;
-            if (!colour) {
-                colour = level->getLevelRandomColor(2);
-                ScreenRecordController* recorder = ScreenRecordController::getInstance();
-                if (recorder->isPlay())
-                    colour = recorder->getRandomNormalColorId();
-                else if (recorder->isRecord())
-                    recorder->setRandomNormalColorId(colour);
-            }
-            bubble = MTwoColorBubble::create(index, colour);
-            break;
-        }
-        case BubType_Transparent:
-            bubble = setUp(TrasnparentBubble::create(), index, BubbleMode_Sprite, BubType_Normal, 0);
-            break;
-        case BubType_Flash:
-            bubble = setUp(MFlashBubble::create(), index, BubbleMode_Sprite, BubType_Normal, 0);
-            break;
-        case BubType_Iron:
-            bubble = setUp(MIronBubble::create(), index, BubbleMode_Sprite, BubType_Normal, 0);
-            break;
-        case BubType_Ice:
-            bubble = setUp(MIceBubble::create(), index, BubbleMode_Sprite, BubType_Normal, 0);
-            break;
-        case BubType_Bomb:
-            bubble = setUp(MBombBubble::create(), index, BubbleMode_Sprite, BubType_Normal, 0);
-            break;
-        case BubType_Meteor:
-            bubble = setUp(MMeteorBubble::create(), index, BubbleMode_Sprite, BubType_Normal, 0);
-            break;
-        case BubType_RotMouse:
-            bubble = setUp(MRotMouseBubble::create(), index, BubbleMode_Sprite, BubType_Normal, 0);
-            break;
-        case BubType_WoodenFrame:
-            bubble = MWoodenFrameBubble::create(index);
-            break;
-        case BubType_Air:
-            bubble = MAirBubble::create(index);
-            break;
-        case BubType_TaichiGenerator: {
-            auto* taichi = setUp(MTaichiGeneratorBubble::create(), index, BubbleMode_Spine, BubType_TaichiGenerator, 0);
-            if (taichi) taichi->initAroundBubble3(index);
-            bubble = taichi;
-            break;
-        }
-        case BubType_Beep:
-            bubble = setUp(MBeepNoColor::create(), index, BubbleMode_Item, BubType_Beep, 0);
-            break;
-        case BubType_Plaster:
-            bubble = setUp(MPolluteBubble::create(), index, BubbleMode_Sprite, BubType_Normal, 0);
-            break;
-        case BubType_Bog2: {
-            auto* bog = MBogBubble2::create(index, templateId == 207 ? 0 : 1);
-            if (bog) bog->switchStatus(templateId != 206, 0.f, true);
-            bubble = bog;
-            break;
-        }
-        case BubType_TimePoison: {
-            auto* poison = setUp(MTimePoisonBubble::create(), index, BubbleMode_Sprite, BubType_Normal, 0);
-            if (poison) poison->initAroundBubble3(index);
-            bubble = poison;
-            break;
-        }
-        case BubType_Mirror:
-            bubble = setUp(MMirrorBubble::create(), index, BubbleMode_Sprite, BubType_Normal, 0);
-            break;
-        case BubType_Painter:
-            bubble = setUp(MPainterBubble::create(), index, BubbleMode_Item, BubType_Painter, 0);
-            break;
-        case BubType_OneStepSwitch: {
-            auto* sw = setUp(MOneStepSwitch::create(), index, BubbleMode_Sprite, BubType_Normal, 0);
-            if (sw) sw->setStepNum(templateId == 1406 ? -1 : 1);
-            bubble = sw;
-            break;
-        }
-        case BubType_RandColor:
-            bubble = setUp(MRandColorBubble::create(), index, BubbleMode_Sprite, BubType_Normal, 0);
-            break;
-        default:
-            return nullptr;
-    }
+    const BubbleKindRecord* kind = BubbleKindRegistry::find(row->type);
+    if (!kind || !kind->create) return nullptr;
+    MBubble* bubble = kind->create(BubbleLoadArgs{*this, templateId, kind->type, index, row->color});
     if (!bubble) return nullptr;
     matchAttach(bubble, items, index);
     bubble->initWithAttach();
     return bubble;
 }
 
+namespace {
+// What a cell's item fields load, in the loader's order. A row with choices
+// draws its code among that many from the first.
+struct ItemLoad {
+    int BubbleItemId::*item;
+    int value;
+    LoadType code;
+    int choices;
+};
+constexpr ItemLoad kItemLoads[] = {
+    {&BubbleItemId::item0, 1, LoadType_Cane, 1},      {&BubbleItemId::item4, 1, LoadType_Bat, 1},
+    {&BubbleItemId::item4, 2, LoadType_Frog, 1},      {&BubbleItemId::item4, 3, LoadType_Crab, 1},
+    {&BubbleItemId::item4, 4, LoadType_Crab3, 1},     {&BubbleItemId::item4, 5, LoadType_Crab2, 1},
+    {&BubbleItemId::item4, 6, LoadType_Crab, 3},      {&BubbleItemId::item4, 7, LoadType_Hang, 1},
+    {&BubbleItemId::item1, 1, LoadType_SwitchOff, 1}, {&BubbleItemId::item1, 2, LoadType_SwitchOn, 1},
+    {&BubbleItemId::item1, 3, LoadType_SwitchOn, 2},  {&BubbleItemId::item2, 1, LoadType_Leaves, 1},
+    {&BubbleItemId::item3, 1, LoadType_Frozen, 1},
+};
+}  // namespace
+
 void MBubLoader::matchAttach(MBubble* bubble, BubbleItemId& items, int index) {
     if (!bubble) return;
     MAttachFactory* factory = MAttachFactory::getInstance();
-    if (items.item0 == 1) factory->createAttach(bubble, 13, index);
-    switch (items.item4) {
-        case 1: factory->createAttach(bubble, 1, index); break;
-        case 2: factory->createAttach(bubble, 2, index); break;
-        case 3: factory->createAttach(bubble, 6, index); break;
-        case 4: factory->createAttach(bubble, 8, index); break;
-        case 5: factory->createAttach(bubble, 7, index); break;
-        case 6: factory->createAttach(bubble, 6 + drawItemChoice(3), index); break;
-        case 7: factory->createAttach(bubble, 14, index); break;
-        default: break;
+    for (const ItemLoad& load : kItemLoads) {
+        if (items.*load.item != load.value) continue;
+        const int code = load.code + (load.choices > 1 ? drawItemChoice(load.choices) : 0);
+        factory->createAttach(bubble, code, index);
     }
-    switch (items.item1) {
-        case 1: factory->createAttach(bubble, 4, index); break;
-        case 2: factory->createAttach(bubble, 3, index); break;
-        case 3: factory->createAttach(bubble, drawItemChoice(2) == 0 ? 3 : 4, index); break;
-        default: break;
-    }
-    if (items.item2 == 1) factory->createAttach(bubble, 12, index);
-    if (items.item3 == 1) factory->createAttach(bubble, 9, index);
 }
 
 int MBubLoader::getRandomColorInScreen() {

@@ -18,6 +18,33 @@ struct BubbleItemId {
     int item4 = 0;
 };
 
+class MBubLoader;
+
+// What a kind's creator gets from the loader for one template row.
+struct BubbleLoadArgs {
+    MBubLoader& loader;
+    int templateId = 0;
+    // The row's kind (one class may answer to several codes).
+    BubType kind = BubType_Normal;
+    int index = -1;
+    // 0: the loader draws the colour from the level's pool.
+    BubColor rowColour = 0;
+
+    // The row's colour, or a pool colour for a colourless row; through the recorder.
+    int colourOrPool() const;
+    // The colour as the recorder sees it (MBubLoader::handleScreenRecoder).
+    int recorded(int colour) const;
+    // A direction of count ways, recorded.
+    int drawDirection(int count) const;
+    // Sets up a bubble made by its class: the kind's own initBase with the row's
+    // index; none when the set-up fails.
+    template <class T>
+    T* setUp(T* bubble, BubbleMode mode, BubType type, int colour) const {
+        if (!bubble) return nullptr;
+        return bubble->initBase(index, mode, type, colour) ? bubble : nullptr;
+    }
+};
+
 class MBubLoader {
 public:
     static std::unique_ptr<MBubLoader> create();
@@ -47,12 +74,13 @@ public:
     // A guide level: the shots and walls only, no bubbles.
     void preLoadGuideBubbles();
 
+    // Direction of count ways: recorded, or 0 outside a recording or replay.
+    int drawDirection(int count);
+
 protected:
     MBubLoader() = default;
 
 private:
-    // Direction of count ways: recorded, or 0 outside a recording or replay.
-    int drawDirection(int count);
     // The random choice of an item code, recorded like a direction.
     int drawItemChoice(int count);
 

@@ -12,6 +12,8 @@
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "core/board/BubbleCore.h"
+#include "core/board/BubbleKindRegistry.h"
+#include "core/board/MBubLoader.h"
 #include "core/board/MBubbleMng.h"
 #include "core/board/MMap.h"
 #include "engine/2d/Sprite.h"
@@ -299,16 +301,7 @@ bool MBubble::isAttachChained(MBubble* b, int colour) {
 bool MBubble::isRoundExplodeBubble(MBubble* b) {
     if (!b) return false;
     if (b->isAttach(AttachType_Frozen)) return true;
-    switch (static_cast<int>(b->getBubType())) {
-        case 103:
-        case 115:
-        case 130:
-        case 146:
-        case 180:
-        case 200:
-        case 210: return true;
-        default: return false;
-    }
+    return BubbleKindRegistry::has(b->getBubType(), BubbleKindTrait_PopsWithNeighbour);
 }
 
 bool MBubble::isChained(int colour) {
@@ -680,3 +673,14 @@ void MBubbleFactory::resetForTest() {
 MBubble* MBubbleFactory::create(BubColor colour) {
     return MBubble::create(-2, colour);
 }
+
+// ---- registration
+// ----------------------------------------------------------------------------------------------
+
+namespace {
+MBubble* createNormal(const BubbleLoadArgs& args) {
+    return MBubble::create(args.index, args.colourOrPool());
+}
+}  // namespace
+
+REGISTER_BUBBLE_KIND(Normal, {BubType_Normal, "Normal", BubbleKindTrait_None, &createNormal})

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "core/board/BubbleKindRegistry.h"
 #include "core/board/BubbleTypes.h"
 #include "engine/2d/Node.h"
 #include "engine/base/RefVector.h"
@@ -160,7 +161,7 @@ public:
     bool isSwitchOn();
     // b joins a chain of colour: frozen always, else by colour when its switch lets it.
     static bool isAttachChained(MBubble* b, int colour);
-    // Breaks when a neighbour pops: frozen, or kinds 103, 115, 130, 146, 180, 200, 210.
+    // Breaks when a neighbour pops: frozen, or a kind with that trait.
     static bool isRoundExplodeBubble(MBubble* b);
 
     // ---- next id and timing ------------------------------------------------------------
@@ -241,25 +242,21 @@ public:
     engine::Node* getTimerNode();
 
     // ---- kind tests --------------------------------------------------------------------
-    // Hangs from the sky for the anchor search (kinds 105, 114, 121, 174, 208, 217,
-    // or a web with a neighbour).
+    // Hangs from the sky for the anchor search (a kind with that trait, or a web
+    // with a neighbour).
     bool isSkyBubble() {
         if (isAttach(AttachType_Hang)) return isHungSkyBubble();
-        switch (static_cast<int>(_type)) {
-            case 105:
-            case 114:
-            case 121:
-            case 174:
-            case 208:
-            case 217: return true;
-            default: return false;
-        }
+        return BubbleKindRegistry::has(_type, BubbleKindTrait_HangsFromSky);
     }
     static bool isSpitBubble(BubType type);
     static bool isArrowBubble(BubType type);
     // A neighbour of these kinds makes a landing shot wait for the settle step.
-    static bool isToShooterWaitExplodeBubble(BubType type);
-    static bool isToShooterExplodeBubble(int) { return false; }
+    static bool isToShooterWaitExplodeBubble(BubType type) {
+        return BubbleKindRegistry::has(type, BubbleKindTrait_MakesShotWait);
+    }
+    static bool isToShooterExplodeBubble(BubType type) {
+        return BubbleKindRegistry::has(type, BubbleKindTrait_PopsShot);
+    }
     // Seconds a chain waits when a bubble on screen carries leaves.
     static constexpr float mLeavesDelay = 0.2f;
 

@@ -68,12 +68,6 @@ bool MBubble::isArrowBubble(BubType type) {
     return type >= BubType_ArrowD2 && type <= BubType_Arrow;
 }
 
-bool MBubble::isToShooterWaitExplodeBubble(BubType type) {
-    static const std::set<int> kinds = {104, 106, 109, 111, 118, 120, 128, 145, 147,
-                                        150, 152, 172, 178, 201, 204, 206, 207, 208};
-    return kinds.count(static_cast<int>(type)) != 0;
-}
-
 // ---- the match -----------------------------------------------------------------------------------
 
 float MBubble::validate(float delay, bool force) {
@@ -411,8 +405,9 @@ float MBubble::afterExplodeStrike() {
     for (MBubble* b : list) {
         if (b->isSleep() || !b->isAttachValid()) continue;
         total += b->onAfterExplodeStrike(BubID{_type, _colour});
-        if (static_cast<int>(b->getBubType()) == 138) skipPollution = true;
-        if (b->getBubType() == BubType_TimePoison || b->getBubType() == BubType_TaichiGenerator) _shootComboState = 0;
+        if (BubbleKindRegistry::has(b->getBubType(), BubbleKindTrait_StopsPollution)) skipPollution = true;
+        if (b->getBubType() == BubType_TimePoison || b->getBubType() == BubType_TaichiGenerator)
+            _shootComboState = 0;
     }
     for (MBubble* b : list) {
         auto* bog = b->getBubType() == BubType_Bog2 ? dynamic_cast<MBogBubble2*>(b) : nullptr;

@@ -6,23 +6,24 @@
 #include "CoreFunc.h"
 #include "SingletonRegistry.h"
 #include "TQSceneMng.h"
-#include "components/Bubbles/Attach/MBubbleAttach.h"
 #include "components/Bubbles/Attach/MAttachCrab.h"
 #include "components/Bubbles/Attach/MAttachFrog.h"
+#include "components/Bubbles/Attach/MBubbleAttach.h"
 #include "components/Bubbles/MCrossBubble.h"
+#include "components/Bubbles/MHideBubble.h"
 #include "components/Bubbles/MRotMouseBubble.h"
 #include "components/Bubbles/MSpitBubble.h"
 #include "components/Bubbles/MTaichiGeneratorBubble.h"
 #include "components/Bubbles/MTimePoisonBubble.h"
-#include "components/Bubbles/MHideBubble.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "core/board/GhostNode.h"
 #include "core/board/MMap.h"
+#include "core/gamedata/LevelGameMode.h"
 #include "core/gamedata/MMapData.h"
 #include "core/kvGameCenterController/GameCenterController.h"
-#include "engine/base/Director.h"
 #include "engine/2d/Node.h"
+#include "engine/base/Director.h"
 
 namespace {
 MBubbleMng*& instanceSlot() {
@@ -220,15 +221,15 @@ int MBubbleMng::getSumOfBubbles() {
 
 int MBubbleMng::getSumOfTargets() const {
     const int mode = MMapData::getInstance()->getLevelMode();
-    if (mode != 1 && mode != 3) return 0;
+    if (mode != LevelGameMode_Normal && mode != LevelGameMode_NoBuddy) return 0;
     int n = 0;
     for (const auto& entry : _bubbleMap) {
         const MBubble* b = entry.second;
         if (!b) continue;
         const BubType t = b->getBubType();
-        if (mode == 1 && t == BubType_Buddy) ++n;
-        if (mode == 3 && (t == BubType_TwoColor || t == BubType_RandColor || t == BubType_Normal ||
-                          t == BubType_RocketBuddy))
+        if (mode == LevelGameMode_Normal && t == BubType_Buddy) ++n;
+        if (mode == LevelGameMode_NoBuddy && (t == BubType_TwoColor || t == BubType_RandColor ||
+                                              t == BubType_Normal || t == BubType_RocketBuddy))
             ++n;
     }
     return n;

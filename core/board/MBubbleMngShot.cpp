@@ -30,14 +30,15 @@
 #include "components/Bubbles/MTimePoisonBubble.h"
 #include "components/Bubbles/MTimePoisonBubble2.h"
 #include "components/GameUI/MGameLayer.h"
-#include "components/Shooter/MShooterLayer.h"
-#include "components/Shooter/MShooterUI.h"
-#include "core/board/GhostNode.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
+#include "components/Shooter/MShooterLayer.h"
+#include "components/Shooter/MShooterUI.h"
 #include "core/board/BubbleCore.h"
+#include "core/board/GhostNode.h"
 #include "core/board/MBubbleMng.h"
 #include "core/board/MMap.h"
+#include "core/gamedata/GameDataTypes.h"
 #include "core/gamedata/MMapData.h"
 #include "core/kvGameCenterController/GameCenterController.h"
 #include "core/kvGameCenterController/GameModelController.h"
@@ -158,7 +159,7 @@ float MBubbleMng::validateBubble() {
     const float d = dropBubbles_step(t);
     const float e = shootEndBubblesLogic(d);
     float r = e;
-    if (MMapData::getInstance()->getLevelMode() == 2) {
+    if (MMapData::getInstance()->getLevelMode() == LevelGameMode_Ghost) {
         MNorGameScene* scene = gameScene();
         GhostNode* ghost = scene && scene->getMGameLayer() ? scene->getMGameLayer()->getGhostNode() : nullptr;
         if (ghost) r = ghost->ghostWalk(e);
@@ -362,7 +363,7 @@ float MBubbleMng::shootEndBubblesLogic(float start) {
     end = std::max(end, updateCrabLogic(R));
     end = std::max(end, updateOneStepSwitchLogic(R));
     end = std::max(end, updateRandColorLogic(R));
-    if (MMapData::getInstance()->getLevelMode() == 3) updateNoBodyWarningBubbles();
+    if (MMapData::getInstance()->getLevelMode() == LevelGameMode_NoBuddy) updateNoBodyWarningBubbles();
     updateCirrusLogic(R);
     return end;
 }
@@ -393,7 +394,7 @@ void MBubbleMng::updatePlasterBubbleNum() {
         const int index = MMap::grid2Index(target);
         if (at->getBubType() == BubType_Buddy) {
             GameModel* model = GameModelController::getInstance()->getGameModel();
-            if (model && model->isUsedPower(7)) {
+            if (model && model->isUsedPower(ItemProp_Power2)) {
                 plaster->setDead(true);
                 continue;
             }
@@ -423,7 +424,7 @@ void MBubbleMng::updateBuddyBubbleState() {
     clearSelected();
     bool danger = false;
     GameModel* model = GameModelController::getInstance()->getGameModel();
-    const bool protectedByPower = model && model->isUsedPower(7);
+    const bool protectedByPower = model && model->isUsedPower(ItemProp_Power2);
     for (MBubble* b : walk(false)) {
         auto* buddy = dynamic_cast<MBuddyBubble*>(b);
         if (!buddy || buddy->isSelected() || buddy->isSleep()) continue;
@@ -740,7 +741,7 @@ float MBubbleMng::moveToRightPlace(float start) {
 
 void MBubbleMng::moveToRightPlaceDone() {
     _moveFinished = true;
-    if (MMapData::getInstance()->getLevelMode() == 2) return;
+    if (MMapData::getInstance()->getLevelMode() == LevelGameMode_Ghost) return;
     for (const auto& entry : _bubbleMap) {
         auto* flower = entry.second && entry.second->isValid() && entry.second->getBubType() == BubType_Hang7
                            ? dynamic_cast<MHang7Bubble*>(entry.second)

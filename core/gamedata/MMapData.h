@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/board/BubbleTypes.h"
+#include "core/gamedata/LevelGameMode.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 

@@ -6,8 +6,8 @@
 
 #include "GameBridge.h"
 #include "LoadTimeDefaults.h"
-#include "SingletonRegistry.h"
 #include "QuorvidAd/MAdUtils.h"
+#include "SingletonRegistry.h"
 #include "Sound.h"
 #include "TQSceneMng.h"
 #include "components/GamePower/GamePowerController.h"
@@ -33,6 +33,7 @@
 #include "core/board/MBubLoader.h"
 #include "core/board/MBubble.h"
 #include "core/board/MBubbleMng.h"
+#include "core/gamedata/LevelGameMode.h"
 #include "core/gamedata/MMapData.h"
 #include "core/gamedata/MPlayerData.h"
 #include "core/kvGameCenterController/GameModelController.h"
@@ -78,7 +79,8 @@ void holdAction(T*& field, T* action) {
 void playLevelMusic(int level) {
     static const char* const kMusic[] = {"_BGM_island_1.mp3", "_BGM_island_2.mp3", "_BGM_island_3.mp3"};
     const int mode = MMapData::getInstance()->getLevelMode(level);
-    if (mode >= 1 && mode <= 3) Sound::shared()->playBackgroundMusic(kMusic[mode - 1]);
+    if (mode >= LevelGameMode_Normal && mode <= LevelGameMode_NoBuddy)
+        Sound::shared()->playBackgroundMusic(kMusic[mode - LevelGameMode_Normal]);
 }
 
 }  // namespace
@@ -165,10 +167,10 @@ void GameCenterController::beforeEnterGame() {
     MGameLayer* gameLayer = scene->getMGameLayer();
     engine::Node* battle = gameLayer ? gameLayer->getBattleLayer() : nullptr;
     switch (MMapData::getInstance()->getLevelMode(level)) {
-        case 2:
+        case LevelGameMode_Ghost:
             board->configUIGhost(battle, _bubbleLoader->getBubbleMap());
             break;
-        case 3:
+        case LevelGameMode_NoBuddy:
             board->configUINoBuddy(battle, _bubbleLoader->getBubbleMap());
             break;
         default:

@@ -2,6 +2,7 @@
 // its bonus pop and won panel, running out of steps, the failure and the save.
 #include <cstdio>
 
+#include "CoreFunc.h"
 #include "GameBridge.h"
 #include "Sound.h"
 #include "TQSceneMng.h"
@@ -31,10 +32,11 @@
 #include "components/Statistics/DbgInfoMgr.h"
 #include "components/Statistics/UserProfileStatistics.h"
 #include "core/board/BubbleCore.h"
-#include "core/board/MBubbleMng.h"
 #include "core/board/GhostNode.h"
+#include "core/board/MBubbleMng.h"
 #include "core/gamedata/GameDataTypes.h"
 #include "core/gamedata/ItemModule.h"
+#include "core/gamedata/LevelGameMode.h"
 #include "core/gamedata/MMapData.h"
 #include "core/gamedata/MPlayerData.h"
 #include "core/kvGameCenterController/GameCenterController.h"
@@ -48,7 +50,6 @@
 #include "extesions/CreateBubbleItem.h"
 #include "gtuser2/GTUser.h"
 #include "gtuser2/QuorvidLevelStatistics.h"
-#include "CoreFunc.h"
 
 namespace {
 
@@ -74,17 +75,17 @@ void dispatch(const char* name) {
 float GameCenterController::checkGameOver(float t) {
     if (_gameStatus == GameStatus_Over) return t;
     switch (MMapData::getInstance()->getLevelMode()) {
-        case 3: {
+        case LevelGameMode_NoBuddy: {
             const float settled = MBubbleMng::getInstance()->moveToRightPlace(t);
             checkNoBuddyLevelOver(settled);
             return settled;
         }
-        case 1: {
+        case LevelGameMode_Normal: {
             const float settled = MBubbleMng::getInstance()->moveToRightPlace(t);
             checkNormalLevelOver(settled);
             return settled;
         }
-        case 2:
+        case LevelGameMode_Ghost:
             checkGhostLevelOver(t);
             return t;
         default:
@@ -408,11 +409,11 @@ void GameCenterController::gameSuccess() {
     if (MMapData::getInstance()->getIsGuideLevel()) return;
     MNorGameScene* scene = gameScene();
     switch (MMapData::getInstance()->getLevelMode()) {
-        case 1:
-        case 2:
+        case LevelGameMode_Normal:
+        case LevelGameMode_Ghost:
             gameSuccessAnimFinished();
             return;
-        case 3:
+        case LevelGameMode_NoBuddy:
             // The no-buddy block's end scene has run; its wrapper moves stop
             // before the win screen.
             if (scene && scene->getWrapperLayer()) scene->getWrapperLayer()->stopAllActions();

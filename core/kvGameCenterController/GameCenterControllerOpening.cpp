@@ -82,7 +82,7 @@ void GameCenterController::playNextGameTips() {
             MShooterLayer* shooter = scene->getShootLayer();
             if (shooter && shooter->getShooterUI()) shooter->getShooterUI()->fillShootBubble();
             MGameLayer* layer = scene->getMGameLayer();
-            if (MMapData::getInstance()->getLevelMode() == 2 && layer) {
+            if (MMapData::getInstance()->getLevelMode() == LevelGameMode_Ghost && layer) {
                 layer->addGhostLine();
             } else {
                 goOn();

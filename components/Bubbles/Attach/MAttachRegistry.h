@@ -1,0 +1,55 @@
+#pragma once
+// The registry of attachments: one record per attachment type with its
+// creator, and one per load code a level cell gives with the type it makes.
+// The factory reads it; records are added while the program starts, each
+// attachment from its own file, and never change afterwards.
+//
+// Adding an attachment: name its type (and its load codes) in BubbleTypes.h;
+// write its class (an MAttach subclass in components/Bubbles/Attach) with the
+// hooks it needs; in its .cpp register its type with REGISTER_ATTACH and each
+// load code with REGISTER_ATTACH_LOAD_CODE (a prepare step may set the new
+// attachment up from its code before initAttach).
+#include "core/board/BubbleKindRegistry.h"
+#include "core/board/BubbleTypes.h"
+
+class MAttach;
+
+using MAttachCreator = MAttach* (*)();
+// Readies a new attachment for its load code before initAttach.
+using MAttachPrepare = void (*)(MAttach& attach, LoadType code);
+
+struct MAttachRecord {
+    AttachType type = AttachType_Bat;
+    const char* name = nullptr;
+    MAttachCreator create = nullptr;
+};
+
+struct MAttachLoadRecord {
+    LoadType code = LoadType_None;
+    AttachType type = AttachType_Bat;
+    MAttachPrepare prepare = nullptr;
+};
+
+class MAttachRegistry {
+public:
+    // Add (or replace) a record; false for a type or code out of range.
+    static bool add(const MAttachRecord& record);
+    static bool addLoadCode(const MAttachLoadRecord& record);
+    // None without a record.
+    static const MAttachRecord* find(int type);
+    static const MAttachLoadRecord* findLoadCode(int code);
+
+private:
+    // Constant-initialised, so records added before main() find them ready.
+    static inline MAttachRecord s_types[kAttachTypeLimit] = {};
+    static inline MAttachLoadRecord s_codes[kLoadTypeLimit] = {};
+};
+
+#define REGISTER_ATTACH(tag, ...)                                                             \
+    namespace {                                                                               \
+    const bool BUBBLE_KIND_JOIN(kAttachRegistered_, tag) = MAttachRegistry::add(__VA_ARGS__); \
+    }
+#define REGISTER_ATTACH_LOAD_CODE(tag, ...)                                                               \
+    namespace {                                                                                           \
+    const bool BUBBLE_KIND_JOIN(kAttachLoadRegistered_, tag) = MAttachRegistry::addLoadCode(__VA_ARGS__); \
+    }

@@ -1,0 +1,79 @@
+#pragma once
+// The registry of bubble kinds: one record per kind code with its traits and,
+// for a kind a level file can name, the creator the loader calls. The loader,
+// the board's kind tests and the shooter read it; nothing tests a code by hand.
+// Records are added while the program starts (each kind from its own file) and
+// never change afterwards.
+//
+// Adding a kind: name its code in BubbleTypes.h; write its class (an MBubble
+// subclass, one .h/.cpp pair in components/Bubbles) overriding the hooks it
+// needs (onChainPop, onStriked, onTurnEnd, checkSleep, drop...); in its .cpp
+// register one record per code it answers to:
+//     REGISTER_BUBBLE_KIND(Cross, {BubType_Cross, "Cross", BubbleKindTrait_None, &createCross});
+// where the creator builds the bubble from the loader's arguments (BubbleLoadArgs).
+// Give a trait instead of a code test wherever shared code must know something
+// of the kind. An attachment is added the same way through MAttachRegistry.
+#include "core/board/BubbleTypes.h"
+
+class MBubble;
+struct BubbleLoadArgs;
+
+// What shared code may ask of a kind.
+enum BubbleKindTrait : unsigned {
+    BubbleKindTrait_None = 0,
+    // Counts as hanging from the sky for the anchor search.
+    BubbleKindTrait_HangsFromSky = 1u << 0,
+    // Breaks when a neighbour pops: joins a chain without counting or passing it on.
+    BubbleKindTrait_PopsWithNeighbour = 1u << 1,
+    // The aim line passes through it.
+    BubbleKindTrait_SeenThroughByAim = 1u << 2,
+    // A landing shot beside it waits for the settle step before it pops.
+    BubbleKindTrait_MakesShotWait = 1u << 3,
+    // A shot beside it pops at once.
+    BubbleKindTrait_PopsShot = 1u << 4,
+    // Its pop leaves nothing for the plaster's pollution to take.
+    BubbleKindTrait_StopsPollution = 1u << 5,
+};
+
+// Makes the bubble of a template row; none when its set-up fails.
+using BubbleKindCreator = MBubble* (*)(const BubbleLoadArgs& args);
+
+struct BubbleKindRecord {
+    BubType type = BubType_Normal;
+    const char* name = nullptr;
+    unsigned traits = BubbleKindTrait_None;
+    // None: no template row makes this kind.
+    BubbleKindCreator create = nullptr;
+};
+
+class BubbleKindRegistry {
+public:
+    // Adds (or replaces) the record of its code; false for a code out of range.
+    static bool add(const BubbleKindRecord& record);
+    // None for a code without a record.
+    static const BubbleKindRecord* find(int code) {
+        return code >= 0 && code < kBubTypeLimit && s_records[code].name ? &s_records[code] : nullptr;
+    }
+    // Inline: the anchor search asks it of every bubble.
+    static bool has(int code, BubbleKindTrait trait) {
+        return code >= 0 && code < kBubTypeLimit && (s_records[code].traits & trait) != 0;
+    }
+    // The codes with a record, ascending.
+    template <class F>
+    static void forEach(F&& visit) {
+        for (const BubbleKindRecord& record : s_records)
+            if (record.name) visit(record);
+    }
+
+private:
+    // Constant-initialised, so records added before main() find it ready.
+    static inline BubbleKindRecord s_records[kBubTypeLimit] = {};
+};
+
+#define BUBBLE_KIND_JOIN2(a, b) a##b
+#define BUBBLE_KIND_JOIN(a, b) BUBBLE_KIND_JOIN2(a, b)
+// Registers records from a kind's own file, at start-up.
+#define REGISTER_BUBBLE_KIND(tag, ...)                                                               \
+    namespace {                                                                                      \
+    const bool BUBBLE_KIND_JOIN(kBubbleKindRegistered_, tag) = BubbleKindRegistry::add(__VA_ARGS__); \
+    }
