@@ -1,5 +1,6 @@
 #include "HomePages.h"
 
+#include <algorithm>
 #include <new>
 
 #include "components/HomeUI/HomePageItemUI.h"
@@ -105,7 +106,9 @@ void HomePages::onExit() {
 }
 
 void HomePages::update(float dt) {
-    const float k = 10.f * dt;
+    // Eases a tenth of the way per 1/100 s; a frame of 0.1 s or longer lands
+    // on the target instead of overshooting it.
+    const float k = std::min(10.f * dt, 1.f);
     _currentPosition.x = (1.f - k) * _currentPosition.x + k * _targetPosition.x;
     _currentPosition.y = (1.f - k) * _currentPosition.y + k * _targetPosition.y;
     _strip->setPosition(_currentPosition);
