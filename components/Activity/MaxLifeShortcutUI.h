@@ -4,6 +4,10 @@
 #include "ccb/QCoreScreenLoader.h"
 #include "components/HomeUI/HomeBtnProtocol.h"
 
-class MaxLifeShortcutUI : public QCoreBtnScale, public HomeBtnProtocol {};
+class MaxLifeShortcutUI : public QCoreBtnScale, public HomeBtnProtocol {
+public:
+    // Hidden until its feature is built.
+    bool isShow() override { return false; }
+};
 
 QCORE_SCREEN_LOADER(MaxLifeShortcutUILoader, MaxLifeShortcutUI);

@@ -360,8 +360,7 @@ void MoreStepUI::openFailedUI() {
     MLevelVideoModule* video = MLevelVideoModule::getInstance();
     video->setFailedTimes(video->getFailedTimes() + 1);
     const int level = GameModelController::getInstance()->getGameLevel();
-    MLevelUI::popup();
-    MLevelUI::show(1, level, nullptr);
+    if (MLevelUI* popup = MLevelUI::popup()) popup->show(LevelUIMode_Fail, level, nullptr);
 
     MPlayerData* player = MPlayerData::getInstance();
     const int levelType = MapLevelController::getInstance()->getGameLevelType();

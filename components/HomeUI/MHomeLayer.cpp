@@ -1,23 +1,95 @@
 #include "MHomeLayer.h"
 
-#include <set>
+#include <algorithm>
 
-#include "SingletonRegistry.h"
+#include "AppDelegate.h"
+#include "CoreFunc.h"
+#include "MMainUsedScene.h"
+#include "TQSceneMng.h"
+#include "TimeModule.h"
+#include "ccb/QCoreBtnScale.h"
+#include "components/Activity/EvaluateModule.h"
+#include "components/HomeUI/HomeBtnProtocol.h"
 #include "components/HomeUI/MTopbar.h"
+#include "components/HomeUI/Map/MapItemLayer.h"
+#include "components/HomeUI/Map/MapLevelController.h"
+#include "components/Shop/ShopBundleTips.h"
+#include "components/Shop/ShopBundleTipsModule.h"
+#include "core/gamedata/MPlayerData.h"
+#include "engine/base/Director.h"
+#include "engine/base/UserDefault.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
+#include "uifile/NodeLoaderLibrary.h"
+
+namespace {
+// The stored keys that start the level-box offers' countdowns.
+constexpr const char* kLevel50Key = "UserData_Level50_CD_StartTime";
+constexpr const char* kLevel100Key = "UserData_Level100_CD_StartTime";
+constexpr float kDesignHeight = 1136.f;
+constexpr float kInDelay = 1.f / 6.f;
+
+// The node whose box sizes a shortcut button: its child "control".
+engine::Node* controlOf(engine::Node* button) {
+    if (engine::Node* control = button->getChildByName("control")) return control;
+    for (engine::Node* child : button->getChildren())
+        for (engine::Node* inner : child->getChildren())
+            if (inner->getName() == "control") return inner;
+    return nullptr;
+}
+
+// A popup of the chain with no screen of its own yet.
+class FreeGoldPopup : public ClosablePopup {
+public:
+    static FreeGoldPopup* create() {
+        auto* popup = new FreeGoldPopup();
+        return engine::finishCreate(popup, popup->init());
+    }
+};
+}  // namespace
 
 MHomeLayer* MHomeLayer::Layer(const engine::Size& size) {
-    QCoreLayer* screen = QCoreLayer::Layer(kFileName, size);
+    zuvream::NodeLoaderLibrary* library = getQCoreLayerLibrary();
+    if (!library) return nullptr;
+    library->registerNodeLoader(kFileName, MHomeLayerLoader::create());
+    QCoreLayer* screen = readScreen(library, std::string(kFileName) + ".zuvream", &size, kFileName);
     auto* page = dynamic_cast<MHomeLayer*>(screen);
     if (screen && !page) engine::log("home page: %s is not a home page", kFileName);
+    if (page) page->setContent();
     return page;
 }
 
-void MHomeLayer::playEnterAnim() {
-    playAnim(kEnterSequence);
+void MHomeLayer::onNodeLoaded(engine::Node* node, zuvream::NodeLoader* loader) {
+    HomePageItemUI::onNodeLoaded(node, loader);
+    if (engine::Node* holder = getCcbVarByName<engine::Node>("mapLayer")) {
+        if (MapItemLayer* map = MapItemLayer::Layer(holder->getContentSize())) {
+            holder->addChild(map);
+            _map = map;
+        }
+    }
+    CoreFunc::smartScaleHeightNoContentSize(getCcbVarByName<engine::Node>("bottom"));
+    for (const char* name : {"left", "right"}) {
+        engine::Node* col = column(name);
+        if (!col) continue;
+        int index = 0;
+        for (engine::Node* child : col->getChildren()) {
+            child->setLocalZOrder(index++);
+            if (engine::Node* control = controlOf(child)) CoreFunc::smartScaleHeightNoContentSize(control);
+        }
+    }
 }
 
-void MHomeLayer::playMainLayerEnterAnim() {
-    playAnim(kEnterSequence);
+engine::Node* MHomeLayer::column(const char* name) const {
+    return getCcbVarByName<engine::Node>(name);
+}
+
+void MHomeLayer::setContent() {
+    updateMTopbar();
+}
+
+void MHomeLayer::updateMTopbar() {
+    // The top bar's info and countdown come with the top bar itself.
 }
 
 MTopbar* MHomeLayer::getTopbar() const {
@@ -29,27 +101,236 @@ MTopbar* MHomeLayer::getTopbar() const {
     return nullptr;
 }
 
+void MHomeLayer::toLevelLocation(int level, bool, float) {
+    if (MapItemLayer* map = _map.get()) map->toLevelLocation(level, false, 0.f);
+}
+
+void MHomeLayer::relocate() {
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const float k = visible.height / visible.width >= 1.5f ? 1.f : visible.height / kDesignHeight;
+    const float spacing = 120.f * k + 10.f;
+    const float top = 60.f * k;
+    for (const char* name : {"left", "right"}) {
+        engine::Node* col = column(name);
+        if (!col) continue;
+        const float side = name[0] == 'l' ? 1.f : -1.f;
+        int i = 0;
+        for (engine::Node* child : col->getChildren()) {
+            auto* shortcut = dynamic_cast<HomeBtnProtocol*>(child);
+            const bool shown = shortcut && shortcut->isShow();
+            child->setVisible(shown);
+            if (!shown) continue;
+            engine::Node* control = controlOf(child);
+            const float width =
+                control ? control->getBoundingBox().size.width : child->getBoundingBox().size.width;
+            child->setPosition(side * (width * 0.5f + 10.f), -(top + spacing * static_cast<float>(i)));
+            ++i;
+        }
+    }
+}
+
+// ---- keys -------------------------------------------------------------------------
+
 namespace {
-std::set<std::string>& barRequests() {
-    static std::set<std::string> requests;
-    return requests;
+MHomeLayer* currentHomePage() {
+    MMainUsedScene* scene = TQSceneMng::getInstance()->getUIScene();
+    return scene ? scene->getMHomeLayer() : nullptr;
 }
 }  // namespace
 
-REGISTER_STATIC_STATE_RESET(MHomeLayer);
-
-void MHomeLayer::animateOut(const std::string& name) {
-    barRequests().insert(name);
+void MHomeLayer::animateOut(const std::string& key) {
+    if (MHomeLayer* page = currentHomePage()) page->outCommandPush(key);
 }
 
-void MHomeLayer::animateIn(const std::string& name) {
-    barRequests().erase(name);
+void MHomeLayer::animateIn(const std::string& key) {
+    if (MHomeLayer* page = currentHomePage()) page->outCommandDel(key);
 }
 
-bool MHomeLayer::isAnimatedOut(const std::string& name) {
-    return barRequests().count(name) != 0;
+bool MHomeLayer::isAnimatedOut(const std::string& key) {
+    MHomeLayer* page = currentHomePage();
+    return page && page->hasOutCommand(key);
 }
 
-void MHomeLayer::resetForTest() {
-    barRequests().clear();
+void MHomeLayer::outCommandPush(const std::string& key) {
+    if (!_outCommands.insert(key).second) return;
+    if (_shown) setShown(false);
+}
+
+void MHomeLayer::outCommandDel(const std::string& key) {
+    if (!_outCommands.erase(key)) return;
+    if (_outCommands.empty() && !_shown) setShown(true);
+}
+
+void MHomeLayer::setShown(bool shown) {
+    if (shown == _shown) return;
+    _shown = shown;
+    if (shown)
+        playAnim("in", nullptr, false, kInDelay, true);
+    else
+        playAnim("out");
+}
+
+void MHomeLayer::setTouchable(bool touchable) {
+    if (MapItemLayer* map = _map.get()) map->setTouchEnable(touchable);
+    for (const char* name : {"left", "right"}) {
+        engine::Node* col = column(name);
+        if (!col) continue;
+        for (engine::Node* child : col->getChildren())
+            if (auto* button = dynamic_cast<QCoreBtnScale*>(child)) button->setEnabled(touchable);
+    }
+}
+
+// ---- the after-level chain ----------------------------------------------------------
+
+// Steps: 0 locks touch; 2 the free-coins popup when due; 4 the group of four;
+// 6 the rating prompt; 9 the hard-level bundle; 10 the first bundle; 22 the end.
+// The others only continue. A popup continues the chain when it closes.
+void MHomeLayer::passLevellogic() {
+    const int step = _chainStep++;
+    engine::WeakRef<MHomeLayer> self(this);
+    auto next = [self] {
+        if (MHomeLayer* page = self.get()) page->passLevellogic();
+    };
+    switch (step) {
+        case 0:
+            setTouchable(false);
+            passLevellogic();
+            return;
+        case 2: {
+            engine::UserDefault* store = engine::UserDefault::getInstance();
+            if (store->getIntegerForKey(kFreeGoldPopKey, 0) == 1) {
+                store->setIntegerForKey(kFreeGoldPopKey, 2);
+                if (FreeGoldPopup* popup = FreeGoldPopup::create(); popup && popup->openOnRunningScene(next))
+                    return;
+            }
+            passLevellogic();
+            return;
+        }
+        case 4:
+            _groupCountdown = 4;
+            for (int i = 0; i < 4; ++i) passlevelGroup1();
+            return;
+        case 6:
+            if (EvaluateModule::getInstance()->isCanShow()) {
+                EvaluateModule::getInstance()->showEvaluateTips(next);
+                return;
+            }
+            passLevellogic();
+            return;
+        case 9: {
+            const int last = MPlayerData::getInstance()->getLastLevel();
+            ShopBundleTipsModule* offers = ShopBundleTipsModule::getInstance();
+            if (!offers->isDiffcultLevelTipsPoped(last)) {
+                offers->setDiffcultLevelTipsPoped(last, true);
+                if (ShopBundleTips* bundle = ShopBundleTips::create(BundleType_Special);
+                    bundle && bundle->popup(next))
+                    return;
+            }
+            passLevellogic();
+            return;
+        }
+        case 10: {
+            ShopBundleTipsModule* offers = ShopBundleTipsModule::getInstance();
+            if (offers->willFirstBundleTipsPopup()) {
+                offers->setFirstBundleTipsPoped(true);
+                if (ShopBundleTips* bundle = ShopBundleTips::create(BundleType_Starter);
+                    bundle && bundle->popup(next))
+                    return;
+            }
+            passLevellogic();
+            return;
+        }
+        default:
+            if (step >= kChainEnd) {
+                passLevellogicEnd();
+                return;
+            }
+            passLevellogic();
+            return;
+    }
+}
+
+void MHomeLayer::passlevelGroup1() {
+    if (--_groupCountdown <= 0) passLevellogic();
+}
+
+void MHomeLayer::passLevellogicEnd() {
+    _chainStep = 0;
+    setTouchable(true);
+}
+
+// ---- entries ------------------------------------------------------------------------
+
+void MHomeLayer::playMainLayerEnterAnim() {
+    relocate();
+    const int last = MPlayerData::getInstance()->getLastLevel();
+    toLevelLocation(last, false, 0.f);
+    if (MapItemLayer* map = _map.get()) {
+        map->updateCurEffectPos(last);
+        map->updateCloudAnimPos(last);
+    }
+    toLevelLocation(MPlayerData::getInstance()->getLastEnterLevel(), false, 0.f);
+}
+
+void MHomeLayer::playEnterAnim() {
+    MPlayerData* player = MPlayerData::getInstance();
+    MapItemLayer* map = _map.get();
+    const int target = map && map->isPlayNext() ? player->getLastLevel() : player->getLastEnterLevel();
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    const int last = player->getLastLevel();
+    if (last > 49 && store->getIntegerForKey(kLevel50Key, 0) == 0)
+        store->setIntegerForKey(kLevel50Key, static_cast<int>(TimeModule::getLocalTime()));
+    if (last > 99 && store->getIntegerForKey(kLevel100Key, 0) == 0)
+        store->setIntegerForKey(kLevel100Key, static_cast<int>(TimeModule::getLocalTime()));
+    relocate();
+    toLevelLocation(target, false, 0.f);
+    MapLevelController* controller = MapLevelController::getInstance();
+    if (controller->getIsLevelStart()) controller->setIsLevelStart(false);
+    passLevellogic();
+    if ((map = _map.get())) {
+        const int now = player->getLastLevel();
+        map->refreshMap();
+        map->updateLayerContent();
+        map->updateCurEffectPos(now);
+        map->updateCloudAnimPos(now);
+        toLevelLocation(now, false, 0.f);
+    }
+}
+
+// ---- scene --------------------------------------------------------------------------
+
+void MHomeLayer::onEnter() {
+    HomePageItemUI::onEnter();
+    _outCommands.clear();
+    playAnim("normal");
+    _shown = true;
+    updateMTopbar();
+    if (engine::Node* edit = getCcbVarByName<engine::Node>("editLayer"))
+        edit->setVisible(AppDelegate::getIsLevelAllOpen());
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    _passListener = engine::EventListenerCustom::create(kPassLevelEvent,
+                                                        [this](engine::EventCustom*) { passLevellogic(); });
+    events->addEventListenerWithFixedPriority(_passListener, 1);
+    if (engine::Node* touchLayer = getCcbVarByName<engine::Node>("touch_layer")) {
+        _touchListener = engine::EventListenerTouchOneByOne::create();
+        _touchListener->setSwallowTouches(false);
+        _touchListener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+        _touchListener->onTouchMoved = [](engine::Touch*, engine::Event*) { animateOut(kMapDragKey); };
+        _touchListener->onTouchEnded = [](engine::Touch*, engine::Event*) { animateIn(kMapDragKey); };
+        _touchListener->onTouchCancelled = [](engine::Touch*, engine::Event*) { animateIn(kMapDragKey); };
+        events->addEventListenerWithSceneGraphPriority(_touchListener, touchLayer);
+    }
+    if (auto* freeGold = getCcbVarByName<QCoreLayer>("free_gold")) freeGold->playAnim("x");
+}
+
+void MHomeLayer::onExit() {
+    HomePageItemUI::onExit();
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    events->removeCustomEventListeners(kPassLevelEvent);
+    _passListener = nullptr;
+    unscheduleUpdate();
+    if (_touchListener) {
+        events->removeEventListener(_touchListener);
+        _touchListener = nullptr;
+    }
 }

@@ -1,33 +1,82 @@
 #pragma once
-// The home and map page of the home pager: a screen read from its UI file
-// "MHomeLayer", with the top bar embedded under the member "topbar".
+// Page 2 of the home pager, the screen between levels: the scrolling level map
+// in the middle, the top bar above it and two columns of shortcut buttons. It
+// packs the columns by the buttons' isShow answers, keeps its animated parts out
+// while any popup (or a map drag) holds a key, and runs the after-level chain of
+// popups each time the player comes back from a level. Read from "MHomeLayer";
+// owned by its pager page.
+#include <set>
 #include <string>
 
 #include "ccb/QCoreScreenLoader.h"
 #include "components/HomeUI/HomePageItemUI.h"
 
 class MTopbar;
+#include "components/HomeUI/Map/MapItemLayer.h"
+namespace engine {
+class EventListenerCustom;
+class EventListenerTouchOneByOne;
+}  // namespace engine
 
 class MHomeLayer : public HomePageItemUI {
 public:
     static constexpr const char* kFileName = "MHomeLayer";
-    static constexpr const char* kEnterSequence = "enter";
+    static constexpr const char* kPassLevelEvent = "CustomEvent_PassLevellogic";
+    static constexpr const char* kMapDragKey = "map-item-layer";
+    static constexpr const char* kFreeGoldPopKey = "UserData_FreeGoldPopStatus";
+    // The step at which the after-level chain ends.
+    static constexpr int kChainEnd = 22;
 
     // The page laid out against size; none (logged) when the file does not read.
     static MHomeLayer* Layer(const engine::Size& size);
-    // The enter animation of a return from a level.
-    void playEnterAnim();
-    // The enter animation after the title layer.
-    void playMainLayerEnterAnim();
+    void setContent();
+    void updateMTopbar();
+
     // None when the file holds no top bar.
     MTopbar* getTopbar() const;
+    MapItemLayer* getMapItemLayer() const { return _map.get(); }
+    void toLevelLocation(int level, bool animated, float duration);
+    // Packs both shortcut columns from the top by the buttons' isShow answers.
+    void relocate();
 
-    // Requests, by name, that the home page's bars stay out of view; least
-    // form until the bars' animations are built: the requests are kept.
-    static void animateOut(const std::string& name);
-    static void animateIn(const std::string& name);
-    static bool isAnimatedOut(const std::string& name);
-    static void resetForTest();
+    // The home page of the current UI scene holds (or releases) a key; nothing without one.
+    static void animateOut(const std::string& key);
+    static void animateIn(const std::string& key);
+    static bool isAnimatedOut(const std::string& key);
+    void outCommandPush(const std::string& key);
+    void outCommandDel(const std::string& key);
+    bool hasOutCommand(const std::string& key) const { return _outCommands.count(key) != 0; }
+    void setShown(bool shown);
+    bool getShown() const { return _shown; }
+    // The map's touches and every shortcut button on or off.
+    void setTouchable(bool touchable);
+
+    // One step of the after-level chain (see the step table in the source).
+    void passLevellogic();
+    void passlevelGroup1();
+    void passLevellogicEnd();
+    bool isPasslevelLogicEnded() const { return _chainStep <= 0; }
+    int getChainStep() const { return _chainStep; }
+
+    // The first entry, once the home screen has been built.
+    void playMainLayerEnterAnim();
+    // Every later return to the home scene: scrolls, then runs the after-level chain.
+    void playEnterAnim();
+
+    void onNodeLoaded(engine::Node* node, zuvream::NodeLoader* loader) override;
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    engine::Node* column(const char* name) const;
+
+    engine::WeakRef<MapItemLayer> _map;
+    std::set<std::string> _outCommands;
+    bool _shown = true;
+    int _chainStep = 0;
+    int _groupCountdown = 0;
+    engine::EventListenerCustom* _passListener = nullptr;
+    engine::EventListenerTouchOneByOne* _touchListener = nullptr;
 };
 
 QCORE_SCREEN_LOADER(MHomeLayerLoader, MHomeLayer);

@@ -8,5 +8,5 @@ REGISTER_STATIC_STATE_RESET(MLevelLayer);
 void MLevelLayer::show(int level, int type, bool, bool, const std::function<void()>& onClose,
                        bool championPlay) {
     s_lastShown = {level, type, championPlay};
-    MLevelUI::show(LevelUIMode_Start, level, onClose);
+    if (MLevelUI* popup = MLevelUI::popup()) popup->show(LevelUIMode_Start, level, onClose);
 }

@@ -1,11 +1,237 @@
-#include "MLevelUI.h"
+#include "components/HomeUI/MLevelUI.h"
 
-QCoreLayer* MLevelUI::popup() {
-    return QCoreLayer::Layer(kFileName);
+#include <algorithm>
+#include <cstdio>
+
+#include "CoreFunc.h"
+#include "GetText.h"
+#include "QuorvidAd/MAdUtils.h"
+#include "TQSceneMng.h"
+#include "components/Activity/EvaluateModule.h"
+#include "components/Activity/WeekTaskModule.h"
+#include "components/HomeUI/MLevelVideo.h"
+#include "components/HomeUI/MLevelVideoModule.h"
+#include "components/HomeUI/Map/MapLevelController.h"
+#include "components/ScreenRecord/ScreenRecordController.h"
+#include "components/SkillsModule/SkillsModule.h"
+#include "core/gamedata/MMapData.h"
+#include "core/gamedata/MPlayerData.h"
+#include "core/kvGameCenterController/GameCenterController.h"
+#include "core/kvGameCenterController/GameModelController.h"
+#include "engine/2d/Label.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
+#include "extesions/UIPopCommand.h"
+#include "uifile/NodeLoaderLibrary.h"
+
+namespace {
+// The level mode whose goal is rescuing the buddies.
+constexpr int kLevelModeBuddies = 1;
+
+void setLabel(MLevelUI* popup, const char* name, const std::string& text) {
+    if (auto* label = popup->getCcbVarByName<engine::Label>(name)) label->setString(text);
+}
+}  // namespace
+
+MLevelUI* MLevelUI::popup() {
+    zuvream::NodeLoaderLibrary* library = getQCoreLayerLibrary();
+    if (!library) return nullptr;
+    library->registerNodeLoader("MLevelUI", MLevelUILoader::create());
+    QCoreLayer* screen = readScreen(library, std::string(kFileName) + ".zuvream", nullptr, kFileName);
+    auto* popup = dynamic_cast<MLevelUI*>(screen);
+    if (screen && !popup) engine::log("level popup: %s is not a level popup", kFileName);
+    return popup;
 }
 
-MLevelUIPanel* MLevelUI::show(int mode, int level, std::function<void()> onClose) {
-    MLevelUIPanel* panel = MLevelUIPanel::create(mode, level);
-    if (panel) panel->openOnRunningScene(std::move(onClose));
-    return panel;
+void MLevelUI::onNodeLoaded(engine::Node* node, zuvream::NodeLoader* loader) {
+    QCoreLayer::onNodeLoaded(node, loader);
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+zuvream::ControlHandler MLevelUI::onResolveZUVCCControlSelector(engine::Ref* target,
+                                                                const std::string& name) {
+    if (zuvream::ControlHandler handler = QCoreLayer::onResolveZUVCCControlSelector(target, name))
+        return handler;
+    if (target != this) return nullptr;
+    if (name == "onClickPlay") return static_cast<zuvream::ControlHandler>(&MLevelUI::onClickPlay);
+    if (name == "onCloseClick") return static_cast<zuvream::ControlHandler>(&MLevelUI::onCloseClick);
+    if (name == "onClickRetry") return static_cast<zuvream::ControlHandler>(&MLevelUI::onClickRetry);
+    return nullptr;
+}
+
+const char* MLevelUI::openingTimeline() const {
+    const bool hard = _difficulty == 1;
+    switch (_mode) {
+        case LevelUIMode_Start:
+            return hard ? "hard_open" : "open";
+        case LevelUIMode_Fail:
+            return hard ? "hard_retryopen" : "retryopen";
+        default:
+            return hard ? "hard_overopen" : "overopen";
+    }
+}
+
+const char* MLevelUI::closingTimeline() const {
+    const bool hard = _difficulty == 1;
+    switch (_mode) {
+        case LevelUIMode_Start:
+            return hard ? "hard_close" : "close";
+        case LevelUIMode_Fail:
+            return hard ? "hard_retryclose" : "retryclose";
+        default:
+            return hard ? "hard_overclose" : "overclose";
+    }
+}
+
+void MLevelUI::show(int mode, int level, std::function<void()> callback) {
+    SkillsModule::getInstance()->setSkillTypeFromLevelStart(SkillType_None);
+    CoreFunc::smartScaleHeightNoContentSize(getCcbVarByName<engine::Node>("controlNode"));
+    _callback = std::move(callback);
+    _mode = mode;
+    _level = level;
+    _difficulty = MMapData::getInstance()->getLevelOfDiffculty(level);
+    TQSceneMng::getInstance()->addUI2PromptLayer(this);
+    refreshUI();
+    if (_mode == LevelUIMode_Win) {
+        if (QCoreLayer* win = QCoreLayer::Layer(kWinFileName)) {
+            addChild(win);
+            win->playAnim("1");
+        }
+    }
+    playAnim(openingTimeline());
+    if (_mode == LevelUIMode_Win)
+        setLabel(this, "lbScore",
+                 CoreFunc::intConvertChar(GameModelController::getInstance()->getGameScore()));
+}
+
+void MLevelUI::refreshUI() {
+    char name[32];
+    std::snprintf(name, sizeof(name), "Level %d", _level + 1);
+    setLabel(this, "lbLevel", name);
+    setLabel(this, "lbLevel1", name);
+    const bool buddies = MMapData::getInstance()->getLevelMode(_level) == kLevelModeBuddies;
+    const std::string goal = GetText::shared()->getStr(buddies ? "1201" : "1204");
+    setLabel(this, "lbl_dsc", goal);
+    setLabel(this, "lbl_dsc2", goal);
+    if (auto* gems = getCcbVarByName<engine::Node>("sp_gems")) gems->setVisible(buddies);
+    if (auto* ball = getCcbVarByName<engine::Node>("sp_ball")) ball->setVisible(!buddies);
+    auto* stars = getCcbVarByName<QCoreLayer>("qc_star");
+    if (!stars) return;
+    std::snprintf(name, sizeof(name), "normal_%d",
+                  std::clamp(MPlayerData::getInstance()->getUserLevel(_level)->getStars(), 0, 3));
+    if (_mode == LevelUIMode_Win)
+        std::snprintf(name, sizeof(name), "change_%d",
+                      std::clamp(GameModelController::getInstance()->getGameStars(), 0, 3));
+    stars->playAnim(name);
+}
+
+void MLevelUI::close() {
+    if (_closing) return;
+    _closing = true;
+    std::function<void()> callback = std::move(_callback);
+    _callback = nullptr;
+    if (callback) callback();
+    const char* timeline = closingTimeline();
+    const float length = getAnimTime(timeline);
+    playAnim(timeline);
+    CoreFunc::delayNodeFunction([this] { removeFromParent(); }, this, length);
+}
+
+void MLevelUI::showAd() {
+    if (_mode == LevelUIMode_Fail || _mode == LevelUIMode_Win)
+        MAdUtils::showInterstitial(AdInterstitial_LevelFinish, nullptr);
+}
+
+void MLevelUI::onClickPlay(engine::Ref*, engine::Control::EventType) {
+    if (_closing) return;
+    UIPopCommand* queue = UIPopCommand::createWithTarget(this);
+    // Each step hands over by popping the queue; the queue keeps itself and the popup alive.
+    auto pop = [queue] { queue->pop(); };
+    auto videoStep = [pop](int levelNumber) {
+        return [pop, levelNumber] {
+            if (MLevelVideoModule::getInstance()->isCanShow(levelNumber))
+                MLevelVideo::popUp(pop, pop);
+            else
+                pop();
+        };
+    };
+    switch (_mode) {
+        case LevelUIMode_Start:
+            queue->push(videoStep(_level + 1));
+            queue->push([this] {
+                showAd();
+                enterGame();
+            });
+            break;
+        case LevelUIMode_Fail:
+            showAd();
+            queue->push(videoStep(_level + 1));
+            queue->push([this] { enterGame(); });
+            break;
+        case LevelUIMode_Win:
+            showAd();
+            queue->push([pop] {
+                if (EvaluateModule::getInstance()->isCanShow())
+                    EvaluateModule::getInstance()->showEvaluateTips(pop);
+                else
+                    pop();
+            });
+            queue->push(videoStep(_level + 2));
+            queue->push([this] { enterGame(); });
+            break;
+        default:
+            queue->push([this] {
+                showAd();
+                enterGame();
+            });
+            break;
+    }
+    queue->pop();
+    close();
+}
+
+void MLevelUI::enterGame() {
+    ScreenRecordController* recorder = ScreenRecordController::getInstance();
+    if (recorder->isPlay()) {
+        const int recordLevel = _mode == LevelUIMode_Win ? _level + 1 : _level;
+        const std::string record =
+            recorder->getScreenRecordData(MapLevelController::getInstance()->getGameLevelType(), recordLevel);
+        if (record.empty()) {
+            engine::log("level popup: no play record of level %d to replay", recordLevel + 1);
+            return;
+        }
+        recorder->parseScreenRecordData(record);
+    }
+    GameCenterController* flow = GameCenterController::getInstance();
+    switch (_mode) {
+        case LevelUIMode_Start:
+            flow->levelStartup(_level);
+            break;
+        case LevelUIMode_Win:
+            flow->levelRestart(_level + 1);
+            break;
+        case LevelUIMode_Fail:
+            flow->levelRestart(_level);
+            break;
+        default:
+            break;
+    }
+}
+
+void MLevelUI::onCloseClick(engine::Ref*, engine::Control::EventType) {
+    if (_closing) return;
+    if (_mode == LevelUIMode_Start) {
+        close();
+    } else if (_mode == LevelUIMode_Fail || _mode == LevelUIMode_Win) {
+        _closing = true;
+        std::function<void()> callback = std::move(_callback);
+        _callback = nullptr;
+        if (callback) callback();
+        TQSceneMng::getInstance()->startScene(SceneType_LevelMap);
+        WeekTaskModule::getInstance()->onLevelBackHome(GameModelController::getInstance()->getGameLevel());
+    }
+    showAd();
 }

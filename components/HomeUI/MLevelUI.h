@@ -1,36 +1,57 @@
 #pragma once
-// The level popup's reader: its UI file "MLevelLayer_1"; mode 2 of the popup
-// is the won panel. Until the popup's screen is built, show() puts a plain
-// panel that knows its mode and level on the running scene.
-#include "common/support/ClosablePopup.h"
-#include "components/HomeUI/MLevelLayer.h"
+// The level popup without booster choice: opened by a tap on an open level of
+// the map (start), by the level flow when a level is lost (fail) or won (win).
+// It names the level, shows its goal and stars and leads into the level, a
+// retry or the next level, first queueing the rating prompt and the booster
+// video offer. Read from "MLevelLayer_1"; it stands on the prompt layer and
+// leaves its parent when its closing timeline ends.
+#include <functional>
+
+#include "ccb/QCoreLayer.h"
+#include "ccb/QCoreScreenLoader.h"
 
 enum LevelUIMode : int {
-    LevelUIMode_Start = 1,
+    LevelUIMode_Start = 0,
+    LevelUIMode_Fail = 1,
     LevelUIMode_Win = 2,
 };
 
-class MLevelUIPanel : public ClosablePopup {
-public:
-    static MLevelUIPanel* create(int mode, int level) {
-        auto* panel = new MLevelUIPanel();
-        panel->_mode = mode;
-        panel->_level = level;
-        return engine::finishCreate(panel, panel->init());
-    }
-    int getMode() const { return _mode; }
-    int getLevel() const { return _level; }
-
-private:
-    int _mode = 0;
-    int _level = -1;
-};
-
-class MLevelUI {
+class MLevelUI : public QCoreLayer {
 public:
     static constexpr const char* kFileName = "MLevelLayer_1";
-    // The level popup, not added anywhere; none (logged) when the file does not read.
-    static QCoreLayer* popup();
-    // Opens the popup in a mode for a level; onClose runs when it closes.
-    static MLevelUIPanel* show(int mode, int level, std::function<void()> onClose);
+    static constexpr const char* kWinFileName = "YouWin";
+
+    // A fresh popup, not shown yet; none (logged) when the file does not read.
+    static MLevelUI* popup();
+    // Fills and opens the popup; callback runs once, when it closes.
+    void show(int mode, int level, std::function<void()> callback);
+    // Starts the level for the mode (in a replay only when its record exists).
+    void enterGame();
+    void close();
+    // The level-finish interstitial in the fail and win modes.
+    void showAd();
+    void onClickPlay(engine::Ref* sender = nullptr, engine::Control::EventType event = {});
+    void onCloseClick(engine::Ref* sender = nullptr, engine::Control::EventType event = {});
+    void onClickRetry(engine::Ref*, engine::Control::EventType) {}
+
+    int getMode() const { return _mode; }
+    int getLevel() const { return _level; }
+    int getDifficulty() const { return _difficulty; }
+    const char* openingTimeline() const;
+    const char* closingTimeline() const;
+
+    zuvream::ControlHandler onResolveZUVCCControlSelector(engine::Ref* target,
+                                                          const std::string& name) override;
+    void onNodeLoaded(engine::Node* node, zuvream::NodeLoader* loader) override;
+
+private:
+    void refreshUI();
+
+    std::function<void()> _callback;
+    int _level = 0;
+    int _difficulty = 0;
+    int _mode = LevelUIMode_Start;
+    bool _closing = false;
 };
+
+QCORE_SCREEN_LOADER(MLevelUILoader, MLevelUI);

@@ -1,19 +1,25 @@
 #pragma once
-// The level video offer's count of failed levels. Least form until the offer
-// is built: the count is kept for the process.
-#include "SingletonRegistry.h"
+// Whether the booster video offer may appear before a level: after a failure
+// past level index 18, for level numbers above 19, twice a run unless watched.
+// Counters live in memory only.
 #include "common/support/SingletonSlot.h"
 
 class MLevelVideoModule {
 public:
-    static MLevelVideoModule* getInstance() {
-        if (!SingletonSlot<MLevelVideoModule>::exists()) REGISTER_SINGLETON_RESET(MLevelVideoModule);
-        return SingletonSlot<MLevelVideoModule>::get();
-    }
-    static void resetForTest() { SingletonSlot<MLevelVideoModule>::reset(); }
+    static constexpr int kShowTimesAtStart = 2;
+
+    static MLevelVideoModule* getInstance();
+    static void resetForTest();
+
+    // Kept only while the level being played is past index 18.
+    void setFailedTimes(int times);
     int getFailedTimes() const { return _failedTimes; }
-    void setFailedTimes(int times) { _failedTimes = times; }
+    void setShowTimes(int times) { _showTimes = times; }
+    int getShowTimes() const { return _showTimes; }
+    // levelNumber: the level index + 1.
+    bool isCanShow(int levelNumber) const;
 
 private:
     int _failedTimes = 0;
+    int _showTimes = kShowTimesAtStart;
 };

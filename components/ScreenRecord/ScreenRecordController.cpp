@@ -2,6 +2,10 @@
 
 #include "SingletonRegistry.h"
 
+#include <cstdio>
+
+#include "engine/base/UserDefault.h"
+
 bool ScreenRecordController::s_logMode = true;
 // The log switch is static: registered at load, before any instance.
 REGISTER_STATIC_STATE_RESET(ScreenRecordController);
@@ -79,4 +83,10 @@ int ScreenRecordController::getPushBubble() {
 
 int ScreenRecordController::getAddShootBubbleNum() {
     return _playAddShots.next();
+}
+
+std::string ScreenRecordController::getScreenRecordData(int levelType, int level) {
+    char key[48];
+    std::snprintf(key, sizeof(key), "%d_%d_ScreenRecord", levelType, level);
+    return engine::UserDefault::getInstance()->getStringForKey(key, "");
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The recorder of every touch, shot and random draw of a level; plays records back.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/Types.h"
@@ -148,7 +149,16 @@ public:
     // Starts reading every list from its beginning again.
     void rewindRandomDraws();
 
+    // The stored play record of a level (stored setting "%d_%d_ScreenRecord"); empty when none.
+    static std::string getScreenRecordData(int levelType, int level);
+    // Keeps a play record for replay; an empty text loads nothing.
+    void parseScreenRecordData(const std::string& record) {
+        if (!record.empty()) _loadedRecord = record;
+    }
+    const std::string& getLoadedRecord() const { return _loadedRecord; }
+
 private:
+    std::string _loadedRecord;
     // Values read back in the order they were stored; 0 once used up.
     struct DrawList {
         std::vector<int> values;

@@ -286,8 +286,7 @@ void GameCenterController::_openWonPanel() {
     }
     const int level = GameModelController::getInstance()->getGameLevel();
     auto openPanel = [level] {
-        MLevelUI::popup();
-        MLevelUI::show(LevelUIMode_Win, level, nullptr);
+        if (MLevelUI* popup = MLevelUI::popup()) popup->show(LevelUIMode_Win, level, nullptr);
     };
     const char* offerKey = nullptr;
     BundleType offer = BundleType_Level50;

@@ -83,12 +83,12 @@ TEST_F(LevelEndTest, BonusOfSevenStepsAndThePanelAfterItsLaunch) {
     shootAt(shooter()->getShooterUI()->getShootBubbleWorldPos() + engine::Vec2(0.f, 400.f));
     ASSERT_TRUE(stepUntil([] { return model()->isGameWin(); }, 3.f));
     EXPECT_EQ(model()->getGameScore(), 3500) << "7 steps left, 500 each";
-    EXPECT_EQ(onScene<MLevelUIPanel>(), nullptr);
+    EXPECT_EQ(onScene<MLevelUI>(), nullptr);
     // The panel opens 1.5 + 0.04 x 7 s after the pop starts (the drops and the
     // settle come first).
     step(1.6f);
-    EXPECT_EQ(onScene<MLevelUIPanel>(), nullptr);
-    ASSERT_TRUE(stepUntil([] { return onScene<MLevelUIPanel>() != nullptr; }, 1.f));
+    EXPECT_EQ(onScene<MLevelUI>(), nullptr);
+    ASSERT_TRUE(stepUntil([] { return onScene<MLevelUI>() != nullptr; }, 1.f));
 }
 
 TEST_F(LevelEndTest, LevelFiftyOffersItsBundleOnlyTheFirstTime) {
@@ -98,16 +98,16 @@ TEST_F(LevelEndTest, LevelFiftyOffersItsBundleOnlyTheFirstTime) {
     ASSERT_TRUE(stepUntil([] { return onScene<ShopBundleTips>() != nullptr; }, 5.f));
     EXPECT_EQ(onScene<ShopBundleTips>()->getBundleType(), BundleType_Level50);
     EXPECT_NE(engine::UserDefault::getInstance()->getIntegerForKey("UserData_Level50_CD_StartTime", 0), 0);
-    EXPECT_EQ(onScene<MLevelUIPanel>(), nullptr);
+    EXPECT_EQ(onScene<MLevelUI>(), nullptr);
     onScene<ShopBundleTips>()->close();
-    ASSERT_NE(onScene<MLevelUIPanel>(), nullptr) << "its close opens the won panel";
+    ASSERT_NE(onScene<MLevelUI>(), nullptr) << "its close opens the won panel";
 
     // Won again: the panel at once.
-    onScene<MLevelUIPanel>()->close();
+    onScene<MLevelUI>()->close();
     flow()->levelRestart(49);
     ASSERT_TRUE(stepUntil([] { return flow()->getTipsStep() >= 21; }, 30.f));
     shootAt(shooter()->getShooterUI()->getShootBubbleWorldPos() + engine::Vec2(0.f, 400.f));
-    ASSERT_TRUE(stepUntil([] { return onScene<MLevelUIPanel>() != nullptr; }, 5.f));
+    ASSERT_TRUE(stepUntil([] { return onScene<MLevelUI>() != nullptr; }, 5.f));
     EXPECT_EQ(onScene<ShopBundleTips>(), nullptr);
 }
 

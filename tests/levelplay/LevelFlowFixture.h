@@ -12,6 +12,7 @@
 #include "EventRecorder.h"
 #include "ProtoLevels.pb.h"
 #include "QuorvidAd/MAdUtils.h"
+#include "MMainUsedScene.h"
 #include "TQSceneMng.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
@@ -84,7 +85,12 @@ protected:
     // The launch to the home page.
     void launch() {
         scenes()->startGame();
-        ASSERT_TRUE(stepUntil([] { return scenes()->getUIScene() && scenes()->getIsStartFinished(); }, 10.f));
+        ASSERT_TRUE(stepUntil(
+            [] {
+                return scenes()->getUIScene() && scenes()->getIsStartFinished() &&
+                       scenes()->getUIScene()->getMHomeLayer();
+            },
+            10.f));
         step(0.5f);
     }
     // The level popup's entry, stepped until the opening sequence reaches step 21

@@ -22,9 +22,9 @@ protected:
         levels[static_cast<size_t>(index)] = played;
         useLevels(levels);
     }
-    static MLevelUIPanel* wonPanel() {
+    static MLevelUI* wonPanel() {
         for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
-            if (auto* panel = dynamic_cast<MLevelUIPanel*>(child)) return panel;
+            if (auto* panel = dynamic_cast<MLevelUI*>(child)) return panel;
         return nullptr;
     }
     // Straight up from the shooter.

@@ -71,9 +71,9 @@ protected:
         items->exchangeItems(MoreStepUI::kPlacement, ItemProp_Gold, coins - items->getGoldCoins());
     }
     static bool offerGone() { return offer()->getParent() == nullptr; }
-    static MLevelUIPanel* failedPanel() {
+    static MLevelUI* failedPanel() {
         for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
-            if (auto* panel = dynamic_cast<MLevelUIPanel*>(child)) return panel;
+            if (auto* panel = dynamic_cast<MLevelUI*>(child)) return panel;
         return nullptr;
     }
     static MGuideStyleA* guide() {

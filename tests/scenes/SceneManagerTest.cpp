@@ -116,6 +116,8 @@ TEST_F(SceneManagerTest, StartShowsLoadingThenTitleThenTheFivePagePager) {
 
 TEST_F(SceneManagerTest, CloudIntoALevelAndBackSwallowsTouchesExactlyWhileUp) {
     startToHomePage();
+    // The level map takes the home screen's taps; off here, so the probe beneath sees them.
+    home()->getMHomeLayer()->setTouchable(false);
     TouchProbe homeProbe;
     homeProbe.attach(home());
     tap();
@@ -168,6 +170,7 @@ TEST_F(SceneManagerTest, CloudIntoALevelAndBackSwallowsTouchesExactlyWhileUp) {
     // Leaving the stack cleaned the home scene's listeners up; a fresh probe.
     TouchProbe backProbe;
     backProbe.attach(home());
+    home()->getMHomeLayer()->setTouchable(false);  // the after-level chain gave the map its touches back
     tap();
     EXPECT_EQ(backProbe.began, 1);
 }

@@ -18,4 +18,6 @@ MapLevelController* MapLevelController::getInstance() {
     return slot.get();
 }
 
-void MapLevelController::resetForTest() { instanceSlot().reset(); }
+void MapLevelController::resetForTest() {
+    instanceSlot().reset();
+}
