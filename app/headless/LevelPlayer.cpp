@@ -249,7 +249,10 @@ LevelOutcome playLevel(int level, LevelPlayer& player, void (*frame)()) {
     LevelOutcome outcome;
     GameCenterController* flow = GameCenterController::getInstance();
     GameModelController* model = GameModelController::getInstance();
-    flow->levelStartup(level);
+    if (!flow->levelStartup(level)) {
+        outcome.refused = true;
+        return outcome;
+    }
     // The opening sequence ends at its step 21, when play starts. A lesson or
     // guide holding it waits for a tap: the player taps the middle of the
     // screen whenever the opening has stood still for two seconds.

@@ -39,6 +39,7 @@ private:
 };
 
 struct LevelOutcome {
+    bool refused = false;  // the level entry refused it (the level cannot be loaded)
     bool entered = false;
     bool finished = false;  // false: stuck past the time limit
     bool won = false;
@@ -53,4 +54,5 @@ struct LevelOutcome {
 
 // Enters level (from 0) as the level popup does, plays it to its end with the
 // player and goes back to the home scene; frame steps one engine frame.
+// A level the entry refuses is not played (refused).
 LevelOutcome playLevel(int level, LevelPlayer& player, void (*frame)());

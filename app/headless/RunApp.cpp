@@ -133,11 +133,15 @@ void playLevels(const AppRunOptions& options) {
             continue;
         }
         if (!MMapData::getInstance()->checkHaveGameLevel(level)) {
-            std::printf("level %d: cannot be loaded (its level file is missing or damaged)\n", level + 1);
+            std::printf("level %d: cannot be loaded (its level file or catalogue entry is missing or damaged)\n", level + 1);
             continue;
         }
         const int mode = MMapData::getInstance()->getLevelMode(level);
         const LevelOutcome o = playLevel(level, player, &stepFrame);
+        if (o.refused) {
+            std::printf("level %d: cannot be loaded (the level entry refused it)\n", level + 1);
+            continue;
+        }
         if (!o.entered) {
             std::printf("level %d (%s): stuck, its opening never ended\n", level + 1, levelModeName(mode));
             continue;

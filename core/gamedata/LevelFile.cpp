@@ -36,9 +36,15 @@ bool protoLoad(const std::string& fileName, google::protobuf::MessageLite* messa
     if (!message) return false;
     auto* files = engine::FileUtils::getInstance();
     const std::string path = files->fullPathForFilename(fileName);
-    if (path.empty()) return false;
+    if (path.empty()) {
+        engine::log("level file %s: not found", fileName.c_str());
+        return false;
+    }
     std::vector<uint8_t> bytes;
-    if (!files->readFile(path, &bytes)) return false;
+    if (!files->readFile(path, &bytes)) {
+        engine::log("level file %s: cannot be read", fileName.c_str());
+        return false;
+    }
     return protoParseScrambled(bytes.data(), bytes.size(), message, fileName);
 }
 

@@ -1,6 +1,7 @@
 #include "core/gamedata/MLevelData.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "ConfigMgr.h"
@@ -9,6 +10,7 @@
 #include "SingletonRegistry.h"
 #include "core/board/BubbleCore.h"
 #include "core/gamedata/LevelFile.h"
+#include "core/gamedata/LevelGameMode.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -50,6 +52,7 @@ void MLevelData::init() {
 void MLevelData::reloadData() {
     _briefInfos.clear();
     _levelCache.clear();
+    _refusalsLogged.clear();
     init();
 }
 
@@ -237,6 +240,28 @@ const ProtoLevels::Level* MLevelData::getLevel(int namedId) {
 const ProtoLevels::Level* MLevelData::getLevel(int group, int index) {
     const int namedId = getLevelNamedId(group, index);
     return namedId < 0 ? nullptr : getLevel(namedId);
+}
+
+bool MLevelData::isLevelPlayable(int group, int index) {
+    const int namedId = getLevelNamedId(group, index);
+    const LevelBriefInfo* info = getBriefInfo(namedId);
+    if (!info) return false;
+    char reason[96] = {};
+    if (info->mode < LevelGameMode_Normal || info->mode > LevelGameMode_NoBuddy) {
+        std::snprintf(reason, sizeof(reason), "its mode %d is none of 1 to 3", info->mode);
+    } else if (info->stepNum < 1 || info->stepNum > kMaxLevelSteps) {
+        std::snprintf(reason, sizeof(reason), "its %d shots are outside 1 to %d", info->stepNum,
+                      kMaxLevelSteps);
+    } else if (!getLevel(namedId)) {
+        std::snprintf(reason, sizeof(reason), "its file is missing, damaged or has no bubble");
+    } else {
+        return true;
+    }
+    if (_refusalsLogged.insert(namedId).second) {
+        engine::log("level catalogue: level %d of group %d (\"%s\") cannot be loaded: %s", index + 1, group,
+                    getLevelName(namedId).c_str(), reason);
+    }
+    return false;
 }
 
 std::vector<MLevelBubInfo> MLevelData::getBubbleList(int group, int index) {

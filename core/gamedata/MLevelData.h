@@ -6,6 +6,7 @@
 // level update replaced files.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,10 @@ public:
     // damaged or places a bubble off the board.
     const ProtoLevels::Level* getLevel(int namedId);
     const ProtoLevels::Level* getLevel(int group, int index);
+    // Whether the level can be entered: it is in the catalogue with a mode of 1
+    // to 3 and 1 to kMaxLevelSteps shots, and its file loads with a bubble on
+    // the board. When not, says why in the log (once per level).
+    bool isLevelPlayable(int group, int index);
 
     std::vector<MLevelBubInfo> getBubbleList(int group, int index);
     std::vector<int> getTargetScore(int group, int index);
@@ -81,6 +86,9 @@ public:
     // Level numbers of a group cell above this are refused (they would size
     // the group past any real map).
     static constexpr int kMaxLevelNumber = 100000;
+    // Most shots a level may give; more is a damaged catalogue (the level-end
+    // bonus multiplies them).
+    static constexpr int kMaxLevelSteps = 999;
 
 private:
     MLevelData() = default;
@@ -96,4 +104,6 @@ private:
     std::map<int, std::unique_ptr<LevelBriefInfo>> _briefInfos;
     std::map<int, std::unique_ptr<ProtoLevels::Level>> _levelCache;
     std::map<int, std::vector<int>> _groupLevels;
+    // Named ids whose refusal was logged already.
+    std::set<int> _refusalsLogged;
 };

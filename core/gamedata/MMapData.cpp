@@ -165,7 +165,7 @@ int MMapData::getMaxLevel() const {
 }
 
 bool MMapData::checkHaveGameLevel(int level) const {
-    return UnlimitedLevel::getInstance()->isLevelExist(getLevelGroup(), level);
+    return UnlimitedLevel::getInstance()->isLevelPlayable(getLevelGroup(), level);
 }
 
 int MMapData::setLevelMode() {

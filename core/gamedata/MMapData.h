@@ -28,6 +28,8 @@ public:
     std::vector<int> getTargetScores(int level) const;
     // The group's length, without endless mapping.
     int getMaxLevel() const;
+    // Whether the level can be entered: in the catalogue, with a mode, shots
+    // and a file that loads (MLevelData::isLevelPlayable).
     bool checkHaveGameLevel(int level) const;
     // From the level being played; 1, 2 or 3, else 0.
     int setLevelMode();

@@ -77,6 +77,10 @@ bool UnlimitedLevel::isLevelExist(int group, int level) {
     return MLevelData::getInstance()->isLevelExist(group, transLevel(level));
 }
 
+bool UnlimitedLevel::isLevelPlayable(int group, int level) {
+    return MLevelData::getInstance()->isLevelPlayable(group, transLevel(level));
+}
+
 std::vector<int> UnlimitedLevel::getTargetScore(int group, int level) {
     return MLevelData::getInstance()->getTargetScore(group, transLevel(level));
 }

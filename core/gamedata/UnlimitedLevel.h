@@ -22,6 +22,7 @@ public:
     int getLevelDifficulty(int group, int level);
     int getLevelMode(int group, int level);
     bool isLevelExist(int group, int level);
+    bool isLevelPlayable(int group, int level);
     std::vector<int> getTargetScore(int group, int level);
     std::vector<MLevelBubInfo> getBubbleList(int group, int level);
     std::vector<int> getShootBubbleList(int group, int level);

@@ -123,20 +123,31 @@ void GameCenterController::_prepareLevel(int level) {
     playLevelMusic(level);
 }
 
-void GameCenterController::levelStartup(int level) {
+bool GameCenterController::_refuseUnplayable(int level) const {
+    if (MMapData::getInstance()->checkHaveGameLevel(level)) return false;
+    engine::log("level flow: level %d cannot be loaded (its level file or catalogue entry is missing or damaged); not entered",
+                level + 1);
+    return true;
+}
+
+bool GameCenterController::levelStartup(int level) {
+    if (_refuseUnplayable(level)) return false;
     _prepareLevel(level);
     // The new game scene builds its game layer (and the mode's node) at creation.
     MMapData::getInstance()->setLevelMode();
     TQSceneMng::getInstance()->startScene(SceneType_Game);
+    return true;
 }
 
-void GameCenterController::levelRestart(int level) {
+bool GameCenterController::levelRestart(int level) {
+    if (_refuseUnplayable(level)) return false;
     _prepareLevel(level);
     Sound::shared()->stopAll();
     GameModelController::getInstance()->setGameWin(false);
     _gameStatus = GameStatus_Over;
     MMapData::getInstance()->setLevelMode();
     TQSceneMng::getInstance()->reStartGame();
+    return true;
 }
 
 void GameCenterController::beforeEnterGame() {

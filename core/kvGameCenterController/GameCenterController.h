@@ -43,9 +43,11 @@ public:
 
     // ---- level start (level indexes from 0) ---------------------------------------------
     // From the level popup: fresh level model, the mode's music, the game scene.
-    void levelStartup(int level);
-    // The same or another level anew in a new game scene.
-    void levelRestart(int level);
+    // False (logged, nothing changed) for a level that cannot be entered: see
+    // MMapData::checkHaveGameLevel.
+    bool levelStartup(int level);
+    // The same or another level anew in a new game scene; false as levelStartup.
+    bool levelRestart(int level);
     // Called by the game scene at the end of its configuration: builds the level.
     void beforeEnterGame();
     // The end of the opening camera move: the opening sequence starts.
@@ -180,6 +182,8 @@ private:
     GameCenterController();
     // Steps 1 to 3 of a level's start: in a level, a fresh model, the music.
     void _prepareLevel(int level);
+    // True (logged) when the level cannot be entered.
+    bool _refuseUnplayable(int level) const;
     void _winNormal(float t);
     void _openWonPanel();
     void _lessonGuide(int button, int textId, bool swallow);

@@ -43,6 +43,7 @@
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/ClampedCast.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
@@ -256,7 +257,11 @@ float GameCenterController::popBonusBubbles(float delay) {
     GameModelController* model = GameModelController::getInstance();
     const int steps = model->getStepNum();
     if (steps > 0) {
-        model->addScore(steps * BubbleCore::getInstance()->getExplodeScore(ExplodeScoreType_Bonus));
+        // In 64 bits: shots given by boosters on top of a level's can make the
+        // product pass what an int holds.
+        const int64_t bonus =
+            int64_t(steps) * int64_t(BubbleCore::getInstance()->getExplodeScore(ExplodeScoreType_Bonus));
+        model->addScore(engine::clampedCast<int>(bonus));
         engine::WeakRef<MNorGameScene> sceneRef(scene);
         actions.push_back(engine::CallFunc::create([sceneRef, steps] {
             MNorGameScene* current = sceneRef.get();

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/base/Ref.h"
+#include "engine/base/ClampedCast.h"
 
 enum GameResult : int {
     GameResult_None = -1,
@@ -27,7 +28,8 @@ public:
 
     int getScore() const { return _score; }
     void setScore(int score) { _score = score; }
-    void addScore(int points) { _score += points; }
+    // Saturates at the ends of int.
+    void addScore(int points) { _score = engine::clampedCast<int>(int64_t(_score) + points); }
     int getStars() const { return _stars; }
     void setStars(int stars) { _stars = stars; }
     // The new best stars when this attempt raised the level's saved stars; -1 otherwise.

@@ -2,6 +2,10 @@
 // lookups, reloads and catalogues whose arrays disagree.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+
 #include "LevelDataTestSupport.h"
 
 namespace {
@@ -171,6 +175,51 @@ TEST_F(CatalogueTest, LevelNamesThatLeaveTheFolderLoadNothing) {
     // Named ids outside the catalogue name no file at all.
     EXPECT_EQ(data->getLevel(-1), nullptr);
     EXPECT_EQ(data->getLevel(2), nullptr);
+}
+
+// A level that could never end (no mode with an end check, no shots to run
+// out of) or whose file holds nothing to play is refused, with the reason logged.
+TEST_F(CatalogueTest, LevelsThatCannotEndOrHoldNothingAreRefused) {
+    struct Case {
+        const char* what;
+        int mode;
+        int steps;
+        const char* board;  // nullptr: no level file; "": an empty one
+        const char* logged;
+    };
+    const char* const oneBubble = R"({"board": [" B . . . . . . . . ."]})";
+    const Case cases[] = {
+        {"mode 0", 0, 20, oneBubble, "its mode 0 is none of 1 to 3"},
+        {"mode 4", 4, 20, oneBubble, "its mode 4 is none of 1 to 3"},
+        {"mode -1", -1, 20, oneBubble, "its mode -1 is none of 1 to 3"},
+        {"no shots", 1, 0, oneBubble, "its 0 shots are outside 1 to 999"},
+        {"ghost with -1 shots", 2, -1, oneBubble, "its -1 shots are outside 1 to 999"},
+        {"shots that overflow the bonus", 3, INT_MAX, oneBubble, "its 2147483647 shots are outside 1 to 999"},
+        {"no file", 1, 20, nullptr, "its file is missing, damaged or has no bubble"},
+        {"no bubble (an empty file)", 1, 20, "", "its file is missing, damaged or has no bubble"},
+        {"playable", 3, 999, oneBubble, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetAppSingletons();
+        ProtoLevels::LevelBriefInfo brief = catalogue({"odd1"}, c.mode);
+        brief.set_levelstepnum(0, c.steps);
+        writeScratch("level.lvbi", scrambled(brief));
+        std::remove((scratch() + "odd1.lvdat").c_str());
+        if (c.board) writeScratch("odd1.lvdat", *c.board ? scrambled(levelFrom(c.board)) : std::string());
+        useGroupTable("0,\"odd,1\",\n");
+        engine::LogCapture log;
+        EXPECT_EQ(MMapData::getInstance()->checkHaveGameLevel(0), c.logged == nullptr);
+        EXPECT_EQ(MLevelData::getInstance()->isLevelExist(0, 0), true) << "it is in the catalogue all the same";
+        if (c.logged) {
+            EXPECT_TRUE(log.contains(std::string("level 1 of group 0 (\"odd1\") cannot be loaded: ") + c.logged));
+        }
+        MMapData::getInstance()->checkHaveGameLevel(0);
+        const auto refusals = std::count_if(log.lines().begin(), log.lines().end(), [](const std::string& line) {
+            return line.find("cannot be loaded") != std::string::npos;
+        });
+        EXPECT_EQ(refusals, c.logged ? 1 : 0) << "logged once";
+    }
 }
 
 TEST_F(CatalogueTest, MissingCatalogueAndTableGiveNoLevels) {

@@ -3,6 +3,8 @@
 // hand-over, the end by mode (won, out of moves), and what the end stores.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "LevelFlowFixture.h"
 #include "components/GameUI/MoreStepUI.h"
 #include "components/Guide/GuideLevelController.h"
@@ -86,6 +88,34 @@ TEST_F(LevelFlowTest, NormalLevelWithABuddyRunsOutOfMoves) {
 }  // namespace
 
 namespace {
+
+// The level popup's entry refuses a level that could never end or holds no
+// bubble: no game scene, no music, the player's progress as it was.
+TEST_F(LevelFlowTest, ALevelThatCannotBeLoadedIsNotEntered) {
+    DrawnLevel playable{1, 20, {" B B R R"}};
+    DrawnLevel noMode = playable, ghostWithoutShots = playable, noShots = playable, empty = playable;
+    noMode.mode = 0;
+    ghostWithoutShots.mode = 2;
+    ghostWithoutShots.steps = -1;
+    noShots.steps = 0;
+    empty.rows.clear();
+    useLevels({playable, noMode, ghostWithoutShots, noShots, empty});
+    launch();
+    MPlayerData::getInstance()->setLastEnterLevel(0);
+    for (const int level : {1, 2, 3, 4}) {
+        SCOPED_TRACE(level);
+        engine::LogCapture log;
+        EXPECT_FALSE(flow()->levelStartup(level));
+        EXPECT_FALSE(flow()->levelRestart(level));
+        step(1.f);
+        EXPECT_EQ(game(), nullptr) << "no game scene";
+        EXPECT_EQ(scenes()->getSceneType(), SceneType_Home);
+        EXPECT_EQ(MPlayerData::getInstance()->getLastEnterLevel(), 0) << "progress untouched";
+        EXPECT_TRUE(log.contains("level flow: level " + std::to_string(level + 1) + " cannot be loaded"));
+    }
+    EXPECT_TRUE(flow()->levelStartup(0)) << "a sound level still opens";
+    EXPECT_TRUE(stepUntil([] { return game() != nullptr; }, 5.f));
+}
 
 TEST_F(LevelFlowTest, OpeningWaitsForTheBannerAndTheFirstLessons) {
     useLevelsWith({1, 20, {" B B R R"}});
@@ -177,6 +207,20 @@ TEST_F(LevelFlowTest, NoBuddyWinAddsItsBonusOnceWhateverAsksForIt) {
     step(3.f);
     EXPECT_EQ(model()->getGameScore(), 3 * 500) << "three steps left, paid once";
     EXPECT_EQ(MPlayerData::getInstance()->getUserLevel(5)->getStars(), 1);
+}
+
+// Shots far past any level's (boosters on top) make a bonus no int holds: the
+// score stops at the largest one instead of wrapping.
+TEST_F(LevelFlowTest, BonusOfHugeShotCountsSaturatesTheScore) {
+    useLevelsWith({3, 4, {" B B R R", "R R B B"}});
+    MPlayerData::getInstance()->unLockLevel(5, 3);
+    launch();
+    ASSERT_TRUE(enterLevel(5));
+    model()->setStepNum(5000000, false);
+    flow()->setIsFastPassLevel(true);
+    shootAt(upward());
+    ASSERT_TRUE(stepUntil([] { return model()->isGameWin(); }, 5.f));
+    EXPECT_EQ(model()->getGameScore(), INT_MAX) << "4999999 x 500 points";
 }
 
 TEST_F(LevelFlowTest, WinStoresTheDifficultyValuesForTheNextRun) {
