@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/builder/BuilderReader.h"
+#include "ParticleSteps.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::setLogEcho(false);
@@ -22,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (root) {
             BuilderAnimationManager* manager = reader->getAnimationManager();
             if (root->getUserObject() != manager) __builtin_trap();
+            stepParticleSystems(root);
             for (const auto& sequence : manager->getSequences()) {
                 manager->runAnimationsForSequenceIdTweenDuration(sequence.sequenceId, 0.f);
                 manager->updateSpeed(2.f);

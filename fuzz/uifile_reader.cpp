@@ -10,6 +10,7 @@
 #include "uifile/NodeLoaderLibrary.h"
 #include "uifile/ZUVAnimationManager.h"
 #include "uifile/ZUVReader.h"
+#include "ParticleSteps.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::setLogEcho(false);
@@ -22,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (root) {
             if (zuvream::ZUVAnimationManager::fromNode(root) != reader->getAnimationManager())
                 __builtin_trap();
+            stepParticleSystems(root);
         } else if (reader->getAnimationManager()->getRootNode() != nullptr) {
             __builtin_trap();
         }

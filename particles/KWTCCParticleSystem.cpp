@@ -4,6 +4,7 @@
 #include <new>
 
 #include "engine/base/Director.h"
+#include "engine/base/ClampedCast.h"
 
 namespace {
 std::vector<KWTCCParticleSystem*> s_running;
@@ -66,5 +67,5 @@ float KWTCCParticleSystem::getTotalParticleCountFactor() {
 }
 
 int KWTCCParticleSystem::particleCap() const {
-    return std::min(int(float(_totalParticles) * s_countFactor), _allocatedParticles);
+    return std::min(engine::clampedCast<int>(float(_totalParticles) * s_countFactor), _allocatedParticles);
 }

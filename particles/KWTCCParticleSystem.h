@@ -7,7 +7,7 @@
 // screen buttons' resets) drives it too. On top it keeps a class-wide list of
 // the systems in the running scene and its own count factor, and showing or
 // hiding it always restarts or stops it. This base draws nothing; the quad
-// class does.
+// class does. Its particle count is capped at the engine's kMaxParticles.
 #include <string>
 #include <vector>
 

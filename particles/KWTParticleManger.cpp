@@ -13,6 +13,7 @@
 #include "engine/renderer/TextureCache.h"
 #include "particles/KWTParticleSystemCircle.h"
 #include "particles/ParticleDocumentFields.h"
+#include "engine/base/ClampedCast.h"
 
 namespace {
 
@@ -77,8 +78,7 @@ KWTParticleManger* KWTParticleManger::createWithJsonString(const std::string& js
         engine::log("aim-line particle document: %s", error.empty() ? "not a JSON object" : error.c_str());
         return nullptr;
     }
-    const double capacity = doc["maxParticles"].number_value();
-    const int count = capacity >= 0.0 && capacity < 1e9 ? int(capacity) : 0;
+    const int count = engine::clampedCast<int>(doc["maxParticles"].number_value());
     KWTParticleManger* manager = createWithCapacity(count, kDocumentTexture);
     if (!manager) return nullptr;
     KWTParticleManger& m = *manager;
@@ -284,7 +284,8 @@ void KWTParticleManger::update(float dt) {
                 _emitCounter += dt;
                 if (_emitCounter < 0.f) _emitCounter = 0.f;
             }
-            const int count = int(std::min(float(_capacity - _particleCount), _emitCounter * _emissionRate));
+            const int count =
+                engine::clampedCast<int>(std::min(float(_capacity - _particleCount), _emitCounter * _emissionRate));
             addParticles(count);
             _emitCounter -= float(count) / _emissionRate;
         }

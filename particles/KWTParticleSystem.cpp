@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "particles/ParticleDocumentFields.h"
+#include "engine/base/ClampedCast.h"
 
 namespace {
 
@@ -25,9 +26,7 @@ int integer(const Json& doc, const char* key) {
 }
 
 uint32_t blendFactor(const Json& doc, const char* key) {
-    const double value = doc[key].number_value();
-    if (!(value >= 0.0 && value <= 4294967295.0)) return 0;
-    return uint32_t(value);
+    return engine::clampedCast<uint32_t>(doc[key].number_value());
 }
 
 // (truncation of value) modulo count, always in 0 to count - 1.
@@ -318,9 +317,9 @@ void KWTParticleSystem::update(float dt) {
         _emitCounter += dt;
         if (_emitCounter < 0.f) _emitCounter = 0.f;
         const int allowed =
-            std::min(int(float(_totalParticles) * s_totalParticleCountFactor), _allocatedParticles);
+            std::min(engine::clampedCast<int>(float(_totalParticles) * s_totalParticleCountFactor), _allocatedParticles);
         const float room = float(std::max(0, allowed - _particleCount));
-        const int count = int(std::min(room, _emissionRate * _emitCounter));
+        const int count = engine::clampedCast<int>(std::min(room, _emissionRate * _emitCounter));
         addParticles(count);
         _emitCounter -= float(count) / _emissionRate;
         _elapsed += dt;

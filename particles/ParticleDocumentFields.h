@@ -9,6 +9,7 @@
 
 #include "common/json11/json11.h"
 #include "engine/base/Types.h"
+#include "engine/base/ClampedCast.h"
 
 namespace particle_document {
 
@@ -38,7 +39,7 @@ void readTable(const json11::Json& doc, const char* key, std::array<float, N>& t
 
 // A whole percent of life as a table index, 0 to 100.
 inline size_t percentIndex(float percent) {
-    const int p = int(percent);
+    const int p = engine::clampedCast<int>(percent);
     return size_t(p < 0 ? 0 : p > 100 ? 100 : p);
 }
 

@@ -1,6 +1,7 @@
 #include "uifile/JQFrameActionSprite.h"
 
 #include "engine/2d/SpriteFrameCache.h"
+#include "engine/base/ClampedCast.h"
 
 JQFrameActionSprite* JQFrameActionSprite::create() {
     auto* sprite = new JQFrameActionSprite();
@@ -27,5 +28,5 @@ void JQFrameActionSprite::updateFramePrefixAndIndex() {
 }
 
 void JQFrameActionSprite::updateTweenAction(float value, const std::string& key) {
-    if (key == "frameIndex") setFrameIndex(int(value));
+    if (key == "frameIndex") setFrameIndex(engine::clampedCast<int>(value));
 }

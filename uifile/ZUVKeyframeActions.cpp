@@ -7,6 +7,7 @@
 #include "engine/base/EngineConfig.h"
 #include "uifile/JQFrameActionSprite.h"
 #include "uifile/ZUVAnimationManager.h"
+#include "engine/base/ClampedCast.h"
 
 namespace zuvream {
 
@@ -51,7 +52,7 @@ void ZUVFrameIndexTo::startWithTarget(engine::Node* target) {
 void ZUVFrameIndexTo::update(float time) {
     auto* sprite = dynamic_cast<JQFrameActionSprite*>(_target);
     if (!sprite) return;
-    sprite->setFrameIndex(static_cast<int32_t>(static_cast<float>(_from) + _delta * time));
+    sprite->setFrameIndex(engine::clampedCast<int32_t>(static_cast<float>(_from) + _delta * time));
 }
 
 // ---- particle parameters ----------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <new>
 
 #include "engine/2d/ParticleBatchNode.h"
@@ -17,6 +18,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
+#include "engine/base/ClampedCast.h"
 
 namespace engine {
 
@@ -234,7 +236,7 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string&
     _angle = number(dict, "angle");
     _angleVar = number(dict, "angleVariance");
     _duration = number(dict, "duration");
-    _blendFunc.src = named ? uint32_t(int(number(dict, "blendFuncSource")))
+    _blendFunc.src = named ? uint32_t(clampedCast<int>(number(dict, "blendFuncSource")))
                            : uint32_t(valueForKey(dict, "blendFuncSource").asInt());
     _blendFunc.dst = uint32_t(valueForKey(dict, "blendFuncDestination").asInt());
     _startColor = Color4F(number(dict, "startColorRed"), number(dict, "startColorGreen"),
@@ -287,7 +289,10 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string&
     }
     _life = number(dict, "particleLifespan");
     _lifeVar = number(dict, "particleLifespanVariance");
-    _emissionRate = _life > 0.f ? _totalParticles / _life : 0.f;
+    // total / life; with no life (or less) every particle is born dead, the
+    // rate is infinite and each update fills the cap with particles that go at
+    // once, so a system set to remove itself goes when its last one does.
+    _emissionRate = _life > 0.f ? _totalParticles / _life : std::numeric_limits<float>::infinity();
 
     if (_batchNode) return true;
     _opacityModifyRGB = false;
@@ -335,7 +340,7 @@ float ParticleSystem::randomMinus1To1(uint32_t& seed) {
 }
 
 int ParticleSystem::particleCap() const {
-    const int cap = int(_totalParticles * s_totalParticleCountFactor);
+    const int cap = clampedCast<int>(_totalParticles * s_totalParticleCountFactor);
     return std::min(cap, _allocatedParticles);
 }
 
@@ -499,7 +504,7 @@ void ParticleSystem::update(float dt) {
             _emitCounter += dt;
             if (_emitCounter < 0.f) _emitCounter = 0.f;
         }
-        const int emitCount = int(std::min(float(cap - _particleCount), _emitCounter / rate));
+        const int emitCount = clampedCast<int>(std::min(float(cap - _particleCount), _emitCounter / rate));
         const int before = _particleCount;
         addParticles(emitCount);
         if (_particleCount > before) onParticlesEmitted(_particleCount - before);

@@ -54,7 +54,9 @@ public:
     static constexpr int DURATION_INFINITY = -1;
     static constexpr int START_SIZE_EQUAL_TO_END_SIZE = -1;
     static constexpr int START_RADIUS_EQUAL_TO_END_RADIUS = -1;
-    // Largest particle count a system accepts.
+    // Largest particle count a system accepts: the quads' 16-bit indices reach
+    // 4 x 16383 + 3. A larger count (a dictionary's "maxParticles", a UI or
+    // builder file's "totalParticles") is refused and logged.
     static constexpr int kMaxParticles = 16383;
 
     // None (logged) when the dictionary file does not read or is invalid.

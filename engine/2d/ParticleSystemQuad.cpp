@@ -302,7 +302,7 @@ void ParticleSystemQuad::postStep() {
 void ParticleSystemQuad::draw() {
     if (_particleCount <= 0 || _batchNode) return;
     QuadCommand command;
-    command.globalZOrder = 0.f;
+    command.globalZOrder = _globalZOrder;
     command.textureName = _texture ? _texture->getName() : 0;
     command.programState = _glProgramState;
     command.blendFunc = _blendFunc;

@@ -1,4 +1,5 @@
 #include "engine/base/Value.h"
+#include "engine/base/ClampedCast.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -39,10 +40,7 @@ bool parseDouble(const std::string& s, double* out) {
 }
 
 int clampToInt(double v) {
-    if (!(v == v)) return 0;
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int>(v);
+    return clampedCast<int>(v);
 }
 
 std::string formatDouble(double v) {

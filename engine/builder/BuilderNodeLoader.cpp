@@ -12,6 +12,7 @@
 #include "engine/builder/BuilderReader.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
+#include "engine/base/ClampedCast.h"
 
 namespace engine::builder {
 
@@ -24,7 +25,8 @@ Vec2 pair(const PropertyValueRecord& v) {
 // Position by its corner and units: points, or percent of the container.
 Vec2 absolutePosition(const PropertyValueRecord& v, const Size& container) {
     float x = v.numbers[0], y = v.numbers[1];
-    const int corner = int(v.numbers[2]), xUnit = int(v.numbers[3]), yUnit = int(v.numbers[4]);
+    const int corner = clampedCast<int>(v.numbers[2]), xUnit = clampedCast<int>(v.numbers[3]),
+              yUnit = clampedCast<int>(v.numbers[4]);
     if (xUnit == 2) x = x / 100.f * container.width;
     if (yUnit == 2) y = y / 100.f * container.height;
     switch (corner) {
@@ -39,12 +41,18 @@ Vec2 absolutePosition(const PropertyValueRecord& v, const Size& container) {
     }
 }
 
+// 0 free, 1 relative, 2 grouped; anything else free.
+ParticleSystem::PositionType positionType(float value) {
+    const int type = clampedCast<int>(value);
+    return ParticleSystem::PositionType(type >= 0 && type <= 2 ? type : 0);
+}
+
 bool applyParticle(ParticleSystem& p, const std::string& name, const PropertyValueRecord& v) {
     const float a = v.numbers[0], b = v.numbers[1];
     if (name == "emitterMode")
         p.setEmitterMode(a == 1.f ? ParticleSystem::Mode::RADIUS : ParticleSystem::Mode::GRAVITY);
     else if (name == "positionType")
-        p.setPositionType(ParticleSystem::PositionType(int(a) >= 0 && int(a) <= 2 ? int(a) : 0));
+        p.setPositionType(positionType(a));
     else if (name == "posVar")
         p.setPosVar(Vec2(a, b));
     else if (name == "gravity")
@@ -54,7 +62,7 @@ bool applyParticle(ParticleSystem& p, const std::string& name, const PropertyVal
     else if (name == "duration")
         p.setDuration(a);
     else if (name == "totalParticles")
-        p.setTotalParticles(int(a));
+        p.setTotalParticles(clampedCast<int>(a));
     else if (name == "life") {
         p.setLife(a);
         p.setLifeVar(b);
@@ -104,7 +112,7 @@ bool applyParticle(ParticleSystem& p, const std::string& name, const PropertyVal
     } else if (name == "emitFirstFrameEnabled")
         p.setEmitFirstFrameEnabled(a != 0.f);
     else if (name == "blendFunc")
-        p.setBlendFunc(BlendFunc{uint32_t(a), uint32_t(b)});
+        p.setBlendFunc(BlendFunc{clampedCast<uint32_t>(a), clampedCast<uint32_t>(b)});
     else if (name == "displayFrame") {
         if (SpriteFrame* frame = BuilderNodeLoader::resolveSpriteFrame(v.texts[0], v.texts[1]))
             p.setTextureWithRect(frame->getTexture(), frame->getRect(), frame->isRotated(),
@@ -161,7 +169,7 @@ void BuilderNodeLoader::onHandleProperty(Node* node, Node* parent, const std::st
     } else if (name == "visible") {
         node->setVisible(v.numbers[0] != 0.f);
     } else if (name == "tag") {
-        node->setTag(int(v.numbers[0]));
+        node->setTag(clampedCast<int>(v.numbers[0]));
     } else if (name == "ignoreAnchorPointForPosition") {
         node->setIgnoreAnchorPointForPosition(v.numbers[0] != 0.f);
     } else if (auto* sprite = dynamic_cast<Sprite*>(node)) {
@@ -169,14 +177,16 @@ void BuilderNodeLoader::onHandleProperty(Node* node, Node* parent, const std::st
             if (SpriteFrame* frame = resolveSpriteFrame(v.texts[0], v.texts[1]))
                 sprite->setSpriteFrame(frame);
         } else if (name == "color") {
-            sprite->setColor(Color3B(uint8_t(v.numbers[0]), uint8_t(v.numbers[1]), uint8_t(v.numbers[2])));
+            sprite->setColor(Color3B(clampedCast<uint8_t>(v.numbers[0]), clampedCast<uint8_t>(v.numbers[1]),
+                                      clampedCast<uint8_t>(v.numbers[2])));
         } else if (name == "opacity") {
-            sprite->setOpacity(uint8_t(v.numbers[0]));
+            sprite->setOpacity(clampedCast<uint8_t>(v.numbers[0]));
         } else if (name == "flip") {
             sprite->setFlippedX(v.numbers[0] != 0.f);
             sprite->setFlippedY(v.numbers[1] != 0.f);
         } else if (name == "blendFunc") {
-            sprite->setBlendFunc(BlendFunc{uint32_t(v.numbers[0]), uint32_t(v.numbers[1])});
+            sprite->setBlendFunc(
+                BlendFunc{clampedCast<uint32_t>(v.numbers[0]), clampedCast<uint32_t>(v.numbers[1])});
         }
     } else if (auto* particles = dynamic_cast<ParticleSystem*>(node)) {
         applyParticle(*particles, name, v);

@@ -3,6 +3,8 @@
 // cache, and damaged files refused without reading past their end.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <cmath>
 #include <map>
 
@@ -122,6 +124,23 @@ TEST_F(BuilderReaderTest, ParticleAndStandardChannelsFollowTheTimeline) {
     engine::LogCapture log;
     manager->runAnimationsForSequenceNamed("missing");
     EXPECT_TRUE(log.contains("no sequence named missing"));
+}
+
+// Numbers no integer can hold are clamped before they are converted: a corner
+// or unit of 4e9 is no corner (points from the bottom left), a position type
+// of 1e30 is free, INT_MAX particles are refused, and a rate of -1e30 emits
+// nothing.
+TEST_F(BuilderReaderTest, HostileNumbersAreClampedBeforeTheyBecomeIntegers) {
+    ASSERT_NE(read("bf_hostile_particles"), nullptr);
+    auto* sparkle = dynamic_cast<engine::ParticleSystem*>(assigner.members["sparkle"]);
+    ASSERT_NE(sparkle, nullptr);
+    EXPECT_EQ(sparkle->getPosition(), engine::Vec2(100, 40));
+    EXPECT_EQ(sparkle->getPositionType(), engine::ParticleSystem::PositionType::FREE);
+    EXPECT_EQ(sparkle->getTotalParticles(), 150) << "kept";
+    EXPECT_EQ(sparkle->getBlendFunc().src, 4000000000u);
+    EXPECT_EQ(sparkle->getTag(), INT_MIN);
+    stepFrames(10);
+    EXPECT_EQ(sparkle->getParticleCount(), 0);
 }
 
 TEST_F(BuilderReaderTest, UpdateSpeedReachesEveryTimelineOfTheFile) {

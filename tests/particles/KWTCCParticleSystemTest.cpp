@@ -246,6 +246,47 @@ engine::ValueMap emitterDictionary() {
     return d;
 }
 
+// total / life with no life: the cap every update, each particle born dead and
+// never drawn; a system set to remove itself goes with its last particle.
+TEST_F(ParticlesTest, DictionaryWithoutALifeEmitsParticlesBornDeadAndRemovesItself) {
+    struct Case {
+        const char* what;
+        bool present;
+        float life;
+    };
+    for (const Case c : {Case{"no particleLifespan", false, 0.f}, Case{"a life of 0", true, 0.f},
+                         Case{"a negative life", true, -3.f}}) {
+        SCOPED_TRACE(c.what);
+        engine::ValueMap d = emitterDictionary();
+        d.erase("particleLifespan");
+        if (c.present) d["particleLifespan"] = engine::Value(c.life);
+        d["duration"] = engine::Value(-1.f);
+        KWTCCParticleSystemQuad* system = KWTCCParticleSystemQuad::create(d);
+        ASSERT_NE(system, nullptr);
+        system->retain();
+        system->setAutoRemoveOnFinish(true);
+        runningScene()->addChild(system);
+        const size_t drawn = engine::Renderer::getInstance()->quadsDrawn();
+        stepFrames(2);
+        EXPECT_EQ(system->getParent(), nullptr) << "removed when its last particle went";
+        EXPECT_EQ(system->getParticleCount(), 0);
+        EXPECT_EQ(engine::Renderer::getInstance()->quadsDrawn(), drawn) << "nothing drawn";
+        system->release();
+    }
+}
+
+// The quad command carries the node's global z, so a system sorts with its scene.
+TEST_F(ParticlesTest, QuadsDrawAtTheNodesGlobalZ) {
+    engine::Scene* scene = runningScene();
+    KWTCCParticleSystemQuad* system = stillSystem(4);
+    system->setEmissionRate(100.f);
+    system->setGlobalZOrder(7.f);
+    scene->addChild(system);
+    stepFrames(2);
+    ASSERT_GT(system->getParticleCount(), 0);
+    EXPECT_EQ(engine::Renderer::getInstance()->lastQuadCommand().globalZOrder, 7.f);
+}
+
 TEST_F(ParticlesTest, RadiusModeCirclesInwardMirroredByTheFlip) {
     for (int flip : {1, -1}) {
         SCOPED_TRACE(flip);

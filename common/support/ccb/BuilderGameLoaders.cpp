@@ -5,6 +5,7 @@
 #include "engine/builder/BuilderNodeLoader.h"
 #include "particles/KWTCCParticleSystemQuad.h"
 #include "uifile/JQFrameActionSprite.h"
+#include "engine/base/ClampedCast.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ public:
                           const PropertyValueRecord& value, BuilderReader* reader) override {
         auto* sprite = static_cast<JQFrameActionSprite*>(node);
         if (name == "frameIndex")
-            sprite->setFrameIndex(int(value.numbers[0]));
+            sprite->setFrameIndex(engine::clampedCast<int>(value.numbers[0]));
         else if (name == "frameNamePrefix")
             sprite->setFrameNamePrefix(value.texts[0]);
         else
