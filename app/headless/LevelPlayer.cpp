@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <vector>
 
 #include "TQSceneMng.h"
@@ -10,10 +9,12 @@
 #include "components/GameUI/MNorGameScene.h"
 #include "components/Shooter/MShooterLayer.h"
 #include "components/Shooter/MShooterUI.h"
+#include "components/Shooter/ShootModule.h"
 #include "core/board/MBubble.h"
 #include "core/board/GhostNode.h"
 #include "core/board/MBubbleMng.h"
 #include "core/board/MMap.h"
+#include "core/gamedata/MMapData.h"
 #include "core/kvGameCenterController/GameCenterController.h"
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/events/TouchInjector.h"
@@ -71,107 +72,170 @@ void forNeighbours(int index, Visit visit) {
 
 namespace {
 
+int rowOf(int index) {
+    return index / 11;
+}
+
+// The seen board laid flat by cell index, for judging many landings of one
+// shot: which cells hold a bubble, its colour and kind, and the buddies.
+class FlatBoard {
+public:
+    // The board's keys are grid indices (not negative).
+    explicit FlatBoard(const SeenBoard& board) {
+        for (const auto& [index, seen] : board) {
+            if (index < 0) continue;
+            if (size_t(index) >= _cells.size()) _cells.resize(size_t(board.rbegin()->first) + 1);
+            _cells[size_t(index)] = {true, seen};
+            _indices.push_back(index);
+            if (seen.type == BubType_Buddy) _buddies.push_back(index);
+        }
+        if (_indices.empty()) return;
+        _first = _indices.front();
+        _last = _indices.back();
+    }
+    bool empty() const { return _indices.empty(); }
+    int first() const { return _first; }
+    int last() const { return _last; }
+    // The bubble in cell, or none.
+    const SeenBubble* at(int index) const {
+        if (index < 0 || size_t(index) >= _cells.size() || !_cells[size_t(index)].present) return nullptr;
+        return &_cells[size_t(index)].bubble;
+    }
+    // Occupied cells, ascending.
+    const std::vector<int>& indices() const { return _indices; }
+    const std::vector<int>& buddies() const { return _buddies; }
+
+private:
+    struct Cell {
+        bool present = false;
+        SeenBubble bubble{};
+    };
+    std::vector<Cell> _cells;
+    std::vector<int> _indices;
+    std::vector<int> _buddies;
+    int _first = 0;
+    int _last = 0;
+};
+
+// Flags over cell indices, all clear, covering every cell up to row maxRow + 2.
+struct CellFlags {
+    explicit CellFlags(int maxRow) : bits(size_t(std::max(maxRow, 0) + 3) * 11, 0) {}
+    bool test(int index) const { return index >= 0 && size_t(index) < bits.size() && bits[size_t(index)]; }
+    void set(int index) {
+        if (index >= 0 && size_t(index) < bits.size()) bits[size_t(index)] = 1;
+    }
+    std::vector<unsigned char> bits;
+};
+
 // The highest row (smallest) the ghost at ghost could walk to through empty
 // cells once gone have left the board and cell is filled (-1: not filled).
-int ghostReach(const SeenBoard& board, const std::set<int>& gone, int filled, int ghost) {
-    int lowest = static_cast<int>(MMap::index2Grid(ghost).y) + 1;
-    if (!board.empty()) lowest = std::max(lowest, static_cast<int>(MMap::index2Grid(board.rbegin()->first).y) + 1);
+int ghostReach(const FlatBoard& board, const CellFlags& gone, int filled, int ghost) {
+    int lowest = rowOf(ghost) + 1;
+    if (!board.empty()) lowest = std::max(lowest, rowOf(board.last()) + 1);
     auto empty = [&](int index) {
-        if (index == filled || MMap::index2Grid(index).y > lowest || MMap::index2Grid(index).y < 1) return false;
-        return !board.count(index) || gone.count(index);
+        if (index == filled || rowOf(index) > lowest || rowOf(index) < 1) return false;
+        return !board.at(index) || gone.test(index);
     };
-    std::set<int> seen{ghost};
+    CellFlags seen(lowest);
+    seen.set(ghost);
     std::vector<int> open{ghost};
-    int highest = static_cast<int>(MMap::index2Grid(ghost).y);
+    int highest = rowOf(ghost);
     while (!open.empty()) {
         const int at = open.back();
         open.pop_back();
-        highest = std::min(highest, static_cast<int>(MMap::index2Grid(at).y));
+        highest = std::min(highest, rowOf(at));
         forNeighbours(at, [&](int next) {
-            if (seen.count(next) || !empty(next)) return;
-            seen.insert(next);
+            if (seen.test(next) || !empty(next)) return;
+            seen.set(next);
             open.push_back(next);
         });
     }
     return highest;
 }
 
-}  // namespace
-
-float LevelPlayer::judgeLanding(const std::map<int, SeenBubble>& board, int cell, int colour, int ghost) {
+float judgeOnFlatBoard(const FlatBoard& board, int cell, int colour, int ghost) {
+    const int maxRow = std::max({board.empty() ? 0 : rowOf(board.last()), rowOf(cell), ghost >= 0 ? rowOf(ghost) : 0});
     // The group of the shot's colour it joins.
-    std::set<int> group{cell};
+    CellFlags inGroup(maxRow);
+    inGroup.set(cell);
+    std::vector<int> group{cell};
     std::vector<int> open{cell};
     int touching = 0;
     while (!open.empty()) {
         const int at = open.back();
         open.pop_back();
         forNeighbours(at, [&](int next) {
-            const auto it = board.find(next);
-            if (it == board.end() || group.count(next)) return;
-            if (it->second.colour == 0 || !(it->second.colour & colour) || it->second.type == BubType_Buddy) return;
+            const SeenBubble* seen = board.at(next);
+            if (!seen || inGroup.test(next)) return;
+            if (seen->colour == 0 || !(seen->colour & colour) || seen->type == BubType_Buddy) return;
             if (at == cell) ++touching;
-            group.insert(next);
+            inGroup.set(next);
+            group.push_back(next);
             open.push_back(next);
         });
     }
-    const int top = board.empty() ? 0 : MMap::index2Grid(board.begin()->first).y;
-    const float row = MMap::index2Grid(cell).y;
+    const size_t groupSize = group.size();
+    const int top = board.empty() ? 0 : rowOf(board.first());
+    const float row = static_cast<float>(rowOf(cell));
     // Closer to the nearest buddy is better: a way is being cut to it.
     float nearest = 0.f;
     const engine::Vec2 here = MMap::grid2Location(MMap::index2Grid(cell));
-    for (const auto& [index, seen] : board) {
-        if (seen.type != BubType_Buddy) continue;
+    for (const int index : board.buddies()) {
         const float d = MMap::grid2Location(MMap::index2Grid(index)).distance(here) / MMap::TileSize.width;
         if (nearest == 0.f || d < nearest) nearest = d;
     }
     float value = -(row - top) * 0.05f - nearest * 0.3f;
-    std::set<int> gone;
-    if (group.size() < 3) {
+    CellFlags gone(maxRow);
+    if (groupSize < 3) {
         // No pop: next to its colour is better than nowhere.
         value += touching * 2.f;
     } else {
         // What stays hung from the top row once the group is gone; the rest falls.
-        std::set<int> hung;
+        CellFlags hung(maxRow);
         std::vector<int> walk;
-        for (const auto& [index, seen] : board) {
-            if (static_cast<int>(MMap::index2Grid(index).y) == top && !group.count(index)) {
-                hung.insert(index);
-                walk.push_back(index);
-            }
+        for (const int index : board.indices()) {
+            if (rowOf(index) != top) break;
+            if (inGroup.test(index)) continue;
+            hung.set(index);
+            walk.push_back(index);
         }
         while (!walk.empty()) {
             const int at = walk.back();
             walk.pop_back();
             forNeighbours(at, [&](int next) {
-                if (!board.count(next) || group.count(next) || hung.count(next)) return;
-                hung.insert(next);
+                if (!board.at(next) || inGroup.test(next) || hung.test(next)) return;
+                hung.set(next);
                 walk.push_back(next);
             });
         }
         float falling = 0.f, buddies = 0.f;
-        for (const auto& [index, seen] : board) {
-            if (hung.count(index)) continue;
-            gone.insert(index);
-            if (group.count(index)) continue;
+        for (const int index : board.indices()) {
+            if (hung.test(index)) continue;
+            gone.set(index);
+            if (inGroup.test(index)) continue;
             falling += 1.f;
-            if (seen.type == BubType_Buddy) buddies += 1.f;
+            if (board.at(index)->type == BubType_Buddy) buddies += 1.f;
         }
         // Buddies next to the popped group are freed too.
         for (const int popped : group)
             forNeighbours(popped, [&](int next) {
-                const auto it = board.find(next);
-                if (it != board.end() && it->second.type == BubType_Buddy && hung.count(next)) buddies += 0.5f;
+                const SeenBubble* seen = board.at(next);
+                if (seen && seen->type == BubType_Buddy && hung.test(next)) buddies += 0.5f;
             });
-        value += 10.f + group.size() + falling * 1.5f + buddies * 25.f;
+        value += 10.f + groupSize + falling * 1.5f + buddies * 25.f;
     }
     // The ghost climbs to the highest free cell it can reach: every row counts.
     if (ghost >= 0) {
-        const int climbed = static_cast<int>(MMap::index2Grid(ghost).y) -
-                            ghostReach(board, gone, group.size() < 3 ? cell : -1, ghost);
+        const int climbed = rowOf(ghost) - ghostReach(board, gone, groupSize < 3 ? cell : -1, ghost);
         value += climbed * 30.f;
     }
     return value;
+}
+
+}  // namespace
+
+float LevelPlayer::judgeLanding(const std::map<int, SeenBubble>& board, int cell, int colour, int ghost) {
+    return judgeOnFlatBoard(FlatBoard(board), cell, colour, ghost);
 }
 
 engine::Vec2 LevelPlayer::chooseAim(MShooterLayer* layer) {
@@ -179,32 +243,41 @@ engine::Vec2 LevelPlayer::chooseAim(MShooterLayer* layer) {
     const engine::Vec2 from = layer->getShooterUI()->getShootBubbleWorldPos();
     // The bubble in the shooter (slot 0) is the one that flies.
     const int colour = layer->getShooterUI()->getShootBubbleColor(0);
-    const SeenBoard board = seeBoard();
+    const FlatBoard board(seeBoard());
     const int ghost = seeGhost();
-    // Sweep the finger across the fan the shooter takes, reading the aim
-    // line's landing cell at each point, banks off the walls included.
+    // Sweep the finger's place across the fan the shooter takes, reading the
+    // aim line a finger there would show (banks off the walls included) and its
+    // landing cell; only the chosen place is touched. A ghost watches the aim
+    // line, turning away as it crosses its cell (a random turn from the game's
+    // draws): there the finger sweeps for real, as a player's would.
+    const bool sweepByTouch = MMapData::getInstance()->getLevelMode() == LevelGameMode_Ghost;
     constexpr float kPi = 3.14159265f;
     engine::Vec2 best = from + engine::Vec2(0.f, 400.f);
     float bestValue = -1e9f;
     int ties = 0;
     bool down = false;
+    // A shooter that takes no finger gets no aim and draws nothing.
+    const std::mt19937 unchosen = _random;
     std::map<int, float> judged;  // by landing cell
+    ShootModule::Path aimed;
     // The landing cell at an angle from vertical (-1: none), judged once per cell.
     auto probe = [&](float degrees) {
         const float a = degrees * kPi / 180.f;
         const engine::Vec2 point = from + engine::Vec2(std::sin(a), std::cos(a)) * 300.f;
-        if (!down) {
+        if (!sweepByTouch) {
+            layer->aimPathFor(point, aimed);
+        } else if (!down) {
             down = touches->touchBegan(1, point);
             if (!down) return -1;
         } else {
             touches->touchMoved(1, point);
         }
-        const auto& path = layer->getPathArray();
+        const ShootModule::Path& path = sweepByTouch ? layer->getPathArray() : aimed;
         if (path.size() < 2) return -1;
         const int cell = MMap::grid2Index(MMap::screenLocation2Grid(path.back()));
-        if (cell < 0 || board.count(cell)) return -1;
+        if (cell < 0 || board.at(cell)) return -1;
         auto it = judged.find(cell);
-        if (it == judged.end()) it = judged.emplace(cell, judgeLanding(board, cell, colour, ghost)).first;
+        if (it == judged.end()) it = judged.emplace(cell, judgeOnFlatBoard(board, cell, colour, ghost)).first;
         const float value = it->second;
         if (value > bestValue + 0.01f) {
             bestValue = value;
@@ -219,14 +292,16 @@ engine::Vec2 LevelPlayer::chooseAim(MShooterLayer* layer) {
     int last = -2;
     for (float degrees = -76.f; degrees <= 76.f; degrees += 2.f) {
         const int cell = probe(degrees);
-        if (!down) break;
+        if (sweepByTouch && !down) break;
         if (last != -2 && cell != last) probe(degrees - 1.f);
         last = cell;
     }
-    if (down) {
-        // Settle on the choice so the release shoots it.
-        for (int i = 0; i < 3; ++i) touches->touchMoved(1, best);
+    if (sweepByTouch ? !down : !touches->touchBegan(1, best)) {
+        _random = unchosen;
+        return from + engine::Vec2(0.f, 400.f);
     }
+    // Settle on the choice so the release shoots it.
+    for (int i = 0; i < 3; ++i) touches->touchMoved(1, best);
     return best;
 }
 

@@ -250,18 +250,48 @@ void MShooterLayer::_restoreAirBubbles(bool show) {
     }
 }
 
-bool MShooterLayer::_isFind(MBubble* bubble) {
+bool MShooterLayer::stopsAimLine(MBubble* bubble) {
     if (!bubble->isValid()) return false;
     if (!isSeeThrough(bubble->getBubType())) return true;
-    if (bubble->isAttachValid()) {
+    if (bubble->isAttach(AttachType_Switch)) return !bubble->isSwitchOn();
+    return bubble->isAttach(AttachType_Frozen);
+}
+
+bool MShooterLayer::_isFind(MBubble* bubble) {
+    // A see-through bubble the line passes fades while it does.
+    if (bubble->isValid() && isSeeThrough(bubble->getBubType()) && bubble->isAttachValid()) {
         const engine::Vec2 cell = bubble->gridLocation();
         if (std::find(_passedAirCells.begin(), _passedAirCells.end(), cell) == _passedAirCells.end()) {
             _passedAirCells.push_back(cell);
             bubble->setOpacity(100);
         }
     }
-    if (bubble->isAttach(AttachType_Switch)) return !bubble->isSwitchOn();
-    return bubble->isAttach(AttachType_Frozen);
+    return stopsAimLine(bubble);
+}
+
+bool MShooterLayer::acceptsAim(const engine::Vec2& point) const {
+    const engine::Vec2 shot = _queue.get()->getShootBubbleWorldPos();
+    const float dx = point.x - shot.x;
+    const float dy = point.y - shot.y;
+    float angle = 0.f;
+    if (dx != 0.f) {
+        const float a = std::fabs(std::atan(dy / dx)) * 57.29578f;
+        if (dy > 0.f) angle = dx > 0.f ? 90.f - a : a - 90.f;
+        else angle = dx < 0.f ? -90.f - a : 90.f + a;
+    } else if (dy < 0.f) {
+        angle = 180.f;
+    }
+    return dy > 10.f && angle >= -80.f && angle <= 80.f;
+}
+
+void MShooterLayer::aimPathFor(const engine::Vec2& point, ShootModule::Path& out) {
+    out.clear();
+    MNorGameScene* scene = gameScene();
+    if (!_shooterReady || !_locks.empty() || !scene || !scene->getShootLayer() || !_queue.get()) return;
+    GameModelController* model = GameModelController::getInstance();
+    if (model->getStepNum() == 0 || model->isGameWin() || !acceptsAim(point)) return;
+    collimate(CoreFunc::convertToSmartScaleSpace(point), out, &MShooterLayer::stopsAimLine, nullptr);
+    handlePropAim(out);
 }
 
 void MShooterLayer::updateAim() {
@@ -271,18 +301,7 @@ void MShooterLayer::updateAim() {
     if (!scene || !scene->getShootLayer() || !queue) return;
     _restoreAirBubbles(false);
 
-    const engine::Vec2 shot = queue->getShootBubbleWorldPos();
-    const float dx = _touchPoint.x - shot.x;
-    const float dy = _touchPoint.y - shot.y;
-    float angle = 0.f;
-    if (dx != 0.f) {
-        const float a = std::fabs(std::atan(dy / dx)) * 57.29578f;
-        if (dy > 0.f) angle = dx > 0.f ? 90.f - a : a - 90.f;
-        else angle = dx < 0.f ? -90.f - a : 90.f + a;
-    } else if (dy < 0.f) {
-        angle = 180.f;
-    }
-    const bool accepted = dy > 10.f && angle >= -80.f && angle <= 80.f;
+    const bool accepted = acceptsAim(_touchPoint);
     if (accepted) {
         updateCollimation(CoreFunc::convertToSmartScaleSpace(_touchPoint));
         handleSuperAimline();
@@ -325,53 +344,58 @@ void MShooterLayer::updateAim() {
 }
 
 void MShooterLayer::updateCollimation(const engine::Vec2& target) {
-    MShooterUI* queue = _queue.get();
-    const engine::Vec2 start = CoreFunc::convertToSmartScaleSpace(queue->getShootBubbleWorldPos());
-    if (target.y <= start.y + 10.f) {
-        clearPath();
-        return;
-    }
-    _shotLine = ShootModule::generateLine(start, target);
     clearPath();
-    ShootModule::getInstance()->aim(_shotLine.slope, start, _path, [this](MBubble* b) { return _isFind(b); });
-    if (_path.size() >= 2) {
-        const engine::Vec2 last = _path.back();
-        _path.pop_back();
-        MBubble* hit = MBubbleMng::getInstance()->getBubbleWithGrid(cellUnder(last), true);
-        if (isPropOverBubble() && hit && hit->isValid()) _path.back() = last;
-    }
-    _propAimBlocked = handlePropAim();
+    collimate(target, _path, [this](MBubble* b) { return _isFind(b); }, &_shotLine);
+    _propAimBlocked = handlePropAim(_path);
 }
 
-bool MShooterLayer::handlePropAim() {
+bool MShooterLayer::collimate(const engine::Vec2& target, ShootModule::Path& path,
+                              const ShootModule::BubbleFilter& filter, ShotLine* line) {
+    MShooterUI* queue = _queue.get();
+    const engine::Vec2 start = CoreFunc::convertToSmartScaleSpace(queue->getShootBubbleWorldPos());
+    path.clear();
+    if (target.y <= start.y + 10.f) return false;
+    const ShotLine shotLine = ShootModule::generateLine(start, target);
+    if (line) *line = shotLine;
+    ShootModule::getInstance()->aim(shotLine.slope, start, path, filter);
+    if (path.size() >= 2) {
+        const engine::Vec2 last = path.back();
+        path.pop_back();
+        MBubble* hit = MBubbleMng::getInstance()->getBubbleWithGrid(cellUnder(last), true);
+        if (isPropOverBubble() && hit && hit->isValid()) path.back() = last;
+    }
+    return true;
+}
+
+bool MShooterLayer::handlePropAim(ShootModule::Path& path) {
     if (_propType == SkillType_None) return false;
     bool blocked = false;
     PetsLayer* pets = petLayer();
     if (pets && pets->getSkillType() == SkillType_Rock) {
-        if (_path.size() > 2) _path.resize(2);
-    } else if (_path.size() >= 4) {
-        _path.resize(3);
+        if (path.size() > 2) path.resize(2);
+    } else if (path.size() >= 4) {
+        path.resize(3);
         blocked = true;
-    } else if (_path.size() == 3) {
-        const int x = static_cast<int>(_path[2].x);
+    } else if (path.size() == 3) {
+        const int x = static_cast<int>(path[2].x);
         blocked = x == static_cast<int>(_leftLimit) || x == static_cast<int>(_rightLimit);
-        if (_propType == SkillType_Rainbow && !_path.empty()) {
-            const engine::Vec2 cell = cellUnder(_path.back());
+        if (_propType == SkillType_Rainbow && !path.empty()) {
+            const engine::Vec2 cell = cellUnder(path.back());
             if (static_cast<int>(cell.y) == 1 && !MBubbleMng::getInstance()->getBubbleWithGrid(cell, true)) {
                 blocked = true;
             }
         }
     }
     MNorGameScene* scene = gameScene();
-    if (scene && _path.size() > 1) {
+    if (scene && path.size() > 1) {
         engine::Size area = scene->getAfterSmartScaleContentSize();
         area.height -= CoreFunc::getLayout() / 2.f;
-        const engine::Vec2 last = _path.back();
+        const engine::Vec2 last = path.back();
         if (last.x < 0.f || last.y < 0.f || last.x > area.width || last.y > area.height) {
-            const engine::Vec2 before = _path[_path.size() - 2];
+            const engine::Vec2 before = path[path.size() - 2];
             const float y = area.height - 29.f;
             const float t = last.y != before.y ? (y - before.y) / (last.y - before.y) : 0.f;
-            _path.back() = engine::Vec2(before.x + (last.x - before.x) * t, y);
+            path.back() = engine::Vec2(before.x + (last.x - before.x) * t, y);
             blocked = true;
         }
     }

@@ -50,6 +50,9 @@ public:
     void onTouchCancelledLogic();
     void updateAim();
     const ShootModule::Path& getPathArray() const { return _path; }
+    // The aim path a finger at point would show now, read only: empty where
+    // updateAim would show none; otherwise as getPathArray after the move.
+    void aimPathFor(const engine::Vec2& point, ShootModule::Path& out);
     void clearPath();
     // The level's end: no aim, no aim line, no marker.
     void gameFinish();
@@ -106,8 +109,17 @@ private:
     bool initWithRole(QCoreLayer* role);
     MEFXShootingRole* role() const;
     bool _isFind(MBubble* bubble);
+    // Whether the bubble stops the aim line (see-through kinds do not).
+    static bool stopsAimLine(MBubble* bubble);
+    // Whether a finger at point aims (high enough, inside the fan).
+    bool acceptsAim(const engine::Vec2& point) const;
     void updateCollimation(const engine::Vec2& target);
-    bool handlePropAim();
+    // The aim path toward target (aim space) into path (emptied first), line
+    // (none: not wanted) set to the shot's line; false, with no path, when the
+    // target is too low to aim at.
+    bool collimate(const engine::Vec2& target, ShootModule::Path& path, const ShootModule::BubbleFilter& filter,
+                   ShotLine* line);
+    bool handlePropAim(ShootModule::Path& path);
     void handleSuperAimline();
     bool onMoveAction(const engine::Vec2& cell) const;
     void clearAirBubbleEffect();
