@@ -9,7 +9,7 @@ public:
     int getDirection() const { return _direction; }
     // The arrow's turn step; answers its end time.
     virtual float playAnimLogic(float start) { return start; }
-    virtual void checkSleep() {}
+    SleepCheck checkSleep(float time) override { return SleepCheck::Checked; }
 
 protected:
     MArrowBubble() = default;

@@ -10,8 +10,7 @@ public:
     virtual bool isOutOfRange() { return false; }
     // True when the cross counted this turn.
     virtual bool countLogic(float start) { return false; }
-    // True when its sleep state changed.
-    virtual bool checkSleep(float time) { return false; }
+    SleepCheck checkSleep(float time) override { return SleepCheck::Checked; }
 
 protected:
     MCrossBubble() = default;

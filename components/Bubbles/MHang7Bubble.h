@@ -10,6 +10,8 @@ public:
     virtual void enterAnim() {}
     // The flower's turn step; answers its end time.
     virtual float updateAround(float start) { return start; }
+    // A live flower answers for its attachments: they check nothing.
+    SleepCheck checkSleep(float time) override { return SleepCheck::Checked; }
 
 protected:
     MHang7Bubble() = default;

@@ -4,6 +4,8 @@
 
 #include "core/board/BubbleKindRegistry.h"
 #include "core/board/MBubLoader.h"
+#include "core/board/MBubbleMng.h"
+#include "core/board/MMap.h"
 
 MRotMouseBubble* MRotMouseBubble::create() {
     auto* b = new (std::nothrow) MRotMouseBubble();
@@ -12,6 +14,20 @@ MRotMouseBubble* MRotMouseBubble::create() {
 
 bool MRotMouseBubble::initBase(int index, BubbleMode mode, BubType type, int colour, const char* spriteName) {
     return MBubble::initBase(index, mode, type == BubType_Normal ? BubType_RotMouse : type, colour, spriteName);
+}
+
+void MRotMouseBubble::onBoardReady() {
+    MBubbleMng* board = MBubbleMng::getInstance();
+    bool besideMouse = false;
+    for (int i = 0; i < MMapDirection::Count; ++i) {
+        const MBubble* n =
+            board->getBubbleWithGrid(MMap::gridWithDirection(gridLocation(), MMapDirection::at(i)), true);
+        besideMouse |= n && n->getBubType() == BubType_RotMouse;
+    }
+    if (besideMouse)
+        change2FaceSmall();
+    else
+        change2FaceBig();
 }
 
 // ---- registration ----------------------------------------------------------------------

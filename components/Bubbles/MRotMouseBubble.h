@@ -11,6 +11,8 @@ public:
     void change2FaceSmall() { _smallFace = true; }
     void change2FaceBig() { _smallFace = false; }
     bool isSmallFace() const { return _smallFace; }
+    // A small face beside another mouse, else a big one.
+    void onBoardReady() override;
 
 protected:
     MRotMouseBubble() = default;

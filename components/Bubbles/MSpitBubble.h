@@ -10,7 +10,7 @@ public:
     int getDirection() const { return _direction; }
     // The spitter's turn step; answers its end time.
     virtual float spitBubble(int direction, float start) { return start; }
-    virtual void checkSleep(float time) {}
+    SleepCheck checkSleep(float time) override { return SleepCheck::Checked; }
 
 protected:
     MSpitBubble() = default;

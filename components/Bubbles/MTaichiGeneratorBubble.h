@@ -5,7 +5,7 @@
 class MTaichiGeneratorBubble : public MBigBubble {
 public:
     static MTaichiGeneratorBubble* create();
-    virtual void checkSleep(float time) {}
+    SleepCheck checkSleep(float time) override { return SleepCheck::Checked; }
     virtual bool isOutOfRange() { return false; }
     // Answers its end time.
     virtual float generatBubble(float start, MBubble* target) { return start; }

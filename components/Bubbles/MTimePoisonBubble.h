@@ -8,7 +8,7 @@ public:
     bool initBase(int index, BubbleMode mode, BubType type, int colour,
                   const char* spriteName = nullptr) override;
     virtual bool isOutOfRange() { return false; }
-    virtual void checkSleep(float time) {}
+    SleepCheck checkSleep(float time) override { return SleepCheck::Checked; }
     // Answers its end time.
     virtual float countTimeLogic(float start) { return start; }
     void setIsCount(bool counting) { _counting = counting; }

@@ -117,6 +117,16 @@ enum BubbleComboState : int {
     BubbleComboState_Effective = 0,
 };
 
+// The answer of a sleep check, the same for every kind and attachment.
+enum class SleepCheck : int {
+    // No sleep rule: the kind leaves it to its attachments.
+    None = 0,
+    // Checked; the sleep state stands.
+    Checked = 1,
+    // The sleep state changed.
+    Changed = 2,
+};
+
 // Kind and colour of what struck or replaced a bubble.
 struct BubID {
     BubType type = static_cast<BubType>(0);

@@ -139,6 +139,10 @@ public:
     virtual void onBubbleEnter();
     virtual void onBubbleExit();
     virtual void playEnterAnim() {}
+    // Wakes or sends the bubble to sleep by its surroundings.
+    virtual SleepCheck checkSleep(float time) { return SleepCheck::None; }
+    // The board has been set up around the bubble.
+    virtual void onBoardReady() {}
 
     // ---- kind and colour --------------------------------------------------------------
     BubType getBubType() const { return _type; }

@@ -395,33 +395,10 @@ void MBubbleMng::afterConfigUI() {
     for (const auto& entry : _bubbleMap) {
         MBubble* b = entry.second;
         if (!b) continue;
-        if (b->isValid() && !b->isExplode()) {
-            const BubType type = b->getBubType();
-            if (type == BubType_TimePoison) {
-                if (auto* p = dynamic_cast<MTimePoisonBubble*>(b)) p->checkSleep(0.f);
-            } else if (type == BubType_TaichiGenerator) {
-                if (auto* t = dynamic_cast<MTaichiGeneratorBubble*>(b)) t->checkSleep(0.f);
-            } else if (MBubble::isSpitBubble(type)) {
-                if (auto* sp = dynamic_cast<MSpitBubble*>(b)) sp->checkSleep(0.f);
-            } else if (type == BubType_Cross) {
-                if (auto* c = dynamic_cast<MCrossBubble*>(b)) c->checkSleep(0.f);
-            } else if (auto* frog = dynamic_cast<MAttachFrog*>(b->getAttach(AttachType_Frog))) {
-                frog->checkSleep();
-            } else if (auto* crab = dynamic_cast<MAttachCrab*>(b->getAttach(AttachType_Crab))) {
-                crab->handleDirection();
-            }
+        if (b->isValid() && !b->isExplode() && b->checkSleep(0.f) == SleepCheck::None) {
+            if (MBubbleAttach* holder = b->getMBubbleAttach()) holder->onBoardReady();
         }
-        if (auto* mouse = b->getBubType() == BubType_RotMouse ? dynamic_cast<MRotMouseBubble*>(b) : nullptr) {
-            bool besideMouse = false;
-            for (int i = 0; i < MMapDirection::Count; ++i) {
-                const MBubble* n = getBubbleWithGrid(MMap::gridWithDirection(b->gridLocation(), MMapDirection::at(i)), true);
-                besideMouse |= n && n->getBubType() == BubType_RotMouse;
-            }
-            if (besideMouse)
-                mouse->change2FaceSmall();
-            else
-                mouse->change2FaceBig();
-        }
+        b->onBoardReady();
     }
     initWoodenFrame();
 }

@@ -14,6 +14,7 @@
 #include "components/Bubbles/Attach/MAttachCrab.h"
 #include "components/Bubbles/Attach/MAttachFrog.h"
 #include "components/Bubbles/Attach/MAttachSwitch.h"
+#include "components/Bubbles/Attach/MBubbleAttach.h"
 #include "components/Bubbles/MArrowBubble.h"
 #include "components/Bubbles/MBogBubble.h"
 #include "components/Bubbles/MBogBubble2.h"
@@ -666,32 +667,16 @@ void MBubbleMng::updateCirrusLogic(float t) {
 
 float MBubbleMng::checkSleep(float t) {
     float result = t;
-    const auto consider = [&](bool changed) {
-        const float n = changed ? 1.f : 0.f;
-        if (t < n && result <= n) result = n;
-    };
     for (MBubble* b : walk(false)) {
-        if (!b) continue;
-        const bool liveFlower = b->isValid() && b->getBubType() == BubType_Hang7 && !b->isExplode() &&
-                                b->isWaitExplode() == 0;
-        const bool live = b->isValid() && !b->isExplode() && b->isWaitExplode() == 0;
-        if (!liveFlower) {
-            if (live && MBubble::isSpitBubble(b->getBubType())) {
-                if (auto* s = dynamic_cast<MSpitBubble*>(b)) s->checkSleep(t);
-            } else if (live && b->getBubType() == BubType_TimePoison) {
-                if (auto* p = dynamic_cast<MTimePoisonBubble*>(b)) p->checkSleep(t);
-            } else if (live && b->getBubType() == BubType_TaichiGenerator) {
-                if (auto* g = dynamic_cast<MTaichiGeneratorBubble*>(b)) g->checkSleep(t);
-            } else if (b->isUsable() && b->getBubType() == BubType_Cross) {
-                if (auto* c = dynamic_cast<MCrossBubble*>(b)) consider(c->checkSleep(t));
-            } else if (b->isUsable() && b->isAttach(AttachType_Frog)) {
-                if (auto* f = dynamic_cast<MAttachFrog*>(b->getAttach(AttachType_Frog))) f->checkSleep();
-            } else if (b->isUsable() && MBubble::isArrowBubble(b->getBubType())) {
-                if (auto* a = dynamic_cast<MArrowBubble*>(b)) a->checkSleep();
-            }
-        }
-        if (b->isUsable() && b->isAttach(AttachType_Crab))
-            if (auto* c = dynamic_cast<MAttachCrab*>(b->getAttach(AttachType_Crab))) c->checkSleep();
+        if (!b || !b->isUsable()) continue;
+        const SleepCheck kind = b->checkSleep(t);
+        SleepCheck answer = kind;
+        if (MBubbleAttach* holder = b->getMBubbleAttach())
+            answer = std::max(answer, holder->checkSleep(t, kind));
+        if (answer == SleepCheck::None) continue;
+        // A change wakes the board for a second.
+        const float n = answer == SleepCheck::Changed ? 1.f : 0.f;
+        if (t < n && result <= n) result = n;
     }
     return result;
 }

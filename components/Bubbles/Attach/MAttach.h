@@ -5,6 +5,8 @@
 #include "core/board/BubbleTypes.h"
 #include "engine/2d/Node.h"
 
+class MBubble;
+
 class MAttach : public engine::Node {
 public:
     // Keeps the cell index and the kind's parameter; attached to the board's
@@ -15,6 +17,13 @@ public:
     int getParameter() const { return _parameter; }
     // Leaves its layer after delay seconds (its removal effect).
     virtual void removeWithEffect(float delay);
+    // The sleep check of the bubble it rides on, after the kind's own answer.
+    virtual SleepCheck checkSleep(MBubble& bubble, float time, SleepCheck kindAnswer) {
+        return SleepCheck::None;
+    }
+    // The board has been set up; true when the attachment did something (the
+    // holder then asks no further attachment).
+    virtual bool onBoardReady(MBubble& bubble) { return false; }
 
 protected:
     MAttach() = default;

@@ -8,8 +8,15 @@ public:
     AttachType getAttachType() const override { return AttachType_Crab; }
     // The crab's turn step; answers its end time.
     virtual float crapWalk(float start) { return start; }
-    virtual void checkSleep() {}
+    SleepCheck checkSleep(MBubble& bubble, float time, SleepCheck kindAnswer) override {
+        return SleepCheck::Checked;
+    }
     virtual void handleDirection() {}
+    // Picks its walking direction.
+    bool onBoardReady(MBubble& bubble) override {
+        handleDirection();
+        return true;
+    }
 
 protected:
     MAttachCrab() = default;

@@ -9,7 +9,11 @@ public:
     AttachType getAttachType() const override { return AttachType_Frog; }
     // The frog's jump from bubble; answers its end time.
     virtual float jumpToNextPos(MBubble* bubble, float start) { return start; }
-    virtual void checkSleep() {}
+    // Checks only on a kind without a sleep rule of its own.
+    SleepCheck checkSleep(MBubble& bubble, float time, SleepCheck kindAnswer) override {
+        return kindAnswer == SleepCheck::None ? SleepCheck::Checked : SleepCheck::None;
+    }
+    bool onBoardReady(MBubble& bubble) override { return true; }
 
 protected:
     MAttachFrog() = default;

@@ -1,5 +1,6 @@
 #include "components/Bubbles/Attach/MBubbleAttach.h"
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
@@ -30,6 +31,22 @@ template <class F>
 void MBubbleAttach::forEach(F&& apply) const {
     for (const auto& entry : _attaches)
         if (entry.second) apply(entry.second);
+}
+
+SleepCheck MBubbleAttach::checkSleep(float time, SleepCheck kindAnswer) const {
+    SleepCheck answer = SleepCheck::None;
+    MBubble* bubble = _bubble.get();
+    if (!bubble) return answer;
+    forEach(
+        [&](MAttach* attach) { answer = std::max(answer, attach->checkSleep(*bubble, time, kindAnswer)); });
+    return answer;
+}
+
+void MBubbleAttach::onBoardReady() const {
+    MBubble* bubble = _bubble.get();
+    if (!bubble) return;
+    for (const auto& entry : _attaches)
+        if (entry.second && entry.second->onBoardReady(*bubble)) return;
 }
 
 void MBubbleAttach::setAttach(AttachType type, int parameter) {

@@ -30,6 +30,10 @@ public:
     // The frost of a bubble whose chain pops breaks after delay seconds.
     void deleteValidateFrozen(float delay);
     size_t getAttachCount() const;
+    // Every attachment's sleep check in type order; answers the strongest.
+    SleepCheck checkSleep(float time, SleepCheck kindAnswer) const;
+    // Attachments in type order until one answers.
+    void onBoardReady() const;
 
     // ---- mirrored transforms --------------------------------------------------------
     void copyPosition(const engine::Vec2& position);
