@@ -1,13 +1,18 @@
 #include "GameBridge.h"
-#include "SingletonRegistry.h"
 
 #include <optional>
 
+#include "SingletonRegistry.h"
 #include "platform/JavaBridge.h"
 
 namespace {
 constexpr char kNativeUtils[] = "org/utils/lib/NativeUtils";
 }  // namespace
+
+bool purchaseProduct(const std::string& order, int catalogueId, float price) {
+    return platform::JavaBridge::callStaticVoid(kNativeUtils, "purchaseProduct", "(Ljava/lang/String;IF)V",
+                                                order, int32_t{catalogueId}, price);
+}
 
 bool IsNetwork() {
     return platform::JavaBridge::callStatic<bool>(kNativeUtils, "IsNetwork", "()Z", true);

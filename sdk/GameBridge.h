@@ -54,3 +54,16 @@ void vibrateFeedback(int kind);
 bool IsMaxVersion();
 // Asks the Java side to show its app-update dialog.
 void ShowUpdateVersionDialog();
+
+// The store on the Java side ("purchaseProduct" of the native utilities): buys
+// the catalogue row's product at its price under the order text; the answer
+// comes back through kPurchaseResultNative (order, PurchaseResult). False when
+// the Java side has no store to ask.
+bool purchaseProduct(const std::string& order, int catalogueId, float price);
+constexpr const char* kPurchaseResultNative = "Java_org_utils_lib_NativeUtils_nativeOnPurchaseResult";
+// The store's answers to a purchase.
+enum PurchaseResult : int {
+    PurchaseResult_Success = 0,
+    PurchaseResult_Failed = 1,
+    PurchaseResult_Cancelled = 2,
+};

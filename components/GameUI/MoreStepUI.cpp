@@ -223,7 +223,7 @@ void MoreStepUI::onClickUser300Golds(engine::Ref*, engine::Control::EventType) {
 }
 
 void MoreStepUI::onClickGoldAdd(engine::Ref*, engine::Control::EventType) {
-    ShopPopupUI::open(nullptr);
+    if (ShopPopupUI* shop = ShopPopupUI::getInstance()) shop->open(nullptr);
 }
 
 void MoreStepUI::bookCoinContinue(int code, int price) {
@@ -255,7 +255,9 @@ void MoreStepUI::rebornUseGolds(int price, int shots, const std::vector<int>& bo
     ScreenRecordController* recorder = ScreenRecordController::getInstance();
     if (ItemModule::getInstance()->getGoldCoins() < price) {
         engine::WeakRef<MoreStepUI> self(this);
-        ShopPopupUI::open([self, code, price, shots, boosters] {
+        ShopPopupUI* shop = ShopPopupUI::getInstance();
+        if (!shop) return;
+        shop->open([self, code, price, shots, boosters] {
             // The offer may have been left while the shop was open.
             MoreStepUI* offer = self.get();
             if (!offer || offer->_closing || !offer->getParent()) return;

@@ -1,5 +1,6 @@
 #include "components/HomeUI/MTopbar.h"
 
+#include "CoreFunc.h"
 #include "SingletonRegistry.h"
 #include "components/HomeUI/LifeValueNode.h"
 #include "components/Shop/GoldCoinBarUI.h"
@@ -25,6 +26,26 @@ bool MTopbar::init() {
     if (!QCoreLayer::init()) return false;
     current() = this;
     return true;
+}
+
+void MTopbar::onNodeLoaded(engine::Node* node, zuvream::NodeLoader* loader) {
+    QCoreLayer::onNodeLoaded(node, loader);
+    const auto it = memberVariables.find("gold_coin_bar");
+    if (it != memberVariables.end()) setGoldCoinBar(dynamic_cast<GoldCoinBarUI*>(it->second.get()));
+}
+
+void MTopbar::addGold(int n) {
+    if (GoldCoinBarUI* bar = getGoldCoinBar()) bar->addGold(n);
+}
+
+void MTopbar::setGolds(int) {
+    // The bar shows the coins held, which is what the callers set.
+    if (GoldCoinBarUI* bar = getGoldCoinBar()) bar->refreshUI();
+}
+
+engine::Vec2 MTopbar::getGoldWorldPos() const {
+    GoldCoinBarUI* bar = getGoldCoinBar();
+    return CoreFunc::getWorldPosition(bar ? bar->getCoinNode() : const_cast<MTopbar*>(this));
 }
 
 LifeValueNode* MTopbar::getLifeValueNode() const {

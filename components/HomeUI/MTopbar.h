@@ -16,8 +16,16 @@ public:
     static void resetForTest();
     bool init() override;
 
+    // Binds the coin bar "gold_coin_bar" of the UI file.
+    void onNodeLoaded(engine::Node* node, zuvream::NodeLoader* loader) override;
+
     LifeValueNode* getLifeValueNode() const;
     GoldCoinBarUI* getGoldCoinBar() const;
+    // The coin counter, through the coin bar (least form until the top bar is
+    // built): counts up as coins land, shows a number, where coins aim.
+    void addGold(int n);
+    void setGolds(int n);
+    engine::Vec2 getGoldWorldPos() const;
     void setLifeValueNode(LifeValueNode* node);
     void setGoldCoinBar(GoldCoinBarUI* bar);
 

@@ -9,6 +9,7 @@ enum BundleType : int {
     BundleType_DontMiss = 4,
     BundleType_Level50 = 5,
     BundleType_Level100 = 6,
+    BundleType_Weekend = 7,
 };
 
 class ShopBundleTips : public ClosablePopup {

@@ -146,7 +146,9 @@ void ShopBuyItemUI::onClickPurchase(engine::Ref*, engine::Control::EventType) {
     if (ItemModule::getInstance()->getGoldCoins() < row->price_gold) {
         // The popup stays under the shop; a purchase there finishes the job.
         engine::WeakRef<ShopBuyItemUI> self(this);
-        ShopPopupUI::open([self] {
+        ShopPopupUI* shop = ShopPopupUI::getInstance();
+        if (!shop) return;
+        shop->open([self] {
             ShopBuyItemUI* popup = self.get();
             if (popup && popup->_waiting) popup->use(kPlacement);
         });

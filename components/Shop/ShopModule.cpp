@@ -1,14 +1,32 @@
 #include "components/Shop/ShopModule.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 #include "ConfigMgr.h"
 #include "ConfigUtils.h"
+#include "GameBridge.h"
 #include "GetText.h"
+#include "MMainUsedScene.h"
 #include "SingletonRegistry.h"
+#include "TQSceneMng.h"
 #include "TimeModule.h"
+#include "analytics/ZuvGoogleAnalytics.h"
+#include "components/Activity/WeekendBoxShortcut.h"
+#include "components/HomeUI/MHomeLayer.h"
 #include "components/Setting/SettingModule.h"
+#include "components/Shop/AddGoldUI.h"
+#include "components/Shop/ShopBuyDisplay.h"
+#include "components/Shop/ShopBuyWarning.h"
+#include "components/Statistics/GTUserCustomIntDicMgr.h"
 #include "core/gamedata/ItemModule.h"
+#include "core/kvGameCenterController/GameModelController.h"
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
+#include "engine/events/EventDispatcher.h"
+#include "platform/NativeCallbacks.h"
 #include "sdk/QuorvidAd/MAdUtils.h"
 
 namespace {
@@ -19,6 +37,37 @@ std::unique_ptr<ShopModule>& instanceSlot() {
 }
 
 const char* const kIntColumns[] = {"name", "desc", "price_gold", "ad_anim", "ad_gold", "tag", "product_type"};
+
+// Catalogue rows of the fixed real-money purchases.
+constexpr int kMax6LifeRow = 19;
+constexpr int kOpenVaultRow = 20;
+
+// 1 outside a level (no game scene), 0 inside: the analytics' timing.
+int outsideLevel() {
+    return TQSceneMng::getInstance()->getGameScene() ? 0 : 1;
+}
+
+// The order text's serial; 0 for a text that is no positive decimal number.
+int64_t orderSerial(const std::string& order) {
+    if (order.empty() || order.size() > 18) return 0;
+    int64_t serial = 0;
+    for (const char c : order) {
+        if (c < '0' || c > '9') return 0;
+        serial = serial * 10 + (c - '0');
+    }
+    return serial;
+}
+
+const char* resultName(int result) {
+    switch (result) {
+        case PurchaseResult_Success:
+            return "paid";
+        case PurchaseResult_Cancelled:
+            return "cancelled by the player";
+        default:
+            return "failed";
+    }
+}
 
 }  // namespace
 
@@ -37,8 +86,49 @@ void ShopModule::resetForTest() {
 
 ShopModule::ShopModule() {
     loadCatalogue();
-    ConfigUtils::split2Map(engine::UserDefault::getInstance()->getStringForKey(kKeyPurchaseTimes, ""),
-                           _purchaseCounts, ';', '-');
+    loadPurchaseCounts();
+    platform::NativeCallbacks::setHandler(kPurchaseResultNative, [](const platform::NativeArgs& args) {
+        ShopModule::getInstance()->onPurchaseResult(args.text(0), args.integer(1));
+    });
+}
+
+const ProtoCommon::PurchaseLedger& ShopModule::ledger() {
+    return ItemModule::getInstance()->getPurchaseLedger();
+}
+
+void ShopModule::loadPurchaseCounts() {
+    ItemModule* inventory = ItemModule::getInstance();
+    if (!ledger().countsimported()) {
+        // The counts of an older install come from the stored settings, once.
+        std::map<int, int> stored;
+        ConfigUtils::split2Map(engine::UserDefault::getInstance()->getStringForKey(kKeyPurchaseTimes, ""),
+                               stored, ';', '-');
+        ProtoCommon::PurchaseLedger imported = ledger();
+        imported.clear_counts();
+        for (const auto& [id, count] : stored) {
+            auto* entry = imported.add_counts();
+            entry->set_catalogueid(id);
+            entry->set_count(std::max(count, 0));
+        }
+        imported.set_countsimported(true);
+        inventory->setPurchaseLedger(imported);
+    }
+    _purchaseCounts.clear();
+    for (const auto& entry : ledger().counts()) _purchaseCounts[entry.catalogueid()] = entry.count();
+    // A kill between a grant and this mirror's write left the mirror behind.
+    mirrorPurchaseCounts();
+}
+
+void ShopModule::mirrorPurchaseCounts() const {
+    engine::UserDefault::getInstance()->setStringForKey(kKeyPurchaseTimes,
+                                                        ConfigUtils::map2str(_purchaseCounts, ';', '-'));
+}
+
+int ShopModule::priceInCents(float price) {
+    if (!std::isfinite(price) || price <= 0.f) return 0;
+    // Rounded, not cut: 4.99 is 499 cents although the float lies a hair below.
+    const double cents = std::round(static_cast<double>(price) * 100.0);
+    return static_cast<int>(std::min(cents, static_cast<double>(INT_MAX)));
 }
 
 void ShopModule::loadCatalogue() {
@@ -89,7 +179,149 @@ void ShopModule::purchase(int id, const IAPPlacement& placement) {
         engine::log("shop: no catalogue row %d; nothing bought", id);
         return;
     }
-    if (row->isCoinRow()) purchaseWithCoins(*row, placement);
+    if (row->isCoinRow())
+        purchaseWithCoins(*row, placement);
+    else
+        purchaseWithMoney(*row);
+}
+
+void ShopModule::purchaseMax6Life() {
+    const ShopItemInfo* row = getItemInfo(kMax6LifeRow);
+    if (row && !row->isCoinRow()) purchaseWithMoney(*row);
+}
+
+void ShopModule::purchaseOpenVault() {
+    const ShopItemInfo* row = getItemInfo(kOpenVaultRow);
+    if (row && !row->isCoinRow()) purchaseWithMoney(*row);
+}
+
+void ShopModule::purchaseWithMoney(const ShopItemInfo& row) {
+    // The order is saved before the store hears of it, so its answer finds it
+    // even after the app was killed meanwhile.
+    ProtoCommon::PurchaseLedger opened = ledger();
+    const int64_t serial = opened.lastserial() + 1;
+    opened.set_lastserial(serial);
+    auto* order = opened.add_openorders();
+    order->set_serial(serial);
+    order->set_catalogueid(row.id);
+    ItemModule::getInstance()->setPurchaseLedger(opened);
+    const std::string text = std::to_string(serial);
+    if (purchaseProduct(text, row.id, row.price)) {
+        engine::log("shop: order %s for row %d ($ %.2f) sent to the store", text.c_str(), row.id, row.price);
+        return;
+    }
+    engine::log("shop: order %s for row %d: no store to ask; nothing bought", text.c_str(), row.id);
+    onPurchaseResult(text, PurchaseResult_Failed);
+}
+
+void ShopModule::onPurchaseResult(const std::string& order, int result) {
+    const int64_t serial = orderSerial(order);
+    const ProtoCommon::PurchaseLedger& current = ledger();
+    int index = -1;
+    for (int i = 0; serial > 0 && i < current.openorders_size(); ++i) {
+        if (current.openorders(i).serial() == serial) index = i;
+    }
+    if (index < 0) {
+        engine::log("shop: store answer %d for order \"%s\", which is not open (answered before?); ignored",
+                    result, order.c_str());
+        return;
+    }
+    const int id = current.openorders(index).catalogueid();
+    const ShopItemInfo* row = getItemInfo(id);
+    const bool paid = result == PurchaseResult_Success;
+    const ProtoCommon::PurchaseLedger closed = closeOrder(current, index, id, paid && row);
+    if (paid && row) {
+        applyPurchaseProduct(*row, closed);
+        return;
+    }
+    ItemModule::getInstance()->setPurchaseLedger(closed);
+    if (paid) {
+        engine::log("shop: order %s paid for row %d, which the catalogue no longer holds; nothing granted",
+                    order.c_str(), id);
+    } else {
+        engine::log("shop: order %s for row %d %s; nothing granted", order.c_str(), id, resultName(result));
+    }
+    reportPayment(id,
+                  result == PurchaseResult_Cancelled ? zuvAnalytics::ZuvGoogleAnalytics::kPaymentCancelled
+                                                     : zuvAnalytics::ZuvGoogleAnalytics::kPaymentFailed,
+                  result);
+}
+
+ProtoCommon::PurchaseLedger ShopModule::closeOrder(const ProtoCommon::PurchaseLedger& ledger, int index,
+                                                   int catalogueId, bool paid) {
+    ProtoCommon::PurchaseLedger closed = ledger;
+    closed.mutable_openorders()->DeleteSubrange(index, 1);
+    if (!paid) return closed;
+    for (auto& entry : *closed.mutable_counts()) {
+        if (entry.catalogueid() == catalogueId) {
+            entry.set_count(entry.count() < INT_MAX ? entry.count() + 1 : INT_MAX);
+            return closed;
+        }
+    }
+    auto* entry = closed.add_counts();
+    entry->set_catalogueid(catalogueId);
+    entry->set_count(1);
+    return closed;
+}
+
+void ShopModule::applyPurchaseProduct(const ShopItemInfo& row, const ProtoCommon::PurchaseLedger& closed) {
+    // Items, the raised count and the closed order: one save.
+    const std::map<ItemProp, int> items = row.items;
+    ItemModule::getInstance()->exchangeItemsWithLedger(
+        closed, kPurchasePlacement, kPriceItem, -priceInCents(row.price), &items, true, row.price, row.id);
+    _purchaseCounts.clear();
+    for (const auto& entry : ledger().counts()) _purchaseCounts[entry.catalogueid()] = entry.count();
+    mirrorPurchaseCounts();
+
+    GameModelController* model = GameModelController::getInstance();
+    const int level = model->getGameModel() ? model->getGameLevel() : 0;
+    zuvAnalytics::ZuvGoogleAnalytics::getInstance()->inAppPurchased(
+        row.id, level + 1, outsideLevel(), std::map<int, int>(items.begin(), items.end()));
+    GTUserCustomIntDicMgr::getInstance()->alterPaySucTimes(1);
+    engine::log("shop: row %d granted (%s)", row.id, row.name.c_str());
+
+    const int id = row.id;
+    if (ShopBuyWarning* message =
+            ShopBuyWarning::popup(ShopBuyWarnStyle_PurchaseSucceed, id == ShopItemId_Highlight,
+                                  [id] { ShopModule::getInstance()->showPurchasedItems(id); }))
+        message->setTitle(row.name);
+    if (id == ShopItemId_WeekendBox) WeekendBoxShortcut::setThisWeekendPurchased();
+    int eventId = id;
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kPurchaseSuccessEvent,
+                                                                               &eventId);
+    reportPayment(id, zuvAnalytics::ZuvGoogleAnalytics::kPaymentPaid, 0);
+    if (id == ShopItemId_FirstCoins || id == ShopItemId_MapBundle1 || id == ShopItemId_MapBundle2 ||
+        id == ShopItemId_WeekendBox) {
+        if (MMainUsedScene* home = TQSceneMng::getInstance()->getUIScene()) {
+            if (MHomeLayer* page = home->getMHomeLayer()) page->relocate();
+        }
+    }
+}
+
+void ShopModule::reportPayment(int id, int action, int error) const {
+    zuvAnalytics::ZuvGoogleAnalytics::getInstance()->PaymentAction(id, outsideLevel(), action, error);
+}
+
+void ShopModule::showPurchasedItems(int id) {
+    const ShopItemInfo* row = getItemInfo(id);
+    if (!row) return;
+    int gold = 0;
+    int others = 0;
+    for (const auto& [item, count] : row->items) {
+        if (item == ItemProp_Gold)
+            gold = count;
+        else if (item != ShopBuyDisplay::kHiddenItem)
+            others += count;
+    }
+    if (others >= 2) {
+        if (ShopBuyDisplay* display = ShopBuyDisplay::getInstance()) display->display(id);
+        return;
+    }
+    if (gold >= 1) {
+        AddGoldUI::show(gold, AddGoldUI::windowCentre(), nullptr);
+        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+            kShowPurchasedGoldEndEvent);
+    }
 }
 
 void ShopModule::purchaseWithCoins(const ShopItemInfo& row, IAPPlacement placement) {

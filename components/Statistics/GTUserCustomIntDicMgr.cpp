@@ -1,5 +1,8 @@
 #include "components/Statistics/GTUserCustomIntDicMgr.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "CoreFunc.h"
 #include "SingletonRegistry.h"
 
@@ -21,9 +24,13 @@ GTUserCustomIntDicMgr* GTUserCustomIntDicMgr::getInstance() {
     return slot.get();
 }
 
-void GTUserCustomIntDicMgr::resetForTest() { instanceSlot().reset(); }
+void GTUserCustomIntDicMgr::resetForTest() {
+    instanceSlot().reset();
+}
 
-GTUserCustomIntDicMgr::GTUserCustomIntDicMgr() { CoreFunc::protobufLoad(kDataFileName, _data); }
+GTUserCustomIntDicMgr::GTUserCustomIntDicMgr() {
+    CoreFunc::protobufLoad(kDataFileName, _data);
+}
 
 void GTUserCustomIntDicMgr::setUserHotLevelVersion(int version) {
     if (_data.userhotlevelversion() == version) return;
@@ -31,4 +38,14 @@ void GTUserCustomIntDicMgr::setUserHotLevelVersion(int version) {
     CoreFunc::protobufSave(kDataFileName, _data);
 }
 
-void GTUserCustomIntDicMgr::saveData() const { CoreFunc::protobufSave(kDataFileName, _data); }
+void GTUserCustomIntDicMgr::saveData() const {
+    CoreFunc::protobufSave(kDataFileName, _data);
+}
+
+void GTUserCustomIntDicMgr::alterPaySucTimes(int n) {
+    if (n == 0) return;
+    const long long count =
+        std::clamp<long long>(static_cast<long long>(_data.paysuctimes()) + n, 0, INT_MAX);
+    _data.set_paysuctimes(static_cast<int>(count));
+    saveData();
+}

@@ -12,6 +12,9 @@ public:
     // Stores a new downloaded level version; an equal one changes nothing.
     void setUserHotLevelVersion(int version);
     int getUserHotLevelVersion() const { return _data.userhotlevelversion(); }
+    // Successful real-money purchases: n added (never below 0) and saved.
+    void alterPaySucTimes(int n);
+    int getPaySucTimes() const { return _data.paysuctimes(); }
     // Writes the counters to their save file (the background hook).
     void saveData() const;
     // Told of every change of the profile's champion count; keeps nothing.

@@ -112,12 +112,33 @@ void ItemModule::prindAllItemInfo() const {
     if (!listing.empty()) listing.pop_back();
 }
 
+void ItemModule::setPurchaseLedger(const ProtoCommon::PurchaseLedger& ledger) {
+    *_record.mutable_purchaseledger() = ledger;
+    saveData();
+}
+
+void ItemModule::exchangeItemsWithLedger(const ProtoCommon::PurchaseLedger& ledger, IAPPlacement placement,
+                                         ItemProp item, int count, const std::map<ItemProp, int>* items,
+                                         bool purchase, float price, int catalogueId) {
+    *_record.mutable_purchaseledger() = ledger;
+    exchange(placement, item, count, items, purchase, price, catalogueId, true);
+}
+
 void ItemModule::exchangeItems(IAPPlacement placement, ItemProp item, int count,
                                const std::map<ItemProp, int>* items, bool purchase, float price,
                                int catalogueId) {
+    exchange(placement, item, count, items, purchase, price, catalogueId, false);
+}
+
+void ItemModule::exchange(IAPPlacement placement, ItemProp item, int count,
+                          const std::map<ItemProp, int>* items, bool purchase, float price, int catalogueId,
+                          bool mustSave) {
     const std::map<ItemProp, int> noItems;
     const std::map<ItemProp, int>& extra = items ? *items : noItems;
-    if (count == 0 && extra.empty()) return;
+    if (count == 0 && extra.empty()) {
+        if (mustSave) saveData();
+        return;
+    }
 
     const int level = QuorvidUserData::getInstance()->getCurLevel();
     ItemProp usedId = item;
@@ -127,6 +148,7 @@ void ItemModule::exchangeItems(IAPPlacement placement, ItemProp item, int count,
         for (const auto& [id, n] : extra) {
             if (id == ItemProp_Bomb || id == ItemProp_Rock) gets[chargedId(id)] = n;
         }
+        if (mustSave) saveData();
         gtuser2::GTUser::getInstance()->updatePropNum(placement, usedId, count, level, gets, 0, 0);
         engine::log("gt2-update-power: place:%d, cost:%d, delta:%d, level:%d, gets:%s", placement, usedId,
                     count, level, mapText(gets).c_str());
@@ -145,7 +167,7 @@ void ItemModule::exchangeItems(IAPPlacement placement, ItemProp item, int count,
             info.count = static_cast<int>(std::clamp<long long>(info.count + change, 0, INT_MAX));
             written = true;
         }
-        if (written) saveData();
+        if (written || mustSave) saveData();
         engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kItemUpdatedEvent);
 
         const int delta = getItemCount(item) - before;

@@ -37,6 +37,15 @@ public:
     void exchangeItems(IAPPlacement placement, ItemProp item, int count,
                        const std::map<ItemProp, int>* items = nullptr, bool purchase = false,
                        float price = 0.f, int catalogueId = -1);
+    // The shop's purchase ledger, kept in the inventory's save file.
+    const ProtoCommon::PurchaseLedger& getPurchaseLedger() const { return _record.purchaseledger(); }
+    // Stores the ledger and saves (one write).
+    void setPurchaseLedger(const ProtoCommon::PurchaseLedger& ledger);
+    // exchangeItems whose one save also stores the ledger: a purchase's grant and
+    // its entry in the ledger reach the file together or not at all.
+    void exchangeItemsWithLedger(const ProtoCommon::PurchaseLedger& ledger, IAPPlacement placement,
+                                 ItemProp item, int count, const std::map<ItemProp, int>* items,
+                                 bool purchase, float price, int catalogueId);
     // Rewrites the save file from the counts.
     void saveData();
     // Removes every entry, saves and announces the change.
@@ -49,6 +58,9 @@ public:
 private:
     ItemModule();
     void load();
+    // exchangeItems; saves even when no count changed when mustSave is set.
+    void exchange(IAPPlacement placement, ItemProp item, int count, const std::map<ItemProp, int>* items,
+                  bool purchase, float price, int catalogueId, bool mustSave);
 
     std::map<ItemProp, ItemInfo> _items;
     ProtoCommon::ItemModuleData _record;

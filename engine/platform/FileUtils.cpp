@@ -297,7 +297,8 @@ FileUtils::DiskRead FileUtils::readDiskFile(const std::string& diskPath, uint64_
         return DiskRead::Refused;
     }
     if (static_cast<uint64_t>(st.st_size) > maxBytes) {
-        *error = "too large (" + std::to_string(st.st_size) + " bytes, at most " + std::to_string(maxBytes) + ")";
+        *error =
+            "too large (" + std::to_string(st.st_size) + " bytes, at most " + std::to_string(maxBytes) + ")";
         std::fclose(f);
         return DiskRead::Refused;
     }
@@ -310,6 +311,14 @@ FileUtils::DiskRead FileUtils::readDiskFile(const std::string& diskPath, uint64_
         return DiskRead::Refused;
     }
     return DiskRead::Ok;
+}
+
+namespace {
+FileUtils::WriteStageHook g_writeStageHook = nullptr;
+}  // namespace
+
+void FileUtils::setWriteStageHookForTest(WriteStageHook hook) {
+    g_writeStageHook = hook;
 }
 
 namespace {
@@ -358,19 +367,29 @@ bool FileUtils::writeDataToFile(const uint8_t* data, size_t size, const std::str
         return false;
     }
     ::fchmod(fd, 0644);
+    const WriteStageHook hook = g_writeStageHook;
     bool ok = true;
-    size_t done = 0;
-    while (ok && done < size) {
-        const ssize_t n = ::write(fd, data + done, size - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0)
-            ok = false;
-        else
-            done += static_cast<size_t>(n);
-    }
+    auto writeRange = [&](size_t from, size_t to) {
+        size_t done = from;
+        while (ok && done < to) {
+            const ssize_t n = ::write(fd, data + done, to - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0)
+                ok = false;
+            else
+                done += static_cast<size_t>(n);
+        }
+    };
+    // With a hook the bytes go in two halves, the hook told between them.
+    const size_t half = hook ? size / 2 : size;
+    writeRange(0, half);
+    if (ok && hook) hook(WriteStage::TemporaryHalfWritten, target);
+    writeRange(half, size);
     if (ok && ::fsync(fd) != 0) ok = false;
     if (::close(fd) != 0) ok = false;
+    if (ok && hook) hook(WriteStage::BeforeRename, target);
     if (ok && ::rename(tmpl.c_str(), target.c_str()) != 0) ok = false;
+    if (ok && hook) hook(WriteStage::Renamed, target);
     if (!ok) {
         log("write %s: failed (%s)", target.c_str(), std::strerror(errno));
         ::unlink(tmpl.c_str());

@@ -107,6 +107,12 @@ public:
     bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const;
     bool writeDataToFile(const uint8_t* data, size_t size, const std::string& fullPath) const;
     bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
+    // The stages of an atomic write, for tests that stop a process in the middle.
+    enum class WriteStage { TemporaryHalfWritten, BeforeRename, Renamed };
+    using WriteStageHook = void (*)(WriteStage stage, const std::string& target);
+    // Called at each stage of every atomic write with the target's disk path
+    // (none: no calls). With a hook the bytes go in two halves.
+    static void setWriteStageHookForTest(WriteStageHook hook);
     // Reads a whole disk file (a plain path, no search paths, no decoding):
     // Missing when it does not exist, Refused (reason in *error) when it is a
     // folder or another non-regular file, larger than maxBytes, or unreadable.

@@ -32,4 +32,24 @@ void ZuvGoogleAnalytics::resetForTest() {
     instanceSlot().reset();
 }
 
+void ZuvGoogleAnalytics::inAppPurchased(int sku, int level, int timing, const std::map<int, int>& items) {
+    PurchaseAnalyticsEvent event;
+    event.event = kEventInAppPurchased;
+    event.sku = sku;
+    event.level = level;
+    event.timing = timing;
+    event.items = items;
+    _purchaseEvents.push_back(std::move(event));
+}
+
+void ZuvGoogleAnalytics::PaymentAction(int shopId, int timing, int action, int error) {
+    PurchaseAnalyticsEvent event;
+    event.event = kEventPaymentAction;
+    event.sku = shopId;
+    event.timing = timing;
+    event.action = action;
+    event.error = error;
+    _purchaseEvents.push_back(std::move(event));
+}
+
 }  // namespace zuvAnalytics

@@ -17,6 +17,19 @@ struct ItemAnalyticsEvent {
     std::map<int, int> extraItems;
 };
 
+// A purchase event as handed on: 103 a real-money purchase granted (sku, level,
+// timing, items), 105 a payment step (sku, timing, action, error). timing: 1
+// outside a level, 0 inside.
+struct PurchaseAnalyticsEvent {
+    int event = 0;
+    int sku = 0;
+    int level = 0;
+    int timing = 0;
+    int action = 0;
+    int error = 0;
+    std::map<int, int> items;
+};
+
 class ZuvGoogleAnalytics {
 public:
     static ZuvGoogleAnalytics* getInstance();
@@ -33,9 +46,21 @@ public:
     void reward(int kind, int level, const std::map<int, int>& items);
     const std::vector<ItemAnalyticsEvent>& getItemEvents() const { return _itemEvents; }
 
+    static constexpr int kEventInAppPurchased = 103;
+    static constexpr int kEventPaymentAction = 105;
+    // Payment actions: 1 paid, 2 failed, 3 cancelled by the player.
+    static constexpr int kPaymentPaid = 1;
+    static constexpr int kPaymentFailed = 2;
+    static constexpr int kPaymentCancelled = 3;
+    // Least form as the item events: kept in order until the senders are built.
+    void inAppPurchased(int sku, int level, int timing, const std::map<int, int>& items);
+    void PaymentAction(int shopId, int timing, int action, int error);
+    const std::vector<PurchaseAnalyticsEvent>& getPurchaseEvents() const { return _purchaseEvents; }
+
 private:
     std::vector<std::string> _blacklist;
     std::vector<ItemAnalyticsEvent> _itemEvents;
+    std::vector<PurchaseAnalyticsEvent> _purchaseEvents;
 };
 
 }  // namespace zuvAnalytics

@@ -3,15 +3,21 @@
 // by Java as the app does. One VM per process, started by the first test.
 #include <gtest/gtest.h>
 #include <jni.h>
+#include <stdlib.h>
 
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "AppSingletons.h"
 #include "GameBridge.h"
 #include "QuorvidPlatform.h"
+#include "components/Shop/ShopModule.h"
+#include "core/gamedata/ItemModule.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/UserDefault.h"
+#include "engine/platform/FileUtils.h"
 #include "platform/JavaBridge.h"
 #include "platform/JavaValue.h"
 #include "platform/NativeCallbacks.h"
@@ -50,7 +56,8 @@ void callHarness(const char* method, const char* signature, Args... args) {
 jboolean callHarnessBool(const char* method, const char* signature, jstring arg) {
     JNIEnv* e = env();
     jclass cls = e->FindClass("harness/JavaSide");
-    const jboolean answer = e->CallStaticBooleanMethod(cls, e->GetStaticMethodID(cls, method, signature), arg);
+    const jboolean answer =
+        e->CallStaticBooleanMethod(cls, e->GetStaticMethodID(cls, method, signature), arg);
     e->DeleteLocalRef(cls);
     return answer;
 }
@@ -116,7 +123,8 @@ TEST_F(JavaSideTest, GameCallsReachJavaWithTheirArgumentsAndAnswers) {
     const std::string key = "\xe6\xb3\xa1-\xc3\xbc-\xf0\x9f\x98\x80";  // 泡-ü-😀
     QuorvidPlatform::setIntForKey(key, -7);
     EXPECT_EQ(QuorvidPlatform::getIntForKey("abc", 5), 305);
-    EXPECT_EQ(QuorvidPlatform::getPackageName(), "game.fizzlemarch.puzzle.\xe6\xb3\xa1\xc3\xbc\xf0\x9f\x98\x80");
+    EXPECT_EQ(QuorvidPlatform::getPackageName(),
+              "game.fizzlemarch.puzzle.\xe6\xb3\xa1\xc3\xbc\xf0\x9f\x98\x80");
     PushNotificationInfo info;
     info.delay = 5000000000LL;
     info.title = "Lives";
@@ -125,11 +133,10 @@ TEST_F(JavaSideTest, GameCallsReachJavaWithTheirArgumentsAndAnswers) {
     info.count = 3;
     info.flag = true;
     pushTimeInterval(info);
-    EXPECT_TRUE(platform::JavaBridge::callStaticVoid("org/utils/lib/PictureUtils", "bitmapScaleByPathOnThread",
-                                                     "(Ljava/lang/String;Ljava/lang/String;[BIF)V",
-                                                     std::string("bg"), std::string(".png"),
-                                                     platform::JavaBytes{0x00, 0x7f, 0x80, 0xff}, int32_t(4),
-                                                     0.5f));
+    EXPECT_TRUE(platform::JavaBridge::callStaticVoid(
+        "org/utils/lib/PictureUtils", "bitmapScaleByPathOnThread",
+        "(Ljava/lang/String;Ljava/lang/String;[BIF)V", std::string("bg"), std::string(".png"),
+        platform::JavaBytes{0x00, 0x7f, 0x80, 0xff}, int32_t(4), 0.5f));
     EXPECT_EQ(recordedCalls(),
               "setIntForKey(\"\\u{6ce1}-\\u{fc}-\\u{1f600}\", -7)\n"
               "getIntForKey(\"abc\", 5)\n"
@@ -148,12 +155,13 @@ TEST_F(JavaSideTest, AJavaExceptionIsClearedLoggedAndAnswersTheFallback) {
     EXPECT_TRUE(log.contains("getSystemFontScale")) << "the failed call is logged";
     EXPECT_TRUE(log.contains("exception"));
     // The next call goes through as usual.
-    EXPECT_EQ(platform::JavaBridge::callStatic<int32_t>("org/utils/lib/NativeUtils", "getSystemFontScale", "()I",
-                                                        100),
+    EXPECT_EQ(platform::JavaBridge::callStatic<int32_t>("org/utils/lib/NativeUtils", "getSystemFontScale",
+                                                        "()I", 100),
               130);
     // A method the Java side lacks answers the fallback too, with nothing pending.
-    EXPECT_EQ(platform::JavaBridge::callStatic<int32_t>("org/utils/lib/NativeUtils", "noSuchMethod", "()I", -1),
-              -1);
+    EXPECT_EQ(
+        platform::JavaBridge::callStatic<int32_t>("org/utils/lib/NativeUtils", "noSuchMethod", "()I", -1),
+        -1);
     EXPECT_FALSE(env()->ExceptionCheck());
 }
 
@@ -191,6 +199,39 @@ TEST_F(JavaSideTest, CallsFromAJavaThreadRunOnTheEngineThread) {
     stepFrame();
     EXPECT_EQ(received, (std::vector<std::string>{"first", "second"}));
     EXPECT_EQ(ranOn, (std::vector<std::thread::id>{std::this_thread::get_id(), std::this_thread::get_id()}));
+}
+
+TEST_F(JavaSideTest, ARealMoneyPurchaseGoesToTheStoreAndIsGrantedOnceOnItsAnswer) {
+    // The game on the sample data, its saves in a fresh folder.
+    std::string folder = "/tmp/test_jvm_shop_XXXXXX";
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const std::string library = GAME_LIBRARY_PATH;
+    resetAppSingletons();
+    engine::FileUtils::getInstance()->setPackagedAssetsFolder(library.substr(0, library.rfind('/')) +
+                                                              "/data");
+    engine::FileUtils::getInstance()->setWritablePath(folder + "/writable/");
+    engine::UserDefault::setFilePath(folder + "/UserDefault.xml");
+    ItemModule* inventory = ItemModule::getInstance();
+
+    ShopModule::getInstance()->purchase(2, 0);  // 2500 coins at $ 4.99
+    EXPECT_EQ(recordedCalls(), "purchaseProduct(\"1\", 2, 4.99)");
+    EXPECT_EQ(inventory->getGoldCoins(), 0);
+    for (int answers = 0; answers < 2; ++answers) {  // the store answers twice
+        callHarness("answerPurchase", "(Ljava/lang/String;I)V", javaText(u"1"), jint{PurchaseResult_Success});
+        stepFrame();
+        EXPECT_EQ(inventory->getGoldCoins(), 2500);
+        EXPECT_EQ(ShopModule::getInstance()->getPurchaseCnt(2), 1);
+    }
+    ShopModule::getInstance()->purchase(2, 0);
+    callHarness("answerPurchase", "(Ljava/lang/String;I)V", javaText(u"2"), jint{PurchaseResult_Cancelled});
+    stepFrame();
+    EXPECT_EQ(inventory->getGoldCoins(), 2500) << "a cancel grants nothing";
+    EXPECT_EQ(ShopModule::getInstance()->getOpenOrderCount(), 0);
+
+    resetAppSingletons();
+    engine::UserDefault::resetForTest();
+    engine::FileUtils::getInstance()->removeDirectory(folder + "/");
+    engine::FileUtils::resetForTest();
 }
 
 }  // namespace

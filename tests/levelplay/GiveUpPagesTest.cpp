@@ -9,12 +9,12 @@
 #include "components/GameUI/MoreStepUITips.h"
 #include "components/HomeUI/WinComboModule.h"
 #include "components/Shop/ShopModule.h"
+#include "core/gamedata/ItemModule.h"
 #include "core/gamedata/MPlayerData.h"
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/ProgressTimer.h"
 #include "engine/2d/Scene.h"
-#include "engine/base/UserDefault.h"
 #include "scenes/ScenesFixture.h"
 
 namespace {
@@ -39,9 +39,16 @@ protected:
         player->setInfinitLifeCD(p.infiniteLives ? 3600 : 0);
         GameModelController::getInstance()->setLevel(p.level);
         WinComboModule::getInstance()->setTempContinuousSuccessCnt(p.streak);
-        // A player who bought once has one real-money purchase on record.
-        engine::UserDefault::getInstance()->setStringForKey(ShopModule::kKeyPurchaseTimes,
-                                                            p.bought ? "1-1" : "");
+        // A player who bought once has one real-money purchase in the ledger.
+        ProtoCommon::PurchaseLedger ledger = ItemModule::getInstance()->getPurchaseLedger();
+        ledger.clear_counts();
+        if (p.bought) {
+            auto* count = ledger.add_counts();
+            count->set_catalogueid(1);
+            count->set_count(1);
+        }
+        ledger.set_countsimported(true);
+        ItemModule::getInstance()->setPurchaseLedger(ledger);
         ShopModule::resetForTest();
     }
     static Tips* screen() {

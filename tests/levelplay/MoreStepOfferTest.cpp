@@ -158,7 +158,8 @@ TEST_F(MoreStepOfferTest, ShopContinueMakesTheSameExchangesAsCoins) {
     ASSERT_EQ(visibleButtons(), std::set<std::string>{"btn_200"});
     press("btn_200");
     ShopPopupUI* shop = ShopPopupUI::getInstance();
-    ASSERT_NE(shop, nullptr) << "too few coins open the shop";
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(shop->isOpened()) << "too few coins open the shop";
     shop->close();
     EXPECT_EQ(offer()->getParent(), game()) << "still too few: the offer stays";
     EXPECT_FALSE(offer()->isClosing());

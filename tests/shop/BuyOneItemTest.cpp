@@ -73,7 +73,7 @@ TEST_F(BuyOneItemTest, WithTooFewCoinsThePressOpensTheShopAndTheClosingShopBuys)
     int closed = 0;
     popup()->open(ShopItemId_Bomb, false, [&] { ++closed; });
     press();
-    ASSERT_NE(ShopPopupUI::getInstance(), nullptr) << "the shop opened over the popup";
+    ASSERT_TRUE(ShopPopupUI::getInstance()->isOpened()) << "the shop opened over the popup";
     EXPECT_EQ(coins(), 100);
     EXPECT_TRUE(popup()->isOpen());
 

@@ -8,16 +8,23 @@
 #include "TQSceneMng.h"
 #include "components/Shop/ShopModule.h"
 #include "core/gamedata/ItemModule.h"
+#include "platform/NativeCallbacks.h"
 #include "scenes/ScenesFixture.h"
 
 class ShopFixture : public ScenesFixture {
 protected:
     void SetUp() override {
         ScenesFixture::SetUp();
+        platform::NativeCallbacks::resetForTest();
+        platform::NativeCallbacks::bindToEngineThread();  // as the app's launch hook does
         TQSceneMng::getInstance()->startGame();
         ASSERT_TRUE(
             stepUntil([] { return home() && TQSceneMng::getInstance()->getIsStartFinished(); }, 10.f));
         step(0.5f);
+    }
+    void TearDown() override {
+        platform::NativeCallbacks::resetForTest();
+        ScenesFixture::TearDown();
     }
     static MMainUsedScene* home() { return TQSceneMng::getInstance()->getUIScene(); }
     static ShopModule* shop() { return ShopModule::getInstance(); }

@@ -15,6 +15,13 @@ public final class JavaSide {
         return a.a.a.platform.nativeIsHasQuorvidInterstitialAd(placement);
     }
 
+    // The store's answer to a purchase, from a thread of the store's own.
+    public static void answerPurchase(String order, int result) throws InterruptedException {
+        Thread thread = new Thread(() -> org.utils.lib.NativeUtils.nativeOnPurchaseResult(order, result), "store");
+        thread.start();
+        thread.join();
+    }
+
     // Calls the native from a new Java thread and waits for that thread to end.
     public static void sendMessageFromJavaThread(String key, String value) throws InterruptedException {
         Thread thread = new Thread(() -> a.a.a.platform.nativeSendMessage2Cpp(key, value), "java-side-caller");

@@ -15,6 +15,9 @@ public final class NativeUtils {
     public static void SetIsGameMap(boolean onMap) { Recorder.record("SetIsGameMap", onMap); }
     public static void buglyLog(String text) { Recorder.record("buglyLog", text); }
     public static String getVersionName() { Recorder.record("getVersionName"); return "1.4"; }
+    public static void purchaseProduct(String order, int catalogueId, float price) {
+        Recorder.record("purchaseProduct", order, catalogueId, price);
+    }
 
     public static native void onBackKeyPressed();
     public static native void downloadFinished();
@@ -35,4 +38,5 @@ public final class NativeUtils {
     public static native void nativeOnLoginSuccess();
     public static native void nativeOnUserFriendNumCallback();
     public static native void nativeOnUserIconChange();
+    public static native void nativeOnPurchaseResult(String order, int result);
 }

@@ -1,0 +1,148 @@
+// A purchase killed at any moment of its saves: the next launch finds the
+// state before it or after it, never coins spent without the item nor an item
+// granted twice. Each case runs the purchase in a child process that is killed
+// at one stage of one atomic write (half of the temporary file written, before
+// the rename, after it); the test then launches again from the files.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "GameBridge.h"
+#include "engine/base/UserDefault.h"
+#include "platform/NativeCallbacks.h"
+#include "shop/ShopFixture.h"
+
+namespace {
+
+using Stage = engine::FileUtils::WriteStage;
+
+constexpr char kInventory[] = "file_for_item_module.dat";
+constexpr char kSettings[] = "UserDefault.xml";
+
+struct KillPoint {
+    const char* file;
+    Stage stage;
+};
+KillPoint g_kill{};
+
+void killAtStage(Stage stage, const std::string& target) {
+    const std::string file = g_kill.file;
+    if (stage == g_kill.stage && target.size() >= file.size() &&
+        target.compare(target.size() - file.size(), file.size(), file) == 0)
+        raise(SIGKILL);
+}
+
+class PurchaseKillTest : public ShopFixture {
+protected:
+    void SetUp() override {
+        ShopFixture::SetUp();
+        java().addMethod("org/utils/lib/NativeUtils", "purchaseProduct");
+        frame();
+    }
+    // Runs step in a child killed at the kill point; true when it was killed there.
+    static bool killedDuring(const KillPoint& at, const std::function<void()>& step) {
+        const pid_t child = fork();
+        if (child == 0) {
+            g_kill = at;
+            engine::FileUtils::setWriteStageHookForTest(&killAtStage);
+            step();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+    // The next launch: every singleton and the stored settings read from the files.
+    static void relaunch() {
+        resetAppSingletons();
+        engine::UserDefault::resetForTest();
+        engine::FileUtils::getInstance()->removeStaleTemporaryFiles();
+    }
+    static void answer(const std::string& order) {
+        platform::NativeCallbacks::dispatch(
+            kPurchaseResultNative,
+            {platform::JavaValue(order), platform::JavaValue(int32_t{PurchaseResult_Success})});
+        frame();
+    }
+    static std::string storedCounts() {
+        return engine::UserDefault::getInstance()->getStringForKey(ShopModule::kKeyPurchaseTimes);
+    }
+};
+
+TEST_F(PurchaseKillTest, APaidOrderKilledInItsSavesIsGrantedOnceOrStillOpen) {
+    const struct {
+        const char* what;
+        KillPoint at;
+        bool after;
+    } cases[] = {
+        {"the inventory's temporary file half written", {kInventory, Stage::TemporaryHalfWritten}, false},
+        {"the inventory written, not yet renamed", {kInventory, Stage::BeforeRename}, false},
+        {"between the grant and the counts' save", {kInventory, Stage::Renamed}, true},
+        {"the counts' mirror half written", {kSettings, Stage::TemporaryHalfWritten}, true},
+        {"the counts' mirror written, not yet renamed", {kSettings, Stage::BeforeRename}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        relaunch();
+        inventory()->wipe();
+        const int counted = shop()->getPurchaseCnt(3);
+        shop()->purchase(3, 0);  // 6000 coins, 2 flashes, 2 bombs
+        const std::string order = std::to_string(inventory()->getPurchaseLedger().lastserial());
+        ASSERT_EQ(shop()->getOpenOrderCount(), 1);
+
+        ASSERT_TRUE(killedDuring(c.at, [order] { answer(order); })) << "the child reached the kill point";
+        relaunch();
+        const std::map<ItemProp, int> granted{{ItemProp_Flash, 2}, {ItemProp_Bomb, 2}, {ItemProp_Gold, 6000}};
+        if (c.after) {
+            EXPECT_EQ(held(), granted);
+            EXPECT_EQ(shop()->getPurchaseCnt(3), counted + 1);
+            EXPECT_EQ(storedCounts(), "3-" + std::to_string(counted + 1))
+                << "the mirror catches up at launch";
+            EXPECT_EQ(shop()->getOpenOrderCount(), 0);
+        } else {
+            EXPECT_EQ(held(), (std::map<ItemProp, int>{}));
+            EXPECT_EQ(shop()->getPurchaseCnt(3), counted);
+            EXPECT_EQ(shop()->getOpenOrderCount(), 1) << "the order waits for the store to answer again";
+        }
+        // The store answers again (it repeats an answer it is not sure arrived).
+        answer(order);
+        EXPECT_EQ(held(), granted) << "granted exactly once";
+        EXPECT_EQ(shop()->getPurchaseCnt(3), counted + 1);
+        EXPECT_EQ(shop()->getOpenOrderCount(), 0);
+    }
+}
+
+TEST_F(PurchaseKillTest, AnOrderKilledWhileOpeningIsNoOrder) {
+    ASSERT_TRUE(killedDuring({kInventory, Stage::BeforeRename}, [] { shop()->purchase(3, 0); }));
+    relaunch();
+    EXPECT_EQ(shop()->getOpenOrderCount(), 0);
+    answer("1");
+    EXPECT_EQ(held(), (std::map<ItemProp, int>{})) << "an order the store never heard of grants nothing";
+}
+
+TEST_F(PurchaseKillTest, ACoinPurchaseKilledInItsSaveTakesTheCoinsWithTheItemOrNeither) {
+    const struct {
+        const char* what;
+        Stage stage;
+        bool after;
+    } cases[] = {
+        {"half written", Stage::TemporaryHalfWritten, false},
+        {"not yet renamed", Stage::BeforeRename, false},
+        {"renamed", Stage::Renamed, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        relaunch();
+        inventory()->wipe();
+        holdCoins(200);
+        ASSERT_TRUE(killedDuring({kInventory, c.stage}, [] { shop()->purchase(ShopItemId_Bomb, 11); }));
+        relaunch();
+        EXPECT_EQ(held(), c.after ? (std::map<ItemProp, int>{{ItemProp_Bomb, 1}, {ItemProp_Gold, 50}})
+                                  : (std::map<ItemProp, int>{{ItemProp_Gold, 200}}));
+    }
+}
+
+}  // namespace
