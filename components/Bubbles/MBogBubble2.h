@@ -11,6 +11,7 @@ public:
     bool getStatus() const { return _open; }
     virtual bool isSwallow(int shotKind) { return _open; }
     virtual void playAnim(MBubble* shot, int colour) {}
+    StrikeResistance getStrikeResistance() const override { return StrikeResistance_ClosedBog; }
 
 protected:
     MBogBubble2() = default;

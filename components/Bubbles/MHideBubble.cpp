@@ -2,6 +2,9 @@
 
 #include <new>
 
+#include "core/board/MBubbleMng.h"
+#include "core/board/MMap.h"
+
 #include "core/board/BubbleKindRegistry.h"
 
 MHideBubble* MHideBubble::create() {
@@ -14,3 +17,8 @@ bool MHideBubble::initBase(int index, BubbleMode mode, BubType type, int colour,
 }
 
 REGISTER_BUBBLE_KIND(Hide, {BubType_Hide, "Hide", BubbleKindTrait_None})
+
+MBubble* MHideBubble::getStrikeHead() {
+    if (_headIndex < 0) return nullptr;
+    return MBubbleMng::getInstance()->getBubbleWithGrid(MMap::index2Grid(_headIndex), true);
+}

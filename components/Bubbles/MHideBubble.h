@@ -8,6 +8,7 @@ public:
     bool initBase(int index, BubbleMode mode, BubType type, int colour,
                   const char* spriteName = nullptr) override;
     int getHeadIndex() const { return _headIndex; }
+    MBubble* getStrikeHead() override;
     void setHeadIndex(int index) { _headIndex = index; }
 
 protected:

@@ -23,3 +23,9 @@ MBubble* createIce(const BubbleLoadArgs& args) {
 }  // namespace
 
 REGISTER_BUBBLE_KIND(Ice, {BubType_Ice, "Ice", BubbleKindTrait_PopsWithNeighbour, &createIce})
+
+void MIceBubble::roundExplode(float delay, BubID by) {
+    if (!isUsable()) return;
+    setBubColor(by.color);
+    explode(delay);
+}

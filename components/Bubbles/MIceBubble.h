@@ -7,6 +7,8 @@ public:
     static MIceBubble* create();
     bool initBase(int index, BubbleMode mode, BubType type, int colour,
                   const char* spriteName = nullptr) override;
+    // Turns into the bubble it was holding and pops.
+    void roundExplode(float delay, BubID by) override;
 
 protected:
     MIceBubble() = default;

@@ -22,3 +22,8 @@ MBubble* createTaichiGenerator(const BubbleLoadArgs& args) {
 
 REGISTER_BUBBLE_KIND(TaichiGenerator, {BubType_TaichiGenerator, "TaichiGenerator",
                                        BubbleKindTrait_PopsWithNeighbour, &createTaichiGenerator})
+
+void MTaichiGeneratorBubble::onBeingHit(float delay) {
+    if (_hits < kMaxHits) ++_hits;
+    onAroundBubbleExplode(delay);
+}

@@ -10,7 +10,18 @@ public:
     // Answers its end time.
     virtual float generatBubble(float start, MBubble* target) { return start; }
     virtual void onAroundBubbleExplode(float delay) {}
+    // Counts one hit (at most kMaxHits) and reacts after delay.
+    void onBeingHit(float delay);
+    int getHitCount() const { return _hits; }
+    void roundExplode(float delay, BubID) override { onAroundBubbleExplode(delay); }
+    bool onBoosterHit(float delay) override {
+        onBeingHit(delay);
+        return true;
+    }
+    static constexpr int kMaxHits = 3;
 
 protected:
     MTaichiGeneratorBubble() = default;
+
+    int _hits = 0;
 };

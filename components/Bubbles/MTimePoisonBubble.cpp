@@ -10,8 +10,15 @@ MTimePoisonBubble* MTimePoisonBubble::create() {
     return b ? engine::finishCreate(b, b->init()) : nullptr;
 }
 
-bool MTimePoisonBubble::initBase(int index, BubbleMode mode, BubType type, int colour, const char* spriteName) {
-    return MBigBubble::initBase(index, mode, type == BubType_Normal ? BubType_TimePoison : type, colour, spriteName);
+bool MTimePoisonBubble::initBase(int index, BubbleMode mode, BubType type, int colour,
+                                 const char* spriteName) {
+    return MBigBubble::initBase(index, mode, type == BubType_Normal ? BubType_TimePoison : type, colour,
+                                spriteName);
+}
+
+void MTimePoisonBubble::updateLife(float delay) {
+    if (_life <= 0 || !isUsable()) return;
+    if (--_life == 0) explode(delay);
 }
 
 // ---- registration ----------------------------------------------------------------------

@@ -13,9 +13,19 @@ public:
     virtual float countTimeLogic(float start) { return start; }
     void setIsCount(bool counting) { _counting = counting; }
     bool isCount() const { return _counting; }
+    // Takes one life; at its last the bubble pops with its other cells.
+    void updateLife(float delay);
+    int getLife() const { return _life; }
+    void setLife(int life) { _life = life; }
+    void roundExplode(float, BubID) override { setIsCount(false); }
+    bool onBoosterHit(float delay) override {
+        updateLife(delay);
+        return true;
+    }
 
 protected:
     MTimePoisonBubble() = default;
 
     bool _counting = true;
+    int _life = 1;
 };

@@ -244,7 +244,7 @@ void MoreStepUI::grantCoinContinue(int shots, const std::vector<int>& boosters) 
         MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
         MGameLayer* layer = scene ? scene->getMGameLayer() : nullptr;
         if (SkillsBarUI* bar = layer ? layer->getSkillsBar() : nullptr)
-            bar->useSkills(booster, SkillsTag_Continue);
+            bar->useSkills(static_cast<SkillType>(booster), SkillsTag_Continue);
     });
 }
 

@@ -49,11 +49,13 @@ void ScreenRecordController::levelStart(int levelType, int level) {
 }
 
 void ScreenRecordController::clearRandomDraws() {
-    for (DrawList* list : {&_normalColors, &_arrowRandoms, &_batTargets, &_buddyTargets}) *list = DrawList();
+    for (DrawList* list : {&_normalColors, &_arrowRandoms, &_batTargets, &_buddyTargets, &_shellColors})
+        *list = DrawList();
 }
 
 void ScreenRecordController::rewindRandomDraws() {
-    for (DrawList* list : {&_normalColors, &_arrowRandoms, &_batTargets, &_buddyTargets}) list->readPosition = 0;
+    for (DrawList* list : {&_normalColors, &_arrowRandoms, &_batTargets, &_buddyTargets, &_shellColors})
+        list->readPosition = 0;
 }
 
 void ScreenRecordController::loadPlayback(std::vector<StepData> steps, std::vector<int> pushBubbles,
@@ -66,6 +68,10 @@ void ScreenRecordController::loadPlayback(std::vector<StepData> steps, std::vect
 
 engine::Vec2 ScreenRecordController::getStepDataShootGrid() const {
     return _playStep < _playSteps.size() ? _playSteps[_playStep].shootGrid : engine::Vec2();
+}
+
+engine::Vec2 ScreenRecordController::getStepDataShootPoint() const {
+    return _playStep < _playSteps.size() ? _playSteps[_playStep].shootPoint : engine::Vec2();
 }
 
 int ScreenRecordController::getMoreStepUINum() const {

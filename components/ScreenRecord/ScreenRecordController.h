@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Types.h"
 
 enum ScreenRecordState {
@@ -52,11 +53,26 @@ struct StepData {
     int switchSteps = 0;
     bool videoStep = false;
     int moreStepCode = 0;  // the out-of-moves continue taken in the step, 0 for none
+    // Boosters used in the step (SkillType + 1), and the engine milliseconds
+    // since the step opened of each use and cancel.
+    std::vector<int> skillTypes;
+    std::vector<int64_t> useSkillTimes, cancelSkillTimes;
+    double startTime = 0.0;
 
     int getSwitchNum() const { return switchNum; }
     void setSwitchNum(int n) { switchNum = n; }
     void addSwitchStepData() { ++switchSteps; }
     void addStepVideoStepData() { videoStep = true; }
+    void addSkillTypeVec(int code) { skillTypes.push_back(code); }
+    void addUseSkillStepData() { addElapsed(useSkillTimes); }
+    void addCancleSkillStepData() { addElapsed(cancelSkillTimes); }
+
+private:
+    // Nothing when the engine clock is not past the step's start.
+    void addElapsed(std::vector<int64_t>& list) const {
+        const double now = engine::Clock::getInstance().engineTime();
+        if (now > startTime) list.push_back(static_cast<int64_t>((now - startTime) * 1000.0));
+    }
 };
 
 class ScreenRecordController {
@@ -83,6 +99,7 @@ public:
     void createStepData() {
         ++_stepCount;
         _steps.emplace_back();
+        _steps.back().startTime = engine::Clock::getInstance().engineTime();
     }
     // The current step (opened on demand).
     StepData* getLastStepData() {
@@ -107,6 +124,8 @@ public:
     void loadPlayback(std::vector<StepData> steps, std::vector<int> pushBubbles, std::vector<int> addShots);
     // The recorded target cell of the current step; (0, 0) past the end.
     engine::Vec2 getStepDataShootGrid() const;
+    // The recorded shot's point; (0, 0) past the end of the record.
+    engine::Vec2 getStepDataShootPoint() const;
     // The recorded colour index of a slot of the current step; 0 past the end.
     int getStepDataShootBubbleId(int slot) const;
     void playNextStep() { ++_playStep; }
@@ -130,7 +149,6 @@ public:
     int getStartedLevel() const { return _level; }
     bool isPlayStarted() const { return _playStarted; }
 
-
     // ---- random draws of a level ---------------------------------------------------
     // Each list is appended while recording and read back in order while a record
     // plays; a list that is used up answers 0.
@@ -142,6 +160,9 @@ public:
     int getBatBubbleNextPos() { return _batTargets.next(); }
     void setBuddyNextPos(int index) { _buddyTargets.values.push_back(index); }
     int getBuddyBubbleNextPos() { return _buddyTargets.next(); }
+    // The rainbow booster's shell tints: the colour bit drawn for each shell.
+    void setRainbowShellColor(int bit) { _shellColors.values.push_back(bit); }
+    int getRainbowShellColor() { return _shellColors.next(); }
     const std::vector<int>& getRandomNormalColorIds() const { return _normalColors.values; }
     const std::vector<int>& getArrowRandomIds() const { return _arrowRandoms.values; }
     // Empties the lists of draws (a new level's record).
@@ -183,6 +204,7 @@ private:
 
     DrawList _normalColors;
     DrawList _arrowRandoms;
+    DrawList _shellColors;
     DrawList _batTargets;
     DrawList _buddyTargets;
     ScreenRecordState _state = ScreenRecordState_Off;

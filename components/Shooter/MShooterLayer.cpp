@@ -836,7 +836,7 @@ void MShooterLayer::shootProp() {
 
 void MShooterLayer::shootPropCompleted() {
     MPlayerData::getInstance()->addShootBubbleNum();
-    if (SkillsBarUI* bar = skillsBar()) bar->skillsEnd(_propType);
+    if (SkillsBarUI* bar = skillsBar()) bar->skillsEnd(static_cast<SkillType>(_propType));
     _propType = SkillType_None;
     MBubbleMng* board = MBubbleMng::getInstance();
     if (MMapData::getInstance()->getLevelMode() == LevelGameMode_Ghost) {

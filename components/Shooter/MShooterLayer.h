@@ -53,6 +53,8 @@ public:
     // The aim path a finger at point would show now, read only: empty where
     // updateAim would show none; otherwise as getPathArray after the move.
     void aimPathFor(const engine::Vec2& point, ShootModule::Path& out);
+    // A booster's strike moves the path's end onto its cell.
+    ShootModule::Path& getPathForStrike() { return _path; }
     void clearPath();
     // The level's end: no aim, no aim line, no marker.
     void gameFinish();

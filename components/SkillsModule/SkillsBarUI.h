@@ -1,40 +1,99 @@
 #pragma once
-// The booster bar of the game layer's UI file. Until the boosters are built it
-// keeps the boosters it was asked to use and has no buttons.
-#include <utility>
-#include <vector>
+// The in-level booster bar: four booster buttons, the pause button and the
+// cancel button of a booster waiting at the shooter. It decides what a tap on
+// a button does, puts the chosen booster on the shooter through the booster
+// holder (PetsLayer) and takes it back, and charges the rocket from unbroken
+// runs of scoring shots and the bomb from dropped bubbles. Read from
+// "ui_skills_bar" as the game layer's member "skills_bar_ui"; one per level.
+#include <map>
 
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
-#include "components/SkillsModule/SkillsModule.h"
-
-class SkillsBtnUI : public QCoreLayer {
-public:
-    engine::Vec2 getAnchorCenterWorldPos() const;
-};
+#include "components/SkillsModule/SkillType.h"
+#include "components/SkillsModule/SkillsBtnUI.h"
+#include "engine/base/WeakRef.h"
 
 class SkillsBarUI : public QCoreLayer {
 public:
-    // The booster's button; none until the bar has its buttons.
-    SkillsBtnUI* getSkillBtn(int skill) const;
-    // Fires a booster as if the player had used it; tag: its source.
-    void useSkills(int skill, int tag) { _used.emplace_back(skill, tag); }
-    bool isSkillsPrepare() const { return _preparing; }
-    void setSkillsPrepare(bool preparing) { _preparing = preparing; }
-    void skillsEnd(int skill) { _ended.push_back(skill); }
-    void showForceGuideSkillsAuto() { ++_forcedGuides; }
-    void onComboEvent(int, int) {}
+    // What a tap on a booster button does.
+    enum TapResult {
+        Tap_Nothing,
+        Tap_ShowTips,
+        Tap_UseCharged,
+        Tap_UseItem,
+        Tap_BuyOne,
+    };
+    // The tap table: status, charge, level index, unlock and guide level, owned count.
+    static TapResult decideTap(SkillsBtnStatus status, float progress, int level, int unlockLevel,
+                               int guideLevel, int owned);
 
-    const std::vector<std::pair<int, int>>& getUsedSkills() const { return _used; }
-    const std::vector<int>& getEndedSkills() const { return _ended; }
-    int getForcedGuideCount() const { return _forcedGuides; }
+    // Runs of scoring shots that fill the rocket; dropped bubbles that fill the bomb.
+    static constexpr int kRocketRun = 7;
+    static constexpr int kBombBubbles = 20;
+
+    // Puts a booster on the shooter; tag: where the use comes from.
+    void useSkills(SkillType type, SkillsTag tag);
+    void cancelSkills();
+    // The booster's shot has finished.
+    void skillsEnd(SkillType type);
+    // After every shot: bubbles it dropped and popped.
+    void onComboEvent(int dropped, int popped);
+    void updateRockProgress(int dropped, int popped);
+    void updateBombProgress(int count);
+    // None for a type without a button.
+    SkillsBtnUI* getSkillBtn(SkillType type) const;
+    SkillsBtnStatus getSkillsBtnStatus(SkillType type) const;
+    void resetSkillsProgress(SkillType type);
+    bool isSkillUnlock(SkillType type) const;
+    bool isSkillsPrepare() const { return _skillsPrepare; }
+    SkillsTag getSkillsTag() const { return _skillsTag; }
+    bool allowCancel() const { return _skillsTag == SkillsTag_Item; }
+    void showSkillsTips(SkillType type);
+    void closeSkillsTips();
+    void showForceGuideSkills(SkillType type);
+    void showForceGuideSkillsAuto();
+    void refreshUI();
+    int getRockFullCount() const { return _rockFullCount; }
+    int getBombFullCount() const { return _bombFullCount; }
+    int getPropGuideMode() const { return _propGuideMode; }
+    // The arrow over a charged booster the player keeps ignoring; none when not shown.
+    QCoreLayer* getGuideArrow(SkillType type) const;
+    QCoreLayer* getTipsLayer() const { return _tipsLayer.get(); }
+
+    // Button handlers.
+    void onSkillsBtnClick(engine::Ref* sender, engine::Control::EventType event);
+    void onClickCancel(engine::Ref* sender, engine::Control::EventType event);
+    void onPauseClicked(engine::Ref* sender, engine::Control::EventType event);
+    void onTipsCloseBtnClick(engine::Node* node);
+
+    void onNodeLoaded(engine::Node* node, zuvream::NodeLoader* loader) override;
+    zuvream::ControlHandler onResolveZUVCCControlSelector(engine::Ref* target,
+                                                          const std::string& name) override;
+    void setAnimManager(const zuvream::ZUVAnimationManagerMapPtr& managers) override;
+    void onEnter() override;
 
 private:
-    std::vector<std::pair<int, int>> _used;
-    std::vector<int> _ended;
-    int _forcedGuides = 0;
-    bool _preparing = false;
+    void playRest();
+    void showArrow(SkillType type);
+    // The missed-booster arrow when a booster first fills (levels past firstLevel).
+    void missedBoosterArrow(const char* storedTipKey, int firstLevel, SkillType type);
+    // The two pointer guides of a booster that fills on its unlock level.
+    void pointerGuides(SkillType type, int firstText, int secondText);
+    void showComboBreakTip();
+
+    bool _skillsPrepare = false;
+    std::map<SkillType, engine::WeakRef<SkillsBtnUI>> _buttonsByType;
+    engine::WeakRef<QCoreLayer> _tipsLayer;
+    bool _tipsAnimating = false;
+    bool _boosterEntering = false;
+    std::map<engine::Ref*, SkillType> _typesByButton;  // keys compared only
+    int _levelDifficulty = 0;
+    SkillsTag _skillsTag = SkillsTag_Item;
+    std::map<SkillType, engine::WeakRef<QCoreLayer>> _guideArrows;
+    int _rockFullCount = 0;
+    int _bombFullCount = 0;
+    int _propGuideMode = 0;
+    bool _propGuideArrowShown = false;
 };
 
 QCORE_SCREEN_LOADER(SkillsBarUILoader, SkillsBarUI);
-QCORE_SCREEN_LOADER(SkillsBtnUILoader, SkillsBtnUI);

@@ -15,8 +15,21 @@ public:
 
     void alterFaildTimesWithoutPropRocket(int n) { _failedWithRocket += n; }
     void alterFaildTimesWithoutPropBomb(int n) { _failedWithBomb += n; }
+    // Bombs and rockets charged full in play, and charged ones used.
+    void alterPropBombPowerTotalNum(int n) { _bombCharged += n; }
+    void alterPropRockPowerTotalNum(int n) { _rockCharged += n; }
+    void alterPropBombPowerUseNum(int n) { _bombUsed += n; }
+    void alterPropRockPowerUseNum(int n) { _rockUsed += n; }
+    int getPropBombPowerTotalNum() const { return _bombCharged; }
+    int getPropRockPowerTotalNum() const { return _rockCharged; }
+    int getPropBombPowerUseNum() const { return _bombUsed; }
+    int getPropRockPowerUseNum() const { return _rockUsed; }
 
 private:
     int _failedWithRocket = 0;
     int _failedWithBomb = 0;
+    int _bombCharged = 0;
+    int _rockCharged = 0;
+    int _bombUsed = 0;
+    int _rockUsed = 0;
 };

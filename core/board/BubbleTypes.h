@@ -111,6 +111,14 @@ enum BubbleMode : int {
     BubbleMode_SpineTop = 4,
 };
 
+// How a booster's strike meets a bubble: most pop; iron bubbles and closed
+// bogs stand, and the level model is told which one stood.
+enum StrikeResistance : int {
+    StrikeResistance_None = 0,
+    StrikeResistance_Iron = 1,
+    StrikeResistance_ClosedBog = 2,
+};
+
 // Whether a shot counts as effective: -1 until something marks it with 0.
 enum BubbleComboState : int {
     BubbleComboState_None = -1,

@@ -144,6 +144,18 @@ public:
     // The board has been set up around the bubble.
     virtual void onBoardReady() {}
 
+    // ---- booster strikes ---------------------------------------------------------------
+    virtual StrikeResistance getStrikeResistance() const { return StrikeResistance_None; }
+    // The bubble a strike on this cell reaches instead of this one: a covered
+    // cell answers its big bubble; none for a bubble that takes strikes itself.
+    virtual MBubble* getStrikeHead() { return nullptr; }
+    // A booster's hit taken the kind's own way (a life lost, a hit counted);
+    // false when the bubble simply pops.
+    virtual bool onBoosterHit(float delay) { return false; }
+    // The reaction of a bubble that reacts to pops next to it (isRoundExplodeBubble)
+    // when a booster pops its group: by is what it turns into where it turns.
+    virtual void roundExplode(float delay, BubID by) {}
+
     // ---- kind and colour --------------------------------------------------------------
     BubType getBubType() const { return _type; }
     int getBubColor() const { return _colour; }

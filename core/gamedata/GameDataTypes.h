@@ -19,5 +19,11 @@ enum : int {
 // Placement 10 (a booster charged inside a level) is reported only.
 using IAPPlacement = int;
 enum : int {
+    // A booster granted before the level, spent when fired.
+    IAPPlacement_LevelStartBooster = 4,
+    // An item spent inside a level.
+    IAPPlacement_InLevel = 5,
     IAPPlacement_DailyReward = 6,
+    // A booster charged inside a level: reported, no count changes.
+    IAPPlacement_BoosterCharged = 10,
 };

@@ -53,7 +53,7 @@ void GameCenterController::_lessonGuide(int button, int textId, bool swallow) {
     MNorGameScene* scene = gameScene();
     MGameLayer* layer = scene ? scene->getMGameLayer() : nullptr;
     SkillsBarUI* bar = layer ? layer->getSkillsBar() : nullptr;
-    SkillsBtnUI* btn = bar ? bar->getSkillBtn(button) : nullptr;
+    SkillsBtnUI* btn = bar ? bar->getSkillBtn(static_cast<SkillType>(button)) : nullptr;
     const engine::Vec2 centre = btn ? btn->getAnchorCenterWorldPos() : engine::Vec2();
     MGuideStyleA* guide = MGuideStyleA::create();
     if (!guide) {
@@ -133,7 +133,8 @@ void GameCenterController::playNextGameTips() {
             }
             const engine::Vec2 point =
                 CoreFunc::convertToSmartScaleWolrdSpace(MMap::grid2ScreenLocation(engine::Vec2(5.f, 11.f)));
-            guide->show(GetText::shared()->getStrByID(106), true, point, [] { goOn(); }, "guide_gaoliang_1");
+            guide->show(
+                GetText::shared()->getStrByID(106), true, point, [] { goOn(); }, "guide_gaoliang_1");
             return;
         }
         case 13: {
@@ -175,7 +176,8 @@ void GameCenterController::playNextGameTips() {
             if (recorder->isRecord()) recorder->setLevelStartVideoProp(choice + 1);
             if (choice != -1) {
                 MGameLayer* layer = scene->getMGameLayer();
-                if (SkillsBarUI* bar = layer ? layer->getSkillsBar() : nullptr) bar->useSkills(choice, SkillsTag_LevelStart);
+                if (SkillsBarUI* bar = layer ? layer->getSkillsBar() : nullptr)
+                    bar->useSkills(static_cast<SkillType>(choice), SkillsTag_LevelStart);
                 skills->setSkillTypeFromLevelStart(SkillType_None);
             }
             goOn();
@@ -196,7 +198,8 @@ void GameCenterController::playNextGameTips() {
         }
         case 20: {
             ShopBundleTipsModule* offers = ShopBundleTipsModule::getInstance();
-            if (MMapData::getInstance()->getLevelOfDiffculty(level) == 1 && !offers->isDiffcultLevelTipsPoped(level)) {
+            if (MMapData::getInstance()->getLevelOfDiffculty(level) == 1 &&
+                !offers->isDiffcultLevelTipsPoped(level)) {
                 offers->setDiffcultLevelTipsPoped(level, true);
                 if (openOffer(BundleType_Special)) return;
             } else if (level >= 99 && offers->whetherToPopupDontMiss()) {

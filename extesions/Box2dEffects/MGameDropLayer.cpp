@@ -9,6 +9,7 @@
 #include "components/GameUI/MNorGameScene.h"
 #include "components/Shooter/MShooterLayer.h"
 #include "components/Shooter/MShooterUI.h"
+#include "components/SkillsModule/SkillsBombCollection.h"
 #include "core/board/BubbleCore.h"
 #include "core/board/MBubble.h"
 #include "engine/audio/AudioEngine.h"
@@ -39,7 +40,8 @@ DropBodyData* dataOf(b2Body* body) {
 }  // namespace
 
 MGameDropLayer* MGameDropLayer::Layer() {
-    return dynamic_cast<MGameDropLayer*>(readScreenWith("BarrelLayer", {{"BarrelLayer", MGameDropLayerLoader::create()}}));
+    return dynamic_cast<MGameDropLayer*>(
+        readScreenWith("BarrelLayer", {{"BarrelLayer", MGameDropLayerLoader::create()}}));
 }
 
 MGameDropLayer::~MGameDropLayer() {
@@ -52,18 +54,24 @@ MGameDropLayer::~MGameDropLayer() {
     }
 }
 
-bool MGameDropLayer::onAssignZUVMemberVariable(engine::Ref* target, const std::string& name, engine::Node* node) {
+bool MGameDropLayer::onAssignZUVMemberVariable(engine::Ref* target, const std::string& name,
+                                               engine::Node* node) {
     if (target == this) {
-        if (name == "b2boxLayerEffect") _b2boxLayerEffect = node;
-        else if (name == "dropLine") _dropLine = node;
-        else if (name == "dropLayer") _dropLayer = node;
+        if (name == "b2boxLayerEffect")
+            _b2boxLayerEffect = node;
+        else if (name == "dropLine")
+            _dropLine = node;
+        else if (name == "dropLayer")
+            _dropLayer = node;
     }
     return QCoreLayer::onAssignZUVMemberVariable(target, name, node);
 }
 
 void MGameDropLayer::initSpriteBatchNode(const std::string&) {
-    if (!_b2boxLayerEffect.get()) engine::log("assertion failed: extesions/Box2dEffects/kvMGameDropLayer: no b2boxLayerEffect");
-    if (!_dropLayer.get()) engine::log("assertion failed: extesions/Box2dEffects/kvMGameDropLayer: no dropLayer");
+    if (!_b2boxLayerEffect.get())
+        engine::log("assertion failed: extesions/Box2dEffects/kvMGameDropLayer: no b2boxLayerEffect");
+    if (!_dropLayer.get())
+        engine::log("assertion failed: extesions/Box2dEffects/kvMGameDropLayer: no dropLayer");
     initPhysics();
 }
 
@@ -79,10 +87,8 @@ void MGameDropLayer::initPhysics() {
     b2BodyDef groundDef;
     groundDef.position.Set(0.f, 0.f);
     b2Body* ground = _world->CreateBody(&groundDef);
-    const b2Vec2 edges[4][2] = {{{0.f, 0.f}, {w, 0.f}},
-                                {{0.f, h}, {w, h}},
-                                {{0.f, 2.f * h}, {0.f, 0.f}},
-                                {{w, 2.f * h}, {w, 0.f}}};
+    const b2Vec2 edges[4][2] = {
+        {{0.f, 0.f}, {w, 0.f}}, {{0.f, h}, {w, h}}, {{0.f, 2.f * h}, {0.f, 0.f}}, {{w, 2.f * h}, {w, 0.f}}};
     for (const auto& edge : edges) {
         b2EdgeShape shape;
         shape.SetTwoSided(edge[0], edge[1]);
@@ -102,8 +108,10 @@ b2Body* MGameDropLayer::_addBubble(MBubble* bubble, uint16_t category, uint16_t 
     Box2dBubble* wrapper = Box2dBubble::create(bubble);
     if (!wrapper) return nullptr;
     bubble->setRotation(0.f);
-    if (engine::Node* holder = _b2boxLayerEffect.get()) holder->addChild(wrapper);
-    else addChild(wrapper);
+    if (engine::Node* holder = _b2boxLayerEffect.get())
+        holder->addChild(wrapper);
+    else
+        addChild(wrapper);
     wrapper->setPosition(bubble->getPosition());
 
     auto* data = new DropBodyData();
@@ -174,8 +182,10 @@ void MGameDropLayer::_kill(b2Body* body, DropBodyData* data) {
     if (bonus) {
         bubble->amx_disappear_callback(0.f);
         engine::AudioEngine::play2d("sfx_bubble_pop_01.mp3");
+    } else if (bubble->getParent() && SkillsBombCollection::isCollectBubble(bubble)) {
+        // The bomb booster gathers it into its button.
+        bubble->runAction(SkillsBombCollection::collectBubble(bubble));
     } else {
-        // The bomb booster's collecting of fallen bubbles comes with the boosters.
         bubble->dropEffect();
         bubble->amx_disappear_drop(0.f);
     }

@@ -137,10 +137,9 @@ TEST_F(MoreStepOfferTest, CoinContinueSpendsThePriceAndFiresTheBomb) {
     EXPECT_EQ(ScreenRecordController::getInstance()->getLastStepData()->moreStepCode, 13);
     EXPECT_EQ(model()->getStepNum(), 5);
     EXPECT_EQ(flow()->getGameStatus(), GameStatus_Playing);
-    const auto& used = game()->getMGameLayer()->getSkillsBar()->getUsedSkills();
-    ASSERT_FALSE(used.empty());
-    EXPECT_EQ(used.back(),
-              std::make_pair(static_cast<int>(SkillType_Bomb), static_cast<int>(SkillsTag_Continue)));
+    // The continue's bomb waits at the shooter, given with the continue.
+    EXPECT_EQ(game()->getGamePetLayer()->getSkillType(), SkillType_Bomb);
+    EXPECT_EQ(game()->getMGameLayer()->getSkillsBar()->getSkillsTag(), SkillsTag_Continue);
     const auto& events = zuvAnalytics::ZuvGoogleAnalytics::getInstance()->getItemEvents();
     ASSERT_GE(events.size(), 2u);
     EXPECT_EQ(events[events.size() - 2].item, ItemProp_Gold);

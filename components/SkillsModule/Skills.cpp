@@ -1,0 +1,78 @@
+#include "components/SkillsModule/Skills.h"
+
+#include <cmath>
+
+#include "TQSceneMng.h"
+#include "components/GamePower/GamePowerSelectHighlight.h"
+#include "components/GameUI/MGameLayer.h"
+#include "components/GameUI/MNorGameScene.h"
+#include "components/Shooter/MShooterLayer.h"
+#include "core/board/MBubble.h"
+#include "core/board/MBubbleMng.h"
+#include "core/board/MMap.h"
+
+const ShootModule::Path* Skills::aimPath() {
+    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+    MShooterLayer* shooter = scene ? scene->getShootLayer() : nullptr;
+    return shooter ? &shooter->getPathArray() : nullptr;
+}
+
+MGameLayer* Skills::gameLayer() {
+    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+    return scene ? scene->getMGameLayer() : nullptr;
+}
+
+engine::Vec2 Skills::promptCell(const ShootModule::Path* path) {
+    if (!path || path->empty()) return engine::Vec2(-1.f, -1.f);
+    return MMap::screenLocation2Grid(MMap::sL2MapSL(path->back()));
+}
+
+engine::Vec2 Skills::strikeCell(const ShootModule::Path* path) {
+    if (!path || path->empty()) return engine::Vec2(-1.f, -1.f);
+    return MMap::location2Grid(path->back());
+}
+
+void Skills::clearHighlights() {
+    MGameLayer* layer = gameLayer();
+    if (!layer) return;
+    if (GamePowerSelectHighlight* normal = layer->getSelectTagNormalLayer()) normal->highlightClean();
+    if (GamePowerSelectHighlight* invalid = layer->getSelectTagInvalidLayer()) invalid->highlightClean();
+}
+
+void Skills::lightHighlights(const std::vector<engine::Vec2>& valid,
+                             const std::vector<engine::Vec2>& invalid) {
+    MGameLayer* layer = gameLayer();
+    if (!layer) return;
+    if (GamePowerSelectHighlight* normal = layer->getSelectTagNormalLayer()) normal->highlightSet(valid);
+    if (GamePowerSelectHighlight* bad = layer->getSelectTagInvalidLayer()) bad->highlightSet(invalid);
+}
+
+float Skills::angleTowards(const engine::Vec2& start, const engine::Vec2& end) {
+    const float dx = end.x - start.x;
+    const float dy = end.y - start.y;
+    if (dx == 0.f) return dy >= 0.f ? 0.f : 180.f;
+    if (dy == 0.f) return dx > 0.f ? 90.f : -90.f;
+    const float a = std::fabs(std::atan(dy / dx)) * 57.29578f;
+    if (dx > 0.f && dy > 0.f) return 90.f - a;
+    if (dx < 0.f && dy > 0.f) return a - 90.f;
+    if (dx < 0.f) return -90.f - a;
+    return a + 90.f;
+}
+
+engine::Vec2 Skills::snapStrikeEnd(ShootModule::Path& path, const engine::Vec2& cell) {
+    if (!path.empty()) path.back() = MMap::grid2Location(cell);
+    return cell;
+}
+
+bool Skills::wouldPop(MBubble* bubble) {
+    return bubble && bubble->isUsable() && bubble->getStrikeResistance() == StrikeResistance_None &&
+           !bubble->isAttach(AttachType_Cane) && !bubble->isAttach(AttachType_Frozen) &&
+           bubble->isSwitchValid();
+}
+
+void Skills::hideAllPrompts() {
+    for (const auto& entry : MBubbleMng::getInstance()->getBubbleMap()) {
+        MBubble* bubble = entry.second;
+        if (bubble && bubble->isValid() && !bubble->isExplode()) bubble->setPromptVisible(false);
+    }
+}
