@@ -4,14 +4,15 @@
 #include <cmath>
 #include <vector>
 
+#include "MapRoad.h"
 #include "TQSceneMng.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/Shooter/MShooterLayer.h"
 #include "components/Shooter/MShooterUI.h"
 #include "components/Shooter/ShootModule.h"
-#include "core/board/MBubble.h"
 #include "core/board/GhostNode.h"
+#include "core/board/MBubble.h"
 #include "core/board/MBubbleMng.h"
 #include "core/board/MMap.h"
 #include "core/gamedata/MMapData.h"
@@ -154,7 +155,8 @@ int ghostReach(const FlatBoard& board, const CellFlags& gone, int filled, int gh
 }
 
 float judgeOnFlatBoard(const FlatBoard& board, int cell, int colour, int ghost) {
-    const int maxRow = std::max({board.empty() ? 0 : rowOf(board.last()), rowOf(cell), ghost >= 0 ? rowOf(ghost) : 0});
+    const int maxRow =
+        std::max({board.empty() ? 0 : rowOf(board.last()), rowOf(cell), ghost >= 0 ? rowOf(ghost) : 0});
     // The group of the shot's colour it joins.
     CellFlags inGroup(maxRow);
     inGroup.set(cell);
@@ -324,9 +326,14 @@ LevelOutcome playLevel(int level, LevelPlayer& player, void (*frame)()) {
     LevelOutcome outcome;
     GameCenterController* flow = GameCenterController::getInstance();
     GameModelController* model = GameModelController::getInstance();
-    if (!flow->levelStartup(level)) {
-        outcome.refused = true;
-        return outcome;
+    switch (enterLevelThroughMap(level, frame)) {
+        case MapEntry::Refused:
+            outcome.refused = true;
+            return outcome;
+        case MapEntry::NotReached:
+            return outcome;
+        case MapEntry::Started:
+            break;
     }
     // The opening sequence ends at its step 21, when play starts. A lesson or
     // guide holding it waits for a tap: the player taps the middle of the
@@ -383,9 +390,7 @@ LevelOutcome playLevel(int level, LevelPlayer& player, void (*frame)()) {
     // A pop counts 1/1.3 on the board's count.
     outcome.popped = static_cast<int>(std::lround(eliminated * 1.3f));
     outcome.dropped = static_cast<int>(std::lround(dropped));
-    // Back to the home scene through the cloud.
-    TQSceneMng::getInstance()->startScene(SceneType_LevelMap);
-    until(
-        frame, [] { return TQSceneMng::getInstance()->getIsStartFinished(); }, 20 * kSecond);
+    // Back to the map through the end panel's close and the cloud.
+    leaveLevelForMap(frame);
     return outcome;
 }

@@ -52,7 +52,7 @@ struct LevelOutcome {
     int dropped = 0;
 };
 
-// Enters level (from 0) as the level popup does, plays it to its end with the
+// Enters level (from 0) through the map and its level popup, plays it to its end with the
 // player and goes back to the home scene; frame steps one engine frame.
 // A level the entry refuses is not played (refused).
 LevelOutcome playLevel(int level, LevelPlayer& player, void (*frame)());

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "SingletonRegistry.h"
+#include "TQSceneMng.h"
 #include "common/support/ClosablePopup.h"
 #include "core/gamedata/MPlayerData.h"
 #include "core/kvGameCenterController/GameModelController.h"
@@ -60,6 +61,7 @@ bool EvaluateModule::isCanShow() {
 
 void EvaluateModule::showEvaluateTips(const std::function<void()>& continuation) {
     EvaluatePrompt* prompt = EvaluatePrompt::create();
+    if (prompt) TQSceneMng::getInstance()->addUI2PromptLayer(prompt);
     if (!prompt || !prompt->openOnRunningScene(continuation)) {
         if (continuation) continuation();
     }

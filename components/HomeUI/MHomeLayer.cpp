@@ -39,6 +39,14 @@ engine::Node* controlOf(engine::Node* button) {
     return nullptr;
 }
 
+// The chain runs while the home scene is set up again, before the director
+// shows it: its popups go onto the home scene, not the level's leaving scene.
+template <class Popup>
+Popup* onHomeScene(Popup* popup) {
+    if (popup) TQSceneMng::getInstance()->addUI2PromptLayer(popup);
+    return popup;
+}
+
 // A popup of the chain with no screen of its own yet.
 class FreeGoldPopup : public ClosablePopup {
 public:
@@ -200,7 +208,8 @@ void MHomeLayer::passLevellogic() {
             engine::UserDefault* store = engine::UserDefault::getInstance();
             if (store->getIntegerForKey(kFreeGoldPopKey, 0) == 1) {
                 store->setIntegerForKey(kFreeGoldPopKey, 2);
-                if (FreeGoldPopup* popup = FreeGoldPopup::create(); popup && popup->openOnRunningScene(next))
+                if (FreeGoldPopup* popup = onHomeScene(FreeGoldPopup::create());
+                    popup && popup->openOnRunningScene(next))
                     return;
             }
             passLevellogic();
@@ -222,7 +231,7 @@ void MHomeLayer::passLevellogic() {
             ShopBundleTipsModule* offers = ShopBundleTipsModule::getInstance();
             if (!offers->isDiffcultLevelTipsPoped(last)) {
                 offers->setDiffcultLevelTipsPoped(last, true);
-                if (ShopBundleTips* bundle = ShopBundleTips::create(BundleType_Special);
+                if (ShopBundleTips* bundle = onHomeScene(ShopBundleTips::create(BundleType_Special));
                     bundle && bundle->popup(next))
                     return;
             }
@@ -233,7 +242,7 @@ void MHomeLayer::passLevellogic() {
             ShopBundleTipsModule* offers = ShopBundleTipsModule::getInstance();
             if (offers->willFirstBundleTipsPopup()) {
                 offers->setFirstBundleTipsPoped(true);
-                if (ShopBundleTips* bundle = ShopBundleTips::create(BundleType_Starter);
+                if (ShopBundleTips* bundle = onHomeScene(ShopBundleTips::create(BundleType_Starter));
                     bundle && bundle->popup(next))
                     return;
             }

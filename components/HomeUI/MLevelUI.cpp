@@ -148,49 +148,44 @@ void MLevelUI::showAd() {
 void MLevelUI::onClickPlay(engine::Ref*, engine::Control::EventType) {
     if (_closing) return;
     UIPopCommand* queue = UIPopCommand::createWithTarget(this);
-    // Each step hands over by popping the queue; the queue keeps itself and the popup alive.
+    // Each step hands over by popping the queue from its popup's close; a step
+    // is queued only when it will open its popup.
     auto pop = [queue] { queue->pop(); };
-    auto videoStep = [pop](int levelNumber) {
-        return [pop, levelNumber] {
-            if (MLevelVideoModule::getInstance()->isCanShow(levelNumber))
-                MLevelVideo::popUp(pop, pop);
-            else
-                pop();
-        };
+    auto pushVideoOffer = [queue, pop](int levelNumber) {
+        if (MLevelVideoModule::getInstance()->isCanShow(levelNumber))
+            queue->push([pop] {
+                if (!MLevelVideo::popUp(pop, pop)) engine::log("level popup: the video offer did not open");
+            });
+    };
+    auto adThenEnter = [this] {
+        showAd();
+        enterGame();
     };
     switch (_mode) {
         case LevelUIMode_Start:
-            queue->push(videoStep(_level + 1));
-            queue->push([this] {
-                showAd();
-                enterGame();
-            });
+            pushVideoOffer(_level + 1);
+            queue->push(adThenEnter);
             break;
         case LevelUIMode_Fail:
             showAd();
-            queue->push(videoStep(_level + 1));
+            pushVideoOffer(_level + 1);
             queue->push([this] { enterGame(); });
             break;
         case LevelUIMode_Win:
             showAd();
-            queue->push([pop] {
-                if (EvaluateModule::getInstance()->isCanShow())
-                    EvaluateModule::getInstance()->showEvaluateTips(pop);
-                else
-                    pop();
-            });
-            queue->push(videoStep(_level + 2));
+            if (EvaluateModule::getInstance()->isCanShow())
+                queue->push([pop] { EvaluateModule::getInstance()->showEvaluateTips(pop); });
+            pushVideoOffer(_level + 2);
             queue->push([this] { enterGame(); });
             break;
         default:
-            queue->push([this] {
-                showAd();
-                enterGame();
-            });
+            queue->push(adThenEnter);
             break;
     }
+    retain();
     queue->pop();
     close();
+    release();
 }
 
 void MLevelUI::enterGame() {

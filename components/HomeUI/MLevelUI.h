@@ -37,6 +37,8 @@ public:
     int getMode() const { return _mode; }
     int getLevel() const { return _level; }
     int getDifficulty() const { return _difficulty; }
+    // Closing: its closing timeline plays (or the scene switch is under way).
+    bool isClosing() const { return _closing; }
     const char* openingTimeline() const;
     const char* closingTimeline() const;
 

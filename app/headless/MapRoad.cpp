@@ -1,0 +1,115 @@
+#include "MapRoad.h"
+
+#include "AppDelegate.h"
+#include "LevelPlayer.h"
+#include "MMainUsedScene.h"
+#include "TQSceneMng.h"
+#include "common/support/ClosablePopup.h"
+#include "components/HomeUI/MLevelUI.h"
+#include "components/HomeUI/Map/MapItemLayer.h"
+#include "core/gamedata/MPlayerData.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+constexpr int kSecond = 60;
+
+template <class Pred>
+bool until(void (*frame)(), Pred done, int frames) {
+    for (int i = 0; i < frames && !done(); ++i) frame();
+    return done();
+}
+
+MLevelUI* shownLevelPopup() {
+    engine::Node* scene = TQSceneMng::getInstance()->getCurrentScene();
+    if (!scene) return nullptr;
+    MLevelUI* shown = nullptr;
+    for (engine::Node* child : scene->getChildren())
+        if (auto* popup = dynamic_cast<MLevelUI*>(child); popup && !popup->isClosing()) shown = popup;
+    return shown;
+}
+
+engine::Vec2 worldPosition(engine::Node* node) {
+    return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition())
+                             : node->getPosition();
+}
+
+// Waits for the home page's after-level chain to end, declining its popups
+// (offers, the rating prompt) as a player would.
+void declineAfterLevelChain(MHomeLayer* page, void (*frame)()) {
+    engine::WeakRef<MHomeLayer> held(page);
+    until(
+        frame,
+        [held] {
+            MHomeLayer* home = held.get();
+            if (!home || home->isPasslevelLogicEnded()) return true;
+            engine::Node* scene = engine::Director::getInstance()->getRunningScene();
+            ClosablePopup* shown = nullptr;
+            for (engine::Node* child : scene ? scene->getChildren() : std::vector<engine::Node*>{})
+                if (auto* popup = dynamic_cast<ClosablePopup*>(child)) shown = popup;
+            if (shown) {
+                engine::log("runner: a popup of the after-level chain is declined");
+                shown->close();
+            }
+            return home->isPasslevelLogicEnded();
+        },
+        20 * kSecond);
+}
+
+}  // namespace
+
+MapEntry enterLevelThroughMap(int level, void (*frame)()) {
+    MMainUsedScene* home = TQSceneMng::getInstance()->getUIScene();
+    MHomeLayer* page = home ? home->getMHomeLayer() : nullptr;
+    MapItemLayer* map = page ? page->getMapItemLayer() : nullptr;
+    if (!map || engine::Director::getInstance()->getRunningScene() != home) {
+        engine::log("runner: no level map on screen to enter level %d from", level + 1);
+        return MapEntry::NotReached;
+    }
+    declineAfterLevelChain(page, frame);
+    if (MPlayerData::getInstance()->getUserLevel(level)->getIsLock() && !AppDelegate::getIsLevelAllOpen()) {
+        engine::log("runner: level %d is locked on the map; the developer console opens every level",
+                    level + 1);
+        AppDelegate::setIsLevelAllOpen(true);
+    }
+    page->toLevelLocation(level, false, 0.f);
+    frame();
+    QCoreLayer* button = map->getMapItemLevel(level);
+    if (!button) {
+        engine::log("runner: level %d has no button in view after the map scrolled to it", level + 1);
+        return MapEntry::NotReached;
+    }
+    LevelPlayer::tap(worldPosition(button), frame);
+    frame();
+    MLevelUI* popup = shownLevelPopup();
+    if (!popup || popup->getMode() != LevelUIMode_Start || popup->getLevel() != level) {
+        engine::log("runner: the tap on level %d opened no level popup", level + 1);
+        return MapEntry::NotReached;
+    }
+    engine::log("runner: level popup of level %d, play", level + 1);
+    for (int i = 0; i < kSecond / 2; ++i) frame();  // the popup opens
+    engine::WeakRef<MLevelUI> held(popup);
+    if (engine::Node* play = popup->getCcbVarByName<engine::Node>("btn_play"))
+        LevelPlayer::tap(worldPosition(play), frame);
+    if (!held.get() || !held.get()->isClosing()) {
+        engine::log("runner: the level popup of level %d took no tap on Play", level + 1);
+        return MapEntry::NotReached;
+    }
+    TQSceneMng* scenes = TQSceneMng::getInstance();
+    return scenes->getIsStartFinished() && !scenes->getGameScene() ? MapEntry::Refused : MapEntry::Started;
+}
+
+void leaveLevelForMap(void (*frame)()) {
+    TQSceneMng* scenes = TQSceneMng::getInstance();
+    if (MLevelUI* panel = shownLevelPopup()) {
+        if (engine::Node* close = panel->getCcbVarByName<engine::Node>("btn_close"))
+            LevelPlayer::tap(worldPosition(close), frame);
+    }
+    if (scenes->getIsStartFinished() && scenes->getGameScene()) scenes->startScene(SceneType_LevelMap);
+    until(
+        frame, [scenes] { return scenes->getIsStartFinished() && !scenes->getGameScene(); }, 20 * kSecond);
+    MMainUsedScene* home = scenes->getUIScene();
+    MHomeLayer* page = home ? home->getMHomeLayer() : nullptr;
+    if (page) declineAfterLevelChain(page, frame);
+}
