@@ -5,7 +5,7 @@ PACKAGES=(
   g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
   protobuf-compiler libprotobuf-dev zlib1g-dev rapidjson-dev libsimpleini-dev
   libbox2d-dev libcurl4-openssl-dev libminizip-dev libplist-dev
-  libgtest-dev libgmock-dev libbenchmark-dev openjdk-17-jdk-headless libcpp-httplib-dev time
+  libgtest-dev libgmock-dev libbenchmark-dev openjdk-17-jdk-headless libcpp-httplib-dev time python3
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
