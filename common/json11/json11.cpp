@@ -1,7 +1,7 @@
 #include "json11/json11.h"
 
 #include <rapidjson/error/en.h>
-#include <rapidjson/memorystream.h>
+#include <rapidjson/stream.h>
 #include <rapidjson/reader.h>
 
 #include <charconv>
@@ -56,6 +56,14 @@ public:
     }
 
     static const JsonData& of(const Json& json) { return *json._data; }
+
+    // A value whose control block and data the allocator places.
+    template <class T, class Alloc, class... Args>
+    static Json makeWith(const Alloc& alloc, Args&&... args) {
+        Json json;
+        json._data = std::allocate_shared<const JsonData>(alloc, std::in_place_type<T>, std::forward<Args>(args)...);
+        return json;
+    }
 
     const Value value;
 };
@@ -208,8 +216,59 @@ void write(const JsonData& data, const Layout& layout, std::string& out) {
 
 // ---- parsing -------------------------------------------------------------------
 
-// Builds values from RapidJSON's events on an explicit stack, so neither the
-// reader (iterative mode) nor the builder recurses on hostile nesting.
+// The room of one parse's values (their control blocks and data, not the
+// strings, lists and members they own): carved from large blocks, never
+// handed back one by one, freed whole when the last value of the parse goes.
+class ParseArena {
+public:
+    void* allocate(size_t bytes, size_t align) {
+        size_t at = (_used + align - 1) & ~(align - 1);
+        if (_blocks.empty() || at + bytes > kBlockBytes) {
+            if (bytes > kBlockBytes) {
+                _large.emplace_back(new unsigned char[bytes]);
+                return _large.back().get();
+            }
+            _blocks.emplace_back(new unsigned char[kBlockBytes]);
+            at = 0;
+        }
+        _used = at + bytes;
+        return _blocks.back().get() + at;
+    }
+
+private:
+    // Below the size the C library maps pages for.
+    static constexpr size_t kBlockBytes = 32 * 1024;
+    std::vector<std::unique_ptr<unsigned char[]>> _blocks;
+    std::vector<std::unique_ptr<unsigned char[]>> _large;
+    size_t _used = 0;
+};
+
+template <class T>
+struct ArenaAllocator {
+    using value_type = T;
+    explicit ArenaAllocator(std::shared_ptr<ParseArena> a) : arena(std::move(a)) {}
+    template <class U>
+    ArenaAllocator(const ArenaAllocator<U>& other) : arena(other.arena) {}
+    T* allocate(size_t n) { return static_cast<T*>(arena->allocate(n * sizeof(T), alignof(T))); }
+    void deallocate(T*, size_t) noexcept {}
+    template <class U>
+    bool operator==(const ArenaAllocator<U>& other) const {
+        return arena == other.arena;
+    }
+    template <class U>
+    bool operator!=(const ArenaAllocator<U>& other) const {
+        return arena != other.arena;
+    }
+    // Every value made keeps the arena alive.
+    std::shared_ptr<ParseArena> arena;
+};
+
+// Builds values from RapidJSON's events. Finished values wait on one stack
+// until their array or object ends, which then takes them in one piece: an
+// array gets its exact room once, an object its members in order (ascending
+// keys, the common case, go in at the end without a search). The reader
+// recurses once per open array or object; the builder refuses to open more
+// than kMaxDepth, which bounds that recursion.
 class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder> {
 public:
     bool Null() { return add(Json(nullptr)); }
@@ -232,24 +291,42 @@ public:
             _outOfRange = true;
             return false;
         }
-        return add(Json(d));
+        return add(JsonData::makeWith<double>(_alloc, d));
     }
-    bool String(const char* s, rapidjson::SizeType length, bool) { return add(Json(std::string(s, length))); }
+    bool String(const char* s, rapidjson::SizeType length, bool) {
+        return add(JsonData::makeWith<std::string>(_alloc, s, length));
+    }
     bool Key(const char* s, rapidjson::SizeType length, bool) {
-        _stack.back().key.assign(s, length);
+        _keys.emplace_back(s, length);
         return true;
     }
-    bool StartObject() { return open(true); }
-    bool StartArray() { return open(false); }
-    bool EndObject(rapidjson::SizeType) {
-        Json done(std::move(_stack.back().members));
-        _stack.pop_back();
-        return add(std::move(done));
+    bool StartObject() { return open(); }
+    bool StartArray() { return open(); }
+    bool EndObject(rapidjson::SizeType count) {
+        --_depth;
+        const size_t first = _values.size() - count;
+        const size_t firstKey = _keys.size() - count;
+        Json::object members;
+        for (size_t i = 0; i < count; ++i) {
+            std::string& key = _keys[firstKey + i];
+            Json& value = _values[first + i];
+            // Placed at the end when it sorts last; a repeated key, left
+            // untouched, keeps its last value.
+            const size_t before = members.size();
+            auto at = members.try_emplace(members.end(), std::move(key), std::move(value));
+            if (members.size() == before) at->second = std::move(value);
+        }
+        _values.resize(first);
+        _keys.resize(firstKey);
+        return add(JsonData::makeWith<Json::object>(_alloc, std::move(members)));
     }
-    bool EndArray(rapidjson::SizeType) {
-        Json done(std::move(_stack.back().items));
-        _stack.pop_back();
-        return add(std::move(done));
+    bool EndArray(rapidjson::SizeType count) {
+        --_depth;
+        const size_t first = _values.size() - count;
+        Json::array items(std::make_move_iterator(_values.begin() + static_cast<long>(first)),
+                          std::make_move_iterator(_values.end()));
+        _values.resize(first);
+        return add(JsonData::makeWith<Json::array>(_alloc, std::move(items)));
     }
 
     bool tooDeep() const { return _tooDeep; }
@@ -257,38 +334,28 @@ public:
     Json result() { return std::move(_root); }
 
 private:
-    struct Frame {
-        bool isObject;
-        Json::array items;
-        Json::object members;
-        std::string key;
-    };
-
-    bool open(bool isObject) {
-        if (_stack.size() >= static_cast<size_t>(Json::kMaxDepth)) {
+    bool open() {
+        if (_depth >= Json::kMaxDepth) {
             _tooDeep = true;
             return false;
         }
-        _stack.push_back(Frame{isObject, {}, {}, {}});
+        ++_depth;
         return true;
     }
     bool add(Json value) {
-        if (_stack.empty()) {
+        if (_depth == 0) {
             _root = std::move(value);
-            return true;
-        }
-        Frame& top = _stack.back();
-        if (top.isObject) {
-            // A repeated key keeps its last value.
-            top.members[std::move(top.key)] = std::move(value);
-            top.key.clear();
         } else {
-            top.items.push_back(std::move(value));
+            _values.push_back(std::move(value));
         }
         return true;
     }
 
-    std::vector<Frame> _stack;
+    ArenaAllocator<JsonData> _alloc{std::make_shared<ParseArena>()};
+    // Values waiting for their array or object to end, and the members' keys.
+    std::vector<Json> _values;
+    std::vector<std::string> _keys;
+    int _depth = 0;
     Json _root;
     bool _tooDeep = false;
     bool _outOfRange = false;
@@ -427,10 +494,14 @@ void Json::dumpCompact(std::string& out) const {
 }
 
 Json Json::parse(const std::string& in, std::string& err) {
-    rapidjson::MemoryStream stream(in.data(), in.size());
+    // Read in place from a copy: texts are unescaped where they stand instead
+    // of through the reader's own stack. The copy ends with a NUL, as the
+    // reader's end of text.
+    std::string text(in);
+    rapidjson::InsituStringStream stream(text.data());
     rapidjson::Reader reader;
     TreeBuilder builder;
-    constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
+    constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseInsituFlag;
     const rapidjson::ParseResult ok = reader.Parse<kFlags>(stream, builder);
     if (!ok) {
         if (builder.tooDeep()) {

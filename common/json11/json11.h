@@ -93,7 +93,8 @@ public:
 
     // One JSON document, optionally surrounded by whitespace. On failure
     // answers null and sets err to what went wrong and where; err is
-    // cleared on success.
+    // cleared on success. The values of one parse share one block of room,
+    // freed when the last of them goes (texts, lists and members excepted).
     static Json parse(const std::string& in, std::string& err);
     static Json parse(const char* in, std::string& err);
 

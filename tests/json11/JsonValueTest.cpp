@@ -191,6 +191,36 @@ TEST(JsonParse, NestingDepthIsLimited) {
     EXPECT_NE(err, "");
 }
 
+TEST(JsonParse, MembersSortAndARepeatedKeyKeepsItsLastValue) {
+    std::string err;
+    const struct {
+        const char* text;
+        const char* compact;
+    } cases[] = {
+        {R"({"a":1,"b":[2,"x"],"c":{"d":true}})", R"({"a":1,"b":[2,"x"],"c":{"d":true}})"},
+        {R"({"c":3,"a":1,"b":2})", R"({"a":1,"b":2,"c":3})"},
+        {R"({"b":1,"a":2,"c":3,"a":4})", R"({"a":4,"b":1,"c":3})"},
+        {R"({"a":1,"a":{"z":[]}})", R"({"a":{"z":[]}})"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Json::parse(c.text, err).dumpCompact(), c.compact) << c.text << " " << err;
+    }
+}
+
+TEST(JsonParse, APartKeptOutlivesTheDocument) {
+    std::string err;
+    Json kept;
+    {
+        const Json doc = Json::parse(R"({"list":[1.5,"a long text past the short-string room",{"k":null}]})", err);
+        kept = doc["list"];
+    }
+    EXPECT_EQ(kept.dumpCompact(), R"([1.5,"a long text past the short-string room",{"k":null}])");
+    const Json copy = kept[2];
+    kept = Json();
+    EXPECT_TRUE(copy["k"].is_null());
+    EXPECT_TRUE(copy.is_object());
+}
+
 TEST(JsonParse, RoundTripsItsOwnOutput) {
     const Json doc = Json::object{
         {"s", "q\"\\\x01\xe2\x80\xa8"}, {"n", -0.001}, {"i", 123456}, {"a", Json::array{Json(), false}}};
