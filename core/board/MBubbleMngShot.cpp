@@ -406,8 +406,9 @@ void MBubbleMng::updatePlasterBubbleNum() {
             }
             if (model) {
                 model->setIsOver(true);
-                model->setDeadType(static_cast<MDeadType>(1));
+                model->setDeadType(MDeadType_Plaster);
             }
+            GameCenterController::getInstance()->gameFailed();
             return;
         }
         if (spreads.count(index)) continue;

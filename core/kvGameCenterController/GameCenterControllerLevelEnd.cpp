@@ -75,6 +75,15 @@ void dispatch(const char* name) {
 
 float GameCenterController::checkGameOver(float t) {
     if (_gameStatus == GameStatus_Over) return t;
+    // A plaster that reached a buddy has failed the level in the turn-end pass:
+    // the buddy it replaced must not count as rescued, and the level closes
+    // with the failed panel.
+    const GameModel* over = GameModelController::getInstance()->getGameModel();
+    if (over && over->isOver() && over->getDeadType() == MDeadType_Plaster) {
+        _gameStatus = GameStatus_Over;
+        MoreStepUI::getInstance()->openFailedUI();
+        return t;
+    }
     switch (MMapData::getInstance()->getLevelMode()) {
         case LevelGameMode_NoBuddy: {
             const float settled = MBubbleMng::getInstance()->moveToRightPlace(t);

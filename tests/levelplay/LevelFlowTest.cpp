@@ -13,6 +13,7 @@
 #include "core/gamedata/MPlayerData.h"
 #include "engine/base/UserDefault.h"
 #include "gtuser2/GTUser.h"
+#include "components/Bubbles/MPlasterBubble.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ protected:
         levels[static_cast<size_t>(index)] = played;
         useLevels(levels);
     }
+    // The won or failed panel over the scene.
     static MLevelUI* wonPanel() {
         for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
             if (auto* panel = dynamic_cast<MLevelUI*>(child)) return panel;
@@ -239,6 +241,39 @@ TEST_F(LevelFlowTest, WinStoresTheDifficultyValuesForTheNextRun) {
     GameCenterController::resetForTest();
     engine::UserDefault::resetForTest();
     EXPECT_NEAR(GameCenterController::getInstance()->getGlobalLucky(), 0.7f, 1e-5);
+}
+
+TEST_F(LevelFlowTest, APlasterReachingTheOnlyBuddyFailsTheLevel) {
+    // The plaster at (1,1) hangs over the buddy at (0,2); its other lower cell
+    // (1,2) is empty, so each spread either takes the buddy or does nothing.
+    useLevelsWith({1, 20, {" B B R R", "R R R R", " D"}, R"({"D": {"id": 10}})"});
+    launch();
+    ASSERT_TRUE(enterLevel(5));
+    MPlasterBubble* plaster = MPlasterBubble::create();
+    ASSERT_TRUE(plaster->initBase(12, BubbleMode_Sprite, BubType_Normal, 0));
+    MBubbleMng::getInstance()->putBubbleInGrid(plaster, engine::Vec2(1.f, 1.f), true);
+    ASSERT_EQ(MBubbleMng::getInstance()->getNumOfBuddyBubbles(), 1);
+    std::srand(1);
+    for (int shot = 0; shot < 6 && flow()->getGameStatus() == GameStatus_Playing; ++shot) {
+        plaster->setNum(1);  // spreads on this shot
+        plaster->setDead(false);
+        ASSERT_TRUE(stepUntil(
+            [] { return shooter()->isShooterReady() || flow()->getGameStatus() == GameStatus_Over; }, 5.f));
+        if (flow()->getGameStatus() == GameStatus_Over) break;
+        shootAt(upward());
+        step(1.5f);
+    }
+    ASSERT_EQ(flow()->getGameStatus(), GameStatus_Over) << "the plaster reached the buddy";
+    EXPECT_FALSE(model()->isGameWin()) << "the replaced buddy is not a rescue";
+    EXPECT_EQ(model()->getGameModel()->getDeadType(), MDeadType_Plaster);
+    auto* fatal = dynamic_cast<MPlasterBubble*>(
+        MBubbleMng::getInstance()->getBubbleWithGrid(engine::Vec2(0.f, 2.f), true));
+    ASSERT_NE(fatal, nullptr);
+    EXPECT_TRUE(fatal->getDead());
+    step(1.f);
+    ASSERT_NE(wonPanel(), nullptr) << "the failed panel opens";
+    EXPECT_EQ(wonPanel()->getMode(), 1);
+    EXPECT_EQ(MPlayerData::getInstance()->getUserLevel(5)->getStars(), 0) << "nothing saved as won";
 }
 
 }  // namespace
