@@ -19,6 +19,26 @@ public:
     void saveData() const;
     // Told of every change of the profile's champion count; keeps nothing.
     void setChampionsCount(int) {}
+    // Careless-shot counters, added to and saved with the rest at the level's end.
+    void alterCarelessIceBubbleTimes(int n) {
+        _data.set_carelessicebubbletimes(_data.carelessicebubbletimes() + n);
+    }
+    void alterCarelessIronBubbleTimes(int n) {
+        _data.set_carelessironbubbletimes(_data.carelessironbubbletimes() + n);
+    }
+    void alterCarelessHangAttachTimes(int n) {
+        _data.set_carelesshangattachtimes(_data.carelesshangattachtimes() + n);
+    }
+    void alterCarelessAttachCaneTimes(int n) {
+        _data.set_carelessattachcanetimes(_data.carelessattachcanetimes() + n);
+    }
+    void alterCarelessBogSwitchTimes(int n) {
+        _data.set_carelessbogswitchtimes(_data.carelessbogswitchtimes() + n);
+    }
+    void alterCarelessAttachSwitchTimes(int n) {
+        _data.set_carelessattachswitchtimes(_data.carelessattachswitchtimes() + n);
+    }
+    const ProtoCommon::CusInDicForGTUserData& getData() const { return _data; }
     // The device's system font scale, told once at game start.
     void setSystemFontScale(int scale) { _systemFontScale = scale; }
     int getSystemFontScale() const { return _systemFontScale; }

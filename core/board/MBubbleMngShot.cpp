@@ -35,6 +35,8 @@
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "components/Shooter/MShooterLayer.h"
 #include "components/Shooter/MShooterUI.h"
+#include "components/Statistics/ElementStatistics.h"
+#include "components/Statistics/InvalidStepStatistics.h"
 #include "core/board/BubbleCore.h"
 #include "core/board/GhostNode.h"
 #include "core/board/MBubbleMng.h"
@@ -461,8 +463,23 @@ float MBubbleMng::updateShootBubbleCombeLogic(float t) {
     GameModelController* model = GameModelController::getInstance();
     const float drops = model->getDropNumStatistics();
     const float pops = model->getEliminateNumStatistics();
-    if (drops + pops <= 0.f) model->missCombo();
-    return t;
+    MNorGameScene* scene = gameScene();
+    MComboLayer* combo = scene ? scene->getComboLayer() : nullptr;
+    const float t2 = combo ? combo->comboLogic(static_cast<int>(std::floor(drops)), static_cast<int>(std::floor(pops)), t)
+                           : t;
+    InvalidStepStatistics::getInstance()->onStatistics(drops, pops);
+    if (drops + pops > 0.f) return t2;
+    if (MBubble* shot = _preBubble.get()) {
+        ElementStatistics* careless = ElementStatistics::getInstance();
+        careless->iceBubbleStatistics(shot);
+        careless->stoneBubbleStatistics(shot);
+        careless->hang7Statistics(shot);
+        careless->caneStatistics(shot);
+        careless->bogSwitchStatistics(shot);
+        careless->attachSwitchStatistics(shot);
+    }
+    model->missCombo();
+    return t2;
 }
 
 float MBubbleMng::updateTimePoisonBubbleLogic(float t) {

@@ -9,6 +9,11 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/events/EventListenerCustom.h"
+#include "components/GameUI/MComboLayer.h"
+#include "components/Statistics/ElementStatistics.h"
+#include "components/Statistics/GTUserCustomIntDicMgr.h"
+#include "components/Statistics/InvalidStepStatistics.h"
+#include "core/kvGameCenterController/GameCenterController.h"
 
 namespace boardtest {
 namespace {
@@ -208,6 +213,34 @@ TEST_F(ShotResolutionTest, TheAlertFrameOpensWhileAPlasterHangsAboveABuddy) {
     EXPECT_FLOAT_EQ(left->getPreferredSize().height, field.height - 60.f);
     EXPECT_FLOAT_EQ(top->getPreferredSize().height, field.width - 80.f);
     EXPECT_FLOAT_EQ(top->getPreferredSize().width, 20.f);
+}
+
+TEST_F(ShotResolutionTest, TheComboStepReportsEveryShotToTheComboLayerAndTheMissCounters) {
+    useLevel({" . . . . . . . . . ."});
+    ASSERT_TRUE(TQSceneMng::getInstance()->getGameScene()->config());
+    MComboLayer* combo = TQSceneMng::getInstance()->getGameScene()->getComboLayer();
+    ASSERT_NE(combo, nullptr);
+    InvalidStepStatistics::resetForTest();
+    GameCenterController::getInstance()->setGameStatus(GameStatus_Playing);
+    GameModelController::getInstance()->getGameModel()->setLevel(11);  // level 12: the ice checks run
+
+    // A miss beside an ice bubble, with no neighbour of the shot's colour.
+    // A buddy far off keeps the level going.
+    draw({" . . . . . . . . . .", "R I . . . . . . . . b"}, R"({"I": {"id": 103}})");
+    shoot(2, 1, 16);
+    stepFrames(60);
+    EXPECT_EQ(InvalidStepStatistics::getInstance()->getInvalidSteps(), 1);
+    EXPECT_EQ(GTUserCustomIntDicMgr::getInstance()->getData().carelessicebubbletimes(), 1);
+    EXPECT_EQ(ElementStatistics::getInstance()->getLastMessage(), "Careless IceBubble!");
+    EXPECT_EQ(combo->getLastEffectLevel(), 0);
+
+    // Thirty-two reds popped at once (24 on the board's count): the level-2 big-shot effect.
+    draw({" . . . . . . . . . .", "R R R R R R R R R R b", " R R R R R R R R R R", "R R R R R R R R R R R"});
+    const float end = shoot(0, 4, 2);
+    stepFrames(600);
+    EXPECT_EQ(InvalidStepStatistics::getInstance()->getInvalidSteps(), 1) << "a hit is no miss";
+    EXPECT_EQ(InvalidStepStatistics::getInstance()->getStreak(), 0);
+    EXPECT_EQ(combo->getLastEffectLevel(), 2);
 }
 
 }  // namespace
