@@ -23,6 +23,9 @@
 #include "core/gamedata/MMapData.h"
 #include "core/kvGameCenterController/GameCenterController.h"
 #include "engine/2d/Node.h"
+#include "engine/2d/Sprite.h"
+#include "engine/2d/SpriteFrameCache.h"
+#include "engine/base/GLView.h"
 #include "engine/base/Director.h"
 
 namespace {
@@ -338,6 +341,14 @@ void MBubbleMng::fillBoardWithLayoutLines(engine::Node* layer, BubbleMap* map) {
 }
 
 void MBubbleMng::configUI(engine::Node* layer, BubbleMap* map) {
+    // The bottom-line mark, when the art has it.
+    engine::SpriteFrame* mark = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("_guandixian.png");
+    if (mark && layer) {
+        engine::Sprite* line = engine::Sprite::createWithSpriteFrame(mark);
+        line->setAnchorPoint(engine::Vec2(0.5f, 0.f));
+        line->setPosition(engine::Vec2(engine::Director::getInstance()->getWinSize().width / 2.f, -45.f));
+        layer->addChild(line, 10, kBottomLineTag);
+    }
     fillBoardWithLayoutLines(layer, map);
     const float top = getTopYofBubbleLayer();
     const float height = gameAreaHeight();
@@ -354,9 +365,11 @@ void MBubbleMng::configUIGhost(engine::Node* layer, BubbleMap* map) {
     _moveFinished = true;
     _bottomLine = 620.f;
     const float height = gameAreaHeight();
-    const float minimum = engine::Director::getInstance()->getWinSize().height * 0.9f;
+    const engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    const float design = view ? view->getDesignResolutionSize().height : engine::Director::getInstance()->getWinSize().height;
+    _minHeight = design * 0.9f;
     const float top = getTopYofBubbleLayer();
-    const float distance = _bottomLine - _minLine < minimum ? minimum - 0.6f * height : top - 0.6f * height;
+    const float distance = _bottomLine - _minLine < _minHeight ? _minHeight - 0.6f * height : top - 0.6f * height;
     startOpeningMove(0.6f * height, 0.6f, distance);
     if (ghost) ghost->addGhost();
 }

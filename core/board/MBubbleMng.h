@@ -110,7 +110,10 @@ public:
     int getMaxYofBubbleMap() const;
     // Colour bits of the usable bubbles within 11 rows of the lowest one.
     int getValidColorInBubbleMap() const;
+    // The lowest height the board's scroll rests at, set by the level's set-up.
     float getMinHeight() const { return _minHeight; }
+    // Tag of the bottom-line mark a rescue level's set-up adds to the bubble layer.
+    static constexpr int kBottomLineTag = 200;
     float getBottomLine() const { return _bottomLine; }
     void setBottomLine(float y) { _bottomLine = y; }
 

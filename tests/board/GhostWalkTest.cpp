@@ -2,6 +2,7 @@
 // stepped time, the aim hiding it, and the win presentation's order.
 #include "BoardFixture.h"
 #include "core/board/GhostNode.h"
+#include "engine/base/GLView.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
@@ -107,6 +108,23 @@ TEST_F(GhostWalkTest, AGhostOnALandedBubbleLeavesItsCell) {
     EXPECT_EQ(board()->getBubbleWithGrid(ghost->getGhostPos(), true), nullptr);
 }
 
+TEST_F(GhostWalkTest, EachLevelSetUpStoresItsOwnMinimumHeight) {
+    const engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    const float design =
+        view ? view->getDesignResolutionSize().height : engine::Director::getInstance()->getWinSize().height;
+    loadGhostBoard(kChannel);
+    EXPECT_FLOAT_EQ(board()->getMinHeight(), design * 0.9f) << "a fresh ghost level";
+    EXPECT_EQ(board()->getBubbleLayer()->getChildByTag(MBubbleMng::kBottomLineTag), nullptr);
+    loadBoard(kChannel);
+    EXPECT_FLOAT_EQ(board()->getMinHeight(), 1090.56f) << "a rescue level";
+    engine::Node* mark = board()->getBubbleLayer()->getChildByTag(MBubbleMng::kBottomLineTag);
+    ASSERT_NE(mark, nullptr) << "the rescue level's bottom-line mark";
+    EXPECT_EQ(mark->getPosition(), engine::Vec2(engine::Director::getInstance()->getWinSize().width / 2.f, -45.f));
+    EXPECT_EQ(mark->getLocalZOrder(), 10);
+    loadGhostBoard(kChannel);
+    EXPECT_FLOAT_EQ(board()->getMinHeight(), design * 0.9f) << "a ghost level after a rescue level";
+}
+
 TEST_F(GhostWalkTest, ALongClimbScrollsTheBoardAndDropsWhatPassesBelowTheLine) {
     // Rows 1 to 12 full but for column 5; the ghost starts in the open row 13.
     std::vector<std::string> rows = {" . . . . . . . . . ."};
@@ -138,8 +156,8 @@ TEST_F(GhostWalkTest, ALongClimbScrollsTheBoardAndDropsWhatPassesBelowTheLine) {
             lingering += b && MMap::index2ScreenLocation(index).y < line - 15.f;
     }
     EXPECT_EQ(lingering, 0) << "a bubble stayed below the line";
-    EXPECT_NEAR(layer->getPositionY(), startY - 680.f, 15.f)
-        << "the board followed the ghost down, keeping it 300 points above the line";
+    EXPECT_NEAR(layer->getPositionY(), std::max(startY - 680.f, board()->getMinHeight()), 15.f)
+        << "the board followed the ghost down, keeping it 300 points above the line, down to the minimum height";
     stepFrames(30);
     EXPECT_EQ(ghost->getGhostPos(), cell(5, 1));
     size_t after = 0;
