@@ -7,6 +7,8 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/WeakRef.h"
 
 namespace {
 constexpr float kThrowToKey = 0.3f;
@@ -46,7 +48,18 @@ float GhostNode::ghostWinWalk(float delay) {
     engine::Node* body = m_ghostBody.get();
     QCoreSpine* ghostSpine = m_ghostSpine.get();
     QCoreSpine* baby = m_babySpine.get();
-    if (!body || !body->getParent()) return delay;
+    engine::WeakRef<GhostNode> self(this);
+    if (!body || !body->getParent()) {
+        // No ghost to throw it: the key still flies at its time, so the bonus comes.
+        engine::log("ghost win: no ghost to throw the key; the key flies from the middle of the screen");
+        const engine::Size win = engine::Director::getInstance()->getWinSize();
+        const engine::Vec2 middle(win.width / 2.f, win.height / 2.f);
+        runAction(engine::Sequence::create({engine::DelayTime::create(delay + kThrowToKey),
+                                            engine::CallFunc::create([self, middle] {
+                                                if (GhostNode* ghost = self.get()) ghost->flyKeyAnim(middle);
+                                            })}));
+        return delay + kThrowToKey + kKeyToJump;
+    }
 
     const engine::Vec2 ghostWorld = body->getParent()->convertToWorldSpace(body->getPosition());
     const engine::Vec2 land0 = boneWorld(baby, "land_0"), land1 = boneWorld(baby, "land_1");
@@ -56,7 +69,6 @@ float GhostNode::ghostWinWalk(float delay) {
 
     const float over = duration(ghostSpine, "suc_fly_over");
     const float land = duration(ghostSpine, "suc_fly_land");
-    engine::WeakRef<GhostNode> self(this);
     auto play = [self](const char* name, bool loop) {
         return engine::CallFunc::create([self, name, loop] {
             GhostNode* ghost = self.get();
@@ -78,19 +90,21 @@ float GhostNode::ghostWinWalk(float delay) {
 }
 
 void GhostNode::flyKeyAnim(const engine::Vec2& worldPosition) {
+    // Without the key's skeleton its holder still keeps the times, and the
+    // chain ends in the bonus phase.
     QCoreSpine* key = QCoreSpine::createSpineUI("spine_game_end_key", 1.f);
-    if (!key) return;
     engine::Node* holder = engine::Node::create();
-    holder->addChild(key);
+    if (key) holder->addChild(key);
     addChild(holder, 2);
     holder->setPosition(convertToNodeSpace(worldPosition));
-    key->playSpineAnim("key_fly");
+    if (key) key->playSpineAnim("key_fly");
 
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     const engine::Vec2 centre = convertToNodeSpace(engine::Vec2(win.width / 2.f, win.height / 2.f));
-    const engine::Vec2 lock = convertToNodeSpace(boneWorld(m_babySpine.get(), "kong"));
-    const float unlock = key->getAnimDuration("key_unlock");
-    const float plugin = key->getAnimDuration("key_plugin");
+    const engine::Vec2 lock =
+        m_babySpine.get() ? convertToNodeSpace(boneWorld(m_babySpine.get(), "kong")) : centre;
+    const float unlock = duration(key, "key_unlock");
+    const float plugin = duration(key, "key_plugin");
     engine::WeakRef<GhostNode> self(this);
     engine::WeakRef<QCoreSpine> heldKey(key);
     holder->runAction(engine::Sequence::create(
@@ -126,9 +140,12 @@ void GhostNode::flyKeyAnim(const engine::Vec2& worldPosition) {
 
 void GhostNode::showMamaAndChild(const std::function<void()>& callback) {
     MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
-    if (!scene) return;
-    QCoreSpine* show = QCoreSpine::createSpineUI("spine_game_end_show", 1.f);
-    if (!show) return;
+    QCoreSpine* show = scene ? QCoreSpine::createSpineUI("spine_game_end_show", 1.f) : nullptr;
+    if (!show) {
+        // Nothing to show: the level goes on to what follows at once.
+        if (callback) callback();
+        return;
+    }
     scene->addChild(show, 2);
     show->setPosition(scene->convertToNodeSpace(
         engine::Vec2(engine::Director::getInstance()->getWinSize().width / 2.f, 0.f)));

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 
 #include "LevelFlowFixture.h"
+#include "common/support/spine/SpineCache.h"
 #include "components/GameUI/MoreStepUI.h"
 #include "components/Guide/GuideLevelController.h"
 #include "components/HomeUI/MLevelUI.h"
@@ -30,6 +32,21 @@ protected:
         for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
             if (auto* panel = dynamic_cast<MLevelUI*>(child)) return panel;
         return nullptr;
+    }
+    // A ghost level won by its first shot, played on until the won panel: the
+    // bonus (500 a step left) arrives after the save.
+    void playGhostWinToThePanel() {
+        useLevelsWith({2, 10, {" B B R R", "R R B B"}});
+        MPlayerData::getInstance()->unLockLevel(5, 3);
+        launch();
+        ASSERT_TRUE(enterLevel(5));
+        game()->getMGameLayer()->getGhostNode()->setGhostCells(engine::Vec2(3.f, 2.f), engine::Vec2(3.f, 1.f));
+        shootAt(upward());
+        ASSERT_TRUE(stepUntil([] { return model()->isGameWin(); }, 5.f));
+        const int saved = model()->getGameScore();
+        ASSERT_TRUE(stepUntil([] { return wonPanel() != nullptr; }, 20.f)) << "the end chain reached the won panel";
+        EXPECT_EQ(wonPanel()->getMode(), LevelUIMode_Win);
+        EXPECT_GE(model()->getGameScore(), saved + 9 * 500) << "nine steps left";
     }
     // Straight up from the shooter.
     static engine::Vec2 upward() {
@@ -274,6 +291,22 @@ TEST_F(LevelFlowTest, APlasterReachingTheOnlyBuddyFailsTheLevel) {
     ASSERT_NE(wonPanel(), nullptr) << "the failed panel opens";
     EXPECT_EQ(wonPanel()->getMode(), 1);
     EXPECT_EQ(MPlayerData::getInstance()->getUserLevel(5)->getStars(), 0) << "nothing saved as won";
+}
+
+TEST_F(LevelFlowTest, GhostWinBonusArrivesAfterTheEndPresentation) { playGhostWinToThePanel(); }
+
+TEST_F(LevelFlowTest, GhostWinBonusArrivesWithoutTheEndSkeletons) {
+    // The sample data without the skeletons of the ghost's end.
+    const std::string bare = tempDir() + "bare_data/";
+    std::filesystem::create_directories(bare);
+    for (const auto& entry : std::filesystem::directory_iterator(TEST_BUILD_DIR "/data")) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && name.rfind("spine_game_end_", 0) != 0)
+            std::filesystem::copy_file(entry.path(), bare + name, std::filesystem::copy_options::overwrite_existing);
+    }
+    engine::FileUtils::getInstance()->setPackagedAssetsFolder(bare);
+    SpineCache::resetForTest();
+    playGhostWinToThePanel();
 }
 
 }  // namespace

@@ -164,7 +164,12 @@ void QCoreSpine::startOneShot(const std::string& name, const std::function<void(
                               bool removeOnEnd, bool loop) {
     resetVar();
     TrackEntry* entry = setAnimation(0, name, loop);
-    if (!entry) return;
+    if (!entry) {
+        // A missing animation lasts no time: whoever waits for its end goes on.
+        if (onComplete) onComplete();
+        if (removeOnEnd) runAction(engine::RemoveSelf::create(true));
+        return;
+    }
     entry->setCompleteListener([this, onComplete, removeOnEnd](TrackEntry&) {
         if (onComplete) onComplete();
         if (removeOnEnd) runAction(engine::RemoveSelf::create(true));
