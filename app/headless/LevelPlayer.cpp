@@ -18,6 +18,10 @@
 #include "core/gamedata/MMapData.h"
 #include "core/kvGameCenterController/GameCenterController.h"
 #include "core/kvGameCenterController/GameModelController.h"
+#include "engine/base/Director.h"
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
 #include "engine/events/TouchInjector.h"
 
 namespace {
@@ -352,6 +356,15 @@ LevelOutcome playLevel(int level, LevelPlayer& player, void (*frame)()) {
         frame();
     }
     outcome.entered = true;
+    // What the level saves, taken at the save itself.
+    bool saved = false;
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    engine::EventListenerCustom* onSave =
+        events->addCustomEventListener("CustomEvent_GameOver_SaveProgress_After", [&](engine::EventCustom*) {
+            saved = true;
+            outcome.stars = model->getGameStars();
+            outcome.score = model->getGameScore();
+        });
     const int steps = model->getStepNum();
     auto ended = [flow, model] {
         return model->getGameResult() != GameResult_None || flow->getGameStatus() == GameStatus_Over;
@@ -378,11 +391,17 @@ LevelOutcome playLevel(int level, LevelPlayer& player, void (*frame)()) {
     }
     until(frame, ended, 30 * kSecond);
     outcome.finished = ended();
-    // Let the end play out (bonus pops, panels) before reading the result.
+    // Let the end play out (a win's presentation up to its bonus, the panels)
+    // before reading the result.
+    if (model->isGameWin()) until(frame, [flow] { return flow->isBonusAdded(); }, 30 * kSecond);
     for (int i = 0; i < 5 * kSecond; ++i) frame();
+    events->removeEventListener(onSave);
     outcome.won = model->isGameWin();
-    outcome.stars = model->getGameStars();
-    outcome.score = model->getGameScore();
+    outcome.finalScore = model->getGameScore();
+    if (!saved) {
+        outcome.stars = model->getGameStars();
+        outcome.score = outcome.finalScore;
+    }
     outcome.shots = steps - model->getStepNum();
     countShot();
     outcome.buddiesLeft = MBubbleMng::getInstance()->getNumOfBuddyBubbles();

@@ -43,8 +43,12 @@ struct LevelOutcome {
     bool entered = false;
     bool finished = false;  // false: stuck past the time limit
     bool won = false;
+    // The stars and score the level saved (a won level), else the end's.
     int stars = 0;
     int score = 0;
+    // The score once the end has played out: above score when bonus and drops
+    // came after the save.
+    int finalScore = 0;
     int shots = 0;
     int buddiesLeft = 0;
     int buddiesCollected = 0;

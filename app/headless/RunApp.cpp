@@ -146,14 +146,17 @@ void playLevels(const AppRunOptions& options) {
             std::printf("level %d (%s): stuck, its opening never ended\n", level + 1, levelModeName(mode));
             continue;
         }
+        // The score the level saved, and the final one beside it when more came after the save.
+        const std::string finalScore =
+            o.finalScore > o.score ? " (final " + std::to_string(o.finalScore) + ")" : std::string();
         std::printf(
-            "level %d (%s): %s, stars %d, score %d, shots %d, popped %d, dropped %d, buddies collected %d, "
+            "level %d (%s): %s, stars %d, score %d%s, shots %d, popped %d, dropped %d, buddies collected %d, "
             "left %d\n",
             level + 1, levelModeName(mode),
             !o.finished ? "stuck"
             : o.won     ? "won"
                         : "failed",
-            o.stars, o.score, o.shots, o.popped, o.dropped, o.buddiesCollected, o.buddiesLeft);
+            o.stars, o.score, finalScore.c_str(), o.shots, o.popped, o.dropped, o.buddiesCollected, o.buddiesLeft);
         std::fflush(stdout);
     }
 }

@@ -121,6 +121,8 @@ public:
     void popFinished();
     void box2dDropFinished();
     bool isPopFinished() const { return _popFinished; }
+    // Whether this level's win has paid its bonus pop.
+    bool isBonusAdded() const { return _bonusAdded; }
     bool isBox2dDropFinished() const { return _dropFinished; }
     bool isPlayGameSuccessFinish() const { return _successFinished; }
     void setPlayGameSuccessFinish(bool finished) { _successFinished = finished; }
