@@ -97,7 +97,9 @@ void GoldCoinBarUI::addGold(int n) {
 }
 
 void GoldCoinBarUI::subGold(int n) {
-    _shown = static_cast<int>(std::min<long long>(static_cast<long long>(_shown) - n, coinsHeld()));
+    // Never below 0: a count of coins shows no debt.
+    const long long shown = std::min<long long>(static_cast<long long>(_shown) - n, coinsHeld());
+    _shown = static_cast<int>(std::max<long long>(shown, 0));
     showShown();
 }
 

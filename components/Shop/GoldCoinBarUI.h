@@ -24,7 +24,8 @@ public:
 
     // Shows the coins held.
     void refreshUI();
-    // The shown number grows or shrinks by n, at most to the coins held.
+    // The shown number grows or shrinks by n, at most to the coins held (and
+    // never below 0).
     void addGold(int n);
     void subGold(int n);
     // Announces "CustomEvent_GoldUpdated" to every coin display.

@@ -7,8 +7,13 @@
 #include "Sound.h"
 #include "TQSceneMng.h"
 #include "ccb/ModalScreen.h"
+#include "components/GameUI/MGameLayer.h"
+#include "components/GameUI/MNorGameScene.h"
+#include "components/HomeUI/MLevelLayer.h"
 #include "components/Shop/ShopModule.h"
 #include "components/Shop/ShopPopupUI.h"
+#include "components/SkillsModule/SkillsBarUI.h"
+#include "components/SkillsModule/SkillsModule.h"
 #include "core/gamedata/ItemModule.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Director.h"
@@ -154,8 +159,7 @@ void ShopBuyItemUI::onClickPurchase(engine::Ref*, engine::Control::EventType) {
         });
         return;
     }
-    buyItemWithGold(kPlacement, _catalogueId);
-    _lastBoughtId = _catalogueId;
+    if (buyItemWithGold(kPlacement, _catalogueId)) _lastBoughtId = _catalogueId;
     use(kPlacement);
 }
 
@@ -167,11 +171,11 @@ void ShopBuyItemUI::use(IAPPlacement placement) {
         apply(item);
         return;
     }
-    if (ItemModule::getInstance()->getGoldCoins() >= item2goldPrice(item)) {
-        close();
-        buyItemWithGold(placement, _catalogueId);
-        apply(item);
-    }
+    // One price source, the row's: the item is used only once its coins were taken.
+    const ShopItemInfo* row = ShopModule::getInstance()->getItemInfo(_catalogueId);
+    if (!row || ItemModule::getInstance()->getGoldCoins() < row->price_gold) return;
+    close();
+    if (buyItemWithGold(placement, _catalogueId)) apply(item);
 }
 
 bool ShopBuyItemUI::check(int lastId, int id) const {
@@ -187,11 +191,24 @@ bool ShopBuyItemUI::check(int lastId, int id) const {
 }
 
 void ShopBuyItemUI::apply(ItemProp item) {
-    engine::log("ShopBuyItemUI: item %d bought for use", item);
+    const SkillType type = SkillsModule::getInstance()->itemProp2SkillType(item);
+    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+    if (type != SkillType_None && scene) {
+        MGameLayer* layer = scene->getMGameLayer();
+        if (SkillsBarUI* bar = layer ? layer->getSkillsBar() : nullptr) bar->useSkills(type, SkillsTag_Item);
+        return;
+    }
+    if (MLevelLayer* popup = MLevelLayer::getInstance()) popup->apply(type);
 }
 
-void ShopBuyItemUI::buyItemWithGold(IAPPlacement placement, int catalogueId) {
-    ShopModule::getInstance()->purchase(catalogueId, placement);
+bool ShopBuyItemUI::buyItemWithGold(IAPPlacement placement, int catalogueId) {
+    // A button that pays with coins never starts a real-money purchase.
+    const ShopItemInfo* row = ShopModule::getInstance()->getItemInfo(catalogueId);
+    if (!row || !row->isCoinRow()) {
+        engine::log("ShopBuyItemUI: row %d is no coin row; nothing bought", catalogueId);
+        return false;
+    }
+    return ShopModule::getInstance()->purchase(catalogueId, placement);
 }
 
 ItemProp ShopBuyItemUI::shopId2item(int catalogueId) {

@@ -30,15 +30,18 @@ public:
     void close();
     void refreshUI();
     // Puts the item on offer to use when it has been bought (or buys it now when
-    // the coins cover the fixed price); otherwise the popup stays open.
+    // the coins cover the row's price); otherwise the popup stays open.
     void use(IAPPlacement placement);
     // Whether row lastId gives every item that row id gives (counts not compared).
     bool check(int lastId, int id) const;
     // Uses the item in the level being played, or hands it to the level-start popup.
     void apply(ItemProp item);
-    void buyItemWithGold(IAPPlacement placement, int catalogueId);
+    // True when the coins were taken.
+    bool buyItemWithGold(IAPPlacement placement, int catalogueId);
 
-    // The fixed tables: the item a catalogue row sells, the coin price of an item (0 for others).
+    // The fixed tables: the item a catalogue row sells, the coin price of an item
+    // (0 for others). The popup charges and decides by the row's own coin price,
+    // which the catalogue keeps equal to this table.
     static ItemProp shopId2item(int catalogueId);
     static int item2goldPrice(ItemProp item);
 

@@ -70,9 +70,7 @@ void ShopItemUI_E::playStatus(AdsStatus from, AdsStatus to) {
 }
 
 void ShopItemUI_E::refreshTimer() {
-    int64_t remaining =
-        ShopModule::getInstance()->getShopAdCD() + _rewardTime - TimeModule::getInstance()->getServerTime();
-    if (remaining < 0) remaining = 0;
+    const int64_t remaining = ShopModule::getInstance()->getShopAdRemaining();
     ShopCard::setLabel(this, "lbl_hour", twoDigits(remaining / 3600));
     ShopCard::setLabel(this, "lbl_min", twoDigits((remaining % 3600) / 60));
     ShopCard::setLabel(this, "lb_second", twoDigits(remaining % 60));
@@ -80,7 +78,6 @@ void ShopItemUI_E::refreshTimer() {
 
 void ShopItemUI_E::onEnter() {
     QCoreLayer::onEnter();
-    _rewardTime = ShopModule::getInstance()->getShopAdPreviousShownTime();
     _status = getAdsStatus();
     playStatus(_status, _status);
     refreshTimer();
@@ -125,7 +122,6 @@ void ShopItemUI_E::getReward() {
     playStatus(AdsStatus_CoolDown, AdsStatus_CoolDown);
     unscheduleUpdate();
     scheduleUpdate();
-    _rewardTime = shop->getShopAdPreviousShownTime();
     ItemModule::getInstance()->exchangeItems(ShopModule::kPurchasePlacement, ItemProp_Gold, kRewardCoins,
                                              nullptr, false, 0.f, -1);
     AddGoldUI::show(kRewardCoins, AddGoldUI::windowCentre(), nullptr);

@@ -43,7 +43,6 @@ public:
 
 private:
     AdsStatus _status = AdsStatus_None;
-    int64_t _rewardTime = 0;
     // One countdown of a second for every video card.
     static inline float s_countdown = 0.f;
 };

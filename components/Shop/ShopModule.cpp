@@ -47,6 +47,9 @@ int outsideLevel() {
     return TQSceneMng::getInstance()->getGameScene() ? 0 : 1;
 }
 
+// Order serials are decimal texts of at most 18 digits.
+constexpr int64_t kLastOrderSerial = 999999999999999999;
+
 // The order text's serial; 0 for a text that is no positive decimal number.
 int64_t orderSerial(const std::string& order) {
     if (order.empty() || order.size() > 18) return 0;
@@ -113,10 +116,16 @@ void ShopModule::loadPurchaseCounts() {
         imported.set_countsimported(true);
         inventory->setPurchaseLedger(imported);
     }
-    _purchaseCounts.clear();
-    for (const auto& entry : ledger().counts()) _purchaseCounts[entry.catalogueid()] = entry.count();
+    takeCounts();
     // A kill between a grant and this mirror's write left the mirror behind.
     mirrorPurchaseCounts();
+}
+
+void ShopModule::takeCounts() {
+    _purchaseCounts.clear();
+    // A damaged file's negative count reads as none.
+    for (const auto& entry : ledger().counts())
+        _purchaseCounts[entry.catalogueid()] = std::max(entry.count(), 0);
 }
 
 void ShopModule::mirrorPurchaseCounts() const {
@@ -173,16 +182,13 @@ const ShopItemInfo* ShopModule::getItemInfo(int id) const {
     return it == _rows.end() ? nullptr : &it->second;
 }
 
-void ShopModule::purchase(int id, const IAPPlacement& placement) {
+bool ShopModule::purchase(int id, const IAPPlacement& placement) {
     const ShopItemInfo* row = getItemInfo(id);
     if (!row) {
         engine::log("shop: no catalogue row %d; nothing bought", id);
-        return;
+        return false;
     }
-    if (row->isCoinRow())
-        purchaseWithCoins(*row, placement);
-    else
-        purchaseWithMoney(*row);
+    return row->isCoinRow() ? purchaseWithCoins(*row, placement) : purchaseWithMoney(*row);
 }
 
 void ShopModule::purchaseMax6Life() {
@@ -195,10 +201,15 @@ void ShopModule::purchaseOpenVault() {
     if (row && !row->isCoinRow()) purchaseWithMoney(*row);
 }
 
-void ShopModule::purchaseWithMoney(const ShopItemInfo& row) {
+bool ShopModule::purchaseWithMoney(const ShopItemInfo& row) {
     // The order is saved before the store hears of it, so its answer finds it
     // even after the app was killed meanwhile.
     ProtoCommon::PurchaseLedger opened = ledger();
+    if (opened.lastserial() < 0 || opened.lastserial() >= kLastOrderSerial) {
+        engine::log("shop: the ledger's last order serial %lld is out of range; row %d not bought",
+                    static_cast<long long>(opened.lastserial()), row.id);
+        return false;
+    }
     const int64_t serial = opened.lastserial() + 1;
     opened.set_lastserial(serial);
     auto* order = opened.add_openorders();
@@ -208,10 +219,11 @@ void ShopModule::purchaseWithMoney(const ShopItemInfo& row) {
     const std::string text = std::to_string(serial);
     if (purchaseProduct(text, row.id, row.price)) {
         engine::log("shop: order %s for row %d ($ %.2f) sent to the store", text.c_str(), row.id, row.price);
-        return;
+        return true;
     }
     engine::log("shop: order %s for row %d: no store to ask; nothing bought", text.c_str(), row.id);
     onPurchaseResult(text, PurchaseResult_Failed);
+    return false;
 }
 
 void ShopModule::onPurchaseResult(const std::string& order, int result) {
@@ -269,8 +281,7 @@ void ShopModule::applyPurchaseProduct(const ShopItemInfo& row, const ProtoCommon
     const std::map<ItemProp, int> items = row.items;
     ItemModule::getInstance()->exchangeItemsWithLedger(
         closed, kPurchasePlacement, kPriceItem, -priceInCents(row.price), &items, true, row.price, row.id);
-    _purchaseCounts.clear();
-    for (const auto& entry : ledger().counts()) _purchaseCounts[entry.catalogueid()] = entry.count();
+    takeCounts();
     mirrorPurchaseCounts();
 
     GameModelController* model = GameModelController::getInstance();
@@ -324,12 +335,13 @@ void ShopModule::showPurchasedItems(int id) {
     }
 }
 
-void ShopModule::purchaseWithCoins(const ShopItemInfo& row, IAPPlacement placement) {
+bool ShopModule::purchaseWithCoins(const ShopItemInfo& row, IAPPlacement placement) {
     ItemModule* inventory = ItemModule::getInstance();
-    if (inventory->getGoldCoins() < row.price_gold) return;
+    if (inventory->getGoldCoins() < row.price_gold) return false;
     // Coins taken and items given in one change, so one save holds both.
     const std::map<ItemProp, int> items = row.items;
     inventory->exchangeItems(placement, ItemProp_Gold, -row.price_gold, &items, false, 0.f, -1);
+    return true;
 }
 
 int ShopModule::getPurchaseCnt(int id) const {
@@ -338,9 +350,9 @@ int ShopModule::getPurchaseCnt(int id) const {
 }
 
 int ShopModule::getPurchaseCnt() const {
-    int total = 0;
+    long long total = 0;
     for (const auto& [id, count] : _purchaseCounts) total += count;
-    return total;
+    return static_cast<int>(std::min<long long>(total, INT_MAX));
 }
 
 float ShopModule::getTotalPurchased() const {
@@ -364,9 +376,15 @@ bool ShopModule::isShopAdLoaded() const {
 }
 
 bool ShopModule::isShopAdCDFinished() const {
-    const TimeModule* time = TimeModule::getInstance();
-    if (!time->isServerTimeOK()) return false;
-    return time->getServerTime() - getShopAdPreviousShownTime() >= getShopAdCD();
+    if (!TimeModule::getInstance()->isServerTimeOK()) return false;
+    return getShopAdRemaining() == 0;
+}
+
+int64_t ShopModule::getShopAdRemaining() const {
+    const int64_t now = TimeModule::getInstance()->getServerTime();
+    // A stored time from a damaged store is read within 0 and now.
+    const int64_t shown = std::clamp<int64_t>(getShopAdPreviousShownTime(), 0, std::max<int64_t>(now, 0));
+    return std::max<int64_t>(kShopAdCD - (now - shown), 0);
 }
 
 void ShopModule::shopAdPreload() {

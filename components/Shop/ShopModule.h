@@ -41,10 +41,11 @@ public:
     const std::map<int, ShopItemInfo>& getItems() const { return _rows; }
 
     // Buys one unit of the row. A coin row is paid at once when the coins cover
-    // it (nothing happens otherwise: callers check first); placement books it.
-    // A real-money row is sent to the store as an order; the grant waits for its
-    // answer (onPurchaseResult). Without a store to ask it fails at once.
-    void purchase(int id, const IAPPlacement& placement);
+    // it (nothing happens otherwise); placement books it. A real-money row is
+    // sent to the store as an order; the grant waits for its answer
+    // (onPurchaseResult). Without a store to ask it fails at once. True when
+    // the coins were taken or the order reached the store.
+    bool purchase(int id, const IAPPlacement& placement);
     // Rows 19 and 20 bought as real-money products; nothing when they are coin rows.
     void purchaseMax6Life();
     void purchaseOpenVault();
@@ -75,14 +76,16 @@ public:
     bool isShopAdLoaded() const;
     // False while server time is unknown.
     bool isShopAdCDFinished() const;
+    // Seconds of the cooldown left at the server time now, 0 to 43200.
+    int64_t getShopAdRemaining() const;
     void shopAdPreload();
 
 private:
     ShopModule();
     void loadCatalogue();
     void loadPurchaseCounts();
-    void purchaseWithCoins(const ShopItemInfo& row, IAPPlacement placement);
-    void purchaseWithMoney(const ShopItemInfo& row);
+    bool purchaseWithCoins(const ShopItemInfo& row, IAPPlacement placement);
+    bool purchaseWithMoney(const ShopItemInfo& row);
     // The grant of a paid order: items, count and closed order in one save,
     // then the reports, the message and the event.
     void applyPurchaseProduct(const ShopItemInfo& row, const ProtoCommon::PurchaseLedger& closed);
@@ -90,6 +93,8 @@ private:
     static ProtoCommon::PurchaseLedger closeOrder(const ProtoCommon::PurchaseLedger& ledger, int index,
                                                   int catalogueId, bool paid);
     static const ProtoCommon::PurchaseLedger& ledger();
+    // The counts from the ledger.
+    void takeCounts();
     // Rewrites "UserData_PurchaseTimes" from the counts (a write only when it changed).
     void mirrorPurchaseCounts() const;
     void reportPayment(int id, int action, int error) const;

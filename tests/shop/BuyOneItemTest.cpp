@@ -2,8 +2,11 @@
 // fixed tables, and the shop window it opens when the coins are short.
 #include <gtest/gtest.h>
 
+#include "ConfigMgr.h"
+#include "components/HomeUI/MLevelLayer.h"
 #include "components/Shop/ShopBuyItemUI.h"
 #include "components/Shop/ShopPopupUI.h"
+#include "components/SkillsModule/SkillType.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
 #include "shop/ShopFixture.h"
@@ -123,6 +126,56 @@ TEST_F(BuyOneItemTest, LeavingTheScreenRemovesOnlyThePopupsOwnListener) {
     events->dispatchCustomEvent(ShopModule::kPurchaseSuccessEvent, &id);
     EXPECT_EQ(heardByOthers, 1);
     EXPECT_FALSE(popup()->isWaiting()) << "the popup no longer listens";
+}
+
+TEST_F(BuyOneItemTest, OutsideALevelTheBoughtItemGoesToTheLevelStartPopup) {
+    const struct {
+        int id;
+        int price;
+        int type;
+    } cases[] = {{ShopItemId_Bomb, 150, SkillType_Bomb},
+                 {ShopItemId_Flash, 250, SkillType_Flash},
+                 {ShopItemId_Power1, 250, SkillType_None}};
+    std::vector<int> applied;
+    for (const auto& c : cases) {
+        holdCoins(c.price);
+        popup()->open(c.id, false, nullptr);
+        press();
+        applied.push_back(c.type);
+        EXPECT_EQ(coins(), 0) << c.id;
+    }
+    EXPECT_EQ(MLevelLayer::getAppliedTypes(), applied);
+}
+
+TEST_F(BuyOneItemTest, TheItemIsUsedOnlyWhenTheRowsOwnPriceWasCharged) {
+    // A catalogue whose bomb costs more than the popup's fixed table says.
+    ConfigMgr::getInstance()
+        ->getConfig(ShopModule::kCatalogueFile)
+        ->loadText(
+            "id-int32,name-int32,desc-int32,price-float,items-string,price_gold-int32,ad_anim-int32,ad_gold-"
+            "int32,"
+            "tag-int32,product_type-int32\n"
+            "18,1218,1318,0,2-1,200,0,0,0,0\n");
+    ShopModule::resetForTest();
+    holdCoins(170);  // above the fixed 150, below the row's 200
+    popup()->open(ShopItemId_Bomb, false, nullptr);
+    press();
+    ASSERT_TRUE(ShopPopupUI::getInstance()->isOpened()) << "the row's price decides: too few coins";
+    int bought = 3;  // a purchase in the shop that did not bring enough coins
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+        ShopModule::kPurchaseSuccessEvent, &bought);
+    ShopPopupUI::getInstance()->close();
+    EXPECT_TRUE(popup()->isOpen()) << "nothing charged, nothing used";
+    EXPECT_EQ(coins(), 170);
+    EXPECT_TRUE(MLevelLayer::getAppliedTypes().empty());
+}
+
+TEST_F(BuyOneItemTest, ARealMoneyRowIsNeverBoughtWithTheCoinButton) {
+    java().addMethod("org/utils/lib/NativeUtils", "purchaseProduct");
+    holdCoins(1000);
+    EXPECT_FALSE(popup()->buyItemWithGold(ShopBuyItemUI::kPlacement, 2));
+    EXPECT_TRUE(java().callsTo("purchaseProduct").empty());
+    EXPECT_EQ(coins(), 1000);
 }
 
 }  // namespace
