@@ -1,0 +1,126 @@
+// The home page: its shortcut columns, the keys that keep its animated parts
+// out, and the after-level chain.
+#include "HomeFixture.h"
+#include "ccb/QCoreBtnScale.h"
+#include "components/HomeUI/HomeBtnProtocol.h"
+#include "components/Shop/ShopBundleTips.h"
+#include "components/Shop/ShopBundleTipsModule.h"
+#include "engine/base/GLView.h"
+#include "engine/base/UserDefault.h"
+
+namespace {
+
+// A shortcut of a feature that answers as told; its "control" is 100 wide.
+class TestShortcut : public QCoreBtnScale, public HomeBtnProtocol {
+public:
+    static TestShortcut* create(bool show) {
+        auto* button = new TestShortcut();
+        button->_show = show;
+        button->init();
+        button->autorelease();
+        engine::Node* control = engine::Node::create();
+        control->setName("control");
+        control->setContentSize(engine::Size(100.f, 100.f));
+        button->addChild(control);
+        return button;
+    }
+    bool isShow() override { return _show; }
+
+private:
+    bool _show = true;
+};
+
+class HomePageTest : public HomeFixture {};
+
+TEST_F(HomePageTest, ShortcutsArePackedFromTheTopAtTwoWindowShapes) {
+    launchToHomePage();
+    engine::Node* left = page()->getCcbVarByName<engine::Node>("left");
+    engine::Node* right = page()->getCcbVarByName<engine::Node>("right");
+    left->removeAllChildren();
+    right->removeAllChildren();
+    TestShortcut* first = TestShortcut::create(true);
+    TestShortcut* hidden = TestShortcut::create(false);
+    engine::Node* plain = engine::Node::create();
+    TestShortcut* second = TestShortcut::create(true);
+    TestShortcut* third = TestShortcut::create(true);
+    for (engine::Node* n : std::initializer_list<engine::Node*>{first, hidden, plain, second, third}) left->addChild(n);
+    TestShortcut* onRight = TestShortcut::create(true);
+    right->addChild(onRight);
+
+    struct Case {
+        float height;
+        float ys[3];
+    };
+    const Case cases[] = {
+        {960.f, {-60.f, -190.f, -320.f}},  // ratio 1.5: k = 1
+        {852.f, {-45.f, -145.f, -245.f}},  // k = 0.75: spacing 100, top offset 45
+    };
+    director()->setOpenGLView(engine::GLView::create("home page"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        director()->getOpenGLView()->setDesignResolutionSize(640.f, c.height, engine::ResolutionPolicy::EXACT_FIT);
+        page()->relocate();
+        EXPECT_FALSE(hidden->isVisible());
+        EXPECT_FALSE(plain->isVisible()) << "a child without the protocol is always hidden";
+        const TestShortcut* shown[] = {first, second, third};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(shown[i]->isVisible());
+            EXPECT_NEAR(shown[i]->getPosition().x, 60.f, 1e-3f);
+            EXPECT_NEAR(shown[i]->getPosition().y, c.ys[i], 1e-3f);
+        }
+        EXPECT_NEAR(onRight->getPosition().x, -60.f, 1e-3f);
+        EXPECT_NEAR(onRight->getPosition().y, c.ys[0], 1e-3f);
+    }
+}
+
+TEST_F(HomePageTest, KeysHoldTheAnimatedPartsOutOnce) {
+    launchToHomePage();
+    EXPECT_TRUE(page()->getShown());
+    MHomeLayer::animateOut("level_layer");
+    MHomeLayer::animateOut("level_layer");
+    EXPECT_FALSE(page()->getShown());
+    EXPECT_EQ(page()->getRunningSequenceName(), "out");
+    MHomeLayer::animateIn("level_layer");
+    EXPECT_TRUE(page()->getShown()) << "a key is held once however often it is pushed";
+    step(0.1f);
+    EXPECT_NE(page()->getRunningSequenceName(), "in") << "the way back waits 1/6 s";
+    step(0.1f);
+    EXPECT_EQ(page()->getRunningSequenceName(), "in");
+
+    MHomeLayer::animateOut("Lt_BestOffer");
+    MHomeLayer::animateIn("first_charge");
+    EXPECT_FALSE(page()->getShown()) << "a key never pushed releases nothing";
+    MHomeLayer::animateIn("Lt_BestOffer");
+    EXPECT_TRUE(page()->getShown());
+}
+
+TEST_F(HomePageTest, TheAfterLevelChainRunsToItsEndAndShowsEachPopupOnce) {
+    launchToHomePage();
+    ShopBundleTipsModule::getInstance()->setFirstBundleTipsDue(false);
+    page()->passLevellogic();
+    EXPECT_TRUE(page()->isPasslevelLogicEnded()) << "nothing due: step 0 to the end in one call";
+    EXPECT_TRUE(map()->getTableView()->isTouchEnabled());
+
+    engine::UserDefault::getInstance()->setIntegerForKey(MHomeLayer::kFreeGoldPopKey, 1);
+    ShopBundleTipsModule::getInstance()->setFirstBundleTipsDue(true);
+    page()->passLevellogic();
+    EXPECT_EQ(page()->getChainStep(), 3) << "it waits at the free-coins popup";
+    EXPECT_FALSE(map()->getTableView()->isTouchEnabled());
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(MHomeLayer::kFreeGoldPopKey, 0), 2);
+    ClosablePopup* freeCoins = shown<ClosablePopup>();
+    ASSERT_NE(freeCoins, nullptr);
+    freeCoins->close();
+    ShopBundleTips* bundle = shown<ShopBundleTips>();
+    ASSERT_NE(bundle, nullptr) << "then the first bundle, at step 10";
+    EXPECT_EQ(bundle->getBundleType(), BundleType_Starter);
+    EXPECT_EQ(page()->getChainStep(), 11);
+    bundle->close();
+    EXPECT_TRUE(page()->isPasslevelLogicEnded());
+    EXPECT_TRUE(map()->getTableView()->isTouchEnabled());
+
+    page()->passLevellogic();
+    EXPECT_TRUE(page()->isPasslevelLogicEnded()) << "each popup came once";
+    EXPECT_EQ(shown<ClosablePopup>(), nullptr);
+}
+
+}  // namespace
