@@ -43,7 +43,8 @@ TEST_F(HomePageTest, ShortcutsArePackedFromTheTopAtTwoWindowShapes) {
     engine::Node* plain = engine::Node::create();
     TestShortcut* second = TestShortcut::create(true);
     TestShortcut* third = TestShortcut::create(true);
-    for (engine::Node* n : std::initializer_list<engine::Node*>{first, hidden, plain, second, third}) left->addChild(n);
+    for (engine::Node* n : std::initializer_list<engine::Node*>{first, hidden, plain, second, third})
+        left->addChild(n);
     TestShortcut* onRight = TestShortcut::create(true);
     right->addChild(onRight);
 
@@ -58,7 +59,8 @@ TEST_F(HomePageTest, ShortcutsArePackedFromTheTopAtTwoWindowShapes) {
     director()->setOpenGLView(engine::GLView::create("home page"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.height);
-        director()->getOpenGLView()->setDesignResolutionSize(640.f, c.height, engine::ResolutionPolicy::EXACT_FIT);
+        director()->getOpenGLView()->setDesignResolutionSize(640.f, c.height,
+                                                             engine::ResolutionPolicy::EXACT_FIT);
         page()->relocate();
         EXPECT_FALSE(hidden->isVisible());
         EXPECT_FALSE(plain->isVisible()) << "a child without the protocol is always hidden";

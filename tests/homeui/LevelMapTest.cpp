@@ -21,7 +21,7 @@ TEST_F(LevelMapTest, KindsStartsPiecesAndHeights) {
         float bottom;
     };
     const Cell cells[] = {
-        {0, 0, 4, 0, 0.f},    {1, 2, 5, 4, 900.f},   {2, 1, 5, 9, 1900.f},
+        {0, 0, 4, 0, 0.f},     {1, 2, 5, 4, 900.f},   {2, 1, 5, 9, 1900.f},
         {3, 2, 5, 14, 2900.f}, {4, 1, 5, 19, 3900.f}, {49999, 2, 5, 249994, 49998900.f},
     };
     for (const Cell& c : cells) {
@@ -32,7 +32,8 @@ TEST_F(LevelMapTest, KindsStartsPiecesAndHeights) {
         EXPECT_FLOAT_EQ(m->getBottomOfPiece(c.n), c.bottom);
     }
     // A level equal to a running total belongs to the next piece.
-    const std::pair<int, ssize_t> pieces[] = {{0, 0}, {3, 0}, {4, 1}, {8, 1}, {9, 2}, {13, 2}, {14, 3}, {19, 4}};
+    const std::pair<int, ssize_t> pieces[] = {{0, 0}, {3, 0},  {4, 1},  {8, 1},
+                                              {9, 2}, {13, 2}, {14, 3}, {19, 4}};
     for (const auto& [level, piece] : pieces) EXPECT_EQ(m->getPieceOfLevel(level), piece) << level;
     EXPECT_FLOAT_EQ(m->getMapOffsetByLevel(4), 1900.f) << "the top of the level's piece";
     // Positions: the placeholder of the local index, raised by the piece's bottom.
@@ -84,7 +85,8 @@ TEST_F(LevelMapTest, OnlyTheCellsInViewExistAndGiveTheirButtonsBack) {
         mostCells = std::max(mostCells, cells);
         for (engine::TableViewCell* cell : table->getUsingCell()) {
             auto* piece = static_cast<MapItemCell*>(cell);
-            EXPECT_EQ(piece->getIndex(), MapItemLayer::getMapIndex(piece->getIdx())) << "reused for its own kind";
+            EXPECT_EQ(piece->getIndex(), MapItemLayer::getMapIndex(piece->getIdx()))
+                << "reused for its own kind";
             ASSERT_NE(piece->getMapItemLevel(0), nullptr);
         }
         EXPECT_EQ(data->getLevelNodeCacheSize() + buttonsInUse(), buttonsAtStart) << level;
@@ -113,7 +115,9 @@ TEST_F(LevelMapTest, ButtonsShowStateAndStars) {
     for (const Case& c : cases) {
         QCoreLayer* button = map()->getMapItemLevel(c.level);
         ASSERT_NE(button, nullptr) << c.level;
-        const std::string state = std::string(c.state) + (MMapData::getInstance()->getLevelOfDiffculty(c.level) == 0 ? "_easy" : "_hard");
+        const std::string state =
+            std::string(c.state) +
+            (MMapData::getInstance()->getLevelOfDiffculty(c.level) == 0 ? "_easy" : "_hard");
         EXPECT_EQ(button->getRunningSequenceName(), state) << c.level;
         EXPECT_EQ(button->getCcbVarByName<QCoreLayer>("star")->getRunningSequenceName(), c.stars) << c.level;
     }
