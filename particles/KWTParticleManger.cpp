@@ -18,7 +18,6 @@
 namespace {
 
 using json11::Json;
-using particle_document::color;
 using particle_document::number;
 using particle_document::percentIndex;
 using particle_document::readTable;
@@ -82,35 +81,13 @@ KWTParticleManger* KWTParticleManger::createWithJsonString(const std::string& js
     KWTParticleManger* manager = createWithCapacity(count, kDocumentTexture);
     if (!manager) return nullptr;
     KWTParticleManger& m = *manager;
-    m._life = number(doc, "particleLifespan");
-    m._lifeVar = number(doc, "particleLifespanVariance");
-    m._emissionRate = m._life > 0.f ? float(m._capacity) / m._life : 0.f;
-    m._duration = number(doc, "duration");
-    m._posVar = engine::Vec2(number(doc, "sourcePositionVariancex"), number(doc, "sourcePositionVariancey"));
-    m._startSize = number(doc, "startParticleSize");
-    m._startSizeVar = number(doc, "startParticleSizeVariance");
-    m._endSize = number(doc, "finishParticleSize");
-    m._endSizeVar = number(doc, "finishParticleSizeVariance");
+    const auto field = [&doc](const char* key) { return number(doc, key); };
+    m._emitter = engine::readParticleEmitterFields(field);
+    m._motion = engine::readParticleGravityFields(field);
+    m._emissionRate = m._emitter.life > 0.f ? float(m._capacity) / m._emitter.life : 0.f;
     readTable(doc, "sizeChangeLaw", m._sizeLaw);
     readTable(doc, "spinChangeLaw", m._spinLaw);
     readTable(doc, "colorAChangeLaw", m._alphaLaw);
-    m._startSpin = number(doc, "rotationStart");
-    m._startSpinVar = number(doc, "rotationStartVariance");
-    m._endSpin = number(doc, "rotationEnd");
-    m._endSpinVar = number(doc, "rotationEndVariance");
-    m._angle = number(doc, "angle");
-    m._angleVar = number(doc, "angleVariance");
-    m._gravity = engine::Vec2(number(doc, "gravityx"), number(doc, "gravityy"));
-    m._speed = number(doc, "speed");
-    m._speedVar = number(doc, "speedVariance");
-    m._radialAccel = number(doc, "radialAcceleration");
-    m._radialAccelVar = number(doc, "radialAccelVariance");
-    m._tangentialAccel = number(doc, "tangentialAcceleration");
-    m._tangentialAccelVar = number(doc, "tangentialAccelVariance");
-    m._startColor = color(doc, "startColor");
-    m._startColorVar = color(doc, "startColorVariance");
-    m._endColor = color(doc, "finishColor");
-    m._endColorVar = color(doc, "finishColorVariance");
     m._moveType = doc["moveType"].int_value();
     m._moveTime = number(doc, "moveTime");
     m._radius = number(doc, "radius");
@@ -125,13 +102,13 @@ KWTParticleManger* KWTParticleManger::createWithAll(int count, float radius, flo
     if (!manager) return nullptr;
     KWTParticleManger& m = *manager;
     m._emissionRate = float(count);
-    m._life = 1.f;
-    m._posVar = engine::Vec2(5, 5);
-    m._startSize = m._endSize = 10.f;
-    m._startColor = engine::Color4F(0.76f, 0.25f, 0.12f, 1.f);
-    m._endColor = engine::Color4F(0.f, 0.f, 0.f, 1.f);
-    m._radialAccel = 2.f;
-    m._radialAccelVar = 2.f;
+    m._emitter.life = 1.f;
+    m._emitter.posVar = engine::Vec2(5, 5);
+    m._emitter.startSize = m._emitter.endSize = 10.f;
+    m._emitter.startColor = engine::Color4F(0.76f, 0.25f, 0.12f, 1.f);
+    m._emitter.endColor = engine::Color4F(0.f, 0.f, 0.f, 1.f);
+    m._motion.radialAccel = 2.f;
+    m._motion.radialAccelVar = 2.f;
     m._radius = radius;
     m._len = len;
     m._turns = turns;
@@ -147,12 +124,12 @@ KWTParticleManger* KWTParticleManger::createWithTotalParticles(int count) {
     if (!manager) return nullptr;
     KWTParticleManger& m = *manager;
     m._emissionRate = float(count) / 10.f;
-    m._life = 10.f;
-    m._posVar = engine::Vec2(10, 10);
-    m._startSize = m._endSize = 10.f;
-    m._startColor = engine::Color4F(0.76f, 0.25f, 0.12f, 1.f);
-    m._endColor = engine::Color4F(0.f, 0.f, 0.f, 1.f);
-    m._speed = 60.f;
+    m._emitter.life = 10.f;
+    m._emitter.posVar = engine::Vec2(10, 10);
+    m._emitter.startSize = m._emitter.endSize = 10.f;
+    m._emitter.startColor = engine::Color4F(0.76f, 0.25f, 0.12f, 1.f);
+    m._emitter.endColor = engine::Color4F(0.f, 0.f, 0.f, 1.f);
+    m._motion.speed = 60.f;
     return manager;
 }
 
@@ -217,22 +194,22 @@ void KWTParticleManger::addParticles(int count) {
     const engine::Vec2 origin = getPosition();
     for (int i = start; i < end; ++i) {
         const size_t k = size_t(i);
-        const float life = std::max(0.f, _life + _lifeVar * r());
+        const float life = std::max(0.f, _emitter.life + _emitter.lifeVar * r());
         d.timeToLive[k] = e.life[k] = life;
         e.percent[k] = 0.f;
         // A zero life would divide by zero: such a particle goes at the next frame.
         e.percentRate[k] = life > 0.f ? 100.f / life : 0.f;
         auto perSecond = [life](float change) { return life > 0.f ? change / life : 0.f; };
-        d.posx[k] = _posVar.x * r();
-        d.posy[k] = _posVar.y * r();
-        const float sr = clamp01(_startColor.r + _startColorVar.r * r());
-        const float sg = clamp01(_startColor.g + _startColorVar.g * r());
-        const float sb = clamp01(_startColor.b + _startColorVar.b * r());
-        const float sa = clamp01(_startColor.a + _startColorVar.a * r());
-        const float er = clamp01(_endColor.r + _endColorVar.r * r());
-        const float eg = clamp01(_endColor.g + _endColorVar.g * r());
-        const float eb = clamp01(_endColor.b + _endColorVar.b * r());
-        const float ea = clamp01(_endColor.a + _endColorVar.a * r());
+        d.posx[k] = _emitter.posVar.x * r();
+        d.posy[k] = _emitter.posVar.y * r();
+        const float sr = clamp01(_emitter.startColor.r + _emitter.startColorVar.r * r());
+        const float sg = clamp01(_emitter.startColor.g + _emitter.startColorVar.g * r());
+        const float sb = clamp01(_emitter.startColor.b + _emitter.startColorVar.b * r());
+        const float sa = clamp01(_emitter.startColor.a + _emitter.startColorVar.a * r());
+        const float er = clamp01(_emitter.endColor.r + _emitter.endColorVar.r * r());
+        const float eg = clamp01(_emitter.endColor.g + _emitter.endColorVar.g * r());
+        const float eb = clamp01(_emitter.endColor.b + _emitter.endColorVar.b * r());
+        const float ea = clamp01(_emitter.endColor.a + _emitter.endColorVar.a * r());
         d.colorR[k] = e.startR[k] = sr;
         d.colorG[k] = e.startG[k] = sg;
         d.colorB[k] = e.startB[k] = sb;
@@ -245,21 +222,21 @@ void KWTParticleManger::addParticles(int count) {
         d.deltaColorG[k] = perSecond(eg - sg);
         d.deltaColorB[k] = perSecond(eb - sb);
         d.deltaColorA[k] = perSecond(ea - sa);
-        const float size = std::max(0.f, _startSize + _startSizeVar * r());
+        const float size = std::max(0.f, _emitter.startSize + _emitter.startSizeVar * r());
         d.size[k] = size;
         d.deltaSize[k] =
-            _endSize == -1.f ? 0.f : perSecond(std::max(0.f, _endSize + _endSizeVar * r()) - size);
-        const float rotation = _startSpin + _startSpinVar * r();
-        const float endRotation = _endSpin + _endSpinVar * r();
+            _emitter.endSize == -1.f ? 0.f : perSecond(std::max(0.f, _emitter.endSize + _emitter.endSizeVar * r()) - size);
+        const float rotation = _emitter.startSpin + _emitter.startSpinVar * r();
+        const float endRotation = _emitter.endSpin + _emitter.endSpinVar * r();
         d.rotation[k] = e.startRotation[k] = rotation;
         e.deltaRotation[k] = endRotation - rotation;
         d.deltaRotation[k] = perSecond(endRotation - rotation);
         d.startPosX[k] = origin.x;
         d.startPosY[k] = origin.y;
-        d.modeA.radialAccel[k] = _radialAccel + _radialAccelVar * r();
-        d.modeA.tangentialAccel[k] = _tangentialAccel + _tangentialAccelVar * r();
-        const float a = engine::degreesToRadians(_launchAngleBase + _angleVar * r());
-        const float s = _launchSpeedBase + _speedVar * r();
+        d.modeA.radialAccel[k] = _motion.radialAccel + _motion.radialAccelVar * r();
+        d.modeA.tangentialAccel[k] = _motion.tangentialAccel + _motion.tangentialAccelVar * r();
+        const float a = engine::degreesToRadians(_launchAngleBase + _emitter.angleVar * r());
+        const float s = _launchSpeedBase + _motion.speedVar * r();
         d.modeA.dirX[k] = std::cos(a) * s;
         d.modeA.dirY[k] = std::sin(a) * s;
         if (_rotationIsDir)
@@ -314,8 +291,8 @@ void KWTParticleManger::update(float dt) {
                 ry = y / length;
             }
             const double radial = d.modeA.radialAccel[k], tangential = d.modeA.tangentialAccel[k];
-            d.modeA.dirX[k] += float(0.8 * dt * (radial * rx - tangential * ry + _gravity.x));
-            d.modeA.dirY[k] += float(0.8 * dt * (radial * ry + tangential * rx + _gravity.y));
+            d.modeA.dirX[k] += float(0.8 * dt * (radial * rx - tangential * ry + _motion.gravity.x));
+            d.modeA.dirY[k] += float(0.8 * dt * (radial * ry + tangential * rx + _motion.gravity.y));
             d.posx[k] += d.modeA.dirX[k] * dt;
             d.posy[k] += d.modeA.dirY[k] * dt;
             const size_t p = percentIndex(e.percent[k]);

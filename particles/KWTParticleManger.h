@@ -47,7 +47,7 @@ public:
     int getParticleCount() const { return _particleCount; }
     int getCapacity() const { return _capacity; }
     float getEmissionRate() const { return _emissionRate; }
-    float getLife() const { return _life; }
+    float getLife() const { return _emitter.life; }
     float getRadius() const { return _radius; }
     const engine::ParticleData& getParticleData() const { return _particles; }
     const KWTParticleDataExpansion& getExpansion() const { return _expansion; }
@@ -62,10 +62,13 @@ private:
     static KWTParticleManger* createWithCapacity(int count, const std::string& texture);
     void copyOwn(int dst, int src);
 
-    engine::Vec2 _gravity;
-    float _speed = 0.f, _speedVar = 0.f;
-    float _tangentialAccel = 0.f, _tangentialAccelVar = 0.f;
-    float _radialAccel = 0.f, _radialAccelVar = 0.f;
+    // An endless emitter until a document says otherwise.
+    engine::ParticleEmitterFields _emitter = [] {
+        engine::ParticleEmitterFields endless;
+        endless.duration = -1.f;
+        return endless;
+    }();
+    engine::ParticleGravityFields _motion;
     bool _rotationIsDir = false;
     engine::ParticleData _particles;
     KWTParticleDataExpansion _expansion;
@@ -75,14 +78,7 @@ private:
     bool _paused = false;
     int _particleCount = 0;
     float _emitCounter = 0.f;
-    float _duration = -1.f;
-    engine::Vec2 _posVar;
-    float _life = 0.f, _lifeVar = 0.f;
-    float _angle = 0.f, _angleVar = 0.f;
-    float _startSize = 0.f, _startSizeVar = 0.f, _endSize = 0.f, _endSizeVar = 0.f;
     Table _sizeLaw{}, _spinLaw{}, _alphaLaw{};
-    engine::Color4F _startColor, _startColorVar, _endColor, _endColorVar;
-    float _startSpin = 0.f, _startSpinVar = 0.f, _endSpin = 0.f, _endSpinVar = 0.f;
     float _emissionRate = 0.f;
     float _radius = 0.f, _len = 0.f, _turns = 0.f;
     engine::Vec2 _sweepStart, _sweepEnd;

@@ -16,7 +16,6 @@
 namespace {
 
 using json11::Json;
-using particle_document::color;
 using particle_document::number;
 using particle_document::percentIndex;
 using particle_document::readTable;
@@ -95,19 +94,14 @@ bool KWTParticleSystem::initWithJsonString(const std::string& json) {
 }
 
 void KWTParticleSystem::readDocument(const Json& doc) {
-    _angle = number(doc, "angle");
-    _angleVar = number(doc, "angleVariance");
-    _duration = number(doc, "duration");
+    const auto field = [&doc](const char* key) { return number(doc, key); };
+    setEmitterFields(engine::readParticleEmitterFields(field), false);
     _blendFunc.src = blendFactor(doc, "blendFuncSource");
     _blendFunc.dst = blendFactor(doc, "blendFuncDestination");
     const int positionType = integer(doc, "positionType");
     _positionType = positionType == 1   ? PositionType::RELATIVE
                     : positionType == 2 ? PositionType::GROUPED
                                         : PositionType::FREE;
-    _startColor = color(doc, "startColor");
-    _startColorVar = color(doc, "startColorVariance");
-    _endColor = color(doc, "finishColor");
-    _endColorVar = color(doc, "finishColorVariance");
     _startWidth = number(doc, "startParticleSizeWidth");
     _startWidthVar = number(doc, "startParticleSizeWidthVariance");
     _finishWidth = number(doc, "finishParticleSizeWidth");
@@ -116,28 +110,15 @@ void KWTParticleSystem::readDocument(const Json& doc) {
     _startHeightVar = number(doc, "startParticleSizeHeightVariance");
     _finishHeight = number(doc, "finishParticleSizeHeight");
     _finishHeightVar = number(doc, "finishParticleSizeHeightVariance");
-    _posVar = engine::Vec2(number(doc, "sourcePositionVariancex"), number(doc, "sourcePositionVariancey"));
     _depthSpread = number(doc, "sourcePositionVariancez");
-    _startSpin = number(doc, "rotationStart");
-    _startSpinVar = number(doc, "rotationStartVariance");
-    _endSpin = number(doc, "rotationEnd");
-    _endSpinVar = number(doc, "rotationEndVariance");
     if (!doc["frameRate"].is_null()) _frameRate = float(integer(doc, "frameRate"));
     _startFrameRate = float(integer(doc, "frameRateStart"));
     _startFrameRateVar = float(integer(doc, "frameRateStartVariance"));
     _endFrameRate = float(integer(doc, "frameRateEnd"));
     _endFrameRateVar = float(integer(doc, "frameRateEndVariance"));
     _emitterMode = Mode::GRAVITY;
-    _modeA.gravity = engine::Vec2(number(doc, "gravityx"), number(doc, "gravityy"));
-    _modeA.speed = number(doc, "speed");
-    _modeA.speedVar = number(doc, "speedVariance");
-    _modeA.radialAccel = number(doc, "radialAcceleration");
-    _modeA.radialAccelVar = number(doc, "radialAccelVariance");
-    _modeA.tangentialAccel = number(doc, "tangentialAcceleration");
-    _modeA.tangentialAccelVar = number(doc, "tangentialAccelVariance");
+    static_cast<engine::ParticleGravityFields&>(_modeA) = engine::readParticleGravityFields(field);
     _modeA.rotationIsDir = doc["rotationIsDir"].bool_value();
-    _life = number(doc, "particleLifespan");
-    _lifeVar = number(doc, "particleLifespanVariance");
     readTable(doc, "sizeWidthChangeLaw", _widthLaw);
     readTable(doc, "sizeHeightChangeLaw", _heightLaw);
     readTable(doc, "spinChangeLaw", _spinLaw);

@@ -177,43 +177,17 @@ void KWTParticleSystemQuad::updateTexCoords() {
 }
 
 void KWTParticleSystemQuad::setTotalParticles(int count) {
-    if (count > _allocatedParticles) {
-        if (count > kMaxParticles) {
-            engine::log("particle system: particle count %d out of range (1 to %d); kept %d", count,
-                        kMaxParticles, _totalParticles);
-            return;
-        }
-        engine::ParticleData grown;
+    const bool grew = changeTotalParticles(count, _quads, _indices, [this](int n) {
         KWTParticleDataExpansion grownExpansion;
-        std::vector<engine::V3F_C4B_T2F_Quad> quads;
-        std::vector<uint16_t> indices;
-        try {
-            if (!grown.init(count) || !grownExpansion.init(count)) throw std::bad_alloc();
-            if (!_batchNode && !engine::ParticleSystemQuad::allocQuadBuffers(size_t(count), quads, indices))
-                throw std::bad_alloc();
-        } catch (const std::bad_alloc&) {
-            engine::log("particle system: no memory for %d particles; kept %d", count, _totalParticles);
-            return;
-        }
-        _particleData = std::move(grown);
+        if (!grownExpansion.init(n)) return false;
         _expansion = std::move(grownExpansion);
-        _quads = std::move(quads);
-        _indices = std::move(indices);
-        _particleCount = 0;
-        _allocatedParticles = count;
-        _totalParticles = count;
-        if (_batchNode)
-            for (int i = 0; i < count; ++i) _particleData.atlasIndex[size_t(i)] = unsigned(i);
-        setupIndices();
-        setupBuffers();
-        // The frame table survives the growth; adding the whole texture again
-        // would put a stray frame into an animation.
-    } else {
-        _totalParticles = std::max(0, count);
-    }
-    if (!engine::EngineConfig::isCCBParticleUseEmitrate())
-        _emissionRate = _life > 0.f ? float(_totalParticles) / _life : 0.f;
-    resetSystem();
+        return true;
+    });
+    if (!grew) return;
+    setupIndices();
+    setupBuffers();
+    // The frame table survives the growth; adding the whole texture again
+    // would put a stray frame into an animation.
 }
 
 void KWTParticleSystemQuad::setBatchNode(engine::ParticleBatchNode* batchNode) {

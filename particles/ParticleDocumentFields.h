@@ -1,5 +1,6 @@
 #pragma once
-// Reading the particle documents' fields: numbers that are not finite read 0,
+// Reading the JSON particle documents' fields (the shared emitter fields go
+// through engine/2d/ParticleEmitterFields.h): numbers that are not finite read 0,
 // and tables by percent of life are filled to their full size (entries past a
 // short array repeat its last value; an absent one reads 0).
 #include <array>
@@ -16,12 +17,6 @@ namespace particle_document {
 inline float number(const json11::Json& doc, const char* key) {
     const float value = float(doc[key].number_value());
     return std::isfinite(value) ? value : 0.f;
-}
-
-// A colour from the four fields PREFIX + "Red", "Green", "Blue" and "Alpha".
-inline engine::Color4F color(const json11::Json& doc, const std::string& prefix) {
-    return engine::Color4F(number(doc, (prefix + "Red").c_str()), number(doc, (prefix + "Green").c_str()),
-                           number(doc, (prefix + "Blue").c_str()), number(doc, (prefix + "Alpha").c_str()));
 }
 
 template <size_t N>

@@ -233,44 +233,20 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string&
     if (!initWithTotalParticles(maxParticles)) return false;
     _configName = valueForKey(dict, "configName").asString();
     const bool named = !_configName.empty();
-    _angle = number(dict, "angle");
-    _angleVar = number(dict, "angleVariance");
-    _duration = number(dict, "duration");
+    const auto field = [&dict](const char* key) { return number(dict, key); };
+    setEmitterFields(readParticleEmitterFields(field), true);
     _blendFunc.src = named ? uint32_t(clampedCast<int>(number(dict, "blendFuncSource")))
                            : uint32_t(valueForKey(dict, "blendFuncSource").asInt());
     _blendFunc.dst = uint32_t(valueForKey(dict, "blendFuncDestination").asInt());
-    _startColor = Color4F(number(dict, "startColorRed"), number(dict, "startColorGreen"),
-                          number(dict, "startColorBlue"), number(dict, "startColorAlpha"));
-    _startColorVar = Color4F(number(dict, "startColorVarianceRed"), number(dict, "startColorVarianceGreen"),
-                             number(dict, "startColorVarianceBlue"), number(dict, "startColorVarianceAlpha"));
-    _endColor = Color4F(number(dict, "finishColorRed"), number(dict, "finishColorGreen"),
-                        number(dict, "finishColorBlue"), number(dict, "finishColorAlpha"));
-    _endColorVar = Color4F(number(dict, "finishColorVarianceRed"), number(dict, "finishColorVarianceGreen"),
-                           number(dict, "finishColorVarianceBlue"), number(dict, "finishColorVarianceAlpha"));
-    _startSize = number(dict, "startParticleSize");
-    _startSizeVar = number(dict, "startParticleSizeVariance");
-    _endSize = number(dict, "finishParticleSize");
-    _endSizeVar = number(dict, "finishParticleSizeVariance");
     const Vec2 source(number(dict, "sourcePositionx"), number(dict, "sourcePositiony"));
     if (_sourcePositionCompatible)
         setPosition(source);
     else
         _sourcePosition = source;
-    _posVar = Vec2(number(dict, "sourcePositionVariancex"), number(dict, "sourcePositionVariancey"));
-    _startSpin = number(dict, "rotationStart");
-    _startSpinVar = number(dict, "rotationStartVariance");
-    _endSpin = number(dict, "rotationEnd");
-    _endSpinVar = number(dict, "rotationEndVariance");
     const int emitterType = valueForKey(dict, "emitterType").asInt();
     if (emitterType == 0) {
         _emitterMode = Mode::GRAVITY;
-        _modeA.gravity = Vec2(number(dict, "gravityx"), number(dict, "gravityy"));
-        _modeA.speed = number(dict, "speed");
-        _modeA.speedVar = number(dict, "speedVariance");
-        _modeA.radialAccel = number(dict, "radialAcceleration");
-        _modeA.radialAccelVar = number(dict, "radialAccelVariance");
-        _modeA.tangentialAccel = number(dict, "tangentialAcceleration");
-        _modeA.tangentialAccelVar = number(dict, "tangentialAccelVariance");
+        static_cast<ParticleGravityFields&>(_modeA) = readParticleGravityFields(field);
         _modeA.rotationIsDir = valueForKey(dict, "rotationIsDir").asBool();
     } else if (emitterType == 1) {
         _emitterMode = Mode::RADIUS;
@@ -287,8 +263,6 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string&
             emitterType);
         return false;
     }
-    _life = number(dict, "particleLifespan");
-    _lifeVar = number(dict, "particleLifespanVariance");
     // total / life; with no life (or less) every particle is born dead, the
     // rate is infinite and each update fills the cap with particles that go at
     // once, so a system set to remove itself goes when its last one does.
@@ -332,6 +306,70 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string&
     }
     _yCoordFlipped = dict.count("yCoordFlipped") ? valueForKey(dict, "yCoordFlipped").asInt(1) : 1;
     return true;
+}
+
+bool ParticleSystem::changeTotalParticles(int count, std::vector<V3F_C4B_T2F_Quad>& quads,
+                                          std::vector<uint16_t>& indices,
+                                          const std::function<bool(int)>& grownExtra) {
+    const bool grows = count > _allocatedParticles;
+    if (grows) {
+        if (count > kMaxParticles) {
+            log("particle system: particle count %d out of range (1 to %d); kept %d", count, kMaxParticles,
+                _totalParticles);
+            return false;
+        }
+        ParticleData grown;
+        std::vector<V3F_C4B_T2F_Quad> grownQuads;
+        std::vector<uint16_t> grownIndices;
+        try {
+            if (!grown.init(count)) throw std::bad_alloc();
+            if (!_batchNode) {
+                grownQuads.assign(size_t(count), V3F_C4B_T2F_Quad());
+                grownIndices.assign(size_t(count) * 6, 0);
+            }
+            if (grownExtra && !grownExtra(count)) throw std::bad_alloc();
+        } catch (const std::bad_alloc&) {
+            log("particle system: no memory for %d particles; kept %d", count, _totalParticles);
+            return false;
+        }
+        _particleData = std::move(grown);
+        quads = std::move(grownQuads);
+        indices = std::move(grownIndices);
+        _particleCount = 0;
+        _allocatedParticles = count;
+        _totalParticles = count;
+        if (_batchNode)
+            for (int i = 0; i < count; ++i) _particleData.atlasIndex[size_t(i)] = unsigned(i);
+    } else {
+        _totalParticles = std::max(0, count);
+    }
+    if (!EngineConfig::isCCBParticleUseEmitrate())
+        _emissionRate = _life > 0.f ? float(_totalParticles) / _life : 0.f;
+    resetSystem();
+    return grows;
+}
+
+void ParticleSystem::setEmitterFields(const ParticleEmitterFields& f, bool withSizes) {
+    _angle = f.angle;
+    _angleVar = f.angleVar;
+    _duration = f.duration;
+    _startColor = f.startColor;
+    _startColorVar = f.startColorVar;
+    _endColor = f.endColor;
+    _endColorVar = f.endColorVar;
+    _posVar = f.posVar;
+    _startSpin = f.startSpin;
+    _startSpinVar = f.startSpinVar;
+    _endSpin = f.endSpin;
+    _endSpinVar = f.endSpinVar;
+    _life = f.life;
+    _lifeVar = f.lifeVar;
+    if (withSizes) {
+        _startSize = f.startSize;
+        _startSizeVar = f.startSizeVar;
+        _endSize = f.endSize;
+        _endSizeVar = f.endSizeVar;
+    }
 }
 
 float ParticleSystem::randomMinus1To1(uint32_t& seed) {

@@ -6,10 +6,12 @@
 // EngineConfig (visibility reset, displayed-opacity colours, hidden systems
 // frozen). Randomness: one seed per emission from the engine's effect
 // generator (EffectRandom, never rand()), then an inline generator.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/2d/Node.h"
+#include "engine/2d/ParticleEmitterFields.h"
 #include "engine/base/Value.h"
 #include "engine/renderer/RenderTypes.h"
 
@@ -230,16 +232,22 @@ protected:
     // Drops the particles whose time ran out, moving the last live ones into
     // their slots. Answers false when the system took itself off its parent.
     bool removeDeadParticles();
+    // The cap change of the drawn systems: past the allocated count the arrays
+    // (and, outside a batch, quads and indices) are made anew for count and
+    // grownExtra makes a subclass's own per-particle arrays (nothing changes,
+    // logged, when count passes kMaxParticles or memory runs out); otherwise
+    // only the cap changes. Then the rate follows the cap unless the engine
+    // switch keeps it, and the system restarts. True when the arrays grew.
+    bool changeTotalParticles(int count, std::vector<V3F_C4B_T2F_Quad>& quads, std::vector<uint16_t>& indices,
+                              const std::function<bool(int)>& grownExtra = nullptr);
+    // Takes a document's shared emitter fields (the sizes too when withSizes).
+    void setEmitterFields(const ParticleEmitterFields& fields, bool withSizes);
 
     ParticleData _particleData;
     std::string _plistFile;
     std::string _configName;
     float _elapsed = 0.f;
-    struct GravityModeSettings {
-        Vec2 gravity;
-        float speed = 0.f, speedVar = 0.f;
-        float tangentialAccel = 0.f, tangentialAccelVar = 0.f;
-        float radialAccel = 0.f, radialAccelVar = 0.f;
+    struct GravityModeSettings : ParticleGravityFields {
         bool rotationIsDir = false;
     } _modeA;
     struct RadiusModeSettings {

@@ -105,41 +105,9 @@ void ParticleSystemQuad::initIndices() {
 }
 
 void ParticleSystemQuad::setTotalParticles(int count) {
-    if (count > _allocatedParticles) {
-        if (count > kMaxParticles) {
-            log("particle system: particle count %d out of range (1 to %d); kept %d", count, kMaxParticles,
-                _totalParticles);
-            return;
-        }
-        ParticleData grown;
-        std::vector<V3F_C4B_T2F_Quad> quads;
-        std::vector<uint16_t> indices;
-        try {
-            if (!grown.init(count)) throw std::bad_alloc();
-            if (!_batchNode) {
-                quads.assign(size_t(count), V3F_C4B_T2F_Quad());
-                indices.assign(size_t(count) * 6, 0);
-            }
-        } catch (const std::bad_alloc&) {
-            log("particle system: no memory for %d particles; kept %d", count, _totalParticles);
-            return;
-        }
-        _particleData = std::move(grown);
-        _quads = std::move(quads);
-        _indices = std::move(indices);
-        _particleCount = 0;
-        _allocatedParticles = count;
-        _totalParticles = count;
-        if (_batchNode)
-            for (int i = 0; i < count; ++i) _particleData.atlasIndex[size_t(i)] = unsigned(i);
-        initIndices();
-        updateTexCoords();
-    } else {
-        _totalParticles = count < 0 ? 0 : count;
-    }
-    if (!EngineConfig::isCCBParticleUseEmitrate())
-        _emissionRate = _life > 0.f ? _totalParticles / _life : 0.f;
-    resetSystem();
+    if (!changeTotalParticles(count, _quads, _indices)) return;
+    initIndices();
+    updateTexCoords();
 }
 
 void ParticleSystemQuad::setTexture(Texture2D* texture) {
