@@ -9,24 +9,33 @@
 #include "uifile/ZUVReader.h"
 
 namespace {
-// The loader set of each item file, made once: items are read many times a shot.
-std::map<std::string, zuvream::NodeLoaderLibrary*> g_libraries;
+// The loader set of each item file, made once: items are read many times a
+// shot. The cache holds one reference to each and gives them up when it is
+// cleared, and at the latest when the process ends.
+struct LibraryCache {
+    ~LibraryCache() { clear(); }
+    void clear() {
+        for (auto& entry : libraries) entry.second->release();
+        libraries.clear();
+    }
+    std::map<std::string, zuvream::NodeLoaderLibrary*> libraries;
+};
+LibraryCache g_cache;
 constexpr size_t kMaxLibraries = 64;
 
 void releaseLibraries() {
-    for (auto& entry : g_libraries) entry.second->release();
-    g_libraries.clear();
+    g_cache.clear();
 }
 
 zuvream::NodeLoaderLibrary* libraryFor(const std::string& name) {
-    if (auto it = g_libraries.find(name); it != g_libraries.end()) return it->second;
+    if (auto it = g_cache.libraries.find(name); it != g_cache.libraries.end()) return it->second;
     zuvream::NodeLoaderLibrary* library = QCoreLayer::getQCoreLayerLibrary();
     if (!library) return nullptr;
     library->registerNodeLoader("CreateBubbleItem", CreateBubbleItemLoader::create());
     library->registerNodeLoader(name, CreateBubbleItemLoader::create());
-    if (g_libraries.size() >= kMaxLibraries) releaseLibraries();
+    if (g_cache.libraries.size() >= kMaxLibraries) releaseLibraries();
     library->retain();
-    g_libraries.emplace(name, library);
+    g_cache.libraries.emplace(name, library);
     return library;
 }
 }  // namespace
