@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include <unistd.h>
@@ -45,10 +47,21 @@ MNorGameScene* levelScene() {
 }
 }  // namespace
 
+// Before the first input: without the sample data no board can be set up, and
+// every input would look like a crash.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    engine::LogCapture quiet;
+    if (!levelScene()->getMGameLayer()) {
+        std::fprintf(stderr, "board_loader: no game layer from the sample data in %s (is it built?)\n",
+                     sampleDataFolder().c_str());
+        std::exit(2);
+    }
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::LogCapture quiet;
     MNorGameScene* scene = levelScene();
-    if (!scene->getMGameLayer()) __builtin_trap();  // the sample data is not built
     ProtoLevels::Level level;
     if (!protoParseScrambled(data, size, &level, "fuzz.lvdat")) return 0;
     dropOffBoardBubbles(level, "fuzz.lvdat");

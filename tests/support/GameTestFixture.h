@@ -8,6 +8,7 @@
 #include <string>
 
 #include "AppSingletons.h"
+#include "engine/base/Ref.h"
 #include "engine/base/UserDefault.h"
 #include "engine/platform/FileUtils.h"
 
@@ -28,6 +29,8 @@ protected:
         srand(1);
     }
     void TearDown() override {
+        // What a test made and never stepped a frame past is let go here.
+        engine::AutoreleasePool::getInstance()->clear();
         resetAppSingletons();
         engine::UserDefault::resetForTest();
         engine::FileUtils::getInstance()->removeDirectory(_dir);
