@@ -139,12 +139,8 @@ void MBuddyBubble::drop_attachBat(float delay) {
     }
     if (!TQSceneMng::getInstance()->getGameScene() || isExplode() || isWaitExplode() != 0) return;
     setExplode(true);
-    engine::Vec2 target = getDropGrid(getBubColor());
-    ScreenRecordController* recorder = ScreenRecordController::getInstance();
-    if (recorder->isPlay())
-        target = MMap::index2Grid(recorder->getBuddyBubbleNextPos());
-    else if (recorder->isRecord())
-        recorder->setBuddyNextPos(MMap::grid2Index(target));
+    const engine::Vec2 target = ScreenRecordController::getInstance()->drawCell(
+        RecordDraw_BuddyCell, [this] { return getDropGrid(getBubColor()); });
     MBubbleMng* board = MBubbleMng::getInstance();
     if (target != engine::Vec2()) {
         board->addNumOfBuddyBubbles();

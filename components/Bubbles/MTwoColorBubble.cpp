@@ -19,14 +19,9 @@ namespace {
 // A colourless row draws two of the level's colours, through the recorder.
 MBubble* createTwoColor(const BubbleLoadArgs& args) {
     int colour = args.rowColour;
-    if (!colour) {
-        colour = MMapData::getInstance()->getLevelRandomColor(2);
-        ScreenRecordController* recorder = ScreenRecordController::getInstance();
-        if (recorder->isPlay())
-            colour = recorder->getRandomNormalColorId();
-        else if (recorder->isRecord())
-            recorder->setRandomNormalColorId(colour);
-    }
+    if (!colour)
+        colour = ScreenRecordController::getInstance()->draw(
+            RecordDraw_NormalColor, [] { return MMapData::getInstance()->getLevelRandomColor(2); });
     return MTwoColorBubble::create(args.index, colour);
 }
 }  // namespace

@@ -121,8 +121,7 @@ void MAddStepVideo::onWatchVideoClick(engine::Ref*, engine::Control::EventType) 
             MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
             if (MEFXShootingRole* role = scene ? scene->getMEFXShootingRole() : nullptr)
                 role->addBubbleEffect(3);
-            ScreenRecordController* recorder = ScreenRecordController::getInstance();
-            if (recorder->isRecord()) recorder->getLastStepData()->addStepVideoStepData();
+            ScreenRecordController::getInstance()->countExtraBubblesVideo();
             GameModelController* model = GameModelController::getInstance();
             CoreFunc::getRewardAnalysis(2, model->getGameModel() ? model->getGameLevel() + 1 : 0, {});
             ItemModule* items = ItemModule::getInstance();

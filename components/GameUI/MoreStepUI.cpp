@@ -159,13 +159,11 @@ void MoreStepUI::show(float) {
             scene->addChild(this, 10002);
         }
     }
-    playAnim(_inTimeline, [this] {
-        if (ScreenRecordController::getInstance()->isPlay()) pressRecordedButton();
-    });
+    playAnim(_inTimeline, [this] { pressRecordedButton(); });
 }
 
 void MoreStepUI::pressRecordedButton() {
-    switch (ScreenRecordController::getInstance()->getMoreStepUINum()) {
+    switch (ScreenRecordController::getInstance()->recordedChoice(RecordDraw_MoreStep)) {
         case ContinueCode_Video:
             onWatchVideoClick(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
             break;
@@ -202,8 +200,7 @@ void MoreStepUI::onClickFree(engine::Ref*, engine::Control::EventType) {
     close();
     MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
     if (MEFXShootingRole* role = scene ? scene->getMEFXShootingRole() : nullptr) role->addBubbleEffect(5);
-    ScreenRecordController* recorder = ScreenRecordController::getInstance();
-    if (recorder->isRecord()) recorder->setMoreStepUINum(ContinueCode_Free);
+    ScreenRecordController::getInstance()->note(RecordDraw_MoreStep, ContinueCode_Free);
     zuvAnalytics::ZuvGoogleAnalytics::getInstance()->consume(ContinueCode_Free, 1, levelNumber(), {});
     ItemModule* items = ItemModule::getInstance();
     items->exchangeItems(kPlacement, ContinueCode_Free, 1, nullptr, false, 0.f);
@@ -263,8 +260,7 @@ void MoreStepUI::rebornUseGolds(int price, int shots, const std::vector<int>& bo
             if (!offer || offer->_closing || !offer->getParent()) return;
             if (ItemModule::getInstance()->getGoldCoins() < price) return;
             offer->close();
-            ScreenRecordController* record = ScreenRecordController::getInstance();
-            if (record->isRecord()) record->setMoreStepUINum(code);
+            ScreenRecordController::getInstance()->note(RecordDraw_MoreStep, code);
             // The same two exchanges as a continue paid at once, so no continue
             // item stays in the inventory.
             offer->bookCoinContinue(code, price);
@@ -272,7 +268,7 @@ void MoreStepUI::rebornUseGolds(int price, int shots, const std::vector<int>& bo
         });
         return;
     }
-    if (recorder->isRecord()) recorder->setMoreStepUINum(code);
+    recorder->note(RecordDraw_MoreStep, code);
     close();
     bookCoinContinue(code, price);
     grantCoinContinue(shots, boosters);
@@ -281,8 +277,6 @@ void MoreStepUI::rebornUseGolds(int price, int shots, const std::vector<int>& bo
 void MoreStepUI::addBubbleEffect(int shots, const std::function<void()>& done) {
     GameCenterController::getInstance()->setGameStatus(GameStatus_Playing);
     GamePowerController::getInstance()->addBubble(shots, [done] {
-        ScreenRecordController* recorder = ScreenRecordController::getInstance();
-        if (recorder->isPlay()) recorder->createStepData();
         if (done) done();
     });
 }
@@ -303,8 +297,7 @@ void MoreStepUI::onWatchVideoClick(engine::Ref*, engine::Control::EventType) {
             if (!offer) return;
             offer->_videoPlayed = true;
             offer->addBubbleEffect(3, nullptr);
-            ScreenRecordController* recorder = ScreenRecordController::getInstance();
-            if (recorder->isRecord()) recorder->setMoreStepUINum(ContinueCode_Video);
+            ScreenRecordController::getInstance()->note(RecordDraw_MoreStep, ContinueCode_Video);
             offer->close();
             const int level = levelNumber();
             CoreFunc::getRewardAnalysis(1, level, {{ContinueCode_Video, 1}});

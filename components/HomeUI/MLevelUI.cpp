@@ -198,7 +198,8 @@ void MLevelUI::enterGame() {
             engine::log("level popup: no play record of level %d to replay", recordLevel + 1);
             return;
         }
-        recorder->parseScreenRecordData(record);
+        // A damaged record is refused (the recorder logs why) and the level is not entered.
+        if (!recorder->parseScreenRecordData(record)) return;
     }
     GameCenterController* flow = GameCenterController::getInstance();
     switch (_mode) {

@@ -1,11 +1,17 @@
 #pragma once
-// The recorder of every touch, shot and random draw of a level; plays records back.
-#include <memory>
+// The recorder of levels: while recording it notes every touch, shot and draw of
+// the game's randomness of a level and writes the play record at the level's end;
+// while a record plays it answers the draws from the record and feeds the recorded
+// touches back at their times. A singleton that lives for the whole run.
+#include <array>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "engine/base/Clock.h"
+#include "components/ScreenRecord/ScreenRecordData.h"
+#include "engine/2d/Sprite.h"
 #include "engine/base/Types.h"
+#include "engine/base/WeakRef.h"
 
 enum ScreenRecordState {
     ScreenRecordState_Off = 0,
@@ -14,21 +20,20 @@ enum ScreenRecordState {
     ScreenRecordState_RecordLocal = 3,
 };
 
-// The luck entry of a level's record: lucky values x 100, rounded.
-struct RecordLuckMsg {
-    int levelLucky = 0;
-    int globalLucky = 0;
-    int userGroup = 0;
-    int continuousSuccess = 0;
-    int additionalSteps = 0;
-};
-
 // Result codes of a level's record.
 enum LevelRecordResult : int {
     LevelRecordResult_Win = 2,
     LevelRecordResult_Fail = 3,
     LevelRecordResult_Quit = 4,
     LevelRecordResult_Restart = 5,
+};
+
+// The outcome code of the replay upload.
+enum REPLAY_STATE : int {
+    REPLAY_STATE_Fail = 0,
+    REPLAY_STATE_Win = 1,
+    REPLAY_STATE_Quit = 2,
+    REPLAY_STATE_Restart = 3,
 };
 
 // How a level's record closes.
@@ -43,36 +48,11 @@ struct RecordLevelData {
     int result = 0;
 };
 
-// One shot of a level's record: its touches, where it went and what it shot.
-struct StepData {
-    std::vector<engine::Vec2> touchesBegan, touchesMoved, touchesEnded;
-    engine::Vec2 shootPoint;
-    engine::Vec2 shootGrid;
-    int shootBubbles[3] = {-1, -1, -1};  // colour indexes of the shot and queue slots 1, 2
-    int switchNum = 0;
-    int switchSteps = 0;
-    bool videoStep = false;
-    int moreStepCode = 0;  // the out-of-moves continue taken in the step, 0 for none
-    // Boosters used in the step (SkillType + 1), and the engine milliseconds
-    // since the step opened of each use and cancel.
-    std::vector<int> skillTypes;
-    std::vector<int64_t> useSkillTimes, cancelSkillTimes;
-    double startTime = 0.0;
-
-    int getSwitchNum() const { return switchNum; }
-    void setSwitchNum(int n) { switchNum = n; }
-    void addSwitchStepData() { ++switchSteps; }
-    void addStepVideoStepData() { videoStep = true; }
-    void addSkillTypeVec(int code) { skillTypes.push_back(code); }
-    void addUseSkillStepData() { addElapsed(useSkillTimes); }
-    void addCancleSkillStepData() { addElapsed(cancelSkillTimes); }
-
-private:
-    // Nothing when the engine clock is not past the step's start.
-    void addElapsed(std::vector<int64_t>& list) const {
-        const double now = engine::Clock::getInstance().engineTime();
-        if (now > startTime) list.push_back(static_cast<int64_t>((now - startTime) * 1000.0));
-    }
+// Codes of parseScreenRecordDataWithErrorMode.
+enum RecordPlayResult : int {
+    RecordPlayResult_Empty = 0,
+    RecordPlayResult_Unreadable = 5,
+    RecordPlayResult_Started = 6,
 };
 
 class ScreenRecordController {
@@ -90,123 +70,181 @@ public:
     }
     bool isPlay() const { return _state == ScreenRecordState_Play; }
 
-    // A new level's record; the level-entry reset.
+    // ---- draws: the one way the game's randomness passes the record ---------------
+    // A draw of list: while a record plays, the recorded value (fresh is not
+    // called; a used-up list answers 0, the pushed colours -1); otherwise fresh(),
+    // noted while recording. Header values (RecordDraw_ExtraBubbles,
+    // RecordDraw_LevelStartBooster) keep the last value noted and are read as often
+    // as asked.
+    template <class Fresh>
+    int draw(RecordDraw list, Fresh&& fresh) {
+        if (isPlay()) return takeRecorded(list);
+        const int value = fresh();
+        note(list, value);
+        return value;
+    }
+    // A draw of a board cell (held in the record as its cell index).
+    template <class Fresh>
+    engine::Vec2 drawCell(RecordDraw list, Fresh&& fresh) {
+        if (isPlay()) return cellOfIndex(takeRecorded(list));
+        const engine::Vec2 cell = fresh();
+        note(list, indexOfCell(cell));
+        return cell;
+    }
+    // A choice the player made (the out-of-moves offer): noted while recording.
+    void note(RecordDraw list, int value);
+    // While a record plays, the next recorded choice of list; otherwise 0.
+    int recordedChoice(RecordDraw list) { return isPlay() ? takeRecorded(list) : 0; }
+
+    // ---- level frame (the level flow) ----------------------------------------------
+    // Rewinds every read cursor; at every level (re)start, in every state.
     void reset();
+    // Empties the record for a new level (when recording).
     void levelStart(int levelType, int level);
-    void levelEnd(const RecordLevelData& data) { _levelEnds.push_back(data); }
-    void setLuckValue(const RecordLuckMsg& luck) { _luckEntries.push_back(luck); }
-    // Opens a new step of the record.
-    void createStepData() {
-        ++_stepCount;
-        _steps.emplace_back();
-        _steps.back().startTime = engine::Clock::getInstance().engineTime();
-    }
-    // The current step (opened on demand).
-    StepData* getLastStepData() {
-        if (_steps.empty()) createStepData();
-        return &_steps.back();
-    }
-    const std::vector<StepData>& getSteps() const { return _steps; }
-    void addTouchBeganStepData(const engine::Vec2& p) { getLastStepData()->touchesBegan.push_back(p); }
-    void addTouchMoveStepData(const engine::Vec2& p) { getLastStepData()->touchesMoved.push_back(p); }
-    void addTouchEndStepData(const engine::Vec2& p) { getLastStepData()->touchesEnded.push_back(p); }
-    void setStepDataShootPoint(const engine::Vec2& p) { getLastStepData()->shootPoint = p; }
-    void setStepDataShootGrid(const engine::Vec2& cell) { getLastStepData()->shootGrid = cell; }
-    void setStepDataShootBubbleArray(int slot, int colourIndex) {
-        if (slot >= 0 && slot < 3) getLastStepData()->shootBubbles[slot] = colourIndex;
-    }
-    void setPushBubble(int colourIndex) { _pushBubbles.push_back(colourIndex); }
-    void setAddShootBubbleNum(int n) { _addShootNums.push_back(n); }
-    const std::vector<int>& getPushBubbles() const { return _pushBubbles; }
+    // Opens a new step whose start time is now. While a record plays the played
+    // steps stay as read.
+    void createStepData();
+    void setLuckValue(const RecordLuckMsg& luck) { _record.luck = luck; }
+    const RecordLuckMsg& getRecordLuckMsg() const { return _record.luck; }
+    // Writes the record text and hands it to the replay upload (and, in state 3,
+    // the stored settings).
+    void levelEnd(const RecordLevelData& data);
 
-    // ---- replay: the record being played back ----------------------------------
-    // Loads a record to play back (its steps, queue colours and added shots).
-    void loadPlayback(std::vector<StepData> steps, std::vector<int> pushBubbles, std::vector<int> addShots);
-    // The recorded target cell of the current step; (0, 0) past the end.
-    engine::Vec2 getStepDataShootGrid() const;
-    // The recorded shot's point; (0, 0) past the end of the record.
-    engine::Vec2 getStepDataShootPoint() const;
-    // The recorded colour index of a slot of the current step; 0 past the end.
-    int getStepDataShootBubbleId(int slot) const;
-    void playNextStep() { ++_playStep; }
-    // The next recorded queue colour index / number of added shots; 0 when used up.
-    int getPushBubble();
-    int getAddShootBubbleNum();
+    // ---- step capture (the shooter and the booster bar); nothing unless recording --
+    // The newest step; none when there is none or nothing is recorded.
+    StepData* getLastStepData();
+    void addTouchBeganStepData(const engine::Vec2& point);
+    // Noted only when the aim's target cell changed since the last noted move.
+    void addTouchMoveStepData(const engine::Vec2& point);
+    void addTouchEndStepData(const engine::Vec2& point);
+    void setStepDataShootPoint(const engine::Vec2& point);
+    void setStepDataShootGrid(const engine::Vec2& cell);
+    void setStepDataShootBubbleArray(int index, int value);
     void stepDataEnd() {}
-    // The out-of-moves continue code of the current step (11 video, 12 to 14
-    // coins, 15 free); while replaying, the recorded code of the step played.
-    void setMoreStepUINum(int code) { getLastStepData()->moreStepCode = code; }
-    int getMoreStepUINum() const;
-    int getLevelStartVideoProp() const { return _levelStartVideoProp; }
-    void setLevelStartVideoProp(int prop) { _levelStartVideoProp = prop; }
-    void playStart() { _playStarted = true; }
-
-    // What the record holds so far.
-    const std::vector<RecordLuckMsg>& getLuckEntries() const { return _luckEntries; }
-    const std::vector<RecordLevelData>& getLevelEnds() const { return _levelEnds; }
-    int getStepCount() const { return _stepCount; }
-    int getStartedLevelType() const { return _levelType; }
-    int getStartedLevel() const { return _level; }
-    bool isPlayStarted() const { return _playStarted; }
-
-    // ---- random draws of a level ---------------------------------------------------
-    // Each list is appended while recording and read back in order while a record
-    // plays; a list that is used up answers 0.
-    void setRandomNormalColorId(int colour) { _normalColors.values.push_back(colour); }
-    int getRandomNormalColorId() { return _normalColors.next(); }
-    void setArrowRandomId(int value) { _arrowRandoms.values.push_back(value); }
-    int getArrowRandomId() { return _arrowRandoms.next(); }
-    void setBatBubbleNextPos(int index) { _batTargets.values.push_back(index); }
-    int getBatBubbleNextPos() { return _batTargets.next(); }
-    void setBuddyNextPos(int index) { _buddyTargets.values.push_back(index); }
-    int getBuddyBubbleNextPos() { return _buddyTargets.next(); }
-    // The rainbow booster's shell tints: the colour bit drawn for each shell.
-    void setRainbowShellColor(int bit) { _shellColors.values.push_back(bit); }
-    int getRainbowShellColor() { return _shellColors.next(); }
-    const std::vector<int>& getRandomNormalColorIds() const { return _normalColors.values; }
-    const std::vector<int>& getArrowRandomIds() const { return _arrowRandoms.values; }
-    // Empties the lists of draws (a new level's record).
-    void clearRandomDraws();
-    // Starts reading every list from its beginning again.
-    void rewindRandomDraws();
-
-    // The stored play record of a level (stored setting "%d_%d_ScreenRecord"); empty when none.
-    static std::string getScreenRecordData(int levelType, int level);
-    // Keeps a play record for replay; an empty text loads nothing.
-    void parseScreenRecordData(const std::string& record) {
-        if (!record.empty()) _loadedRecord = record;
+    void countSwitch();
+    void countBoosterUse(int skillType);
+    void countBoosterCancel();
+    void countExtraBubblesVideo();
+    // A bubble shot leaving: recording notes its last path point, cell and colour
+    // (as its colour index) and opens the next step; while a record plays, cell
+    // and colour become the recorded ones and the next step is scheduled.
+    void passBubbleShot(const engine::Vec2& pathEnd, engine::Vec2& cell, int& colour);
+    // The target of a booster strike: aimed(), or while a record plays the recorded
+    // shot's cell (point: the recorded shot point, the shooter's centre y added back).
+    template <class Aimed>
+    engine::Vec2 passStrikeCell(Aimed&& aimed) {
+        return isPlay() ? getStepDataShootGrid() : aimed();
     }
-    const std::string& getLoadedRecord() const { return _loadedRecord; }
+    template <class Aimed>
+    engine::Vec2 passStrikePoint(Aimed&& aimed) {
+        return isPlay() ? getStepDataShootPoint() : aimed();
+    }
+    // A booster shot leaving (pathEnd in screen points), and its completion.
+    void passBoosterShot(const engine::Vec2& pathEnd, const engine::Vec2& cell);
+    void boosterShotDone();
+
+    // ---- the record ------------------------------------------------------------------
+    const ScreenRecordData& getRecord() const { return _record; }
+    const std::vector<StepData>& getSteps() const { return _record.steps; }
+    // The last record text written by levelEnd, and how that level closed.
+    const std::string& getLastRecordText() const { return _lastText; }
+    const RecordLevelData* getLastLevelData() const { return _lastText.empty() ? nullptr : &_lastLevelData; }
+    int getLevel() const { return _record.level; }
+    int getLevelType() const { return _record.levelType; }
+    int getLevelState() const { return _record.endType; }
+    const std::string& getChannel() const { return _record.channel; }
+    const std::string& getSubChannel() const { return _record.subChannel; }
+    void setIsUseSwopBubble(bool on) { _record.swapBubble = on; }
+    bool isUseSwopBubble() const { return _record.swapBubble; }
+    void setIsUseAimLine(bool on) { _record.aimLine = on; }
+    bool isUseAimLine() const { return _record.aimLine; }
+    void removeLastStepData();
+    // The stored-settings key of a level's kept record.
+    static std::string localKey(int levelType, int level);
+    void writeToLocal(const std::string& text);
+    // Dispatches "CustomEvent_VideoMessage" with text.
+    void sendMessage(const std::string& text);
+
+    // ---- playing a record ------------------------------------------------------------
+    std::string getScreenRecordData(int levelType, int level) const;
+    // Reads a record into the recorder; a record that does not read is refused with
+    // the reason logged, and the recorder keeps what it held.
+    bool parseScreenRecordData(const std::string& text);
+    // The reason the last record was refused.
+    const std::string& getParseError() const { return _parseError; }
+    // Plays a packed record: RecordPlayResult codes.
+    int parseScreenRecordDataWithErrorMode(const std::string& packedText);
+    void playStart();
+    void shootBubble();
+    void playNextStep();
+    const StepData* getCurStepData() const;
+    // The recorded target cell of the step played; (0, 0) past the end.
+    engine::Vec2 getStepDataShootGrid() const;
+    // The recorded shot point with the shooter's centre y added back; (0, 0) past the end.
+    engine::Vec2 getStepDataShootPoint() const;
+    // The step's first shooter bubble entry; -1 without one, 0 past the end.
+    int getStepDataShootBubbleId(int index) const;
+    size_t getPlayStepIndex() const { return _stepCursor; }
+    bool isPlayEnded() const { return _playEnded; }
+    void showPlayEndHint();
+
+    // Replay viewer controls.
+    int changeRecordPlaySpeed();
+    int getRecordPlaySpeed() const { return _playSpeed; }
+    void pauseOrResumePlay();
+    bool isPlayPaused() const { return _paused; }
+    void setRecordPlayMode(int filter) { _playFilter = filter; }
+    int getRecordPlayMode() const { return _playFilter; }
+    int changeRecordPlayMode();
+    std::string getUserPerformance() const { return "播放结束:没有数据"; }
+
+    // ---- replay viewer lists ---------------------------------------------------------
+    void loadLevelPlist(int level);
+    std::string getCurUserDataForLevelPlist() const;
+    std::string getNextUserDataForLevelPlist();
+    std::string getLastUserDataForLevelPlist();
+    std::string getCurUserInfoForLevelPlist(int level) const;
+    bool parseScreenRecordDataForLevelList(int direction, int levelType, int level);
+    bool loadUserPlistToUserData();
+    bool loadUserPlistToNextUserData();
+    bool loadUserPlistToLastUserData();
+    std::string getCurUserLevelData(int level) const;
+    std::vector<std::map<std::string, std::string>> getAllUserArray() const { return _userList; }
+    std::string getAllUserInfoForUserPlist() const;
+    bool parseScreenRecordDataForUserList(int direction, int levelType);
+    std::string userClassification() const;
+    int getUserIndex() const { return _userIndex; }
+    int getLevelListIndex() const { return _levelListIndex; }
 
 private:
-    std::string _loadedRecord;
-    // Values read back in the order they were stored; 0 once used up.
-    struct DrawList {
-        std::vector<int> values;
-        size_t readPosition = 0;
-        int next() { return readPosition < values.size() ? values[readPosition++] : 0; }
-    };
+    int takeRecorded(RecordDraw list);
+    static engine::Vec2 cellOfIndex(int index);
+    static int indexOfCell(const engine::Vec2& cell);
+    void log(const char* format, ...) const;
+    void playStep(const StepData& step);
+    // The first level k of the current user with a record, 0 when none.
+    int firstUserLevel() const;
 
-    std::vector<StepData> _steps;
-    std::vector<int> _pushBubbles;
-    std::vector<int> _addShootNums;
-    std::vector<StepData> _playSteps;
-    DrawList _playPushBubbles;
-    DrawList _playAddShots;
-    size_t _playStep = 0;
-    std::vector<RecordLuckMsg> _luckEntries;
-    std::vector<RecordLevelData> _levelEnds;
-    int _stepCount = 0;
-    int _levelType = 0;
-    int _level = -1;
-    int _levelStartVideoProp = 0;
-    bool _playStarted = false;
-
-    DrawList _normalColors;
-    DrawList _arrowRandoms;
-    DrawList _shellColors;
-    DrawList _batTargets;
-    DrawList _buddyTargets;
-    ScreenRecordState _state = ScreenRecordState_Off;
     static bool s_logMode;
+
+    int _playSpeed = 1;
+    int _playFilter = 0;
+    ScreenRecordState _state = ScreenRecordState_Off;
+    ScreenRecordData _record;
+    std::array<size_t, RecordDraw_ListCount> _cursors{};
+    size_t _stepCursor = 0;
+    bool _paused = false;
+    bool _playEnded = false;
+    engine::Vec2 _lastAimCell{-1.f, -1.f};
+    std::string _lastText;
+    RecordLevelData _lastLevelData;
+    std::string _parseError;
+    engine::WeakRef<engine::Sprite> _hand;
+    // Replay viewer lists.
+    std::vector<std::string> _levelList;
+    int _levelListLevel = -1;
+    int _levelListIndex = 0;
+    std::vector<std::map<std::string, std::string>> _userList;
+    std::map<std::string, std::string> _currentUser;
+    int _userIndex = -1;
 };

@@ -143,9 +143,7 @@ void MEFXShootingRole::playStepChangeAnim(bool lose, int n) {
 }
 
 void MEFXShootingRole::addBubbleEffect(int n) {
-    ScreenRecordController* recorder = ScreenRecordController::getInstance();
-    if (recorder->isPlay()) n = recorder->getAddShootBubbleNum();
-    else if (recorder->isRecord()) recorder->setAddShootBubbleNum(n);
+    n = ScreenRecordController::getInstance()->draw(RecordDraw_ExtraBubbles, [n] { return n; });
     GamePowerLuckController::getInstance()->setIsClickGift(false);
     GameCenterController::getInstance()->setGameStatus(GameStatus_Playing);
     GamePowerController::getInstance()->addBubble(n, [] { GameCenterController::getInstance()->playNextGameTips(); });

@@ -201,8 +201,7 @@ bool MShooterLayer::deleteLock(const std::string& key) {
 // ---- touch --------------------------------------------------------------------------------
 
 bool MShooterLayer::onTouchBeganLogic(const engine::Vec2& point) {
-    ScreenRecordController* recorder = ScreenRecordController::getInstance();
-    if (recorder->isRecord()) recorder->addTouchBeganStepData(point);
+    ScreenRecordController::getInstance()->addTouchBeganStepData(point);
     _touchPoint = point;
     const float top = engine::Director::getInstance()->getWinSize().height;
     MShooterUI* queue = _queue.get();
@@ -228,8 +227,7 @@ void MShooterLayer::onTouchMoveLogic(const engine::Vec2& point) {
     if (model->getStepNum() == 0 || model->isGameWin()) return;
     _touchPoint = point;
     updateAim();
-    ScreenRecordController* recorder = ScreenRecordController::getInstance();
-    if (recorder->isRecord()) recorder->addTouchMoveStepData(point);
+    ScreenRecordController::getInstance()->addTouchMoveStepData(point);
 }
 
 void MShooterLayer::onTouchCancelledLogic() {
@@ -471,8 +469,7 @@ bool MShooterLayer::_smartChoice() {
 
 void MShooterLayer::onTouchEndLogic(const engine::Vec2& point) {
     engine::Director::getInstance()->getScheduler()->unschedule(kAimScheduleKey, this);
-    ScreenRecordController* recorder = ScreenRecordController::getInstance();
-    if (recorder->isRecord()) recorder->addTouchEndStepData(point);
+    ScreenRecordController::getInstance()->addTouchEndStepData(point);
     _guideStatistics->touchEnd();
     if (MShooterUI* queue = _queue.get()) queue->ringFadeOn();
     QCoreLayer* marker = _marker.get();
@@ -523,12 +520,7 @@ void MShooterLayer::swithBubble() {
     if (QCoreLayer* marker = _marker.get()) marker->setVisible(false);
     if (AimLine* line = _aimLine.get()) line->setVisible(false);
     if (MShooterUI* queue = _queue.get()) queue->switchBubble();
-    ScreenRecordController* recorder = ScreenRecordController::getInstance();
-    if (recorder->isRecord()) {
-        StepData* step = recorder->getLastStepData();
-        step->setSwitchNum(step->getSwitchNum() + 1);
-        step->addSwitchStepData();
-    }
+    ScreenRecordController::getInstance()->countSwitch();
     if (GameModel* model = GameModelController::getInstance()->getGameModel()) model->setNoChange(false);
 }
 
@@ -611,22 +603,7 @@ void MShooterLayer::shoot() {
     int colour = queue ? queue->getShootBubbleColor(0) : 0;
     if (colour <= 0) return;
 
-    ScreenRecordController* recorder = ScreenRecordController::getInstance();
-    BubbleCore* core = BubbleCore::getInstance();
-    if (recorder->isPlay()) {
-        cell = recorder->getStepDataShootGrid();
-        colour = core->getColor(recorder->getStepDataShootBubbleId(0));
-        recorder->playNextStep();
-    } else if (recorder->isRecord()) {
-        recorder->setStepDataShootPoint(_path.back());
-        recorder->setStepDataShootGrid(cell);
-        for (int slot = 0; slot < 3; ++slot) {
-            const int slotColour = queue->getShootBubbleColor(slot);
-            if (slotColour > 0) recorder->setStepDataShootBubbleArray(slot, core->getColorIndex(slotColour));
-        }
-        recorder->stepDataEnd();
-        recorder->createStepData();
-    }
+    ScreenRecordController::getInstance()->passBubbleShot(_path.back(), cell, colour);
     _path.back() = MMap::grid2Location(cell);
 
     if (MBubble* previous = _flyingBubble.get()) previous->stopAllActions();
@@ -674,7 +651,7 @@ void MShooterLayer::shoot() {
     engine::Node* tail = engine::Node::create();
     flying->addChild(tail, 1, 1);
 
-    const int index = core->getColorIndex(colour);
+    const int index = BubbleCore::getInstance()->getColorIndex(colour);
     if (engine::ParticleSystemQuad* trail = _trail.get()) {
         trail->resetSystem();
         char frame[40];
@@ -796,13 +773,7 @@ void MShooterLayer::shootProp() {
     GameModelController* model = GameModelController::getInstance();
     if (GameModel* attempt = model->getGameModel()) attempt->setShootBubble(true);
     const engine::Vec2 cell = MMap::location2Grid(_path.back());
-    ScreenRecordController* recorder = ScreenRecordController::getInstance();
-    if (recorder->isRecord()) {
-        recorder->setStepDataShootGrid(cell);
-        recorder->setStepDataShootPoint(MMap::Location2Screen(_path.back()));
-        recorder->stepDataEnd();
-        recorder->createStepData();
-    }
+    ScreenRecordController::getInstance()->passBoosterShot(MMap::Location2Screen(_path.back()), cell);
     PetsLayer* pets = petLayer();
     if (!pets || !pets->isCanShoot()) {
         if (role) role->setIsFlying(false);
@@ -814,8 +785,7 @@ void MShooterLayer::shootProp() {
     pets->shoot([self] {
         MShooterLayer* layer = self.get();
         if (!layer) return;
-        ScreenRecordController* replay = ScreenRecordController::getInstance();
-        if (replay->isPlay()) replay->playNextStep();
+        ScreenRecordController::getInstance()->boosterShotDone();
         MBubbleMng* mng = MBubbleMng::getInstance();
         const float t1 = mng->dropBubbles_step(0.f);
         const float t2 = mng->shootEndBubblesLogic(t1);

@@ -141,13 +141,11 @@ bool MShooterUI::pushBubble(int colour) {
 }
 
 bool MShooterUI::pushBubbleAuto() {
-    int colour = MMapData::getInstance()->randShootBubColor();
-    ScreenRecordController* recorder = ScreenRecordController::getInstance();
-    if (recorder->isPlay()) {
-        colour = BubbleCore::getInstance()->getColor(recorder->getPushBubble());
-    } else if (recorder->isRecord()) {
-        recorder->setPushBubble(BubbleCore::getInstance()->getColorIndex(static_cast<BubColor>(colour)));
-    }
+    BubbleCore* core = BubbleCore::getInstance();
+    const int colour =
+        core->getColor(ScreenRecordController::getInstance()->draw(RecordDraw_PushBubble, [core] {
+            return core->getColorIndex(static_cast<BubColor>(MMapData::getInstance()->randShootBubColor()));
+        }));
     if (colour <= 0) return false;
     if (getShootBubCnt() >= GameModelController::getInstance()->getStepNum()) return false;
     return pushBubble(colour);

@@ -264,12 +264,8 @@ void SkillsBarUI::useSkills(SkillType type, SkillsTag tag) {
     _skillsTag = tag;
     PetsLayer* pets = petLayer();
     if (!SkillsModule::getInstance()->getSkillsInfo(type) || (pets && !pets->isPropEnded())) return;
-    ScreenRecordController* recorder = ScreenRecordController::getInstance();
-    if (recorder->isRecord() && tag != SkillsTag_LevelStart && tag != SkillsTag_Continue) {
-        StepData* step = recorder->getLastStepData();
-        step->addSkillTypeVec(type + 1);
-        step->addUseSkillStepData();
-    }
+    if (tag != SkillsTag_LevelStart && tag != SkillsTag_Continue)
+        ScreenRecordController::getInstance()->countBoosterUse(type);
     if (MShooterLayer* shooter = shooterLayer()) shooter->setPropInNum(0);
     _skillsPrepare = true;
     _boosterEntering = true;
@@ -298,8 +294,7 @@ void SkillsBarUI::useSkills(SkillType type, SkillsTag tag) {
 void SkillsBarUI::cancelSkills() {
     PetsLayer* pets = petLayer();
     if ((pets && !pets->isPropEnded()) || _boosterEntering) return;
-    ScreenRecordController* recorder = ScreenRecordController::getInstance();
-    if (recorder->isRecord()) recorder->getLastStepData()->addCancleSkillStepData();
+    ScreenRecordController::getInstance()->countBoosterCancel();
     GameCenterController::getInstance()->setTouchable(false);
     Sound::shared()->playSoundEffect("sg_propin_5.mp3");
     playRest();

@@ -156,8 +156,8 @@ void SkillsBomb::shoot(const Done& done) {
     MShooterLayer* shooter = scene ? scene->getShootLayer() : nullptr;
     if (!layer || !shooter) return;
     ShootModule::Path& path = shooter->getPathForStrike();
-    ScreenRecordController* recorder = ScreenRecordController::getInstance();
-    const engine::Vec2 cell = recorder->isPlay() ? recorder->getStepDataShootGrid() : strikeCell(&path);
+    const engine::Vec2 cell =
+        ScreenRecordController::getInstance()->passStrikeCell([this, &path] { return strikeCell(&path); });
     snapStrikeEnd(path, cell);
     const engine::Vec2 start = path.empty() ? getPosition() : path.front();
     const engine::Vec2 end = path.empty() ? start : path.back();

@@ -30,17 +30,10 @@ namespace {
 
 constexpr const char* kAtlas = "spine_prop.atlas";
 
-// The colour bit of a shell, drawn with rand() and kept by the recorder.
+// The colour bit of a shell, drawn with rand(). Only the shell's tint: it changes
+// nothing on the board, so the play record does not hold it.
 int drawShellColour(const std::vector<BubColor>& colours) {
-    ScreenRecordController* recorder = ScreenRecordController::getInstance();
-    if (recorder->isPlay()) {
-        const int bit = recorder->getRainbowShellColor();
-        if (std::find(colours.begin(), colours.end(), bit) != colours.end()) return bit;
-        return colours.front();
-    }
-    const int bit = colours[static_cast<size_t>(std::rand()) % colours.size()];
-    if (recorder->isRecord()) recorder->setRainbowShellColor(bit);
-    return bit;
+    return colours[static_cast<size_t>(std::rand()) % colours.size()];
 }
 
 }  // namespace

@@ -132,8 +132,8 @@ void SkillsRock::shoot(const Done& done) {
     const ShootModule::Path* path = shooter ? &shooter->getPathArray() : nullptr;
     const engine::Vec2 start = _laserStart;
     ScreenRecordController* recorder = ScreenRecordController::getInstance();
-    engine::Vec2 end = path && !path->empty() ? MMap::Location2Screen(path->back()) : _laserEnd;
-    if (recorder->isPlay()) end = recorder->getStepDataShootPoint();
+    const engine::Vec2 end = recorder->passStrikePoint(
+        [this, path] { return path && !path->empty() ? MMap::Location2Screen(path->back()) : _laserEnd; });
     QCoreSpine* rocket = _rocket.get();
     if (rocket) rocket->setRotation(angleTowards(start, end));
     if (recorder->isPlay()) {

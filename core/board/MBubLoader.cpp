@@ -45,32 +45,16 @@ void MBubLoader::reset() {
 // ---- random draws ---------------------------------------------------------------------------
 
 int MBubLoader::handleScreenRecoder(int colour) {
-    ScreenRecordController* recorder = ScreenRecordController::getInstance();
-    if (recorder->isRecord()) {
-        recorder->setRandomNormalColorId(colour);
-        return colour;
-    }
-    if (recorder->isPlay()) return recorder->getRandomNormalColorId();
-    return colour;
+    return ScreenRecordController::getInstance()->draw(RecordDraw_NormalColor, [colour] { return colour; });
 }
 
 int MBubLoader::drawDirection(int count) {
-    ScreenRecordController* recorder = ScreenRecordController::getInstance();
-    if (recorder->isPlay()) return recorder->getArrowRandomId();
-    if (recorder->isRecord()) {
-        const int d = rand() % count;
-        recorder->setArrowRandomId(d);
-        return d;
-    }
-    return 0;
+    return ScreenRecordController::getInstance()->draw(RecordDraw_ArrowRandom,
+                                                       [count] { return rand() % count; });
 }
 
 int MBubLoader::drawItemChoice(int count) {
-    ScreenRecordController* recorder = ScreenRecordController::getInstance();
-    if (recorder->isPlay()) return recorder->getArrowRandomId();
-    const int choice = rand() % count;
-    if (recorder->isRecord()) recorder->setArrowRandomId(choice);
-    return choice;
+    return drawDirection(count);
 }
 
 int MBubLoader::handleDirection(int a, int b, int c) {
@@ -115,7 +99,10 @@ void MBubLoader::preLoadGuideBubbles() {
 }
 
 int BubbleLoadArgs::colourOrPool() const {
-    return loader.handleScreenRecoder(rowColour ? rowColour : MMapData::getInstance()->randLevelBubColor());
+    const int row = rowColour;
+    return ScreenRecordController::getInstance()->draw(RecordDraw_NormalColor, [row] {
+        return row ? row : static_cast<int>(MMapData::getInstance()->randLevelBubColor());
+    });
 }
 
 int BubbleLoadArgs::recorded(int colour) const {

@@ -74,7 +74,7 @@ public:
     // A guide level: the shots and walls only, no bubbles.
     void preLoadGuideBubbles();
 
-    // Direction of count ways: recorded, or 0 outside a recording or replay.
+    // Direction of count ways, through the recorder.
     int drawDirection(int count);
 
 protected:

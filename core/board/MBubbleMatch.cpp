@@ -531,12 +531,8 @@ void MBubble::drop_attachBat(float delay) {
     if (isAttach(AttachType_Cirrus)) deleteAttach(AttachType_Cirrus, delay);
     _exploded = true;
     MBubbleMng* board = MBubbleMng::getInstance();
-    engine::Vec2 target = board->dropAttachBubble(_type);
-    ScreenRecordController* recorder = ScreenRecordController::getInstance();
-    if (recorder->isPlay())
-        target = MMap::index2Grid(recorder->getBatBubbleNextPos());
-    else if (recorder->isRecord())
-        recorder->setBatBubbleNextPos(MMap::grid2Index(target));
+    const engine::Vec2 target = ScreenRecordController::getInstance()->drawCell(
+        RecordDraw_BatCell, [board, this] { return board->dropAttachBubble(_type); });
     const bool flashToRowOne = _type == BubType_Flash && target.y == 1.f;
     if (!flashToRowOne && (target.y <= 1.f || GameModelController::getInstance()->isGameWin())) {
         if (_monitorIndex != -1) getEventDispatcher()->removeCustomEventListeners(std::to_string(_monitorIndex));

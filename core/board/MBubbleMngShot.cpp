@@ -651,11 +651,9 @@ float MBubbleMng::updateRandColorLogic(float t) {
     for (MBubble* b : walk(true)) {
         auto* rc = b && b->getBubType() == BubType_RandColor ? dynamic_cast<MRandColorBubble*>(b) : nullptr;
         if (!rc || !rc->isUsable() || rc->isSleep() || !rc->isViewScreenIn()) continue;
-        int e = list[static_cast<size_t>(rand()) % list.size()];
-        if (recorder->isPlay())
-            e = recorder->getRandomNormalColorId();
-        else
-            recorder->setRandomNormalColorId(e);
+        const int e = recorder->draw(RecordDraw_NormalColor, [&list] {
+            return static_cast<int>(list[static_cast<size_t>(rand()) % list.size()]);
+        });
         result = std::max(result, rc->switchColor(e, true, t));
     }
     return result;

@@ -101,8 +101,7 @@ void GameCenterController::playNextGameTips() {
                 goOn();
                 return;
             }
-            ScreenRecordController* recorder = ScreenRecordController::getInstance();
-            if (recorder->isRecord()) recorder->createStepData();
+            ScreenRecordController::getInstance()->createStepData();
             if (GuideLevelController::getInstence()->startCustomGuideLevel(level)) goOn();
             return;
         }
@@ -170,10 +169,10 @@ void GameCenterController::playNextGameTips() {
             if (!scene) return;
             if (MEFXShootingRole* role = scene->getMEFXShootingRole()) role->setShootLineEffectVisible(true);
             SkillsModule* skills = SkillsModule::getInstance();
-            ScreenRecordController* recorder = ScreenRecordController::getInstance();
-            int choice = skills->getSkillTypeFromLevelStart();
-            if (recorder->isPlay()) choice = recorder->getLevelStartVideoProp() - 1;
-            if (recorder->isRecord()) recorder->setLevelStartVideoProp(choice + 1);
+            const int choice = ScreenRecordController::getInstance()->draw(
+                                   RecordDraw_LevelStartBooster,
+                                   [skills] { return skills->getSkillTypeFromLevelStart() + 1; }) -
+                               1;
             if (choice != -1) {
                 MGameLayer* layer = scene->getMGameLayer();
                 if (SkillsBarUI* bar = layer ? layer->getSkillsBar() : nullptr)

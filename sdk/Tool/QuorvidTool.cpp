@@ -61,3 +61,7 @@ int QuorvidTool::randomInt(int a, int b) const {
     const long long span = static_cast<long long>(b) - a + 1;
     return static_cast<int>(a + rand() % span);
 }
+
+int64_t QuorvidTool::getCurTimeSec() {
+    return engine::Clock::getInstance().unixTimeSeconds();
+}

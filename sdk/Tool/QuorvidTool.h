@@ -11,6 +11,8 @@ public:
 
     static void SetLogMode(bool on);
     static bool IsLogMode();
+    // Seconds since the epoch, of the device clock.
+    static int64_t getCurTimeSec();
 
     // a + rand() % (b - a + 1), for a <= b.
     int randomInt(int a, int b) const;

@@ -4,6 +4,7 @@
 
 #include "SingletonRegistry.h"
 #include "engine/base/Log.h"
+#include "sdk/Tool/QuorvidTool.h"
 
 namespace {
 std::unique_ptr<QuorvidLevelStatistics>& instanceSlot() {
@@ -27,6 +28,7 @@ void QuorvidLevelStatistics::resetForTest() {
 
 void QuorvidLevelStatistics::statistics_levelStart(int group, int level) {
     engine::log("level statistics: start group %d level %d", group, level);
+    if (level >= 0) _enterLevelTimeSec = QuorvidTool::getCurTimeSec();
 }
 
 void QuorvidLevelStatistics::statistics_levelFail(int group, int level, int currentSkill, int totalSkill,
@@ -39,4 +41,24 @@ void QuorvidLevelStatistics::statistics_levelFinish(int group, int level, int a,
                                                     const std::string& text) {
     engine::log("level statistics: finish group %d level %d (%d %d %d %d %d) \"%s\"", group, level, a, b, c,
                 d, e, text.c_str());
+}
+
+void QuorvidLevelStatistics::setPlayerGameSpareForIndex(int index, int value) {
+    if (index >= 0 && index < static_cast<int>(_spares.size())) _spares[static_cast<size_t>(index)] = value;
+}
+
+int QuorvidLevelStatistics::getPlayerGameSpare(int index) const {
+    return index >= 0 && index < static_cast<int>(_spares.size()) ? _spares[static_cast<size_t>(index)] : 0;
+}
+
+void QuorvidLevelStatistics::statistics_uploadReplay(int levelType, int level, int replayState,
+                                                     const std::string& recordText, int shots, int seconds,
+                                                     int totalBoosters, int endType, int channelCode, int,
+                                                     int, int) {
+    _lastReplay = ReplayReport{levelType, level,         replayState, recordText, shots,
+                               seconds,   totalBoosters, endType,     channelCode};
+    _hasReplay = true;
+    engine::log(
+        "level statistics: replay group %d level %d state %d, %zu characters of record, %d shots, %d s",
+        levelType, level, replayState, recordText.size(), shots, seconds);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Level start and finish events of the usage statistics. Least form: each event
 // is written to the log; the reports are built with the usage tracking.
+#include <array>
+#include <cstdint>
 #include <string>
 
 class QuorvidLevelStatistics {
@@ -14,4 +16,28 @@ public:
                                 const std::string& text);
     // A failed level (level from 1).
     void statistics_levelFail(int group, int level, int currentSkill, int totalSkill, const std::string& text);
+
+    // The spare integers 0 to 5 of the level statistics record; other indices are ignored.
+    void setPlayerGameSpareForIndex(int index, int value);
+    int getPlayerGameSpare(int index) const;
+    // The device-clock second the current level was entered at; -1 when none runs.
+    int64_t getCurEnterLevelTimeSec() const { return _enterLevelTimeSec; }
+
+    // The replay report of a played level. Least form: written to the log and kept
+    // as the last report; the report goes out with the usage tracking.
+    struct ReplayReport {
+        int levelType = 0, level = 0, replayState = 0;
+        std::string recordText;
+        int shots = 0, seconds = 0, totalBoosters = 0, endType = 0, channelCode = 0;
+    };
+    void statistics_uploadReplay(int levelType, int level, int replayState, const std::string& recordText,
+                                 int shots, int seconds, int totalBoosters, int endType, int channelCode,
+                                 int spare1, int spare2, int spare3);
+    const ReplayReport* getLastReplayReport() const { return _hasReplay ? &_lastReplay : nullptr; }
+
+private:
+    std::array<int, 6> _spares{};
+    int64_t _enterLevelTimeSec = -1;
+    ReplayReport _lastReplay;
+    bool _hasReplay = false;
 };

@@ -239,13 +239,12 @@ TEST_F(BoardLoaderTest, RecordedDrawsReplayTheSameBoard) {
     recorder->setScreenRecordState(ScreenRecordState_Record);
     srand(7);
     const std::string recorded = describe(loadOnly(rows, legend));
-    EXPECT_FALSE(recorder->getRandomNormalColorIds().empty());
+    EXPECT_FALSE(recorder->getRecord().draws[RecordDraw_NormalColor].empty());
 
     recorder->setScreenRecordState(ScreenRecordState_Play);
-    recorder->rewindRandomDraws();
     for (unsigned seed : {1u, 99u}) {
         srand(seed);
-        recorder->rewindRandomDraws();
+        recorder->reset();
         EXPECT_EQ(describe(loadOnly(rows, legend)), recorded) << "replayed with seed " << seed;
     }
 }

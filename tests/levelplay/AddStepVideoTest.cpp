@@ -85,7 +85,8 @@ TEST_F(AddStepVideoTest, AWatchedVideoAddsThreeShotsAndTheButtonDoesNotComeBack)
     EXPECT_NE(button()->getTips(), nullptr) << "the dialog waits 0.5 s";
     step(0.5f);
     EXPECT_EQ(button()->getTips(), nullptr);
-    EXPECT_TRUE(ScreenRecordController::getInstance()->getLastStepData()->videoStep);
+    ASSERT_FALSE(ScreenRecordController::getInstance()->getSteps().empty());
+    EXPECT_EQ(ScreenRecordController::getInstance()->getSteps().back().getAddVideoStepSec().size(), 1u);
     EXPECT_EQ(ItemModule::getInstance()->getItemCount(17), 0) << "the use is booked, nothing is kept";
     button()->logic(2);
     EXPECT_EQ(button()->getAddButton(), nullptr);

@@ -186,10 +186,11 @@ TEST_F(DynamicDifficultyTest, RecordGetsTheLuckEntries) {
     luck().setLevelLucky(1, 1.234f);
     luck().setGlobalLucky(2.676f);
     luck().setContinuousSuccessCnt(3);
+    std::vector<RecordLuckMsg> entries;
     luck().onLevelWon(1, 2, 8, 2);
+    entries.push_back(ScreenRecordController::getInstance()->getRecordLuckMsg());
     luck().onLevelFailed(1);
-    const auto& entries = ScreenRecordController::getInstance()->getLuckEntries();
-    ASSERT_EQ(entries.size(), 2u);
+    entries.push_back(ScreenRecordController::getInstance()->getRecordLuckMsg());
     // The win's entry: rounded x 100, the run after the win's increment.
     EXPECT_EQ(entries[0].levelLucky, 123);
     EXPECT_EQ(entries[0].globalLucky, 268);

@@ -21,6 +21,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/UserDefault.h"
 #include "platform/NativeCallbacks.h"
+#include "sdk/gtuser2/QuorvidLevelStatistics.h"
 
 namespace {
 
@@ -134,7 +135,8 @@ TEST_F(MoreStepOfferTest, CoinContinueSpendsThePriceAndFiresTheBomb) {
     press("btn_200");
     EXPECT_EQ(ItemModule::getInstance()->getGoldCoins(), 300);
     EXPECT_EQ(ItemModule::getInstance()->getItemCount(MoreStepUI::ContinueCode_Coins200), 0);
-    EXPECT_EQ(ScreenRecordController::getInstance()->getLastStepData()->moreStepCode, 13);
+    EXPECT_EQ(ScreenRecordController::getInstance()->getRecord().draws[RecordDraw_MoreStep],
+              std::vector<int>{13});
     EXPECT_EQ(model()->getStepNum(), 5);
     EXPECT_EQ(flow()->getGameStatus(), GameStatus_Playing);
     // The continue's bomb waits at the shooter, given with the continue.
@@ -221,12 +223,17 @@ TEST_F(MoreStepOfferTest, NoVideoReadyKeepsTheOfferAndAVideoClosedUnwatchedGives
     step(0.2f);
     ASSERT_NE(failedPanel(), nullptr) << "a video closed without a reward is a refusal";
     EXPECT_EQ(failedPanel()->getMode(), 1);
-    const auto& ends = ScreenRecordController::getInstance()->getLevelEnds();
-    ASSERT_FALSE(ends.empty());
-    EXPECT_EQ(ends.back().result, LevelRecordResult_Fail);
-    EXPECT_EQ(ends.back().level, 21);
-    EXPECT_EQ(ends.back().stars, 0);
-    EXPECT_EQ(ends.back().score, 0);
+    const RecordLevelData* end = ScreenRecordController::getInstance()->getLastLevelData();
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->result, LevelRecordResult_Fail);
+    EXPECT_EQ(end->level, 21);
+    EXPECT_EQ(end->stars, 0);
+    EXPECT_EQ(end->score, 0);
+    const QuorvidLevelStatistics::ReplayReport* report =
+        QuorvidLevelStatistics::getInstance()->getLastReplayReport();
+    ASSERT_NE(report, nullptr) << "the record goes to the replay upload";
+    EXPECT_EQ(report->replayState, REPLAY_STATE_Fail);
+    EXPECT_EQ(report->level, 21);
     EXPECT_EQ(DbgInfoMgr::getIntance()->getFailures(21), 1);
 }
 

@@ -67,7 +67,9 @@ TEST_F(ShootingRoleTest, AddedShotsComeFromTheRecordInAReplay) {
     EXPECT_EQ(model()->getStepNum(), 14);
     ScreenRecordController* recorder = ScreenRecordController::getInstance();
     recorder->setScreenRecordState(ScreenRecordState_Play);
-    recorder->loadPlayback({}, {}, {4});
+    ScreenRecordData record;
+    record.extraBubbles = 4;
+    ASSERT_TRUE(recorder->parseScreenRecordData(record.toText()));
     role->addBubbleEffect(2);
     EXPECT_EQ(model()->getStepNum(), 18) << "the recorded 4, not the 2 asked for";
     EXPECT_EQ(flow()->getGameStatus(), GameStatus_Playing);
