@@ -11,10 +11,15 @@
 #include "components/Shooter/MShooterLayer.h"
 #include "components/Shooter/MShooterUI.h"
 #include "components/Shooter/ShootModule.h"
+#include "components/SkillsModule/Skills.h"
+#include "components/SkillsModule/SkillsBarUI.h"
+#include "components/SkillsModule/SkillsModule.h"
+#include "components/SkillsModule/SkillsRegistry.h"
 #include "core/board/GhostNode.h"
 #include "core/board/MBubble.h"
 #include "core/board/MBubbleMng.h"
 #include "core/board/MMap.h"
+#include "core/gamedata/ItemModule.h"
 #include "core/gamedata/MMapData.h"
 #include "core/kvGameCenterController/GameCenterController.h"
 #include "core/kvGameCenterController/GameModelController.h"
@@ -158,6 +163,46 @@ int ghostReach(const FlatBoard& board, const CellFlags& gone, int filled, int gh
     return highest;
 }
 
+// What popping group (its cells flagged in inGroup) is worth: the group, what
+// falls once it is gone (flagged in gone with the group) and the buddies freed.
+float judgePops(const FlatBoard& board, const CellFlags& inGroup, const std::vector<int>& group, int maxRow,
+                CellFlags& gone) {
+    const int top = board.empty() ? 0 : rowOf(board.first());
+    // What stays hung from the top row once the group is gone; the rest falls.
+    CellFlags hung(maxRow);
+    std::vector<int> walk;
+    for (const int index : board.indices()) {
+        if (rowOf(index) != top) break;
+        if (inGroup.test(index)) continue;
+        hung.set(index);
+        walk.push_back(index);
+    }
+    while (!walk.empty()) {
+        const int at = walk.back();
+        walk.pop_back();
+        forNeighbours(at, [&](int next) {
+            if (!board.at(next) || inGroup.test(next) || hung.test(next)) return;
+            hung.set(next);
+            walk.push_back(next);
+        });
+    }
+    float falling = 0.f, buddies = 0.f;
+    for (const int index : board.indices()) {
+        if (hung.test(index)) continue;
+        gone.set(index);
+        if (inGroup.test(index)) continue;
+        falling += 1.f;
+        if (board.at(index)->type == BubType_Buddy) buddies += 1.f;
+    }
+    // Buddies next to the popped group are freed too.
+    for (const int popped : group)
+        forNeighbours(popped, [&](int next) {
+            const SeenBubble* seen = board.at(next);
+            if (seen && seen->type == BubType_Buddy && hung.test(next)) buddies += 0.5f;
+        });
+    return 10.f + group.size() + falling * 1.5f + buddies * 25.f;
+}
+
 float judgeOnFlatBoard(const FlatBoard& board, int cell, int colour, int ghost) {
     const int maxRow =
         std::max({board.empty() ? 0 : rowOf(board.last()), rowOf(cell), ghost >= 0 ? rowOf(ghost) : 0});
@@ -196,39 +241,7 @@ float judgeOnFlatBoard(const FlatBoard& board, int cell, int colour, int ghost) 
         // No pop: next to its colour is better than nowhere.
         value += touching * 2.f;
     } else {
-        // What stays hung from the top row once the group is gone; the rest falls.
-        CellFlags hung(maxRow);
-        std::vector<int> walk;
-        for (const int index : board.indices()) {
-            if (rowOf(index) != top) break;
-            if (inGroup.test(index)) continue;
-            hung.set(index);
-            walk.push_back(index);
-        }
-        while (!walk.empty()) {
-            const int at = walk.back();
-            walk.pop_back();
-            forNeighbours(at, [&](int next) {
-                if (!board.at(next) || inGroup.test(next) || hung.test(next)) return;
-                hung.set(next);
-                walk.push_back(next);
-            });
-        }
-        float falling = 0.f, buddies = 0.f;
-        for (const int index : board.indices()) {
-            if (hung.test(index)) continue;
-            gone.set(index);
-            if (inGroup.test(index)) continue;
-            falling += 1.f;
-            if (board.at(index)->type == BubType_Buddy) buddies += 1.f;
-        }
-        // Buddies next to the popped group are freed too.
-        for (const int popped : group)
-            forNeighbours(popped, [&](int next) {
-                const SeenBubble* seen = board.at(next);
-                if (seen && seen->type == BubType_Buddy && hung.test(next)) buddies += 0.5f;
-            });
-        value += 10.f + groupSize + falling * 1.5f + buddies * 25.f;
+        value += judgePops(board, inGroup, group, maxRow, gone);
     }
     // The ghost climbs to the highest free cell it can reach: every row counts.
     if (ghost >= 0) {
@@ -308,7 +321,75 @@ engine::Vec2 LevelPlayer::chooseAim(MShooterLayer* layer) {
     }
     // Settle on the choice so the release shoots it.
     for (int i = 0; i < 3; ++i) touches->touchMoved(1, best);
+    _lastShotValue = bestValue;
     return best;
+}
+
+LevelPlayer::BoosterAim LevelPlayer::chooseBooster(MShooterLayer* layer, float value) const {
+    BoosterAim choice;
+    MNorGameScene* game = TQSceneMng::getInstance()->getGameScene();
+    SkillsBarUI* bar = game && game->getMGameLayer() ? game->getMGameLayer()->getSkillsBar() : nullptr;
+    if (!bar || MMapData::getInstance()->getLevelMode() == LevelGameMode_Ghost) return choice;
+    const FlatBoard board(seeBoard());
+    if (board.empty()) return choice;
+    const engine::Vec2 from = layer->getShooterUI()->getShootBubbleWorldPos();
+    const int level = GameModelController::getInstance()->getGameLevel();
+    constexpr float kPi = 3.14159265f;
+    ShootModule::Path aimed;
+    std::vector<MBubble*> struck;
+    choice.value = value;
+    for (const SkillsRecord& record : SkillsRegistry::all()) {
+        SkillsBtnUI* button = bar->getSkillBtn(record.type);
+        const SkillsInfo* row = SkillsModule::getInstance()->getSkillsInfo(record.type);
+        if (!button || !row) continue;
+        // Held: the bar would put it on the shooter at a tap.
+        const SkillsBarUI::TapResult tap =
+            SkillsBarUI::decideTap(button->getBtnStatus(), button->getProgress(), level, row->unlockLevel,
+                                   row->guideLevel, ItemModule::getInstance()->getItemCount(row->itemId));
+        if (tap != SkillsBarUI::Tap_UseCharged && tap != SkillsBarUI::Tap_UseItem) continue;
+        // An object never shown (autoreleased): the booster's own preview.
+        Skills* preview = SkillsRegistry::create(record.type);
+        if (!preview) continue;
+        for (float degrees = -76.f; degrees <= 76.f; degrees += 4.f) {
+            const float a = degrees * kPi / 180.f;
+            const engine::Vec2 point = from + engine::Vec2(std::sin(a), std::cos(a)) * 300.f;
+            layer->aimPathFor(point, aimed);
+            if (aimed.size() < 2) continue;
+            struck.clear();
+            preview->previewStrike(aimed, struck);
+            if (struck.empty()) continue;
+            const int maxRow = rowOf(board.last()) + 1;
+            CellFlags inGroup(maxRow), gone(maxRow);
+            std::vector<int> group;
+            for (MBubble* b : struck) {
+                const int index = MMap::grid2Index(b->gridLocation());
+                if (index < 0 || inGroup.test(index)) continue;
+                inGroup.set(index);
+                group.push_back(index);
+            }
+            const float worth = judgePops(board, inGroup, group, maxRow, gone);
+            if (worth > choice.value) {
+                choice = BoosterAim{record.type, point, worth};
+            }
+        }
+    }
+    return choice;
+}
+
+bool LevelPlayer::useBooster(const BoosterAim& aim, void (*frame)()) {
+    MNorGameScene* game = TQSceneMng::getInstance()->getGameScene();
+    SkillsBarUI* bar = game && game->getMGameLayer() ? game->getMGameLayer()->getSkillsBar() : nullptr;
+    SkillsBtnUI* button = bar ? bar->getSkillBtn(static_cast<SkillType>(aim.type)) : nullptr;
+    engine::Control* use = button ? button->getUseButton() : nullptr;
+    MShooterLayer* layer = shooter();
+    if (!use || !layer) return false;
+    const engine::Size size = use->getContentSize();
+    tap(use->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)), frame);
+    for (int i = 0; i < kSecond && layer->getPropType() != aim.type; ++i) frame();
+    if (layer->getPropType() != aim.type) return false;
+    frame();
+    shoot(aim.point, frame);
+    return true;
 }
 
 void LevelPlayer::tap(const engine::Vec2& point, void (*frame)()) {
@@ -386,7 +467,20 @@ LevelOutcome playLevel(int level, LevelPlayer& player, void (*frame)()) {
             break;
         countShot();
         if (ended()) break;
-        LevelPlayer::shoot(player.chooseAim(shooter()), frame);
+        const engine::Vec2 aim = player.chooseAim(shooter());
+        const LevelPlayer::BoosterAim booster = player.chooseBooster(shooter(), player.getLastShotValue());
+        if (booster.type != SkillType_None) {
+            // The finger leaves the shooter without a shot and goes to the bar.
+            engine::TouchInjector::getInstance()->touchCancelled(1, aim);
+            frame();
+            if (LevelPlayer::useBooster(booster, frame)) {
+                if (const SkillsRecord* record = SkillsRegistry::find(booster.type)) {
+                    outcome.boosters.push_back(record->name);
+                }
+            }
+        } else {
+            LevelPlayer::shoot(aim, frame);
+        }
         for (int i = 0; i < kSecond / 2; ++i) frame();
     }
     until(frame, ended, 30 * kSecond);

@@ -9,6 +9,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/base/Types.h"
 
@@ -19,6 +20,21 @@ public:
     explicit LevelPlayer(unsigned seed) : _random(seed) {}
     // Where to release the next shot, in design points; leaves the finger down there.
     engine::Vec2 chooseAim(MShooterLayer* shooter);
+    // The worth of the shot chooseAim chose last.
+    float getLastShotValue() const { return _lastShotValue; }
+
+    // A booster held in the bar (owned or charged, its button open to a use)
+    // whose strike, previewed as the booster shows it along the aim a finger
+    // would show, is worth more than value; type -1 when none is.
+    struct BoosterAim {
+        int type = -1;
+        engine::Vec2 point;
+        float value = 0.f;
+    };
+    BoosterAim chooseBooster(MShooterLayer* shooter, float value) const;
+    // Taps the booster's button in the bar, then aims and releases at point;
+    // false when the booster never came to the shooter.
+    static bool useBooster(const BoosterAim& aim, void (*frame)());
     // Aims at point and releases there a frame later.
     static void shoot(const engine::Vec2& point, void (*frame)());
     // A tap (down, a frame, up) at point, as on a lesson or guide.
@@ -36,6 +52,7 @@ public:
 
 private:
     std::mt19937 _random;
+    float _lastShotValue = 0.f;
 };
 
 struct LevelOutcome {
@@ -54,6 +71,8 @@ struct LevelOutcome {
     int buddiesCollected = 0;
     int popped = 0;
     int dropped = 0;
+    // The boosters fired, by name, in order.
+    std::vector<std::string> boosters;
 };
 
 // Enters level (from 0) through the map and its level popup, plays it to its end with the

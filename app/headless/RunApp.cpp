@@ -16,6 +16,8 @@
 #include "SceneRoad.h"
 #include "TimeModule.h"
 #include "components/HomeUI/Map/MapLevelController.h"
+#include "components/SkillsModule/SkillsModule.h"
+#include "components/SkillsModule/SkillsRegistry.h"
 #include "core/gamedata/HotAssetsModule.h"
 #include "core/gamedata/ItemModule.h"
 #include "core/gamedata/MMapData.h"
@@ -118,6 +120,22 @@ private:
     std::thread _thread;
 };
 
+// The sample profile starts with one of each booster, so the road shows them in use.
+void grantSampleBoosters() {
+    ItemModule* items = ItemModule::getInstance();
+    for (const SkillsRecord& record : SkillsRegistry::all()) {
+        const int item = SkillsModule::getInstance()->skillsType2itemProp(record.type);
+        if (items->getItemCount(item) == 0) items->exchangeItems(0, item, 1);
+    }
+}
+
+// ", boosters bomb, rock" for the boosters a level used; empty for none.
+std::string boosterList(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? ", boosters " : ", ") + name;
+    return text;
+}
+
 // The built-in player on the chosen levels, one printed line each; a level
 // that cannot be loaded is reported and the run goes on.
 void playLevels(const AppRunOptions& options) {
@@ -133,7 +151,9 @@ void playLevels(const AppRunOptions& options) {
             continue;
         }
         if (!MMapData::getInstance()->checkHaveGameLevel(level)) {
-            std::printf("level %d: cannot be loaded (its level file or catalogue entry is missing or damaged)\n", level + 1);
+            std::printf(
+                "level %d: cannot be loaded (its level file or catalogue entry is missing or damaged)\n",
+                level + 1);
             continue;
         }
         const int mode = MMapData::getInstance()->getLevelMode(level);
@@ -151,12 +171,13 @@ void playLevels(const AppRunOptions& options) {
             o.finalScore > o.score ? " (final " + std::to_string(o.finalScore) + ")" : std::string();
         std::printf(
             "level %d (%s): %s, stars %d, score %d%s, shots %d, popped %d, dropped %d, buddies collected %d, "
-            "left %d\n",
+            "left %d%s\n",
             level + 1, levelModeName(mode),
             !o.finished ? "stuck"
             : o.won     ? "won"
                         : "failed",
-            o.stars, o.score, finalScore.c_str(), o.shots, o.popped, o.dropped, o.buddiesCollected, o.buddiesLeft);
+            o.stars, o.score, finalScore.c_str(), o.shots, o.popped, o.dropped, o.buddiesCollected, o.buddiesLeft,
+            boosterList(o.boosters).c_str());
         std::fflush(stdout);
     }
 }
@@ -248,6 +269,7 @@ int runApp(const AppRunOptions& options) {
             engine::log("headless runner: launch %d failed", launch);
             return 1;
         }
+        if (launch == 1) grantSampleBoosters();
         const bool playing = options.level >= 0 || options.allLevels;
         if ((options.road || playing) && !runSceneRoad([] { stepFrame(); })) {
             engine::log("headless runner: the scene road stopped in launch %d", launch);
