@@ -11,6 +11,7 @@
 #include "components/Shooter/MShooterLayer.h"
 #include "components/Shooter/MShooterUI.h"
 #include "components/Shooter/ShootModule.h"
+#include "components/SkillsModule/PetsLayer.h"
 #include "components/SkillsModule/Skills.h"
 #include "components/SkillsModule/SkillsBarUI.h"
 #include "components/SkillsModule/SkillsModule.h"
@@ -389,7 +390,9 @@ bool LevelPlayer::useBooster(const BoosterAim& aim, void (*frame)()) {
     if (layer->getPropType() != aim.type) return false;
     frame();
     shoot(aim.point, frame);
-    return true;
+    // Fired: the holder lets go of its booster as it strikes.
+    PetsLayer* pets = game->getGamePetLayer();
+    return pets && pets->getSkillType() == SkillType_None;
 }
 
 void LevelPlayer::tap(const engine::Vec2& point, void (*frame)()) {
