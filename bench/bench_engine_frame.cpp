@@ -29,6 +29,17 @@ engine::Layer* layerOfMovingNodes(int count) {
     return layer;
 }
 
+// A fresh director running an empty scene that has stepped one frame.
+engine::Scene* runEmptyScene() {
+    engine::setLogEcho(false);
+    engine::Director::resetForTest();
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* scene = engine::Scene::create();
+    director->runWithScene(scene);
+    director->stepFrame(1.f / 60.f);
+    return scene;
+}
+
 void BM_EngineFrame_10kNodesWithActions(benchmark::State& state) {
     engine::setLogEcho(false);
     engine::Director::resetForTest();
@@ -48,12 +59,8 @@ BENCHMARK(BM_EngineFrame_10kNodesWithActions)->Arg(10000)->Unit(benchmark::kMicr
 // The same scene torn down: the layer leaves with cleanup, every node stops its
 // actions and is freed. Building and the first frame are untimed.
 void BM_EngineTeardown_10kNodesWithActions(benchmark::State& state) {
-    engine::setLogEcho(false);
-    engine::Director::resetForTest();
+    engine::Scene* scene = runEmptyScene();
     engine::Director* director = engine::Director::getInstance();
-    engine::Scene* scene = engine::Scene::create();
-    director->runWithScene(scene);
-    director->stepFrame(1.f / 60.f);
     for (auto _ : state) {
         state.PauseTiming();
         engine::Layer* layer = layerOfMovingNodes(static_cast<int>(state.range(0)));
@@ -115,12 +122,7 @@ BENCHMARK(BM_TouchMovesOverLargeScene)->ArgName("reorder")->Arg(0)->Arg(1)->Unit
 // 5,000 nodes leave a running scene and come back, then are dropped: every
 // exit pauses a node and every drop unschedules it.
 void BM_ManyNodesLeaveAndReturn(benchmark::State& state) {
-    engine::setLogEcho(false);
-    engine::Director::resetForTest();
-    engine::Director* director = engine::Director::getInstance();
-    engine::Scene* scene = engine::Scene::create();
-    director->runWithScene(scene);
-    director->stepFrame(1.f / 60.f);
+    engine::Scene* scene = runEmptyScene();
     for (auto _ : state) {
         engine::Layer* layer = engine::Layer::create();
         for (int i = 0; i < 5000; ++i) layer->addChild(engine::Node::create());
