@@ -46,11 +46,18 @@ ShootModule::ShootModule()
     : _leftLimit(MMap::BaseLocation.x + MMap::GAME_BUBBLE_RADIUS),
       _rightLimit(MMap::BaseLocation.x + MMap::TileSize.width * MMap::MapSize.x - MMap::GAME_BUBBLE_RADIUS) {}
 
-MBubble* ShootModule::_probe(const MBubbleMng& board, const engine::Vec2& point) const {
-    const engine::Vec2 cell = MMap::screenLocation2Grid(point);
-    if (cell.x < 0.f) return nullptr;
-    return board.getBubbleWithGrid(cell, false);
+namespace {
+
+// The board's bubble in cell (column, row) of the board, or none off it.
+MBubble* bubbleAt(const MBubbleMng& board, int column, int row) {
+    if (column < 0 || row < 0 || column >= static_cast<int>(MMap::MapSize.x) ||
+        row >= static_cast<int>(MMap::MapSize.y)) {
+        return nullptr;
+    }
+    return board.getBubbleWithGrid(engine::Vec2(static_cast<float>(column), static_cast<float>(row)), false);
 }
+
+}  // namespace
 
 bool ShootModule::findCollisionBubble(engine::Vec2& from, engine::Vec2& to,
                                       const BubbleFilter& filter) const {
@@ -59,17 +66,24 @@ bool ShootModule::findCollisionBubble(engine::Vec2& from, engine::Vec2& to,
     engine::Vec2 at = from;
     const MBubbleMng& board = *MBubbleMng::getInstance();
     const MLineFunction& line = *MLineFunction::getInstance();
+    // The board stands still while the line is walked.
+    const float offset = board.getCurrentOffset();
     for (;;) {
         const bool atEnd = at == end;
         const engine::Vec2 next = atEnd ? end : line.goAStep(at, end);
+        // Four probes at the corners of a small square around the line's point,
+        // then the next point; the square's two heights share their rows.
         const engine::Vec2 probes[5] = {{at.x - kProbeX, at.y + kProbeY},
                                         {at.x - kProbeX, at.y - kProbeY},
                                         {at.x + kProbeX, at.y + kProbeY},
                                         {at.x + kProbeX, at.y - kProbeY},
                                         next};
+        const int upper = MMap::locationRow(probes[0].y - offset);
+        const int lower = MMap::locationRow(probes[1].y - offset);
+        const int rows[5] = {upper, lower, upper, lower, MMap::locationRow(next.y - offset)};
         bool aheadFound = false;
         for (int i = 0; i < 5; ++i) {
-            MBubble* bubble = _probe(board, probes[i]);
+            MBubble* bubble = bubbleAt(board, MMap::locationColumn(probes[i].x, rows[i]), rows[i]);
             if (!bubble) continue;
             if (!filter || filter(bubble)) {
                 from = at;

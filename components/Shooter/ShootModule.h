@@ -52,8 +52,6 @@ public:
 
 private:
     ShootModule();
-    // The bubble under a probe point that stops the shot, or none.
-    MBubble* _probe(const MBubbleMng& board, const engine::Vec2& point) const;
 
     float _leftLimit;
     float _rightLimit;

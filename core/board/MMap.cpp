@@ -24,15 +24,9 @@ Vec2 MMapDirection::at(int i) {
 }
 
 namespace {
-// The half-cell shift of the even rows: the integer part of half a tile.
-constexpr float kEvenRowShift = 29.f;
-
 Vec2 locationToGridUnbounded(Vec2 pos) {
-    const int row = static_cast<int>(
-        MMap::MapSize.y - static_cast<int>((pos.y - MMap::BaseLocation.y) / MMap::adjustHeight) - 1);
-    const float shift = (row & 1) ? 0.f : kEvenRowShift;
-    const int column = static_cast<int>((pos.x - MMap::BaseLocation.x - shift) / MMap::TileSize.width);
-    return Vec2(static_cast<float>(column), static_cast<float>(row));
+    const int row = MMap::locationRow(pos.y);
+    return Vec2(static_cast<float>(MMap::locationColumn(pos.x, row)), static_cast<float>(row));
 }
 }  // namespace
 

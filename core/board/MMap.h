@@ -33,9 +33,21 @@ public:
     // Grid origin in the bubble layer; y is -adjustHeight * MapSize.y.
     static constexpr engine::Vec2 BaseLocation{0.9f, -50000.f};
     static constexpr float GAME_BUBBLE_RADIUS = 29.f;
+    // The half-cell shift of the even rows: the integer part of half a tile.
+    static constexpr float kEvenRowShift = 29.f;
     // One tile: the rock booster's reach from its flight line.
     static constexpr float GAME_IPHONEX_LAYOUT = 58.f;
 
+    // The row and, given its row, the column of a bubble-layer location, not
+    // bounded (location2Grid bounds them): for callers that ask many points of
+    // a few heights.
+    static int locationRow(float y) {
+        return static_cast<int>(MapSize.y - static_cast<int>((y - BaseLocation.y) / adjustHeight) - 1);
+    }
+    static int locationColumn(float x, int row) {
+        const float shift = (row & 1) ? 0.f : kEvenRowShift;
+        return static_cast<int>((x - BaseLocation.x - shift) / TileSize.width);
+    }
     // -1 outside the row's columns; the row itself is not bounded.
     static int grid2Index(engine::Vec2 grid);
     static engine::Vec2 index2Grid(int index);
