@@ -177,7 +177,7 @@ KWTParticleSystemQuad* CoreFunc::createKWTParticle(const std::string& fileName) 
     auto* files = engine::FileUtils::getInstance();
     const std::string path = files->fullPathForFilename(fileName);
     if (path.empty() || !files->isFileExist(path)) {
-        engine::log("particle file %s: not found", fileName.c_str());
+        engine::logMissingAsset(fileName, "particle file %s: not found", fileName.c_str());
         return nullptr;
     }
     KWTParticleSystemQuad* system =

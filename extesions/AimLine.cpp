@@ -37,7 +37,7 @@ engine::Texture2D* repeatingTexture(const char* name) {
     if (texture)
         texture->setTexParameters(kRepeatLinear);
     else
-        engine::log("aim line: picture %s not found", name);
+        engine::logMissingAsset(name, "aim line: picture %s not found", name);
     return texture;
 }
 

@@ -19,7 +19,7 @@ const engine::Texture2D::TexParams kRepeatLinear{engine::gl::LINEAR, engine::gl:
 engine::Texture2D* repeating(const char* name) {
     engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(name);
     if (!texture) {
-        engine::log("CensHalfLaser: picture %s not found", name);
+        engine::logMissingAsset(name, "CensHalfLaser: picture %s not found", name);
         return nullptr;
     }
     texture->setTexParameters(kRepeatLinear);

@@ -56,7 +56,7 @@ CreateBubbleItem* CreateBubbleItem::loadFromCCBI(const std::string& name) {
     const zuvream::ZUVAnimationManagerMapPtr managers = reader->getAnimationManagers();
     reader->release();
     if (!root) {
-        engine::log("bubble item %s: the UI file gave no node", name.c_str());
+        engine::logMissingAsset(name, "bubble item %s: the UI file gave no node", name.c_str());
         return nullptr;
     }
     auto* item = dynamic_cast<CreateBubbleItem*>(root);

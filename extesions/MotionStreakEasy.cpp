@@ -26,7 +26,7 @@ MotionStreakEasy* MotionStreakEasy::create(float fade, float minSeg, float strok
                                            const engine::Color3B& color, const std::string& imagePath) {
     engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(imagePath);
     if (!texture) {
-        engine::log("motion streak: picture %s does not load", imagePath.c_str());
+        engine::logMissingAsset(imagePath, "motion streak: picture %s does not load", imagePath.c_str());
         return nullptr;
     }
     return create(fade, minSeg, stroke, color, texture);

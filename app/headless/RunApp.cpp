@@ -244,7 +244,7 @@ int runApp(const AppRunOptions& options) {
         char pattern[] = "/tmp/game_headless_XXXXXX";
         const char* made = mkdtemp(pattern);
         if (!made) {
-            engine::log("headless runner: cannot make a writable folder under /tmp");
+            engine::logError("headless runner: cannot make a writable folder under /tmp");
             return 1;
         }
         writable = made;
@@ -266,13 +266,13 @@ int runApp(const AppRunOptions& options) {
             engine::UserDefault::getInstance()->setIntegerForKey("group_parallel_1", options.parallelGroup);
         AppDelegate app;
         if (!app.launch()) {
-            engine::log("headless runner: launch %d failed", launch);
+            engine::logError("headless runner: launch %d failed", launch);
             return 1;
         }
         if (launch == 1) grantSampleBoosters();
         const bool playing = options.level >= 0 || options.allLevels;
         if ((options.road || playing) && !runSceneRoad([] { stepFrame(); })) {
-            engine::log("headless runner: the scene road stopped in launch %d", launch);
+            engine::logError("headless runner: the scene road stopped in launch %d", launch);
             return 1;
         }
         if (playing) playLevels(options);

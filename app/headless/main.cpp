@@ -23,6 +23,7 @@ struct RunnerOptions {
     int printLevel = -1;  // a level index to print instead of running
     int group = 0;
     unsigned seed = 1;
+    bool verbose = false;  // every log line, not only the road and the errors
 };
 
 struct RunSummary {
@@ -36,12 +37,14 @@ bool parseOptions(int argc, char** argv, RunnerOptions& options) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             long long n = 0;
             if (!readNumberArgument(argv[++i], 0, 100000000, n)) {
-                engine::log("headless runner: bad frame count '%s'", argv[i]);
+                engine::logError("headless runner: bad frame count '%s'", argv[i]);
                 return false;
             }
             options.frames = static_cast<int>(n);
         } else if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) {
             options.dataDir = argv[++i];
+        } else if (std::strcmp(argv[i], "--verbose") == 0) {
+            options.verbose = true;
         } else if (std::strcmp(argv[i], "--list-levels") == 0) {
             options.listLevels = true;
         } else if ((std::strcmp(argv[i], "--print-level") == 0 || std::strcmp(argv[i], "--group") == 0 ||
@@ -50,7 +53,7 @@ bool parseOptions(int argc, char** argv, RunnerOptions& options) {
             const char* flag = argv[i];
             long long n = 0;
             if (!readNumberArgument(argv[++i], 0, 1000000000, n)) {
-                engine::log("headless runner: bad value for %s '%s'", flag, argv[i]);
+                engine::logError("headless runner: bad value for %s '%s'", flag, argv[i]);
                 return false;
             }
             if (flag[2] == 'p')
@@ -62,7 +65,7 @@ bool parseOptions(int argc, char** argv, RunnerOptions& options) {
         } else if (const int used = parseAppRunOption(argc, argv, i, options.app); used > 0) {
             i += used - 1;
         } else {
-            engine::log("headless runner: %s argument '%s'", used < 0 ? "bad value for" : "unknown", argv[i]);
+            engine::logError("headless runner: %s argument '%s'", used < 0 ? "bad value for" : "unknown", argv[i]);
             return false;
         }
     }
@@ -98,15 +101,27 @@ RunSummary runFrames(int frames) {
     return summary;
 }
 
+// What a person reads by default: the road through the scenes and the
+// launches, the errors; the rest of the log only with --verbose.
+bool isDefaultLogLine(const std::string& line, bool error) {
+    static const char* const kShown[] = {"road: ", "==== launch ", "after launch "};
+    if (error) return true;
+    for (const char* prefix : kShown)
+        if (line.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     RunnerOptions options;
-    if (!parseOptions(argc, argv, options)) {
+    const bool parsed = parseOptions(argc, argv, options);
+    if (!options.verbose) engine::setLogEchoFilter(isDefaultLogLine);
+    if (!parsed) {
         std::fprintf(stderr,
                      "usage: game_headless [--frames N] [--data DIR [--launches N] [--small-device]"
                      " [--writable DIR] [--lang CODE]] [--list-levels | --print-level N [--seed S]]"
-                     " [--group G]\n");
+                     " [--group G] [--verbose]\n");
         return 2;
     }
     if (options.listLevels) return runLevelListing(options.dataDir, options.group, stdout);

@@ -70,7 +70,7 @@ void Animation::addSpriteFrame(SpriteFrame* frame) {
 void Animation::addSpriteFrameWithFile(const std::string& filename) {
     Texture2D* texture = TextureCache::getInstance()->addImage(filename);
     if (!texture) {
-        log("animation: frame picture %s does not load", filename.c_str());
+        logMissingAsset(filename, "animation: frame picture %s does not load", filename.c_str());
         return;
     }
     addSpriteFrame(SpriteFrame::createWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSize())));

@@ -71,7 +71,7 @@ bool AnimationCache::addAnimationsWithFile(const std::string& plist) {
     FileUtils* files = FileUtils::getInstance();
     const std::string full = files->fullPathForFilename(plist);
     if (full.empty()) {
-        log("animation cache: file %s not found", plist.c_str());
+        logMissingAsset(plist, "animation cache: file %s not found", plist.c_str());
         return false;
     }
     const ValueMap dict = files->getValueMapFromFile(full);

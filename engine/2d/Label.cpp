@@ -206,7 +206,7 @@ bool Label::setBMFontFilePath(const std::string& bmfontFilePath, const Vec2& ima
     FileUtils* files = FileUtils::getInstance();
     const std::string full = files->fullPathForFilename(bmfontFilePath);
     if (full.empty()) {
-        log("label: bitmap font %s not found", bmfontFilePath.c_str());
+        logMissingAsset(bmfontFilePath, "label: bitmap font %s not found", bmfontFilePath.c_str());
         return false;
     }
     auto& cache = bmFontCache();

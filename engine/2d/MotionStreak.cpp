@@ -23,7 +23,7 @@ MotionStreak* MotionStreak::create(float fade, float minSeg, float stroke, const
                                    const std::string& imagePath) {
     Texture2D* texture = TextureCache::getInstance()->addImage(imagePath);
     if (!texture) {
-        log("motion streak: picture %s does not load", imagePath.c_str());
+        logMissingAsset(imagePath, "motion streak: picture %s does not load", imagePath.c_str());
         return nullptr;
     }
     return create(fade, minSeg, stroke, color, texture);

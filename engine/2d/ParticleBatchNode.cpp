@@ -28,7 +28,7 @@ ParticleBatchNode* ParticleBatchNode::createWithTexture(Texture2D* texture, int 
 ParticleBatchNode* ParticleBatchNode::create(const std::string& imageFile, int capacity) {
     Texture2D* texture = TextureCache::getInstance()->addImage(imageFile);
     if (!texture) {
-        log("particle batch: picture %s does not load", imageFile.c_str());
+        logMissingAsset(imageFile, "particle batch: picture %s does not load", imageFile.c_str());
         return nullptr;
     }
     return createWithTexture(texture, capacity);

@@ -215,7 +215,7 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     FileUtils* files = FileUtils::getInstance();
     _plistFile = files->fullPathForFilename(plistFile);
     if (_plistFile.empty()) {
-        log("particle system: file %s not found", plistFile.c_str());
+        logMissingAsset(plistFile, "particle system: file %s not found", plistFile.c_str());
         return false;
     }
     const ValueMap dict = files->getValueMapFromFile(_plistFile);

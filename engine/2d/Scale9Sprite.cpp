@@ -48,7 +48,7 @@ Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame, const Rect
 Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& frameName, const Rect& capInsets) {
     SpriteFrame* frame = SpriteFrameCache::getInstance()->findFrameOrSingleImage(frameName);
     if (!frame) {
-        log("nine-slice sprite: sprite frame %s is not in the cache", frameName.c_str());
+        logMissingAsset(frameName, "nine-slice sprite: sprite frame %s is not in the cache", frameName.c_str());
         return nullptr;
     }
     return createWithSpriteFrame(frame, capInsets);
@@ -65,7 +65,7 @@ bool Scale9Sprite::init() {
 bool Scale9Sprite::initWithFile(const std::string& file, const Rect& rect, const Rect& capInsets) {
     Texture2D* texture = file.empty() ? nullptr : TextureCache::getInstance()->addImage(file);
     if (!texture) {
-        log("nine-slice sprite: picture %s does not load", file.c_str());
+        logMissingAsset(file, "nine-slice sprite: picture %s does not load", file.c_str());
         return false;
     }
     const Rect area = rect.size == Size::ZERO ? Rect(Vec2::ZERO, texture->getContentSize()) : rect;

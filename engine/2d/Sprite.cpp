@@ -66,7 +66,7 @@ bool Sprite::initWithFile(const std::string& filename) {
     }
     Texture2D* texture = TextureCache::getInstance()->addImage(filename);
     if (!texture) {
-        log("sprite: picture %s does not load", filename.c_str());
+        logMissingAsset(filename, "sprite: picture %s does not load", filename.c_str());
         return false;
     }
     return initWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSize()), false);
@@ -75,7 +75,7 @@ bool Sprite::initWithFile(const std::string& filename) {
 bool Sprite::initWithFile(const std::string& filename, const Rect& rect) {
     Texture2D* texture = filename.empty() ? nullptr : TextureCache::getInstance()->addImage(filename);
     if (!texture) {
-        log("sprite: picture %s does not load", filename.c_str());
+        logMissingAsset(filename, "sprite: picture %s does not load", filename.c_str());
         return false;
     }
     return initWithTexture(texture, rect, false);
@@ -115,7 +115,7 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 bool Sprite::initWithSpriteFrameName(const std::string& frameName) {
     SpriteFrame* frame = SpriteFrameCache::getInstance()->findFrameOrSingleImage(frameName);
     if (!frame) {
-        log("sprite: sprite frame %s is not in the cache", frameName.c_str());
+        logMissingAsset(frameName, "sprite: sprite frame %s is not in the cache", frameName.c_str());
         return false;
     }
     return initWithSpriteFrame(frame);
@@ -124,7 +124,7 @@ bool Sprite::initWithSpriteFrameName(const std::string& frameName) {
 void Sprite::setTexture(const std::string& filename) {
     Texture2D* texture = TextureCache::getInstance()->addImage(filename);
     if (!texture) {
-        log("sprite: picture %s does not load", filename.c_str());
+        logMissingAsset(filename, "sprite: picture %s does not load", filename.c_str());
         return;
     }
     setTexture(texture);
@@ -224,7 +224,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 void Sprite::setSpriteFrame(const std::string& frameName) {
     SpriteFrame* frame = SpriteFrameCache::getInstance()->findFrameOrSingleImage(frameName);
     if (!frame) {
-        log("sprite: sprite frame %s is not in the cache", frameName.c_str());
+        logMissingAsset(frameName, "sprite: sprite frame %s is not in the cache", frameName.c_str());
         return;
     }
     setSpriteFrame(frame);
@@ -244,7 +244,7 @@ bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
 void Sprite::setDisplayFrameWithAnimationName(const std::string& animationName, size_t frameIndex) {
     Animation* animation = AnimationCache::getInstance()->getAnimation(animationName);
     if (!animation) {
-        log("sprite: animation %s is not in the cache", animationName.c_str());
+        logMissingAsset(animationName, "sprite: animation %s is not in the cache", animationName.c_str());
         return;
     }
     const auto& frames = animation->getFrames();

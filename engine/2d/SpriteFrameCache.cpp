@@ -127,7 +127,7 @@ bool SpriteFrameCache::loadSheet(const std::string& plist, const std::string& te
     FileUtils* files = FileUtils::getInstance();
     const std::string fullPath = files->fullPathForFilename(plist);
     if (fullPath.empty()) {
-        log("sprite frames: sheet %s not found", plist.c_str());
+        logMissingAsset(plist, "sprite frames: sheet %s not found", plist.c_str());
         return false;
     }
     if (_loadedSheets.count(fullPath)) return true;
@@ -150,7 +150,7 @@ bool SpriteFrameCache::loadSheet(const std::string& plist, const std::string& te
         }
         texture = TextureCache::getInstance()->addImage(picture);
         if (!texture) {
-            log("sprite frames: picture %s of sheet %s does not load", picture.c_str(), fullPath.c_str());
+            logMissingAsset(picture, "sprite frames: picture %s of sheet %s does not load", picture.c_str(), fullPath.c_str());
             return false;
         }
     }

@@ -82,7 +82,7 @@ int AudioEngine::play2d(const std::string& filePath, bool loop, float volume) {
     volume = std::clamp(volume, 0.f, 1.f);
     FileUtils* fu = FileUtils::getInstance();
     if (resolved.empty() || !fu->isFileExist(resolved)) {
-        log("AudioEngine: no sound file '%s'", filePath.c_str());
+        logMissingAsset(filePath, "AudioEngine: no sound file '%s'", filePath.c_str());
         record("play2d", filePath, resolved, INVALID_AUDIO_ID, loop, volume);
         return INVALID_AUDIO_ID;
     }
@@ -228,7 +228,7 @@ void AudioEngine::preload(const std::string& filePath, std::function<void(bool)>
     if (ok)
         state().cache.insert(resolved);
     else
-        log("AudioEngine: cannot preload '%s': no such file", filePath.c_str());
+        logMissingAsset(filePath, "AudioEngine: cannot preload '%s': no such file", filePath.c_str());
     record("preload", filePath, resolved, INVALID_AUDIO_ID);
     if (!callback) return;
     Scheduler* scheduler = Director::getInstance()->getScheduler();

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
+#include <set>
 
 namespace engine {
 
@@ -11,6 +12,8 @@ namespace {
 std::mutex g_mutex;
 LogCapture* g_capture = nullptr;
 bool g_echo = true;
+LogEchoFilter g_filter;
+std::set<std::string> g_missingLogged;
 
 std::string formatV(const char* format, va_list args) {
     va_list copy;
@@ -24,10 +27,44 @@ std::string formatV(const char* format, va_list args) {
 }
 }  // namespace
 
-void deliverLogLine(const std::string& line) {
+void deliverLine(const std::string& line, bool error) {
     std::lock_guard<std::mutex> lock(g_mutex);
     if (g_capture) g_capture->_lines.push_back(line);
-    if (g_echo) std::fprintf(stderr, "%s\n", line.c_str());
+    if (g_echo && (!g_filter || g_filter(line, error))) std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+void deliverLogLine(const std::string& line) {
+    deliverLine(line, false);
+}
+
+void logError(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string line = formatV(format, args);
+    va_end(args);
+    deliverLine(line, true);
+}
+
+void logMissingAsset(const std::string& name, const char* format, ...) {
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        if (!g_missingLogged.insert(name).second) return;
+    }
+    va_list args;
+    va_start(args, format);
+    std::string line = formatV(format, args);
+    va_end(args);
+    deliverLine(line, false);
+}
+
+void resetMissingAssetLog() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_missingLogged.clear();
+}
+
+void setLogEchoFilter(LogEchoFilter filter) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_filter = std::move(filter);
 }
 
 void log(const char* format, ...) {
@@ -50,6 +87,7 @@ LogCapture::LogCapture() {
     std::lock_guard<std::mutex> lock(g_mutex);
     _previous = g_capture;
     g_capture = this;
+    g_missingLogged.clear();
 }
 
 LogCapture::~LogCapture() {

@@ -176,11 +176,11 @@ bool GLProgram::initWithFilenames(const std::string& vertexFile, const std::stri
     _fragmentFile = fragmentFile;
     std::string vertex, fragment;
     if (!files->isFileExist(vertexFile))
-        log("shader program: vertex shader file %s not found", vertexFile.c_str());
+        logMissingAsset(vertexFile, "shader program: vertex shader file %s not found", vertexFile.c_str());
     else
         vertex = files->getStringFromFile(vertexFile);
     if (!files->isFileExist(fragmentFile))
-        log("shader program: fragment shader file %s not found", fragmentFile.c_str());
+        logMissingAsset(fragmentFile, "shader program: fragment shader file %s not found", fragmentFile.c_str());
     else
         fragment = files->getStringFromFile(fragmentFile);
     return initWithByteArrays(vertex, fragment, compileTimeHeaders, compileTimeDefines);

@@ -110,7 +110,7 @@ std::string TextureCache::resolvePicturePath(const std::string& path, bool withP
             return full;
         }
     }
-    log("texture cache: picture %s not found", path.c_str());
+    logMissingAsset(path, "texture cache: picture %s not found", path.c_str());
     return std::string();
 }
 

@@ -19,7 +19,7 @@ constexpr size_t kMaxRegions = 20000;
 std::shared_ptr<const Atlas> Atlas::createFromFile(const std::string& path, bool loadTextures) {
     FileUtils* files = FileUtils::getInstance();
     if (!files->isFileExist(path)) {
-        log("atlas %s: file not found", path.c_str());
+        logMissingAsset(path, "atlas %s: file not found", path.c_str());
         return nullptr;
     }
     const std::string text = files->getStringFromFile(path);

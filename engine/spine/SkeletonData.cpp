@@ -303,7 +303,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::createFromFile(const std::stri
                                                                  float scale) {
     FileUtils* files = FileUtils::getInstance();
     if (!files->isFileExist(path)) {
-        log("skeleton %s: file not found", path.c_str());
+        logMissingAsset(path, "skeleton %s: file not found", path.c_str());
         return nullptr;
     }
     return createFromText(files->getStringFromFile(path), atlas, scale, path);

@@ -53,7 +53,12 @@ QCoreSpine* QCoreSpine::createWithBinaryFile(const std::string& skeletonFile,
 QCoreSpine* QCoreSpine::createShared(const std::string& name, const char* atlasFile, float scale) {
     SpineCache* cache = SpineCache::getInstance();
     auto atlas = cache->getAtlasByName(atlasFile, false);
-    QCoreSpine* node = createWithData(cache->getSkeletonDataByName(name + ".skel", atlas), false);
+    auto data = cache->getSkeletonDataByName(name + ".skel", atlas);
+    if (!data) {
+        engine::logMissingAsset(name + ".skel", "skeleton %s.skel: no skeleton data; no node", name.c_str());
+        return nullptr;
+    }
+    QCoreSpine* node = createWithData(std::move(data), false);
     if (!node) return nullptr;
     node->setScale(scale);
     node->installEventRouting();
