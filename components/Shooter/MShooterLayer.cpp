@@ -377,12 +377,11 @@ bool MShooterLayer::handlePropAim(ShootModule::Path& path) {
     } else if (path.size() == 3) {
         const int x = static_cast<int>(path[2].x);
         blocked = x == static_cast<int>(_leftLimit) || x == static_cast<int>(_rightLimit);
-        if (_propType == SkillType_Rainbow && !path.empty()) {
-            const engine::Vec2 cell = cellUnder(path.back());
-            if (static_cast<int>(cell.y) == 1 && !MBubbleMng::getInstance()->getBubbleWithGrid(cell, true)) {
-                blocked = true;
-            }
-        }
+    }
+    // The rainbow never lands in an empty cell of the top row, whatever the path's length.
+    if (!(pets && pets->getSkillType() == SkillType_Rock) && _propType == SkillType_Rainbow && !path.empty()) {
+        const engine::Vec2 cell = cellUnder(path.back());
+        if (static_cast<int>(cell.y) == 1 && !MBubbleMng::getInstance()->getBubbleWithGrid(cell, true)) blocked = true;
     }
     MNorGameScene* scene = gameScene();
     if (scene && path.size() > 1) {
