@@ -7,6 +7,8 @@ public:
     static MTwoColorBubble* create(int index, int colours);
     // Pops the bubble by one of its colours.
     virtual void explodeByColor(int colour, float delay) {}
+    // A neighbour's pop reaching it pops it by that neighbour's colour.
+    void roundExplode(float delay, BubID by) override { explodeByColor(by.color, delay); }
 
 protected:
     MTwoColorBubble() = default;

@@ -294,12 +294,18 @@ public:
     // The bubbles of the landing bounce, tagged 12, 9, 6 and 3 ring by ring.
     BubbleArray getShootAnimArray();
     void shootAnim(const BubbleArray& bubbles);
+    // The bounce of the two rings around a bubble a kind has just added.
+    void bounceBouble();
+    // A kind's pops done outside a shot: the won level drops what is left,
+    // otherwise what hangs free drops and the level flow checks the end.
+    float validateDelay();
 
     // ---- screen tests ----------------------------------------------------------------
     // Above the shooter's line and below the playfield's top.
     bool isScreenIn();
     bool isViewSizeIn();
     static bool isScreenInByGrid(const engine::Vec2& grid);
+    static bool isScreenInByWorldPos(const engine::Vec2& pos);
     static bool isIphone6ScreenIn(const engine::Vec2& grid);
     bool isIphone6ScreenIn() { return isIphone6ScreenIn(gridLocation()); }
     // Fewer than 11 rows above the board's lowest bubble.

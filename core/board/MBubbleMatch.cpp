@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CoreFunc.h"
+#include "RandUnit.h"
 #include "Sound.h"
 #include "StepSchedule.h"
 #include "TQSceneMng.h"
@@ -20,6 +21,9 @@
 #include "components/Bubbles/MTaichiGeneratorBubble.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
+#include "components/Shooter/MShooterLayer.h"
+#include "components/Shooter/MShooterUI.h"
+#include "components/SkillsModule/SkillsBombCollection.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "core/board/BubbleCore.h"
 #include "core/board/LandingBounce.h"
@@ -33,6 +37,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Director.h"
+#include "engine/base/WeakRef.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
@@ -40,6 +45,7 @@
 #include "extesions/Box2dEffects/Box2dEffectsController.h"
 #include "extesions/Box2dEffects/MGameDropLayer.h"
 #include "extesions/CreateBubbleItem.h"
+#include "extesions/GravityAction.h"
 
 namespace {
 MGameLayer* boardLayer() {
@@ -618,11 +624,78 @@ void MBubble::attachBatAnim(const engine::Vec2& grid, float delay) {
 }
 
 float MBubble::dropEffectStart(float delay) {
-    return delay;
+    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+    if (!scene) return delay;
+    const float w = engine::Director::getInstance()->getWinSize().width;
+    const engine::Vec2 from = CoreFunc::getWorldPosition(this);
+    const float r = randUnit();
+    const float x = std::clamp(from.x + (r - 0.5f) * 0.4f * w, 0.f, w);
+    MShooterLayer* shooter = scene->getShootLayer();
+    const float shooterY = shooter && shooter->getShooterUI() ? shooter->getShooterUI()->getShootBubbleWorldPos().y : 0.f;
+    const engine::Vec2 target(x, shooterY + static_cast<float>(std::rand() % 101));
+    const float d = target.distance(from);
+    const float height = d * 0.35f + static_cast<float>(std::rand() % std::max(1, static_cast<int>(d * 0.05f)));
+    const float duration = d / 1100.f + 0.13f;
+    engine::WeakRef<MBubble> self(this);
+    engine::WeakRef<MNorGameScene> heldScene(scene);
+    auto onScene = engine::CallFunc::create([self, heldScene] {
+        MBubble* b = self.get();
+        MNorGameScene* s = heldScene.get();
+        if (b && s) b->toOtherLayer(s, 10002);
+    });
+    auto land = engine::CallFunc::create([self] {
+        MBubble* b = self.get();
+        if (!b) return;
+        if (SkillsBombCollection::isCollectBubble(b)) {
+            if (engine::FiniteTimeAction* collect = SkillsBombCollection::collectBubble(b)) b->runAction(collect);
+            return;
+        }
+        b->dropEffect();
+        b->amx_disappear_drop(0.f);
+    });
+    // The jump is made in the scene's space, where the bubble is by then.
+    const engine::Vec2 to = scene->convertToNodeSpace(target);
+    runAction(engine::Sequence::create(
+        {engine::DelayTime::create(delay), onScene, engine::JumpTo::create(duration, to, height, 1), land}));
+    return delay + duration;
 }
 
 float MBubble::dropEffectStart_ghost(float delay) {
-    return delay;
+    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+    MGameLayer* gameLayer = scene ? scene->getMGameLayer() : nullptr;
+    engine::Node* layer = gameLayer ? gameLayer->getDropLayerByType(4) : nullptr;
+    if (!layer) return delay;
+    MBubbleMng* board = MBubbleMng::getInstance();
+    toOtherLayer(layer, board->getDropNum());
+    board->subDropNum();
+    engine::Sprite* shadow = engine::Sprite::create("bf_xiaoqiuyingzi.png");
+    if (shadow) {
+        shadow->setPosition(engine::Vec2(getPositionX(), 100.f));
+        shadow->setScale(0.f);
+        layer->addChild(shadow);
+    }
+    GravityAction* fall =
+        GravityAction::createGhost(getPosition(), 130.f, 200.f, 50.f, -500.f, 1500.f, 1.f, shadow);
+    const float r = randUnit();
+    float dx = (2.f * r - 1.f) * 220.f;
+    dx += dx >= 0.f ? 10.f : -10.f;
+    const float f = std::sqrt(dx * dx + 32400.f);
+    const float s = 0.1f + 0.4f * randUnit();
+    const float m = dx / 50.f >= 2.f ? dx / 50.f : 1.f;
+    const float t = f / 420.f * (s / m + 1.f);
+    engine::WeakRef<MBubble> self(this);
+    stopAllActions();
+    runAction(engine::Sequence::create(
+        {engine::DelayTime::create(delay), fall,
+         engine::Spawn::create(engine::JumpBy::create(t, engine::Vec2(dx, -180.f), 150.f, 1),
+                               engine::ScaleTo::create(t, s + 1.f)),
+         engine::CallFunc::create([self] {
+             if (MBubble* b = self.get()) {
+                 b->dropEffect();
+                 b->postNotication();
+             }
+         })}));
+    return delay + t + (fall ? fall->getDuration() : 0.f);
 }
 
 void MBubble::dropExplodeEffect() {
@@ -715,6 +788,39 @@ void MBubble::shootAnim(const BubbleArray& bubbles) {
     if (TQSceneMng::getInstance()->getGameScene()) runAction(bounce(engine::Vec2(10.f, 10.f)));
 }
 
+void MBubble::bounceBouble() {
+    MBubbleMng* board = MBubbleMng::getInstance();
+    board->clearSelected();
+    _selected = true;
+    BubbleArray rings(10);
+    BubbleArray first = getRelatedMBubbles(true, true);
+    for (MBubble* b : first) {
+        b->setSelected(true);
+        b->setTag(15);
+        rings.pushBack(b);
+    }
+    for (MBubble* inner : first)
+        for (MBubble* b : inner->getRelatedMBubbles(true, true)) {
+            b->setSelected(true);
+            b->setTag(5);
+            rings.pushBack(b);
+        }
+    const engine::Vec2 from = getPosition();
+    for (MBubble* b : rings) {
+        engine::Vec2 away = b->getPosition() - from;
+        const float length = std::sqrt(away.x * away.x + away.y * away.y);
+        if (length <= 0.f) continue;
+        away = away * (static_cast<float>(b->getTag()) / length);
+        b->runAction(engine::Sequence::create(engine::MoveBy::create(0.18f, away), engine::MoveBy::create(0.18f, -away)));
+    }
+}
+
+float MBubble::validateDelay() {
+    MBubbleMng* board = MBubbleMng::getInstance();
+    if (GameModelController::getInstance()->isGameWin()) return board->dropAllBubbles(0.f);
+    return GameCenterController::getInstance()->checkGameOver(board->dropBubbles_step(0.f));
+}
+
 // ---- screen tests ----------------------------------------------------------------------------------------
 
 namespace {
@@ -735,6 +841,10 @@ bool MBubble::isViewSizeIn() {
 
 bool MBubble::isScreenInByGrid(const engine::Vec2& grid) {
     return screenYIn(MMap::grid2ScreenLocation(grid).y, 0.f);
+}
+
+bool MBubble::isScreenInByWorldPos(const engine::Vec2& pos) {
+    return screenYIn(pos.y, 0.f);
 }
 
 bool MBubble::isIphone6ScreenIn(const engine::Vec2& grid) {

@@ -41,7 +41,8 @@ public:
     virtual void configUIGhost(engine::Node* layer, BubbleMap* map);
     virtual void configUINoBuddy(engine::Node* layer, BubbleMap* map);
     virtual void afterConfigUI();
-    virtual void aftermoveDown(float delay) {}
+    // The opening camera move has ended: the flowers play their entry; answers start.
+    virtual float aftermoveDown(float start);
     // The ghost's start point: mid-window, 100 points below the lowest bubble line.
     virtual engine::Vec2 getBubbleMapCenter();
 
@@ -262,6 +263,8 @@ public:
     void updateNoBodyWarningBubbles() {}
 
 private:
+    // Every valid flower bubble plays its entry animation.
+    void playFlowersEnter();
     void deleteBubbleAt(int index);
     MBubbleMng();
     // Marks the bubbles linked to the top row and the sky bubbles.

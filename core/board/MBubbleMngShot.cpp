@@ -729,8 +729,8 @@ float MBubbleMng::moveToRightPlace(float start) {
     if (std::fabs(target - current) < 1.f) return s;
     _moveFinished = false;
     const float duration = scrollDuration(current - target);
-    // A new scroll replaces the running one; the level flow's camera moves on the
-    // same layer are left to finish.
+    // A new scroll replaces the running one. The level flow's camera moves run
+    // on the same layer and must reach their end (the opening waits for it).
     layer->stopAllActionsByTag(kScrollActionTag);
     engine::Action* scroll = engine::Sequence::create(
         engine::DelayTime::create(s), engine::EaseSineOut::create(engine::MoveTo::create(duration, engine::Vec2(0.f, target))),
@@ -742,7 +742,15 @@ float MBubbleMng::moveToRightPlace(float start) {
 
 void MBubbleMng::moveToRightPlaceDone() {
     _moveFinished = true;
-    if (MMapData::getInstance()->getLevelMode() == LevelGameMode_Ghost) return;
+    if (MMapData::getInstance()->getLevelMode() != LevelGameMode_Ghost) playFlowersEnter();
+}
+
+float MBubbleMng::aftermoveDown(float start) {
+    playFlowersEnter();
+    return start;
+}
+
+void MBubbleMng::playFlowersEnter() {
     for (const auto& entry : _bubbleMap) {
         auto* flower = entry.second && entry.second->isValid() && entry.second->getBubType() == BubType_Hang7
                            ? dynamic_cast<MHang7Bubble*>(entry.second)
