@@ -7,6 +7,8 @@
 #include "components/Shop/ShopBuyItemUI.h"
 #include "components/Shop/ShopPopupUI.h"
 #include "components/SkillsModule/SkillType.h"
+#include "components/SkillsModule/SkillsModule.h"
+#include "core/kvGameCenterController/GameCenterController.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
 #include "shop/ShopFixture.h"
@@ -176,6 +178,20 @@ TEST_F(BuyOneItemTest, ARealMoneyRowIsNeverBoughtWithTheCoinButton) {
     EXPECT_FALSE(popup()->buyItemWithGold(ShopBuyItemUI::kPlacement, 2));
     EXPECT_TRUE(java().callsTo("purchaseProduct").empty());
     EXPECT_EQ(coins(), 1000);
+}
+
+TEST_F(BuyOneItemTest, InALevelTheBoughtBoosterIsUsedOnTheBarAtOnce) {
+    // A level past the lessons of the first ones.
+    ASSERT_TRUE(GameCenterController::getInstance()->levelStartup(4));
+    ASSERT_TRUE(stepUntil([] { return GameCenterController::getInstance()->getTipsStep() >= 21; }, 30.f))
+        << "the level is being played";
+    holdCoins(150);
+    popup()->open(ShopItemId_Bomb, false, nullptr);
+    press();
+    EXPECT_EQ(coins(), 0);
+    EXPECT_TRUE(SkillsModule::getInstance()->isSkillsFired(SkillType_Bomb))
+        << "the bar fired the bought bomb";
+    EXPECT_TRUE(MLevelLayer::getAppliedTypes().empty());
 }
 
 }  // namespace
