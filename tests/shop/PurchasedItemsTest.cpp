@@ -89,6 +89,7 @@ TEST_F(PurchasedItemsTest, TheNoticeSwallowsTouchesAndGoesOnceItsOutHasPlayed) {
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->getParent(), nullptr);
     home()->addChild(notice, 10003);
+    notice->retain();  // to ask it after it left
     EXPECT_EQ(notice->getCcbVarByName<engine::Label>("lbl_title")->getString(), "Not enough coins!");
     notice->onCloseUI(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
     const float out = notice->getAnimTime("out");
@@ -96,6 +97,7 @@ TEST_F(PurchasedItemsTest, TheNoticeSwallowsTouchesAndGoesOnceItsOutHasPlayed) {
     notice->onCloseUI(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);  // a second press
     step(out / 2.f + 0.05f);
     EXPECT_EQ(notice->getParent(), nullptr) << "gone when \"out\" has passed since the first press";
+    notice->release();
 }
 
 }  // namespace
