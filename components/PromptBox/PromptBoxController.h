@@ -10,4 +10,7 @@ public:
     // The warning popup with text. Until the popup screen exists the warning goes
     // to the log.
     void openWarnLayer(const char* text);
+    // The exit warning: none opens on this platform.
+    bool isExitWarnBlock() const { return false; }
+    void openExitWarnBlock() {}
 };
