@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/base/Ref.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
@@ -59,5 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     shop->onPurchaseResult("1", PurchaseResult_Success);
     shop->onPurchaseResult("1", PurchaseResult_Success);
     if (ItemModule::getInstance()->getGoldCoins() < 0) __builtin_trap();
+    // The purchase messages were made for no scene: let them go with this input.
+    engine::AutoreleasePool::getInstance()->clear();
     return total == 0xFFFFFFFF;
 }
