@@ -1,11 +1,15 @@
 #include "components/Bubbles/MBuddyBubble.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <string>
 #include <new>
 #include <vector>
 
 #include "CoreFunc.h"
+#include "Sound.h"
 #include "TQSceneMng.h"
+#include "components/GameUI/MGameTopBar.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "core/board/BubbleCore.h"
@@ -17,9 +21,11 @@
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/WeakRef.h"
 #include "engine/events/EventDispatcher.h"
 #include "extesions/AnimationController.h"
 #include "extesions/CreateBubbleItem.h"
+#include "extesions/MotionStreakEasy.h"
 #include "spine/QCoreSpine.h"
 
 MBuddyBubble* MBuddyBubble::create() {
@@ -167,8 +173,59 @@ void MBuddyBubble::drop_attachBat(float delay) {
     explode(delay);
 }
 
-float MBuddyBubble::addFeather(const engine::Vec2&, float delay) {
+float MBuddyBubble::addFeather(const engine::Vec2& position, float delay) {
     ++_feathers;
+    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+    if (!scene) return delay;
+    // Built now: the colour, the setting and the speed are those of the moment of the pop.
+    const int index = BubbleCore::getInstance()->getColorIndex(getBubColor());
+    const std::string skin =
+        "ball_" + std::to_string(index) + (MPlayerData::getInstance()->isColorBlindnessMode() ? "_b" : "");
+    MGameTopBar* bar = scene->getMGameTopBar();
+    const bool last = bar && MBubbleMng::getInstance()->getNumOfMaxBuddyBubbles() == bar->getCollectNum() + 1;
+    const float speed = last ? 110.f : 80.f;
+
+    engine::Node* feather = engine::Node::create();
+    feather->setVisible(false);
+    scene->addChild(feather, 100001);
+    feather->setPosition(position);
+    QCoreSpine* spine = QCoreSpine::createSpineBubble("spine_ball_task1", 1.f);
+    if (spine) {
+        feather->addChild(spine);
+        spine->playSpineAnim("normal");
+    }
+    if (MotionStreakEasy* streak = MotionStreakEasy::create(0.35f, 10.f, static_cast<float>(CoreFunc::randomRange(40, 70)),
+                                                            engine::Color3B(255, 224, 71), "trail.png")) {
+        streak->setBlendFunc(engine::BlendFunc{1, 1});
+        feather->addChild(streak, -1);
+    }
+    const engine::Vec2 start = feather->getParent()->convertToWorldSpace(position);
+    const engine::Vec2 target = bar ? bar->getTargetWorldPos() : start;
+    engine::Vec2 u = target - start;
+    const float length = std::sqrt(u.x * u.x + u.y * u.y);
+    if (length > 0.f) u = u * (1.f / length);
+    const float r = static_cast<float>(CoreFunc::randomRange(150, 250));
+    const engine::Vec2 side = (std::rand() & 2) ? engine::Vec2(-u.y, u.x) : engine::Vec2(u.y, -u.x);
+    engine::BezierConfig path;
+    path.endPosition = scene->convertToNodeSpace(target);
+    path.controlPoint_1 = scene->convertToNodeSpace(start);
+    path.controlPoint_2 = scene->convertToNodeSpace(start + side * r);
+    const float duration = CoreFunc::estimateBezierLength(position, path) / speed * 0.15f;
+
+    engine::WeakRef<QCoreSpine> heldSpine(spine);
+    feather->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(delay + 2.f / 15.f), engine::Show::create(), engine::CallFunc::create([heldSpine, skin] {
+             if (QCoreSpine* s = heldSpine.get()) s->setSkin(skin);
+         }),
+         engine::BezierTo::create(duration, path), engine::CallFunc::create([] {
+             MNorGameScene* game = TQSceneMng::getInstance()->getGameScene();
+             if (MGameTopBar* topBar = game ? game->getMGameTopBar() : nullptr) topBar->setTargetScore(true);
+             Sound::shared()->playSoundEffect("feather.mp3");
+         }),
+         engine::CallFunc::create([heldSpine] {
+             if (QCoreSpine* s = heldSpine.get()) s->setVisible(false);
+         }),
+         engine::DelayTime::create(1.5f), engine::RemoveSelf::create(true)}));
     return delay;
 }
 
