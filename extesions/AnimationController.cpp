@@ -1,6 +1,8 @@
 #include "extesions/AnimationController.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "CoreFunc.h"
 #include "RandUnit.h"
@@ -11,6 +13,7 @@
 #include "components/GameUI/MNorGameScene.h"
 #include "components/HomeUI/LifeValueNode.h"
 #include "components/HomeUI/MTopbar.h"
+#include "components/Shooter/MEFXShootingRole.h"
 #include "components/Shop/GoldCoinBarUI.h"
 #include "core/board/MBubble.h"
 #include "core/gamedata/MPlayerData.h"
@@ -24,8 +27,10 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Director.h"
 #include "engine/base/RefVector.h"
+#include "engine/base/WeakRef.h"
 #include "engine/renderer/TextureCache.h"
 #include "extesions/CreateBubbleItem.h"
+#include "ccb/QCoreLayer.h"
 
 namespace {
 AnimationController*& instanceSlot() {
@@ -383,6 +388,70 @@ void AnimationController::playAnimationGold(const engine::Vec2& position) {
     const engine::Vec2 c1(position.x + 200.f * r1, position.y - 200.f * r2 - 200.f);
     const engine::Vec2 c2(w * r3, position.y - 200.f * r4);
     item->runAction(engine::Sequence::create(bezier(1.f, end, c1, c2), engine::RemoveSelf::create()));
+}
+
+void AnimationController::playAddBubbleEffect(const engine::Vec2& from, int count) {
+    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+    engine::Node* holder = _animationNode.get();
+    MEFXShootingRole* role = scene ? scene->getMEFXShootingRole() : nullptr;
+    if (!scene || !holder || !role || count <= 0) return;
+    // Fan angles in degrees; other counts fly straight.
+    std::vector<float> angles;
+    if (count == 5)
+        angles = {30.f, 15.f, 0.f, -15.f, -30.f};
+    else if (count == 3)
+        angles = {15.f, 0.f, -15.f};
+    else
+        angles.assign(static_cast<size_t>(count), 0.f);
+    const engine::Vec2 counter = role->getLbStepNumPosition();
+    const engine::Vec2 target = holder->convertToNodeSpace(counter);
+    const engine::Vec2 towards = target - from;
+    const float d = std::sqrt(towards.x * towards.x + towards.y * towards.y);
+    const engine::Vec2 u = d > 0.f ? towards * (1.f / d) : engine::Vec2(0.f, 1.f);
+    const float secondLeg = count == 1 ? 0.7f * d / 500.f : 0.7f * d / 800.f;
+    engine::WeakRef<MEFXShootingRole> heldRole(role);
+    for (int i = 0; i < count; ++i) {
+        const engine::Vec2 ui = u.rotateByAngle(engine::Vec2(), angles[static_cast<size_t>(i)] * 3.14159265f / 180.f);
+        const engine::Vec2 mid = from + ui * (0.3f * d);
+        auto leg1 = [&] { return engine::EaseSineOut::create(engine::MoveTo::create(0.3f * d / 500.f, mid)); };
+        auto leg2 = [&] { return engine::EaseSineIn::create(engine::MoveTo::create(secondLeg, target)); };
+        engine::Node* container = engine::Node::create();
+        container->setPosition(from);
+        holder->addChild(container);
+        if (QCoreLayer* ball = QCoreLayer::Layer("ef_ball_1260_1")) {
+            container->addChild(ball);
+            ball->playAnim("1", nullptr, false, 0.8f, false);
+        }
+        const bool last = i == count - 1;
+        auto arrive = engine::CallFunc::create([heldRole, last, count] {
+            MEFXShootingRole* r = heldRole.get();
+            if (!last || !r) return;
+            if (engine::Node* touch = r->getNodeTouch()) {
+                if (QCoreLayer* plus = QCoreLayer::Layer("ShootLabelEffect_1")) {
+                    touch->addChild(plus);
+                    if (auto* sum = plus->getCcbVarByName<engine::Label>("lbSum")) sum->setString("+" + std::to_string(count));
+                    plus->playAnim("cure", nullptr, true);
+                }
+            }
+            Sound::shared()->playSoundEffect("sg_1260_explode.mp3");
+            GameModelController::getInstance()->updateStepNum(count);
+            r->playCure(count, 1.1f);
+        });
+        container->runAction(engine::Sequence::create(
+            {engine::DelayTime::create(0.8f), leg1(), leg2(), arrive, engine::RemoveSelf::create(true)}));
+        if (engine::ParticleSystem* trail = engine::ParticleSystem::create("addbubble.plist")) {
+            trail->setAutoRemoveOnFinish(true);
+            trail->setPositionType(engine::ParticleSystem::PositionType::FREE);
+            trail->setPosition(from);
+            holder->addChild(trail);
+            engine::WeakRef<engine::ParticleSystem> heldTrail(trail);
+            trail->runAction(engine::Sequence::create(
+                {engine::Hide::create(), engine::DelayTime::create(0.8f), engine::Show::create(), leg1(), leg2(),
+                 engine::CallFunc::create([heldTrail] {
+                     if (engine::ParticleSystem* t = heldTrail.get()) t->stopSystem();
+                 })}));
+        }
+    }
 }
 
 void AnimationController::playAnimatiionArtistBubble(const engine::Vec2& from, const engine::Vec2& to) {

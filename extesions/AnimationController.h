@@ -70,6 +70,9 @@ public:
     float addOneGold(const engine::Vec2& position);
     // A gold burst flying off the nearer side edge.
     void playAnimationGold(const engine::Vec2& position);
+    // count balls (1, 3 or 5) fan out from from and fly to the move counter;
+    // the last one's arrival adds count moves. Only while a game scene exists.
+    void playAddBubbleEffect(const engine::Vec2& from, int count);
     // A painter's ball along a curve.
     void playAnimatiionArtistBubble(const engine::Vec2& from, const engine::Vec2& to);
     // A glowing ball along a curve after delay; answers the whole sequence's duration.
