@@ -258,6 +258,32 @@ float LevelPlayer::judgeLanding(const std::map<int, SeenBubble>& board, int cell
     return judgeOnFlatBoard(FlatBoard(board), cell, colour, ghost);
 }
 
+bool LevelPlayer::wantsSwitch(MShooterLayer* layer) const {
+    // A ghost watches the aim line, so the look would show: only elsewhere.
+    if (MMapData::getInstance()->getLevelMode() == LevelGameMode_Ghost) return false;
+    MShooterUI* queue = layer->getShooterUI();
+    if (queue->getShootBubCnt() < 2) return false;
+    const int colours[2] = {queue->getShootBubbleColor(0), queue->getShootBubbleColor(1)};
+    if (colours[0] == colours[1]) return false;
+    const engine::Vec2 from = queue->getShootBubbleWorldPos();
+    const FlatBoard board(seeBoard());
+    const int ghost = seeGhost();
+    float best[2] = {-1e9f, -1e9f};
+    std::map<int, bool> seen;  // landing cells looked at
+    ShootModule::Path aimed;
+    constexpr float kPi = 3.14159265f;
+    for (float degrees = -76.f; degrees <= 76.f; degrees += 2.f) {
+        const float a = degrees * kPi / 180.f;
+        layer->aimPathFor(from + engine::Vec2(std::sin(a), std::cos(a)) * 300.f, aimed);
+        if (aimed.size() < 2) continue;
+        const int cell = MMap::grid2Index(MMap::screenLocation2Grid(aimed.back()));
+        if (cell < 0 || board.at(cell) || !seen.emplace(cell, true).second) continue;
+        for (int i = 0; i < 2; ++i) best[i] = std::max(best[i], judgeOnFlatBoard(board, cell, colours[i], ghost));
+    }
+    // Only a clear gain is worth the switch.
+    return best[1] > best[0] + 1.f;
+}
+
 engine::Vec2 LevelPlayer::chooseAim(MShooterLayer* layer) {
     engine::TouchInjector* touches = engine::TouchInjector::getInstance();
     const engine::Vec2 from = layer->getShooterUI()->getShootBubbleWorldPos();
@@ -470,6 +496,10 @@ LevelOutcome playLevel(int level, LevelPlayer& player, void (*frame)()) {
             break;
         countShot();
         if (ended()) break;
+        if (player.wantsSwitch(shooter())) {
+            LevelPlayer::tap(shooter()->getShooterUI()->getSwitchButtonWorldPos(), frame);
+            for (int i = 0; i < kSecond / 3; ++i) frame();  // the switch plays out
+        }
         const engine::Vec2 aim = player.chooseAim(shooter());
         const LevelPlayer::BoosterAim booster = player.chooseBooster(shooter(), player.getLastShotValue());
         if (booster.type != SkillType_None) {

@@ -20,6 +20,9 @@ public:
     explicit LevelPlayer(unsigned seed) : _random(seed) {}
     // Where to release the next shot, in design points; leaves the finger down there.
     engine::Vec2 chooseAim(MShooterLayer* shooter);
+    // Whether the waiting bubble (slot 1) has a clearly better shot than the
+    // one in the shooter, as a player switches them; looks without touching.
+    bool wantsSwitch(MShooterLayer* shooter) const;
     // The worth of the shot chooseAim chose last.
     float getLastShotValue() const { return _lastShotValue; }
 

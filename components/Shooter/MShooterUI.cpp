@@ -293,6 +293,14 @@ void MShooterUI::ringFadeOn() {
         {engine::FadeOut::create(1.f), engine::DelayTime::create(2.f), engine::FadeIn::create(1.f)}));
 }
 
+engine::Vec2 MShooterUI::getSwitchButtonWorldPos() const {
+    QCoreLayer* ui = _ui.get();
+    engine::Node* button = ui ? ui->getCcbVarByName<engine::Node>("btn_switch") : nullptr;
+    if (!button) return getShootBubbleWorldPos();
+    const engine::Size size = button->getContentSize();
+    return button->convertToWorldSpace(engine::Vec2(size.width / 2.f, size.height / 2.f));
+}
+
 void MShooterUI::onBtnChangeClicked(engine::Ref*, engine::Control::EventType) {
     auto* shooter = dynamic_cast<MShooterLayer*>(getParent());
     if (!shooter) return;

@@ -51,6 +51,8 @@ public:
     int getShootBubbleColor(int slot) const;
     int getShootBubColor() const;
     int getShootBubCnt() const { return static_cast<int>(_items.size()); }
+    // Where the switch button is, in world space.
+    engine::Vec2 getSwitchButtonWorldPos() const;
     engine::Vec2 getShootBubbleWorldPos() const;
     engine::Vec2 getShooterUICenterWorlsPos() const;
     void shootBubbleHide();

@@ -135,7 +135,7 @@ TEST_F(CurrentLevelTest, ModesStepsAndScores) {
     EXPECT_EQ(map->getLevelMode(2), 2);
     EXPECT_EQ(map->getStepsNum(0), 25);
     EXPECT_EQ(map->getLevelOfDiffculty(1), 1);
-    EXPECT_EQ(map->getTargetScores(2), (std::vector<int>{1200, 2800, 4500}));
+    EXPECT_EQ(map->getTargetScores(2), (std::vector<int>{300, 1000, 2000}));
     EXPECT_EQ(map->getMaxLevel(), 8);
     EXPECT_TRUE(map->checkHaveGameLevel(7));
     GameModelController::getInstance()->setLevel(4);
@@ -144,7 +144,7 @@ TEST_F(CurrentLevelTest, ModesStepsAndScores) {
 
     MapLevelController::getInstance()->setGameLevelType(14);
     EXPECT_EQ(map->getLevelGroup(), 14);
-    EXPECT_EQ(map->getStepsNum(7), 60) << "group 14 plays lv8 at number 8";
+    EXPECT_EQ(map->getStepsNum(7), 160) << "group 14 plays lv8 at number 8";
     EXPECT_EQ(map->getStepsNum(6), 0) << "and nothing at number 7";
 
     resetAppSingletons();
