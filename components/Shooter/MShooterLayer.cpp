@@ -26,6 +26,7 @@
 #include "components/SkillsModule/PetsLayer.h"
 #include "components/SkillsModule/SkillsBarUI.h"
 #include "components/SkillsModule/SkillsModule.h"
+#include "components/SkillsModule/SkillsRegistry.h"
 #include "components/Statistics/GuideStatistics.h"
 #include "core/board/BubbleCore.h"
 #include "core/board/GhostNode.h"
@@ -365,11 +366,16 @@ bool MShooterLayer::collimate(const engine::Vec2& target, ShootModule::Path& pat
     return true;
 }
 
+bool MShooterLayer::isPropOverBubble() const {
+    const SkillsRecord* booster = SkillsRegistry::find(_propType);
+    return booster && booster->aimsOverBubbles;
+}
+
 bool MShooterLayer::handlePropAim(ShootModule::Path& path) {
-    if (_propType == SkillType_None) return false;
+    const SkillsRecord* booster = SkillsRegistry::find(_propType);
+    if (!booster) return false;
     bool blocked = false;
-    PetsLayer* pets = petLayer();
-    if (pets && pets->getSkillType() == SkillType_Rock) {
+    if (booster->aimsFirstStretchOnly) {
         if (path.size() > 2) path.resize(2);
     } else if (path.size() >= 4) {
         path.resize(3);
@@ -379,7 +385,7 @@ bool MShooterLayer::handlePropAim(ShootModule::Path& path) {
         blocked = x == static_cast<int>(_leftLimit) || x == static_cast<int>(_rightLimit);
     }
     // The rainbow never lands in an empty cell of the top row, whatever the path's length.
-    if (!(pets && pets->getSkillType() == SkillType_Rock) && _propType == SkillType_Rainbow && !path.empty()) {
+    if (booster->refusesEmptyTopRow && !path.empty()) {
         const engine::Vec2 cell = cellUnder(path.back());
         if (static_cast<int>(cell.y) == 1 && !MBubbleMng::getInstance()->getBubbleWithGrid(cell, true)) blocked = true;
     }

@@ -74,7 +74,7 @@ public:
     void showPropBubble(int skill);
     void hidePropBubble();
     // Flash and rock pass over bubbles.
-    bool isPropOverBubble() const { return _propType == SkillType_Flash || _propType == SkillType_Rock; }
+    bool isPropOverBubble() const;
     bool preUsePorp() const { return _propShot; }
     int getPropType() const { return _propType; }
     void setPropInNum(int n) { _propInNum = n; }

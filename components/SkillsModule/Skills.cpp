@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Sound.h"
 #include "TQSceneMng.h"
 #include "components/GamePower/GamePowerSelectHighlight.h"
 #include "components/GameUI/MGameLayer.h"
@@ -10,6 +11,7 @@
 #include "core/board/MBubble.h"
 #include "core/board/MBubbleMng.h"
 #include "core/board/MMap.h"
+#include "spine/QCoreSpine.h"
 
 const ShootModule::Path* Skills::aimPath() {
     MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
@@ -75,4 +77,23 @@ void Skills::hideAllPrompts() {
         MBubble* bubble = entry.second;
         if (bubble && bubble->isValid() && !bubble->isExplode()) bubble->setPromptVisible(false);
     }
+}
+
+QCoreSpine* Skills::showOnShooter(const char* skeletonFile, int z) {
+    Sound::shared()->playSoundEffect("sfx_bubble_pop_03.mp3");
+    QCoreSpine* skeleton = QCoreSpine::createSpine(skeletonFile, kAtlas);
+    if (!skeleton) return nullptr;
+    addChild(skeleton, z);
+    skeleton->play("idle", true);
+    return skeleton;
+}
+
+void Skills::leave(const Done& done) {
+    if (done) done();
+    removeFromParent();
+}
+
+bool Skills::isDestroyable(MBubble* bubble) {
+    if (bubble->getStrikeResistance() == StrikeResistance_Iron) return false;
+    return !bubble->isAttach(AttachType_Switch) || bubble->isSwitchOn();
 }

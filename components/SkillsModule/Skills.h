@@ -10,6 +10,7 @@
 #include "engine/2d/Node.h"
 
 class MBubble;
+class QCoreSpine;
 class MGameLayer;
 
 class Skills : public engine::Node {
@@ -33,6 +34,15 @@ public:
     virtual void previewStrike(const ShootModule::Path& aim, std::vector<MBubble*>& out) {}
 
     // ---- helpers the boosters share ----------------------------------------------
+    // The atlas of the boosters' skeletons.
+    static constexpr const char* kAtlas = "spine_prop.atlas";
+    // Shows the object on the shooter: its sound and its skeleton (file, with the
+    // boosters' atlas) idling at z; none when the file gives no skeleton.
+    QCoreSpine* showOnShooter(const char* skeletonFile, int z);
+    // Runs done, then the object leaves its parent.
+    void leave(const Done& done);
+    // False for an iron bubble and for one whose switch is off.
+    static bool isDestroyable(MBubble* bubble);
     // The shooter's aim path; none without a game scene.
     static const ShootModule::Path* aimPath();
     static MGameLayer* gameLayer();

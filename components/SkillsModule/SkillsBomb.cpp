@@ -23,12 +23,6 @@
 #include "extesions/AnimationController.h"
 #include "spine/QCoreSpine.h"
 
-namespace {
-
-constexpr const char* kAtlas = "spine_prop.atlas";
-
-}  // namespace
-
 SkillsBomb* SkillsBomb::create() {
     auto* bomb = new (std::nothrow) SkillsBomb();
     return bomb ? engine::finishCreate(bomb, bomb->init()) : nullptr;
@@ -46,23 +40,16 @@ void SkillsBomb::blastCells(const engine::Vec2& cell, std::vector<engine::Vec2>&
 }
 
 void SkillsBomb::add(const Done& done) {
-    Sound::shared()->playSoundEffect("sfx_bubble_pop_03.mp3");
-    if (QCoreSpine* skeleton = QCoreSpine::createSpine("spine_prop_bomb.skel", kAtlas)) {
-        addChild(skeleton, 1);
-        skeleton->play("idle", true);
-        _skeleton = skeleton;
-    }
+    _skeleton = showOnShooter("spine_prop_bomb.skel", 1);
     if (done) done();
 }
 
 void SkillsBomb::remove(const Done& done) {
-    if (done) done();
-    removeFromParent();
+    leave(done);
 }
 
 bool SkillsBomb::isCanExplode(MBubble* bubble) {
-    if (bubble->getStrikeResistance() == StrikeResistance_Iron) return false;
-    return !bubble->isAttach(AttachType_Switch) || bubble->isSwitchOn();
+    return isDestroyable(bubble);
 }
 
 void SkillsBomb::prompt(bool show) {

@@ -26,12 +26,6 @@ const float SkillsFlash::animFlashTimeList[12] = {0.f,         0.13333334f, 0.23
                                                   0.3f,        0.3f,        0.3f,        0.33333334f,
                                                   0.33333334f, 0.33333334f, 0.33333334f, 0.36666667f};
 
-namespace {
-
-constexpr const char* kAtlas = "spine_prop.atlas";
-
-}  // namespace
-
 SkillsFlash* SkillsFlash::create() {
     auto* flash = new (std::nothrow) SkillsFlash();
     return flash ? engine::finishCreate(flash, flash->init()) : nullptr;
@@ -43,23 +37,16 @@ int SkillsFlash::rowWidth(const engine::Vec2& cell) {
 }
 
 void SkillsFlash::add(const Done& done) {
-    Sound::shared()->playSoundEffect("sfx_bubble_pop_03.mp3");
-    if (QCoreSpine* skeleton = QCoreSpine::createSpine("spine_prop_flash.skel", kAtlas)) {
-        addChild(skeleton, 1);
-        skeleton->play("idle", true);
-        _skeleton = skeleton;
-    }
+    _skeleton = showOnShooter("spine_prop_flash.skel", 1);
     if (done) done();
 }
 
 void SkillsFlash::remove(const Done& done) {
-    if (done) done();
-    removeFromParent();
+    leave(done);
 }
 
 bool SkillsFlash::isCanExplode(MBubble* bubble) {
-    if (bubble->getStrikeResistance() == StrikeResistance_Iron) return false;
-    return !bubble->isAttach(AttachType_Switch) || bubble->isSwitchOn();
+    return isDestroyable(bubble);
 }
 
 void SkillsFlash::prompt(bool show) {

@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr const char* kAtlas = "spine_prop.atlas";
-
 // The colour bit of a shell, drawn with rand(). Only the shell's tint: it changes
 // nothing on the board, so the play record does not hold it.
 int drawShellColour(const std::vector<BubColor>& colours) {
@@ -58,10 +56,7 @@ engine::Color3B SkillsRainbow::shellTint(int colourBit) {
 }
 
 void SkillsRainbow::add(const Done& done) {
-    Sound::shared()->playSoundEffect("sfx_bubble_pop_03.mp3");
-    if (QCoreSpine* star = QCoreSpine::createSpine("spine_prop_star.skel", kAtlas)) {
-        addChild(star, 2);
-        star->play("idle", true);
+    if (QCoreSpine* star = showOnShooter("spine_prop_star.skel", 2)) {
         _star = star;
         CoreFunc::delayFunction([] { GameCenterController::getInstance()->setTouchable(true); }, star, 0.6f);
     }
@@ -69,8 +64,7 @@ void SkillsRainbow::add(const Done& done) {
 }
 
 void SkillsRainbow::remove(const Done& done) {
-    if (done) done();
-    removeFromParent();
+    leave(done);
 }
 
 void SkillsRainbow::searchExpBubbles(const engine::Vec2& cell, BubbleArray& out) {

@@ -17,14 +17,14 @@ Skills* make() {
 
 const std::vector<SkillsRecord>& SkillsRegistry::all() {
     static const std::vector<SkillsRecord> kRecords = {
-        {SkillType_Flash, "flash", &make<SkillsFlash>, nullptr, nullptr},
+        {SkillType_Flash, "flash", &make<SkillsFlash>, nullptr, nullptr, true, false, false},
         {SkillType_Bomb, "bomb", &make<SkillsBomb>,
          [] { SkillsStatistics::getInstance()->alterPropBombPowerTotalNum(1); },
-         [] { SkillsStatistics::getInstance()->alterPropBombPowerUseNum(1); }},
-        {SkillType_Rainbow, "rainbow", &make<SkillsRainbow>, nullptr, nullptr},
+         [] { SkillsStatistics::getInstance()->alterPropBombPowerUseNum(1); }, false, false, false},
+        {SkillType_Rainbow, "rainbow", &make<SkillsRainbow>, nullptr, nullptr, false, false, true},
         {SkillType_Rock, "rock", &make<SkillsRock>,
          [] { SkillsStatistics::getInstance()->alterPropRockPowerTotalNum(1); },
-         [] { SkillsStatistics::getInstance()->alterPropRockPowerUseNum(1); }},
+         [] { SkillsStatistics::getInstance()->alterPropRockPowerUseNum(1); }, true, true, false},
     };
     return kRecords;
 }

@@ -16,6 +16,12 @@ struct SkillsRecord {
     // charged full, one charged use; none for boosters that never charge.
     void (*countCharged)();
     void (*countChargedUse)();
+    // How the shooter aims it: past the first bubble met onto it (flash, rock),
+    // along the first straight stretch only (rock), refused at an empty cell of
+    // row 1 (rainbow).
+    bool aimsOverBubbles;
+    bool aimsFirstStretchOnly;
+    bool refusesEmptyTopRow;
 };
 
 class SkillsRegistry {

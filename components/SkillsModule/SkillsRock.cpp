@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr const char* kAtlas = "spine_prop.atlas";
-
 // Walks the usable bubbles from the highest cell index down, stopping at the
 // first that lies above the top of the screen.
 template <class Visit>
@@ -47,24 +45,17 @@ SkillsRock* SkillsRock::create() {
 }
 
 void SkillsRock::add(const Done& done) {
-    Sound::shared()->playSoundEffect("sfx_bubble_pop_03.mp3");
-    if (QCoreSpine* rocket = QCoreSpine::createSpine("spine_prop_rocket.skel", kAtlas)) {
-        addChild(rocket, 2);
-        rocket->play("idle", true);
-        _rocket = rocket;
-    }
+    _rocket = showOnShooter("spine_prop_rocket.skel", 2);
     GameCenterController::getInstance()->setTouchable(true);
     if (done) done();
 }
 
 void SkillsRock::remove(const Done& done) {
-    if (done) done();
-    removeFromParent();
+    leave(done);
 }
 
 bool SkillsRock::isCanExplode(MBubble* bubble) {
-    if (bubble->getStrikeResistance() == StrikeResistance_Iron) return false;
-    return !bubble->isAttach(AttachType_Switch) || bubble->isSwitchOn();
+    return isDestroyable(bubble);
 }
 
 void SkillsRock::logic(const engine::Vec2& start, const engine::Vec2& end, BubbleArray& out, bool mark) {
