@@ -10,6 +10,12 @@ MArrowBubble* MArrowBubble::create() {
     return b ? engine::finishCreate(b, b->init()) : nullptr;
 }
 
+void MArrowBubble::onTurnEnd(TurnEndPass& pass) {
+    if (pass.phase != TurnEndPhase::Spit) return;
+    const float e = playAnimLogic(pass.start);
+    if (e > pass.start) pass.take(e);
+}
+
 // ---- registration ----------------------------------------------------------------------
 
 namespace {

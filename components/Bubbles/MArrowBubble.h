@@ -10,6 +10,7 @@ public:
     // The arrow's turn step; answers its end time.
     virtual float playAnimLogic(float start) { return start; }
     SleepCheck checkSleep(float time) override { return SleepCheck::Checked; }
+    void onTurnEnd(TurnEndPass& pass) override;
 
 protected:
     MArrowBubble() = default;

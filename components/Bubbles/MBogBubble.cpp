@@ -14,3 +14,7 @@ bool MBogBubble::initBase(int index, BubbleMode mode, BubType type, int colour, 
 }
 
 REGISTER_BUBBLE_KIND(Bog, {BubType_Bog, "Bog", BubbleKindTrait_None})
+
+void MBogBubble::onTurnEnd(TurnEndPass& pass) {
+    if (pass.phase == TurnEndPhase::Bog) updateBog();
+}

@@ -8,6 +8,7 @@ public:
     bool initBase(int index, BubbleMode mode, BubType type, int colour,
                   const char* spriteName = nullptr) override;
     virtual void updateBog() {}
+    void onTurnEnd(TurnEndPass& pass) override;
     // Whether the bog is eating now (its mouth shut to the aim's greedy mark).
     bool isBogEat() const { return false; }
 

@@ -18,6 +18,12 @@ float MBogBubble2::switchStatus(bool open, float start, bool) {
     return start;
 }
 
+// An awake switching bog (mode 1) opens or closes every turn.
+void MBogBubble2::onTurnEnd(TurnEndPass& pass) {
+    if (pass.phase != TurnEndPhase::Bog2 || !isUsable() || isSleep() || getMode() == 0) return;
+    pass.take(switchStatus(!getStatus(), pass.start, true));
+}
+
 // ---- registration ----------------------------------------------------------------------
 
 namespace {

@@ -12,6 +12,7 @@ public:
     virtual bool isSwallow(int shotKind) { return _open; }
     virtual void playAnim(MBubble* shot, int colour) {}
     StrikeResistance getStrikeResistance() const override { return StrikeResistance_ClosedBog; }
+    void onTurnEnd(TurnEndPass& pass) override;
 
 protected:
     MBogBubble2() = default;

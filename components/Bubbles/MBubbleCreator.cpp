@@ -14,3 +14,7 @@ bool MBubbleCreator::initBase(int index, BubbleMode mode, BubType type, int colo
 }
 
 REGISTER_BUBBLE_KIND(Creator, {BubType_Creator, "Creator", BubbleKindTrait_None})
+
+void MBubbleCreator::onTurnEnd(TurnEndPass& pass) {
+    if (pass.phase == TurnEndPhase::BubbleCreator && !isSleep()) createNewBubble();
+}

@@ -8,6 +8,7 @@ public:
     bool initBase(int index, BubbleMode mode, BubType type, int colour,
                   const char* spriteName = nullptr) override;
     virtual void createNewBubble() {}
+    void onTurnEnd(TurnEndPass& pass) override;
 
 protected:
     MBubbleCreator() = default;

@@ -11,6 +11,7 @@ public:
     // True when the cross counted this turn.
     virtual bool countLogic(float start) { return false; }
     SleepCheck checkSleep(float time) override { return SleepCheck::Checked; }
+    void onTurnEnd(TurnEndPass& pass) override;
 
 protected:
     MCrossBubble() = default;

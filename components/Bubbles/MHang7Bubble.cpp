@@ -14,6 +14,10 @@ bool MHang7Bubble::initBase(int index, BubbleMode mode, BubType type, int colour
     return MBubble::initBase(index, mode, type == BubType_Normal ? BubType_Hang7 : type, colour, spriteName);
 }
 
+void MHang7Bubble::onTurnEnd(TurnEndPass& pass) {
+    if (pass.phase == TurnEndPhase::Hang7) pass.take(updateAround(pass.start));
+}
+
 // ---- registration ----------------------------------------------------------------------
 
 namespace {

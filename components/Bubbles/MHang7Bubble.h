@@ -12,6 +12,7 @@ public:
     virtual float updateAround(float start) { return start; }
     // A live flower answers for its attachments: they check nothing.
     SleepCheck checkSleep(float time) override { return SleepCheck::Checked; }
+    void onTurnEnd(TurnEndPass& pass) override;
 
 protected:
     MHang7Bubble() = default;

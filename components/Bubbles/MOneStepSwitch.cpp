@@ -14,6 +14,11 @@ bool MOneStepSwitch::initBase(int index, BubbleMode mode, BubType type, int colo
     return MBubble::initBase(index, mode, type == BubType_Normal ? BubType_OneStepSwitch : type, colour, spriteName);
 }
 
+void MOneStepSwitch::onTurnEnd(TurnEndPass& pass) {
+    if (pass.phase == TurnEndPhase::OneStepSwitch && isUsable() && !isSleep())
+        pass.take(switchStep(pass.start));
+}
+
 // ---- registration ----------------------------------------------------------------------
 
 namespace {

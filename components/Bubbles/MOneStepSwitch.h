@@ -11,6 +11,7 @@ public:
     int getStepNum() const { return _steps; }
     // Answers its end time.
     virtual float switchStep(float start) { return start; }
+    void onTurnEnd(TurnEndPass& pass) override;
 
 protected:
     MOneStepSwitch() = default;

@@ -9,6 +9,7 @@ public:
                   const char* spriteName = nullptr) override;
     // Answers its end time.
     virtual float switchColor(int colour, bool animate, float start) { return start; }
+    void onTurnEnd(TurnEndPass& pass) override;
 
 protected:
     MRandColorBubble() = default;

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "Sound.h"
 #include "core/board/BubbleKindRegistry.h"
 #include "core/board/MBubLoader.h"
 
@@ -13,6 +14,21 @@ MSpitBubble* MSpitBubble::create() {
 void MSpitBubble::initWithDirection(int direction) {
     _direction = direction;
     setBubType(direction == 1 ? BubType_SpitD1 : BubType_Spit);
+}
+
+namespace {
+void playSpitSound(TurnEndPass& pass) {
+    Sound::shared()->playSoundEffectForDelay(pass.start, "sg_1300.mp3", 0);
+}
+}  // namespace
+
+// One sound for every spitter that spat.
+void MSpitBubble::onTurnEnd(TurnEndPass& pass) {
+    if (pass.phase != TurnEndPhase::Spit) return;
+    const float e = spitBubble(getBubType() == BubType_Spit ? 0 : 1, pass.start);
+    if (e <= pass.start) return;
+    pass.take(e);
+    pass.finishWith(&playSpitSound);
 }
 
 // ---- registration ----------------------------------------------------------------------

@@ -11,6 +11,7 @@ public:
     // The spitter's turn step; answers its end time.
     virtual float spitBubble(int direction, float start) { return start; }
     SleepCheck checkSleep(float time) override { return SleepCheck::Checked; }
+    void onTurnEnd(TurnEndPass& pass) override;
 
 protected:
     MSpitBubble() = default;

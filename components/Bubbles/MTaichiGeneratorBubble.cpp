@@ -1,5 +1,6 @@
 #include "components/Bubbles/MTaichiGeneratorBubble.h"
 
+#include <cstdlib>
 #include <new>
 
 #include "core/board/BubbleKindRegistry.h"
@@ -8,6 +9,28 @@
 MTaichiGeneratorBubble* MTaichiGeneratorBubble::create() {
     auto* b = new (std::nothrow) MTaichiGeneratorBubble();
     return b ? engine::finishCreate(b, b->init()) : nullptr;
+}
+
+namespace {
+// Each generator in walking order takes one of the targets at random.
+void generateOnTargets(TurnEndPass& pass) {
+    for (MBubble* b : pass.kept) {
+        if (pass.targets.empty()) break;
+        const size_t i = static_cast<size_t>(rand()) % pass.targets.size();
+        MBubble* target = pass.targets[i];
+        pass.targets.erase(pass.targets.begin() + static_cast<long>(i));
+        pass.take(static_cast<MTaichiGeneratorBubble*>(b)->generatBubble(pass.start, target));
+    }
+}
+}  // namespace
+
+// An awake generator in range turns a plain bubble on screen (the targets the walk collects).
+void MTaichiGeneratorBubble::onTurnEnd(TurnEndPass& pass) {
+    if (pass.phase != TurnEndPhase::Taichi || isSleep()) return;
+    checkSleep(pass.start);
+    if (isSleep() || isOutOfRange()) return;
+    pass.kept.push_back(this);
+    pass.finishWith(&generateOnTargets);
 }
 
 // ---- registration ----------------------------------------------------------------------

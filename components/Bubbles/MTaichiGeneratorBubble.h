@@ -19,6 +19,7 @@ public:
         return true;
     }
     static constexpr int kMaxHits = 3;
+    void onTurnEnd(TurnEndPass& pass) override;
 
 protected:
     MTaichiGeneratorBubble() = default;

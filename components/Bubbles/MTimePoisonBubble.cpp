@@ -21,6 +21,16 @@ void MTimePoisonBubble::updateLife(float delay) {
     if (--_life == 0) explode(delay);
 }
 
+// Counts down bottom-up; one out of range ends the walk; each count starts when the last ends.
+void MTimePoisonBubble::onTurnEnd(TurnEndPass& pass) {
+    if (pass.phase != TurnEndPhase::TimePoison || pass.round != 0) return;
+    if (isOutOfRange()) {
+        pass.stop = true;
+        return;
+    }
+    pass.result = countTimeLogic(pass.result);
+}
+
 // ---- registration ----------------------------------------------------------------------
 
 namespace {

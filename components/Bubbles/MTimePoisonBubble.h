@@ -11,6 +11,7 @@ public:
     SleepCheck checkSleep(float time) override { return SleepCheck::Checked; }
     // Answers its end time.
     virtual float countTimeLogic(float start) { return start; }
+    void onTurnEnd(TurnEndPass& pass) override;
     void setIsCount(bool counting) { _counting = counting; }
     bool isCount() const { return _counting; }
     // Takes one life; at its last the bubble pops with its other cells.

@@ -14,3 +14,8 @@ bool MTimePoisonBubble2::initBase(int index, BubbleMode mode, BubType type, int 
 }
 
 REGISTER_BUBBLE_KIND(TimePoison2, {BubType_TimePoison2, "TimePoison2", BubbleKindTrait_None})
+
+// Counts on the phase's second walk, top-down, once the first poisons have counted.
+void MTimePoisonBubble2::onTurnEnd(TurnEndPass& pass) {
+    if (pass.phase == TurnEndPhase::TimePoison && pass.round == 1 && !isSleep()) countTimeLogic(pass.result);
+}

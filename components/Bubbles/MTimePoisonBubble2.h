@@ -7,6 +7,9 @@ public:
     static MTimePoisonBubble2* create();
     bool initBase(int index, BubbleMode mode, BubType type, int colour,
                   const char* spriteName = nullptr) override;
+    void onTurnEnd(TurnEndPass& pass) override;
+    // Not one of the kinds with a sleep rule.
+    SleepCheck checkSleep(float time) override { return SleepCheck::None; }
 
 protected:
     MTimePoisonBubble2() = default;

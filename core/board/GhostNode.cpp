@@ -373,7 +373,7 @@ void GhostNode::updateFinish(float, const engine::Vec2& dest) {
     if (!scene) return;
     MBubbleMng* board = MBubbleMng::getInstance();
     if (m_walkedOnce) {
-        board->updateHang7BubbleLogic(0.f);
+        board->runTurnEndPhase(TurnEndPhase::Hang7, 0.f);
         board->updateShootBubbleCombeLogic(0.f);
     }
     ghostWalkFinish(0.2f);

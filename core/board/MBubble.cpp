@@ -304,6 +304,16 @@ bool MBubble::isRoundExplodeBubble(MBubble* b) {
     return BubbleKindRegistry::has(b->getBubType(), BubbleKindTrait_PopsWithNeighbour);
 }
 
+void MBubble::turnEnd(TurnEndPass& pass) {
+    if (pass.phase == TurnEndPhase::CreateBubble && _frogBorn) _frogBorn = false;
+    // A plain awake bubble on screen, not switched on, may become a taichi's.
+    if (pass.phase == TurnEndPhase::Taichi && !_asleep && _type == BubType_Normal && isIphone6ScreenIn() &&
+        (!isAttach(AttachType_Switch) || !isSwitchOn()))
+        pass.targets.push_back(this);
+    onTurnEnd(pass);
+    if (_attachHolder) _attachHolder->onTurnEnd(pass);
+}
+
 bool MBubble::isChained(int colour) {
     return BubbleCore::isHaveSameColor(_colour, colour);
 }

@@ -10,6 +10,7 @@
 
 #include "core/board/BubbleKindRegistry.h"
 #include "core/board/BubbleTypes.h"
+#include "core/board/TurnEndPass.h"
 #include "engine/2d/Node.h"
 #include "engine/base/RefVector.h"
 #include "engine/base/WeakRef.h"
@@ -139,6 +140,9 @@ public:
     virtual void onBubbleEnter();
     virtual void onBubbleExit();
     virtual void playEnterAnim() {}
+    // The kind's part in a phase of the turn-end pass (the board walks every
+    // bubble through turnEnd, which calls it).
+    virtual void onTurnEnd(TurnEndPass& pass) {}
     // Wakes or sends the bubble to sleep by its surroundings.
     virtual SleepCheck checkSleep(float time) { return SleepCheck::None; }
     // The board has been set up around the bubble.
@@ -155,6 +159,9 @@ public:
     // The reaction of a bubble that reacts to pops next to it (isRoundExplodeBubble)
     // when a booster pops its group: by is what it turns into where it turns.
     virtual void roundExplode(float delay, BubID by) {}
+    // The bubble's part in a turn-end phase: the plain bubble's rules, the kind's
+    // hook, then each attachment's hook.
+    void turnEnd(TurnEndPass& pass);
 
     // ---- kind and colour --------------------------------------------------------------
     BubType getBubType() const { return _type; }

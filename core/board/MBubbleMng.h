@@ -7,14 +7,15 @@
 // layer's battle layer) is the parent of the board's bubbles; the manager only
 // watches it.
 #include <list>
-#include <string>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/board/BubbleTypes.h"
 #include "core/board/CustomMap.h"
 #include "core/board/MBubble.h"
+#include "core/board/TurnEndPass.h"
 #include "engine/2d/Node.h"
 #include "engine/base/Ref.h"
 #include "engine/base/WeakRef.h"
@@ -158,23 +159,18 @@ public:
     void getdropBubbles();
 
     // ---- turn-end pass ----------------------------------------------------------------------
+    // Runs the table's phases in order (each from the end time its row names);
+    // answers the latest end.
     float shootEndBubblesLogic(float start);
+    // The pass's phases in order.
+    static const std::vector<TurnEndRow>& turnEndTable();
+    // One phase of the table from start, logged; answers its end.
+    float runTurnEndPhase(TurnEndPhase phase, float start);
+    // The steps of the board's own.
     void updatePlasterBubbleNum();
     void updateBuddyBubbleState();
     float updateRotMouseBubbleLogic(float t);
     float updateShootBubbleCombeLogic(float t);
-    float updateTimePoisonBubbleLogic(float t);
-    float updateTaichiBubbleLogic(float t);
-    float updateHang7BubbleLogic(float t);
-    float updateBogBubbleLogic(float t);
-    float updateBogBubble2Logic(float t);
-    float updateSpitBubbleLogic(float t);
-    float updateSwitchLogic(float s);
-    float updateCreateBubbleLogic(float t);
-    float updateBubbleCreatorLogic(float t);
-    float updateCrabLogic(float t);
-    float updateOneStepSwitchLogic(float t);
-    float updateRandColorLogic(float t);
     void updateCirrusLogic(float t);
     float checkSleep(float t);
     float updateMirrorBubbleLogic(int value, float t);
@@ -266,6 +262,7 @@ private:
     // Every valid flower bubble plays its entry animation.
     void playFlowersEnter();
     void deleteBubbleAt(int index);
+    float runTurnEndRow(const TurnEndRow& row, float start);
     MBubbleMng();
     // Marks the bubbles linked to the top row and the sky bubbles.
     void markAnchored(bool includeMonitored, const MBubble* stopAt, bool* reached);

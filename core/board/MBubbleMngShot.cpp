@@ -11,33 +11,16 @@
 #include "Sound.h"
 #include "StepSchedule.h"
 #include "TQSceneMng.h"
-#include "components/Bubbles/Attach/MAttachCrab.h"
-#include "components/Bubbles/Attach/MAttachFrog.h"
-#include "components/Bubbles/Attach/MAttachSwitch.h"
 #include "components/Bubbles/Attach/MBubbleAttach.h"
-#include "components/Bubbles/MArrowBubble.h"
-#include "components/Bubbles/MBogBubble.h"
-#include "components/Bubbles/MBogBubble2.h"
-#include "components/Bubbles/MBubbleCreator.h"
 #include "components/Bubbles/MBuddyBubble.h"
-#include "components/Bubbles/MCrossBubble.h"
 #include "components/Bubbles/MHang7Bubble.h"
-#include "components/Bubbles/MOneStepSwitch.h"
 #include "components/Bubbles/MPlasterBubble.h"
-#include "components/Bubbles/MRandColorBubble.h"
-#include "components/Bubbles/MRotMouseBubble.h"
-#include "components/Bubbles/MSpitBubble.h"
-#include "components/Bubbles/MTaichiGeneratorBubble.h"
-#include "components/Bubbles/MTimePoisonBubble.h"
-#include "components/Bubbles/MTimePoisonBubble2.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
-#include "components/ScreenRecord/ScreenRecordController.h"
 #include "components/Shooter/MShooterLayer.h"
 #include "components/Shooter/MShooterUI.h"
 #include "components/Statistics/ElementStatistics.h"
 #include "components/Statistics/InvalidStepStatistics.h"
-#include "core/board/BubbleCore.h"
 #include "core/board/GhostNode.h"
 #include "core/board/MBubbleMng.h"
 #include "core/board/MMap.h"
@@ -343,36 +326,151 @@ void MBubbleMng::getdropBubbles() {
 
 // ---- the turn-end pass ---------------------------------------------------------------------------------
 
+namespace {
+constexpr TurnEndWalkRule kTopDown{TurnEndWalk::TopDown, false, TurnEndStop::None};
+constexpr TurnEndWalkRule kTopDownUsable{TurnEndWalk::TopDown, true, TurnEndStop::None};
+constexpr TurnEndWalkRule kBottomUp{TurnEndWalk::BottomUp, false, TurnEndStop::None};
+constexpr TurnEndWalkRule kBottomUpUsable{TurnEndWalk::BottomUp, true, TurnEndStop::None};
+constexpr TurnEndWalkRule kNoWalk{};
+
+TurnEndRow boardStep(TurnEndPhase phase, const char* name, TurnEndFrom from, bool timed,
+                     float (*step)(MBubbleMng&, float)) {
+    TurnEndRow row{phase, name, from, timed, {kNoWalk, kNoWalk}};
+    row.step = step;
+    return row;
+}
+
+TurnEndRow hookWalk(TurnEndPhase phase, const char* name, TurnEndFrom from, TurnEndWalkRule first,
+                    TurnEndWalkRule second = kNoWalk) {
+    return TurnEndRow{phase, name, from, true, {first, second}};
+}
+
+std::vector<TurnEndRow> makeTurnEndTable() {
+    using P = TurnEndPhase;
+    using F = TurnEndFrom;
+    std::vector<TurnEndRow> rows;
+    TurnEndRow plaster =
+        boardStep(P::PlasterNum, "updatePlasterBubbleNum", F::Shot, false, [](MBubbleMng& b, float t) {
+            b.updatePlasterBubbleNum();
+            return t;
+        });
+    plaster.counts = false;
+    rows.push_back(plaster);
+    TurnEndRow buddies =
+        boardStep(P::BuddyState, "updateBuddyBubbleState", F::Shot, false, [](MBubbleMng& b, float t) {
+            b.updateBuddyBubbleState();
+            return t;
+        });
+    buddies.counts = false;
+    rows.push_back(buddies);
+    TurnEndRow mouse = boardStep(P::RotMouse, "updateRotMouseBubbleLogic", F::Shot, true,
+                                 [](MBubbleMng& b, float t) { return b.updateRotMouseBubbleLogic(t); });
+    mouse.sets = F::Mouse;
+    rows.push_back(mouse);
+    rows.push_back(boardStep(P::ShootCombo, "updateShootBubbleCombeLogic", F::Shot, true,
+                             [](MBubbleMng& b, float t) { return b.updateShootBubbleCombeLogic(t); }));
+    // The poisons and crosses bottom-up, then the second poisons top-down.
+    rows.push_back(
+        hookWalk(P::TimePoison, "updateTimePoisonBubbleLogic", F::Mouse, kBottomUpUsable, kTopDown));
+    rows.push_back(hookWalk(P::Taichi, "updateTaichiBubbleLogic", F::Mouse, kBottomUpUsable));
+    rows.push_back(hookWalk(P::Hang7, "updateHang7BubbleLogic", F::Mouse,
+                            {TurnEndWalk::BottomUp, true, TurnEndStop::OffScreen}));
+    rows.push_back(hookWalk(P::Bog, "updateBogBubbleLogic", F::Mouse,
+                            {TurnEndWalk::BottomUp, true, TurnEndStop::OffView}));
+    TurnEndRow bog2 = hookWalk(P::Bog2, "updateBogBubble2Logic", F::Mouse, kBottomUp);
+    bog2.fromZero = true;
+    rows.push_back(bog2);
+    TurnEndRow spit = hookWalk(P::Spit, "updateSpitBubbleLogic", F::Mouse, kTopDownUsable);
+    spit.sets = F::Spit;
+    rows.push_back(spit);
+    rows.push_back(hookWalk(P::Switch, "updateSwitchLogic", F::Spit, kTopDownUsable));
+    TurnEndRow frogs = hookWalk(P::CreateBubble, "updateCreateBubbleLogic", F::Mouse, kTopDown);
+    frogs.fromZero = true;
+    rows.push_back(frogs);
+    rows.push_back(hookWalk(P::BubbleCreator, "updateBubbleCreatorLogic", F::Mouse, kTopDown));
+    TurnEndRow crabs = hookWalk(P::Crab, "updateCrabLogic", F::Mouse, kBottomUpUsable);
+    crabs.fromZero = true;
+    crabs.atLeastStart = true;
+    rows.push_back(crabs);
+    TurnEndRow steps = hookWalk(P::OneStepSwitch, "updateOneStepSwitchLogic", F::Mouse, kBottomUp);
+    steps.fromZero = true;
+    rows.push_back(steps);
+    TurnEndRow colours = hookWalk(P::RandColor, "updateRandColorLogic", F::Mouse, kBottomUp);
+    colours.fromZero = true;
+    rows.push_back(colours);
+    TurnEndRow warning = boardStep(P::NoBuddyWarning, "updateNoBodyWarningBubbles", F::Mouse, false,
+                                   [](MBubbleMng& b, float t) {
+                                       b.updateNoBodyWarningBubbles();
+                                       return t;
+                                   });
+    warning.when = [] { return MMapData::getInstance()->getLevelMode() == LevelGameMode_NoBuddy; };
+    warning.counts = false;
+    warning.logged = false;
+    rows.push_back(warning);
+    TurnEndRow cirrus = boardStep(P::Cirrus, "updateCirrusLogic", F::Mouse, true, [](MBubbleMng& b, float t) {
+        b.updateCirrusLogic(t);
+        return t;
+    });
+    cirrus.counts = false;
+    rows.push_back(cirrus);
+    return rows;
+}
+}  // namespace
+
+const std::vector<TurnEndRow>& MBubbleMng::turnEndTable() {
+    static const std::vector<TurnEndRow> table = makeTurnEndTable();
+    return table;
+}
+
 float MBubbleMng::shootEndBubblesLogic(float start) {
     _passLog.clear();
-    const float T = dropBubbles_step(start);
-    float end = T;
-    updatePlasterBubbleNum();
-    updateBuddyBubbleState();
-    const float R = updateRotMouseBubbleLogic(T);
-    const float C = updateShootBubbleCombeLogic(T);
-    end = std::max(end, C);
-    end = std::max(end, R);
-    end = std::max(end, updateTimePoisonBubbleLogic(R));
-    end = std::max(end, updateTaichiBubbleLogic(R));
-    end = std::max(end, updateHang7BubbleLogic(R));
-    end = std::max(end, updateBogBubbleLogic(R));
-    end = std::max(end, updateBogBubble2Logic(R));
-    const float S = updateSpitBubbleLogic(R);
-    end = std::max(end, S);
-    end = std::max(end, updateSwitchLogic(S));
-    end = std::max(end, updateCreateBubbleLogic(R));
-    end = std::max(end, updateBubbleCreatorLogic(R));
-    end = std::max(end, updateCrabLogic(R));
-    end = std::max(end, updateOneStepSwitchLogic(R));
-    end = std::max(end, updateRandColorLogic(R));
-    if (MMapData::getInstance()->getLevelMode() == LevelGameMode_NoBuddy) updateNoBodyWarningBubbles();
-    updateCirrusLogic(R);
+    float from[3] = {};
+    from[static_cast<int>(TurnEndFrom::Shot)] = dropBubbles_step(start);
+    float end = from[static_cast<int>(TurnEndFrom::Shot)];
+    for (const TurnEndRow& row : turnEndTable()) {
+        if (row.when && !row.when()) continue;
+        const float answer = runTurnEndRow(row, from[static_cast<int>(row.from)]);
+        if (row.sets != TurnEndFrom::None) from[static_cast<int>(row.sets)] = answer;
+        if (row.counts) end = std::max(end, answer);
+    }
     return end;
 }
 
+float MBubbleMng::runTurnEndPhase(TurnEndPhase phase, float start) {
+    for (const TurnEndRow& row : turnEndTable())
+        if (row.phase == phase) return runTurnEndRow(row, start);
+    return start;
+}
+
+float MBubbleMng::runTurnEndRow(const TurnEndRow& row, float start) {
+    if (row.logged) _passLog.push_back({row.name, start, row.timed});
+    if (row.step) return row.step(*this, start);
+    TurnEndPass pass;
+    pass.phase = row.phase;
+    pass.start = start;
+    pass.result = row.fromZero ? 0.f : start;
+    for (int round = 0; round < 2 && row.walks[round].order != TurnEndWalk::None; ++round) {
+        const TurnEndWalkRule& rule = row.walks[round];
+        pass.round = round;
+        pass.stop = false;
+        // Held for the walk and its finishing steps.
+        const BubbleArray held = walk(rule.order == TurnEndWalk::BottomUp);
+        for (MBubble* b : held) {
+            if (!b || (rule.usableOnly && !b->isUsable())) continue;
+            if (rule.stop == TurnEndStop::OffScreen && !b->isScreenIn()) break;
+            if (rule.stop == TurnEndStop::OffView && !b->isViewScreenIn()) break;
+            b->turnEnd(pass);
+            if (pass.stop) break;
+        }
+        for (size_t i = 0; i < pass.finishers.size(); ++i) pass.finishers[i](pass);
+        pass.finishers.clear();
+        pass.kept.clear();
+        pass.targets.clear();
+    }
+    return row.atLeastStart ? std::max(start, pass.result) : pass.result;
+}
+
 void MBubbleMng::updatePlasterBubbleNum() {
-    _passLog.push_back({"updatePlasterBubbleNum", 0.f, false});
     MNorGameScene* scene = gameScene();
     const float top = scene ? scene->getAfterSmartScaleContentSize().height : 1136.f;
     std::map<int, MPlasterBubble*> spreads;
@@ -424,7 +522,6 @@ void MBubbleMng::updatePlasterBubbleNum() {
 }
 
 void MBubbleMng::updateBuddyBubbleState() {
-    _passLog.push_back({"updateBuddyBubbleState", 0.f, false});
     clearSelected();
     bool danger = false;
     GameModel* model = GameModelController::getInstance()->getGameModel();
@@ -452,14 +549,12 @@ void MBubbleMng::updateBuddyBubbleState() {
 }
 
 float MBubbleMng::updateRotMouseBubbleLogic(float t) {
-    _passLog.push_back({"updateRotMouseBubbleLogic", t, true});
     const float R = startupChain(t);
     dropBubbles_step(R);
     return R;
 }
 
 float MBubbleMng::updateShootBubbleCombeLogic(float t) {
-    _passLog.push_back({"updateShootBubbleCombeLogic", t, true});
     GameModelController* model = GameModelController::getInstance();
     const float drops = model->getDropNumStatistics();
     const float pops = model->getEliminateNumStatistics();
@@ -482,185 +577,7 @@ float MBubbleMng::updateShootBubbleCombeLogic(float t) {
     return t2;
 }
 
-float MBubbleMng::updateTimePoisonBubbleLogic(float t) {
-    _passLog.push_back({"updateTimePoisonBubbleLogic", t, true});
-    bool counted = false;
-    for (MBubble* b : walk(true)) {
-        if (!b || !b->isUsable()) continue;
-        if (auto* poison = b->getBubType() == BubType_TimePoison ? dynamic_cast<MTimePoisonBubble*>(b) : nullptr) {
-            if (poison->isOutOfRange()) break;
-            t = poison->countTimeLogic(t);
-        } else if (auto* cross = b->getBubType() == BubType_Cross ? dynamic_cast<MCrossBubble*>(b) : nullptr) {
-            if (!cross->isOutOfRange() && !cross->isAttach(AttachType_Frozen) && cross->countLogic(t)) counted = true;
-        }
-    }
-    if (counted) Sound::shared()->playSoundEffectForDelay(t, "sg_1260_count.mp3", 0);
-    for (MBubble* b : walk(false)) {
-        auto* second = b && b->getBubType() == BubType_TimePoison2 ? dynamic_cast<MTimePoisonBubble2*>(b) : nullptr;
-        if (second && !second->isSleep()) second->countTimeLogic(t);
-    }
-    return t;
-}
-
-float MBubbleMng::updateTaichiBubbleLogic(float t) {
-    _passLog.push_back({"updateTaichiBubbleLogic", t, true});
-    std::vector<MTaichiGeneratorBubble*> generators;
-    std::vector<MBubble*> targets;
-    BubbleArray held = walk(true);
-    for (MBubble* b : held) {
-        if (!b || !b->isUsable() || b->isSleep()) continue;
-        if (auto* g = b->getBubType() == BubType_TaichiGenerator ? dynamic_cast<MTaichiGeneratorBubble*>(b) : nullptr) {
-            g->checkSleep(t);
-            if (!g->isSleep() && !g->isOutOfRange()) generators.push_back(g);
-        } else if (b->getBubType() == BubType_Normal && b->isIphone6ScreenIn() &&
-                   (!b->isAttach(AttachType_Switch) || !b->isSwitchOn())) {
-            targets.push_back(b);
-        }
-    }
-    float result = t;
-    for (MTaichiGeneratorBubble* g : generators) {
-        if (targets.empty()) break;
-        const size_t i = static_cast<size_t>(rand()) % targets.size();
-        MBubble* target = targets[i];
-        targets.erase(targets.begin() + static_cast<long>(i));
-        result = std::max(result, g->generatBubble(t, target));
-    }
-    return result;
-}
-
-float MBubbleMng::updateHang7BubbleLogic(float t) {
-    _passLog.push_back({"updateHang7BubbleLogic", t, true});
-    float result = t;
-    for (MBubble* b : walk(true)) {
-        if (!b || !b->isUsable()) continue;
-        if (!b->isScreenIn()) break;
-        if (auto* flower = b->getBubType() == BubType_Hang7 ? dynamic_cast<MHang7Bubble*>(b) : nullptr)
-            result = std::max(result, flower->updateAround(t));
-    }
-    return result;
-}
-
-float MBubbleMng::updateBogBubbleLogic(float t) {
-    _passLog.push_back({"updateBogBubbleLogic", t, true});
-    for (MBubble* b : walk(true)) {
-        if (!b || !b->isUsable()) continue;
-        if (!b->isViewScreenIn()) break;
-        if (auto* bog = b->getBubType() == BubType_Bog ? dynamic_cast<MBogBubble*>(b) : nullptr) bog->updateBog();
-    }
-    return t;
-}
-
-float MBubbleMng::updateBogBubble2Logic(float t) {
-    _passLog.push_back({"updateBogBubble2Logic", t, true});
-    float result = 0.f;
-    for (MBubble* b : walk(true)) {
-        auto* bog = b && b->getBubType() == BubType_Bog2 ? dynamic_cast<MBogBubble2*>(b) : nullptr;
-        if (!bog || !bog->isUsable() || bog->isSleep() || bog->getMode() == 0) continue;
-        result = std::max(result, bog->switchStatus(!bog->getStatus(), t, true));
-    }
-    return result;
-}
-
-float MBubbleMng::updateSpitBubbleLogic(float t) {
-    _passLog.push_back({"updateSpitBubbleLogic", t, true});
-    float result = t;
-    bool spat = false;
-    for (MBubble* b : walk(false)) {
-        if (!b || !b->isUsable()) continue;
-        if (auto* spit = MBubble::isSpitBubble(b->getBubType()) ? dynamic_cast<MSpitBubble*>(b) : nullptr) {
-            const float e = spit->spitBubble(b->getBubType() == BubType_Spit ? 0 : 1, t);
-            if (e > t) {
-                spat = true;
-                result = std::max(result, e);
-            }
-        } else if (auto* arrow = MBubble::isArrowBubble(b->getBubType()) ? dynamic_cast<MArrowBubble*>(b) : nullptr) {
-            const float e = arrow->playAnimLogic(t);
-            if (e > t) result = std::max(result, e);
-        }
-    }
-    if (spat) Sound::shared()->playSoundEffectForDelay(t, "sg_1300.mp3", 0);
-    return result;
-}
-
-float MBubbleMng::updateSwitchLogic(float s) {
-    _passLog.push_back({"updateSwitchLogic", s, true});
-    for (MBubble* b : walk(false)) {
-        if (!b || !b->isUsable() || !b->isAttach(AttachType_Switch) || b->isAttach(AttachType_Frozen)) continue;
-        if (b->isChangeState()) continue;
-        if (auto* sw = dynamic_cast<MAttachSwitch*>(b->getAttach(AttachType_Switch))) sw->changeSwitchState(s);
-    }
-    return s;
-}
-
-float MBubbleMng::updateCreateBubbleLogic(float t) {
-    _passLog.push_back({"updateCreateBubbleLogic", t, true});
-    BubbleArray frogs;
-    for (MBubble* b : walk(false)) {
-        if (!b) continue;
-        if (b->isUsable() && b->isAttach(AttachType_Frog)) frogs.pushBack(b);
-        if (b->isFrogBorn()) b->setFrogBorn(false);
-    }
-    float result = 0.f;
-    for (MBubble* b : frogs) {
-        if (!b->isUsable() || !b->isAttach(AttachType_Frog)) continue;
-        if (auto* frog = dynamic_cast<MAttachFrog*>(b->getAttach(AttachType_Frog)))
-            result = std::max(result, frog->jumpToNextPos(b, t));
-    }
-    return result;
-}
-
-float MBubbleMng::updateBubbleCreatorLogic(float t) {
-    _passLog.push_back({"updateBubbleCreatorLogic", t, true});
-    for (MBubble* b : walk(false)) {
-        auto* creator = b && b->getBubType() == BubType_Creator ? dynamic_cast<MBubbleCreator*>(b) : nullptr;
-        if (creator && !creator->isSleep()) creator->createNewBubble();
-    }
-    return t;
-}
-
-float MBubbleMng::updateCrabLogic(float t) {
-    _passLog.push_back({"updateCrabLogic", t, true});
-    float b = 0.f;
-    for (MBubble* bubble : walk(true)) {
-        if (!bubble || !bubble->isUsable() || !bubble->isAttach(AttachType_Crab)) continue;
-        if (auto* crab = dynamic_cast<MAttachCrab*>(bubble->getAttach(AttachType_Crab))) b = std::max(b, crab->crapWalk(t));
-    }
-    return std::max(t, b);
-}
-
-float MBubbleMng::updateOneStepSwitchLogic(float t) {
-    _passLog.push_back({"updateOneStepSwitchLogic", t, true});
-    float result = 0.f;
-    for (MBubble* b : walk(true)) {
-        auto* sw = b && b->getBubType() == BubType_OneStepSwitch ? dynamic_cast<MOneStepSwitch*>(b) : nullptr;
-        if (sw && sw->isUsable() && !sw->isSleep()) result = std::max(result, sw->switchStep(t));
-    }
-    return result;
-}
-
-float MBubbleMng::updateRandColorLogic(float t) {
-    _passLog.push_back({"updateRandColorLogic", t, true});
-    int colours = 0;
-    for (const auto& entry : _bubbleMap)
-        if (entry.second && entry.second->isUsable() && !entry.second->isSleep()) colours |= entry.second->getBubColor();
-    std::vector<BubColor> list;
-    BubbleCore::getColors(colours, list);
-    if (list.empty()) return 0.f;
-    float result = 0.f;
-    ScreenRecordController* recorder = ScreenRecordController::getInstance();
-    for (MBubble* b : walk(true)) {
-        auto* rc = b && b->getBubType() == BubType_RandColor ? dynamic_cast<MRandColorBubble*>(b) : nullptr;
-        if (!rc || !rc->isUsable() || rc->isSleep() || !rc->isViewScreenIn()) continue;
-        const int e = recorder->draw(RecordDraw_NormalColor, [&list] {
-            return static_cast<int>(list[static_cast<size_t>(rand()) % list.size()]);
-        });
-        result = std::max(result, rc->switchColor(e, true, t));
-    }
-    return result;
-}
-
 void MBubbleMng::updateCirrusLogic(float t) {
-    _passLog.push_back({"updateCirrusLogic", t, true});
     CoreFunc::delaySchedule(
         [](float) {
             MBubbleMng* board = MBubbleMng::getInstance();

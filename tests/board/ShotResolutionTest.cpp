@@ -153,6 +153,20 @@ TEST_F(ShotResolutionTest, TheTurnEndPassRunsItsStepsInOrder) {
     EXPECT_EQ(board()->getPassLog(), expected);
 }
 
+TEST_F(ShotResolutionTest, ThePassLogNamesTheTablesRowsAndTheirStarts) {
+    draw({" . . . . . . . . . .", "R . . . . . . . . . ."});
+    shoot(1, 1, 1);
+    std::vector<std::string> logged;
+    for (const TurnEndRow& row : MBubbleMng::turnEndTable())
+        if (row.logged) logged.push_back(row.name);
+    std::vector<std::string> names;
+    for (const std::string& step : board()->getPassLog()) names.push_back(step.substr(0, step.find('(')));
+    EXPECT_EQ(names, logged);
+    // One phase run on its own is logged with its start.
+    board()->runTurnEndPhase(TurnEndPhase::Hang7, 0.5f);
+    EXPECT_EQ(board()->getPassLog().back(), "updateHang7BubbleLogic(0.5)");
+}
+
 TEST_F(ShotResolutionTest, TheScrollFollowsItsTable) {
     struct Case {
         float distance, duration;

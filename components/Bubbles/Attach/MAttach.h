@@ -3,6 +3,7 @@
 // frozen, leaves, cane, web and the others): a node in the board's attach layer
 // that follows its bubble. Held by the bubble's attachments holder.
 #include "core/board/BubbleTypes.h"
+#include "core/board/TurnEndPass.h"
 #include "engine/2d/Node.h"
 
 class MBubble;
@@ -17,6 +18,8 @@ public:
     int getParameter() const { return _parameter; }
     // Leaves its layer after delay seconds (its removal effect).
     virtual void removeWithEffect(float delay);
+    // The attachment's part in a phase of the turn-end pass.
+    virtual void onTurnEnd(MBubble& bubble, TurnEndPass& pass) {}
     // The sleep check of the bubble it rides on, after the kind's own answer.
     virtual SleepCheck checkSleep(MBubble& bubble, float time, SleepCheck kindAnswer) {
         return SleepCheck::None;

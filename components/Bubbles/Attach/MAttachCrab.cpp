@@ -9,6 +9,10 @@ MAttachCrab* MAttachCrab::create() {
     return attach ? engine::finishCreate(attach, attach->init()) : nullptr;
 }
 
+void MAttachCrab::onTurnEnd(MBubble& bubble, TurnEndPass& pass) {
+    if (pass.phase == TurnEndPhase::Crab) pass.take(crapWalk(pass.start));
+}
+
 // ---- registration ----------------------------------------------------------------------
 
 namespace {

@@ -8,6 +8,7 @@ public:
     AttachType getAttachType() const override { return AttachType_Crab; }
     // The crab's turn step; answers its end time.
     virtual float crapWalk(float start) { return start; }
+    void onTurnEnd(MBubble& bubble, TurnEndPass& pass) override;
     SleepCheck checkSleep(MBubble& bubble, float time, SleepCheck kindAnswer) override {
         return SleepCheck::Checked;
     }

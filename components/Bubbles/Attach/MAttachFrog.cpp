@@ -9,6 +9,22 @@ MAttachFrog* MAttachFrog::create() {
     return attach ? engine::finishCreate(attach, attach->init()) : nullptr;
 }
 
+namespace {
+void jumpFrogs(TurnEndPass& pass) {
+    for (MBubble* b : pass.kept) {
+        if (!b->isUsable() || !b->isAttach(AttachType_Frog)) continue;
+        if (auto* frog = dynamic_cast<MAttachFrog*>(b->getAttach(AttachType_Frog)))
+            pass.take(frog->jumpToNextPos(b, pass.start));
+    }
+}
+}  // namespace
+
+void MAttachFrog::onTurnEnd(MBubble& bubble, TurnEndPass& pass) {
+    if (pass.phase != TurnEndPhase::CreateBubble || !bubble.isUsable()) return;
+    pass.kept.push_back(&bubble);
+    pass.finishWith(&jumpFrogs);
+}
+
 // ---- registration ----------------------------------------------------------------------
 
 namespace {

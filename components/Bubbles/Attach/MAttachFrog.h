@@ -9,6 +9,8 @@ public:
     AttachType getAttachType() const override { return AttachType_Frog; }
     // The frog's jump from bubble; answers its end time.
     virtual float jumpToNextPos(MBubble* bubble, float start) { return start; }
+    // The frogs of usable bubbles jump once the walk has found them all.
+    void onTurnEnd(MBubble& bubble, TurnEndPass& pass) override;
     // Checks only on a kind without a sleep rule of its own.
     SleepCheck checkSleep(MBubble& bubble, float time, SleepCheck kindAnswer) override {
         return kindAnswer == SleepCheck::None ? SleepCheck::Checked : SleepCheck::None;

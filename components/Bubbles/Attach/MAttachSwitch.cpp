@@ -3,10 +3,17 @@
 #include <new>
 
 #include "components/Bubbles/Attach/MAttachRegistry.h"
+#include "core/board/MBubble.h"
 
 MAttachSwitch* MAttachSwitch::create() {
     auto* attach = new (std::nothrow) MAttachSwitch();
     return attach ? engine::finishCreate(attach, attach->init()) : nullptr;
+}
+
+void MAttachSwitch::onTurnEnd(MBubble& bubble, TurnEndPass& pass) {
+    if (pass.phase != TurnEndPhase::Switch || bubble.isAttach(AttachType_Frozen) || bubble.isChangeState())
+        return;
+    changeSwitchState(pass.start);
 }
 
 // ---- registration ----------------------------------------------------------------------

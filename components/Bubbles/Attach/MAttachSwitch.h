@@ -13,6 +13,8 @@ public:
         _on = !_on;
         return start;
     }
+    // Flips on a bubble that is not frozen and did not change state this turn.
+    void onTurnEnd(MBubble& bubble, TurnEndPass& pass) override;
 
 protected:
     MAttachSwitch() = default;

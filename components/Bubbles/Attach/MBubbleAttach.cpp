@@ -42,6 +42,12 @@ SleepCheck MBubbleAttach::checkSleep(float time, SleepCheck kindAnswer) const {
     return answer;
 }
 
+void MBubbleAttach::onTurnEnd(TurnEndPass& pass) const {
+    MBubble* bubble = _bubble.get();
+    if (!bubble) return;
+    forEach([&](MAttach* attach) { attach->onTurnEnd(*bubble, pass); });
+}
+
 void MBubbleAttach::onBoardReady() const {
     MBubble* bubble = _bubble.get();
     if (!bubble) return;

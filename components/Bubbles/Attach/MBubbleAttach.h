@@ -32,6 +32,8 @@ public:
     size_t getAttachCount() const;
     // Every attachment's sleep check in type order; answers the strongest.
     SleepCheck checkSleep(float time, SleepCheck kindAnswer) const;
+    // Every attachment's turn-end hook, in type order.
+    void onTurnEnd(TurnEndPass& pass) const;
     // Attachments in type order until one answers.
     void onBoardReady() const;
 
