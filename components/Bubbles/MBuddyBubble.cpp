@@ -240,6 +240,13 @@ void MBuddyBubble::safety() {
     if (item && item->getRunningSequenceName() == "alert") item->playAnimInRange("normal");
 }
 
+float MBuddyBubble::onChainPop(ChainPop& pop) {
+    pop.afterDrops.emplace_back(this, pop.running);
+    setExplode(true);
+    setIsValid(false);
+    return -1.f;
+}
+
 // ---- registration ----------------------------------------------------------------------
 
 namespace {

@@ -18,6 +18,8 @@ public:
     void explodeEffect() override;
     // Collected, not dropped.
     float drop(float delay) override;
+    // Pops only after the chain's drops.
+    float onChainPop(ChainPop& pop) override;
     void drop_attachBat(float delay) override;
     float amx_disappear(float delay) override;
     void changeToFrozen() override;

@@ -7,6 +7,8 @@ public:
     static MCoinBuddy* create();
     bool initBase(int index, BubbleMode mode, BubType type, int colour,
                   const char* spriteName = nullptr) override;
+    // Pops with the chain as a plain bubble does.
+    float onChainPop(ChainPop& pop) override { return MBubble::onChainPop(pop); }
 
 protected:
     MCoinBuddy() = default;

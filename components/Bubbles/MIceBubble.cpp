@@ -14,6 +14,12 @@ bool MIceBubble::initBase(int index, BubbleMode mode, BubType type, int colour, 
     return MBubble::initBase(index, mode, type == BubType_Normal ? BubType_Ice : type, colour, spriteName);
 }
 
+float MIceBubble::onChainPop(ChainPop& pop) {
+    setNextId(pop.kind, pop.colour);
+    explode(pop.running);
+    return pop.running;
+}
+
 // ---- registration ----------------------------------------------------------------------
 
 namespace {

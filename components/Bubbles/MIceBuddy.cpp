@@ -15,3 +15,10 @@ bool MIceBuddy::initBase(int index, BubbleMode mode, BubType type, int colour, c
 }
 
 REGISTER_BUBBLE_KIND(IceBuddy, {BubType_IceBuddy, "IceBuddy", BubbleKindTrait_PopsWithNeighbour})
+
+float MIceBuddy::onChainPop(ChainPop& pop) {
+    setNextId(BubType_Buddy, pop.colour);
+    setNextIdDelayTime(pop.running);
+    putBubbleForNextIdDelay();
+    return pop.running;
+}

@@ -9,6 +9,8 @@ public:
                   const char* spriteName = nullptr) override;
     float getBuddyScale() const { return _buddyScale; }
     void setBuddyScale(float scale) { _buddyScale = scale; }
+    // Breaks into a buddy of the chain's colour.
+    float onChainPop(ChainPop& pop) override;
 
 protected:
     MIceBuddy() = default;

@@ -33,6 +33,12 @@ void MTaichiGeneratorBubble::onTurnEnd(TurnEndPass& pass) {
     pass.finishWith(&generateOnTargets);
 }
 
+float MTaichiGeneratorBubble::onChainPop(ChainPop& pop) {
+    setNextIdDelayTime(pop.running);
+    onAroundBubbleExplode(pop.running);
+    return -1.f;
+}
+
 // ---- registration ----------------------------------------------------------------------
 
 namespace {

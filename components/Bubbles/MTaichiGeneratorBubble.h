@@ -20,6 +20,7 @@ public:
     }
     static constexpr int kMaxHits = 3;
     void onTurnEnd(TurnEndPass& pass) override;
+    float onChainPop(ChainPop& pop) override;
 
 protected:
     MTaichiGeneratorBubble() = default;

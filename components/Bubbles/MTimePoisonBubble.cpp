@@ -31,6 +31,12 @@ void MTimePoisonBubble::onTurnEnd(TurnEndPass& pass) {
     pass.result = countTimeLogic(pass.result);
 }
 
+float MTimePoisonBubble::onChainPop(ChainPop& pop) {
+    setNextIdDelayTime(pop.running);
+    setIsCount(false);
+    return -1.f;
+}
+
 // ---- registration ----------------------------------------------------------------------
 
 namespace {

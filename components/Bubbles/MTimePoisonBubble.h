@@ -12,6 +12,8 @@ public:
     // Answers its end time.
     virtual float countTimeLogic(float start) { return start; }
     void onTurnEnd(TurnEndPass& pass) override;
+    // Stops counting; it breaks at its next-id time.
+    float onChainPop(ChainPop& pop) override;
     void setIsCount(bool counting) { _counting = counting; }
     bool isCount() const { return _counting; }
     // Takes one life; at its last the bubble pops with its other cells.

@@ -8,6 +8,8 @@ public:
     bool initBase(int index, BubbleMode mode, BubType type, int colour,
                   const char* spriteName = nullptr) override;
     void onTurnEnd(TurnEndPass& pass) override;
+    // Pops with the chain as a plain bubble does.
+    float onChainPop(ChainPop& pop) override { return MBubble::onChainPop(pop); }
     // Not one of the kinds with a sleep rule.
     SleepCheck checkSleep(float time) override { return SleepCheck::None; }
 

@@ -1,8 +1,11 @@
 #include "components/Bubbles/MTwoColorBubble.h"
 
+#include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "components/ScreenRecord/ScreenRecordController.h"
+#include "core/board/BubbleCore.h"
 #include "core/board/BubbleKindRegistry.h"
 #include "core/board/MBubLoader.h"
 #include "core/gamedata/MMapData.h"
@@ -11,6 +14,17 @@ MTwoColorBubble* MTwoColorBubble::create(int index, int colours) {
     auto* b = new (std::nothrow) MTwoColorBubble();
     if (!b) return nullptr;
     return engine::finishCreate(b, b->init() && b->initBase(index, BubbleMode_Item, BubType_TwoColor, colours));
+}
+
+float MTwoColorBubble::onChainPop(ChainPop& pop) {
+    explodeByColor(pop.colour, pop.running);
+    return -1.f;
+}
+
+int MTwoColorBubble::chainColour() {
+    std::vector<BubColor> bits;
+    BubbleCore::getColors(_colour, bits);
+    return bits.empty() ? _colour : bits[static_cast<size_t>(rand() % 2) % bits.size()];
 }
 
 // ---- registration ----------------------------------------------------------------------

@@ -9,6 +9,10 @@ public:
     virtual void explodeByColor(int colour, float delay) {}
     // A neighbour's pop reaching it pops it by that neighbour's colour.
     void roundExplode(float delay, BubID by) override { explodeByColor(by.color, delay); }
+    // Pops by the chain's colour.
+    float onChainPop(ChainPop& pop) override;
+    // One of its two colours, drawn.
+    int chainColour() override;
 
 protected:
     MTwoColorBubble() = default;

@@ -7,6 +7,8 @@
 // by its parent node (the bubble layer) and by the board map that stores it.
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/board/BubbleKindRegistry.h"
 #include "core/board/BubbleTypes.h"
@@ -27,6 +29,18 @@ class MAttach;
 class MBubble;
 
 using BubbleArray = engine::RefVector<MBubble>;
+
+// What a chain's pop hands each bubble it takes in.
+struct ChainPop {
+    // The shot's settle time, and this bubble's place in the chain's rings.
+    float delay = 0.f;
+    float running = 0.f;
+    // Kind and colour of the bubble whose chain pops.
+    BubType kind = BubType_Normal;
+    int colour = 0;
+    // Bubbles that pop only after the chain's drops, each at its time.
+    std::vector<std::pair<MBubble*, float>> afterDrops;
+};
 
 class MBubble : public engine::Node {
 public:
@@ -96,6 +110,11 @@ public:
     // The match of a settled shot; answers when its pops are over.
     virtual float validate(float delay, bool force);
     virtual float onStriked(MBubble* shot) { return 0.f; }
+    // Taken in by a popping chain; answers when its own pop ends, or -1 when
+    // it leaves that to others. The plain bubble pops unless it waits.
+    virtual float onChainPop(ChainPop& pop);
+    // The colour a chain grown from this bubble matches.
+    virtual int chainColour() { return _colour; }
     virtual float afterExplodeStrike();
     virtual float onAfterExplodeStrike(BubID by) { return 0.f; }
     // A free copy of the same colour.

@@ -101,12 +101,7 @@ float MBubble::validate(float delay, bool force) {
             }
         }
     }
-    int colour = _colour;
-    if (_type == BubType_TwoColor) {
-        std::vector<BubColor> bits;
-        BubbleCore::getColors(_colour, bits);
-        if (!bits.empty()) colour = bits[static_cast<size_t>(rand() % 2) % bits.size()];
-    }
+    const int colour = chainColour();
     board->getChainedBubblesByTag(frontier, chain, 1, _type, colour);
 
     int roundCount = 0;
@@ -127,8 +122,10 @@ float MBubble::validate(float delay, bool force) {
     float running = delay + leavesDelay;
     int previousTag = -1;
     float end = delay;
-    std::vector<std::pair<MBubble*, float>> buddies;
-    std::vector<MBubble*> stars;
+    ChainPop pop;
+    pop.delay = delay;
+    pop.kind = _type;
+    pop.colour = colour;
     for (MBubble* b : chain) {
         if (firstRing.count(b)) {
             running = delay;
@@ -137,6 +134,7 @@ float MBubble::validate(float delay, bool force) {
             previousTag = b->getExplodeTag();
         }
         float own = -1.f;
+        pop.running = running;
         const bool leaves = b->isAttach(AttachType_Leaves), frozen = b->isAttach(AttachType_Frozen);
         if (leaves && !frozen) {
             _waitExplodeSec = delay + leavesDelay;
@@ -154,78 +152,24 @@ float MBubble::validate(float delay, bool force) {
         } else if (b->isAttach(AttachType_Leaves)) {
             b->deleteAttach(AttachType_Leaves, running);
         } else {
-            switch (static_cast<int>(b->getBubType())) {
-                case BubType_Ice:
-                    b->setNextId(_type, colour);
-                    b->explode(running);
-                    own = running;
-                    break;
-                case BubType_IceBuddy:
-                    b->setNextId(BubType_Buddy, colour);
-                    b->setNextIdDelayTime(running);
-                    b->putBubbleForNextIdDelay();
-                    own = running;
-                    break;
-                case BubType_Gold:
-                    own = running;
-                    break;
-                case 200:
-                case 146:
-                    b->setNextIdDelayTime(running);
-                    b->putBubbleForNextIdDelay();
-                    own = running;
-                    break;
-                case BubType_Buddy:
-                    buddies.emplace_back(b, running);
-                    b->setExplode(true);
-                    b->setIsValid(false);
-                    break;
-                case BubType_TimePoison:
-                    b->setNextIdDelayTime(running);
-                    if (auto* p = dynamic_cast<MTimePoisonBubble*>(b)) p->setIsCount(false);
-                    break;
-                case BubType_TaichiGenerator:
-                    b->setNextIdDelayTime(running);
-                    if (auto* t = dynamic_cast<MTaichiGeneratorBubble*>(b)) t->onAroundBubbleExplode(running);
-                    break;
-                case BubType_Star:
-                    b->setNextIdDelayTime(running);
-                    stars.push_back(b);
-                    b->setIsValid(false);
-                    b->setExplode(true);
-                    break;
-                case BubType_ArrowD2:
-                case BubType_ArrowD3:
-                case BubType_ArrowD1:
-                case BubType_ArrowRandom: break;
-                case BubType_TwoColor:
-                    if (auto* two = dynamic_cast<MTwoColorBubble*>(b)) two->explodeByColor(colour, running);
-                    break;
-                case BubType_Boxing:
-                    own = b->explode(running);
-                    break;
-                default:
-                    if (b->isWaitExplode() != 0) break;
-                    own = b->explode(b->isIce2Explode() ? delay : running);
-                    break;
-            }
+            own = b->onChainPop(pop);
         }
         if (own > end) end = own;
     }
     end = std::max(end, board->dropBubbles_step(end));
-    for (auto& [buddy, at] : buddies) {
-        buddy->setExplode(false);
-        buddy->setIsValid(true);
-        buddy->explode(at);
-    }
-    for (MBubble* star : stars) {
-        star->setExplode(false);
-        star->setIsValid(true);
-        end = std::max(end, star->explode(star->getNextIdDelayTime()));
+    for (auto& [later, at] : pop.afterDrops) {
+        later->setExplode(false);
+        later->setIsValid(true);
+        later->explode(at);
     }
     playPopSound(previousTag + 1);
     MPlayerData::getInstance()->setLostShootTime(0);
     return end;
+}
+
+float MBubble::onChainPop(ChainPop& pop) {
+    if (_waitExplode != 0) return -1.f;
+    return explode(_iceExplode ? pop.delay : pop.running);
 }
 
 // ---- the pop ---------------------------------------------------------------------------------------
