@@ -15,7 +15,9 @@
 #include "core/gamedata/MPlayerData.h"
 #include "engine/base/UserDefault.h"
 #include "gtuser2/GTUser.h"
+#include "components/Bubbles/MBuddyBubble.h"
 #include "components/Bubbles/MPlasterBubble.h"
+#include "components/GameUI/MGameTopBar.h"
 
 namespace {
 
@@ -307,6 +309,20 @@ TEST_F(LevelFlowTest, GhostWinBonusArrivesWithoutTheEndSkeletons) {
     engine::FileUtils::getInstance()->setPackagedAssetsFolder(bare);
     SpineCache::resetForTest();
     playGhostWinToThePanel();
+}
+
+TEST_F(LevelFlowTest, ACollectedBuddysFeatherCountsItOnTheTopBar) {
+    useLevelsWith({1, 20, {" B B R R", "R R D B"}, R"({"D": {"id": 10}})"});
+    launch();
+    ASSERT_TRUE(enterLevel(5));
+    MGameTopBar* bar = game()->getMGameTopBar();
+    ASSERT_NE(bar, nullptr);
+    const int before = bar->getCollectNum();
+    MBuddyBubble* feathered = MBuddyBubble::create();
+    ASSERT_TRUE(feathered->initBase(15, BubbleMode_Spine, BubType_Buddy, 2));
+    feathered->addFeather(engine::Vec2(300.f, 700.f), 0.f);
+    EXPECT_EQ(bar->getCollectNum(), before) << "the feather counts when it arrives";
+    ASSERT_TRUE(stepUntil([&] { return bar->getCollectNum() == before + 1; }, 10.f)) << "the feather arrived";
 }
 
 }  // namespace
