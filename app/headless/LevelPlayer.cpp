@@ -8,6 +8,7 @@
 #include "TQSceneMng.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
+#include "components/ScreenRecord/ScreenRecordController.h"
 #include "components/Shooter/MShooterLayer.h"
 #include "components/Shooter/MShooterUI.h"
 #include "components/Shooter/ShootModule.h"
@@ -436,7 +437,17 @@ void LevelPlayer::shoot(const engine::Vec2& point, void (*frame)()) {
     touches->touchEnded(1, point);
 }
 
-LevelOutcome playLevel(int level, LevelPlayer& player, void (*frame)()) {
+namespace {
+
+std::string describeBoard() {
+    std::string text;
+    for (const auto& [index, seen] : seeBoard())
+        text += std::to_string(index) + ":" + std::to_string(seen.colour) + ":" + std::to_string(seen.type) + " ";
+    return text;
+}
+
+// Plays level with player, or with none watches the recorder replay it.
+LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)()) {
     LevelOutcome outcome;
     GameCenterController* flow = GameCenterController::getInstance();
     GameModelController* model = GameModelController::getInstance();
@@ -491,17 +502,28 @@ LevelOutcome playLevel(int level, LevelPlayer& player, void (*frame)()) {
     };
     // Bounded: a level that never ends is reported as stuck.
     for (int shot = 0; shot < 500 && !ended(); ++shot) {
+        if (!player) {
+            // The replay shoots; each shot gets the player's own time limit.
+            const size_t played = ScreenRecordController::getInstance()->getPlayStepIndex();
+            if (!until(
+                    frame,
+                    [&] { return ended() || ScreenRecordController::getInstance()->getPlayStepIndex() != played; },
+                    30 * kSecond))
+                break;
+            countShot();
+            continue;
+        }
         if (!until(
                 frame, [&] { return ended() || (shooter() && shooter()->isShooterReady()); }, 30 * kSecond))
             break;
         countShot();
         if (ended()) break;
-        if (player.wantsSwitch(shooter())) {
+        if (player->wantsSwitch(shooter())) {
             LevelPlayer::tap(shooter()->getShooterUI()->getSwitchButtonWorldPos(), frame);
             for (int i = 0; i < kSecond / 3; ++i) frame();  // the switch plays out
         }
-        const engine::Vec2 aim = player.chooseAim(shooter());
-        const LevelPlayer::BoosterAim booster = player.chooseBooster(shooter(), player.getLastShotValue());
+        const engine::Vec2 aim = player->chooseAim(shooter());
+        const LevelPlayer::BoosterAim booster = player->chooseBooster(shooter(), player->getLastShotValue());
         if (booster.type != SkillType_None) {
             // The finger leaves the shooter without a shot and goes to the bar.
             engine::TouchInjector::getInstance()->touchCancelled(1, aim);
@@ -536,7 +558,18 @@ LevelOutcome playLevel(int level, LevelPlayer& player, void (*frame)()) {
     // A pop counts 1/1.3 on the board's count.
     outcome.popped = static_cast<int>(std::lround(eliminated * 1.3f));
     outcome.dropped = static_cast<int>(std::lround(dropped));
+    outcome.board = describeBoard();
     // Back to the map through the end panel's close and the cloud.
     leaveLevelForMap(frame);
     return outcome;
+}
+
+}  // namespace
+
+LevelOutcome playLevel(int level, LevelPlayer& player, void (*frame)()) {
+    return runLevel(level, &player, frame);
+}
+
+LevelOutcome replayLevel(int level, void (*frame)()) {
+    return runLevel(level, nullptr, frame);
 }

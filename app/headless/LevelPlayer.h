@@ -76,9 +76,14 @@ struct LevelOutcome {
     int dropped = 0;
     // The boosters fired, by name, in order.
     std::vector<std::string> boosters;
+    // The board at the end: each bubble as "cell:colour:kind", by cell.
+    std::string board;
 };
 
 // Enters level (from 0) through the map and its level popup, plays it to its end with the
 // player and goes back to the home scene; frame steps one engine frame.
 // A level the entry refuses is not played (refused).
 LevelOutcome playLevel(int level, LevelPlayer& player, void (*frame)());
+// Enters level the same way with the recorder replaying the play record the
+// level popup finds for it, and watches the replay to the level's end.
+LevelOutcome replayLevel(int level, void (*frame)());

@@ -18,6 +18,7 @@
 #include "components/HomeUI/Map/MapLevelController.h"
 #include "components/SkillsModule/SkillsModule.h"
 #include "components/SkillsModule/SkillsRegistry.h"
+#include "components/ScreenRecord/ScreenRecordController.h"
 #include "core/gamedata/HotAssetsModule.h"
 #include "core/gamedata/ItemModule.h"
 #include "core/gamedata/MMapData.h"
@@ -136,9 +137,102 @@ std::string boosterList(const std::vector<std::string>& names) {
     return text;
 }
 
+void printOutcome(int level, int mode, const LevelOutcome& o) {
+    // The score the level saved, and the final one beside it when more came after the save.
+    const std::string finalScore =
+        o.finalScore > o.score ? " (final " + std::to_string(o.finalScore) + ")" : std::string();
+    std::printf(
+        "level %d (%s): %s, stars %d, score %d%s, shots %d, popped %d, dropped %d, buddies collected %d, "
+        "left %d%s\n",
+        level + 1, levelModeName(mode),
+        !o.finished ? "stuck"
+        : o.won     ? "won"
+                    : "failed",
+        o.stars, o.score, finalScore.c_str(), o.shots, o.popped, o.dropped, o.buddiesCollected, o.buddiesLeft,
+        boosterList(o.boosters).c_str());
+    std::fflush(stdout);
+}
+
+// Replays a play record through the level popup, as a replay viewer does: the
+// record is kept under the level's key and the recorder switched to play. A
+// record that does not read is refused with its reason and no level is entered.
+bool replayRecord(const std::string& text, LevelOutcome& outcome, int& level, std::string& error) {
+    ScreenRecordData record;
+    if (!record.parse(text, &error)) return false;
+    level = record.level;
+    if (level >= MMapData::getInstance()->getMaxLevel()) {
+        error = "its level " + std::to_string(level + 1) + " is beyond the level group";
+        return false;
+    }
+    ScreenRecordController* recorder = ScreenRecordController::getInstance();
+    const ScreenRecordState before = recorder->getScreenRecordState();
+    const std::string key =
+        ScreenRecordController::localKey(MapLevelController::getInstance()->getGameLevelType(), level);
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setStringForKey(key, text);
+    recorder->setScreenRecordState(ScreenRecordState_Play);
+    outcome = replayLevel(level, &stepFrame);
+    recorder->setScreenRecordState(before);
+    store->deleteValueForKey(key);
+    if (!outcome.entered) error = recorder->getParseError().empty() ? "the level was not entered" : recorder->getParseError();
+    return outcome.entered;
+}
+
+// What differs between a play and its replay; empty when nothing does.
+std::string replayDifference(const LevelOutcome& play, const LevelOutcome& replay) {
+    std::string diff;
+    auto add = [&](const char* what, int a, int b) {
+        if (a != b) diff += (diff.empty() ? "" : ", ") + std::string(what) + " " + std::to_string(a) + " vs " +
+                            std::to_string(b);
+    };
+    add("won", play.won, replay.won);
+    add("finished", play.finished, replay.finished);
+    add("stars", play.stars, replay.stars);
+    add("score", play.finalScore, replay.finalScore);
+    add("shots", play.shots, replay.shots);
+    if (play.board != replay.board) diff += std::string(diff.empty() ? "" : ", ") + "board";
+    return diff;
+}
+
+// The records of --replay FILE, one line each as the play printed it.
+void replayFile(const AppRunOptions& options) {
+    FILE* in = std::fopen(options.replayFile.c_str(), "r");
+    if (!in) {
+        std::printf("replay: cannot read %s\n", options.replayFile.c_str());
+        return;
+    }
+    std::string line;
+    int number = 0;
+    for (int c = 0;; ) {
+        c = std::fgetc(in);
+        if (c != '\n' && c != EOF) {
+            if (line.size() < 1000000) line += static_cast<char>(c);
+            continue;
+        }
+        ++number;
+        if (!line.empty()) {
+            LevelOutcome o;
+            int level = -1;
+            std::string error;
+            if (replayRecord(line, o, level, error))
+                printOutcome(level, MMapData::getInstance()->getLevelMode(level), o);
+            else
+                std::printf("replay of line %d: refused, %s; no level entered\n", number, error.c_str());
+            std::fflush(stdout);
+        }
+        line.clear();
+        if (c == EOF) break;
+    }
+    std::fclose(in);
+}
+
 // The built-in player on the chosen levels, one printed line each; a level
 // that cannot be loaded is reported and the run goes on.
 void playLevels(const AppRunOptions& options) {
+    FILE* records = options.recordFile.empty() ? nullptr : std::fopen(options.recordFile.c_str(), "w");
+    if (!options.recordFile.empty() && !records)
+        std::printf("record: cannot write %s\n", options.recordFile.c_str());
+    ScreenRecordController* recorder = ScreenRecordController::getInstance();
     srand(options.seed);
     LevelPlayer player(options.seed);
     const int count = MMapData::getInstance()->getMaxLevel();
@@ -157,6 +251,7 @@ void playLevels(const AppRunOptions& options) {
             continue;
         }
         const int mode = MMapData::getInstance()->getLevelMode(level);
+        recorder->clearLastRecord();
         const LevelOutcome o = playLevel(level, player, &stepFrame);
         if (o.refused) {
             std::printf("level %d: cannot be loaded (the level entry refused it)\n", level + 1);
@@ -166,20 +261,31 @@ void playLevels(const AppRunOptions& options) {
             std::printf("level %d (%s): stuck, its opening never ended\n", level + 1, levelModeName(mode));
             continue;
         }
-        // The score the level saved, and the final one beside it when more came after the save.
-        const std::string finalScore =
-            o.finalScore > o.score ? " (final " + std::to_string(o.finalScore) + ")" : std::string();
-        std::printf(
-            "level %d (%s): %s, stars %d, score %d%s, shots %d, popped %d, dropped %d, buddies collected %d, "
-            "left %d%s\n",
-            level + 1, levelModeName(mode),
-            !o.finished ? "stuck"
-            : o.won     ? "won"
-                        : "failed",
-            o.stars, o.score, finalScore.c_str(), o.shots, o.popped, o.dropped, o.buddiesCollected, o.buddiesLeft,
-            boosterList(o.boosters).c_str());
+        printOutcome(level, mode, o);
+        const std::string record = recorder->getLastRecordText();
+        if (records && !record.empty()) std::fprintf(records, "%s\n", record.c_str());
+        if (!options.verifyReplay) continue;
+        if (record.empty()) {
+            std::printf("level %d: no play record to replay (the level did not end)\n", level + 1);
+            continue;
+        }
+        // Other draws of rand() than the play's: a draw the record missed shows.
+        srand(options.seed * 7919u + static_cast<unsigned>(level) + 1u);
+        LevelOutcome replayed;
+        int replayedLevel = -1;
+        std::string error;
+        if (!replayRecord(record, replayed, replayedLevel, error)) {
+            std::printf("level %d: replay refused, %s\n", level + 1, error.c_str());
+        } else {
+            const std::string diff = replayDifference(o, replayed);
+            if (diff.empty())
+                std::printf("level %d: replay identical\n", level + 1);
+            else
+                std::printf("level %d: replay differs (%s)\n", level + 1, diff.c_str());
+        }
         std::fflush(stdout);
     }
+    if (records) std::fclose(records);
 }
 
 }  // namespace
@@ -208,6 +314,15 @@ int parseAppRunOption(int argc, char** argv, int i, AppRunOptions& options) {
     if (std::strcmp(flag, "--all-levels") == 0) {
         options.allLevels = true;
         return 1;
+    }
+    if (std::strcmp(flag, "--verify-replay") == 0) {
+        options.verifyReplay = true;
+        return 1;
+    }
+    if (std::strcmp(flag, "--record") == 0 || std::strcmp(flag, "--replay") == 0) {
+        if (!hasValue) return -1;
+        (flag[4] == 'c' ? options.recordFile : options.replayFile) = argv[i + 1];
+        return 2;
     }
     long long n = 0;
     if (std::strcmp(flag, "--level") == 0) {
@@ -270,12 +385,15 @@ int runApp(const AppRunOptions& options) {
             return 1;
         }
         if (launch == 1) grantSampleBoosters();
-        const bool playing = options.level >= 0 || options.allLevels;
+        const bool playing = options.level >= 0 || options.allLevels || !options.replayFile.empty();
         if ((options.road || playing) && !runSceneRoad([] { stepFrame(); })) {
             engine::logError("headless runner: the scene road stopped in launch %d", launch);
             return 1;
         }
-        if (playing) playLevels(options);
+        if (playing && !options.replayFile.empty())
+            replayFile(options);
+        else if (playing)
+            playLevels(options);
         stepFrames(options.frames);
         app.enterBackground();
         app.enterForeground();

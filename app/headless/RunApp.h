@@ -17,11 +17,14 @@ struct AppRunOptions {
     int level = -1;                   // a level (from 0) the built-in player plays after the road
     bool allLevels = false;           // every level of the catalogue, one line each
     unsigned seed = 1;                // the game's draws and the player's
+    std::string recordFile;           // the play record of each level played, one a line
+    std::string replayFile;           // play records to replay, one a line
+    bool verifyReplay = false;        // replays each level played and says whether it ended alike
 };
 
 // Recognises one of the app's flags at argv[i] (--launches N, --small-device,
 // --writable DIR, --lang CODE, --parallel-group N, --road, --device-clock SECONDS,
-// --level N, --all-levels); answers how many entries
+// --level N, --all-levels, --record FILE, --replay FILE, --verify-replay); answers how many entries
 // it used, 0 when the flag is not the app's, -1 when its value is bad.
 int parseAppRunOption(int argc, char** argv, int i, AppRunOptions& options);
 // The whole of a flag's value text as a number in [lo, hi].

@@ -248,7 +248,7 @@ void ScreenRecordController::countExtraBubblesVideo() {
 void ScreenRecordController::passBubbleShot(const engine::Vec2& pathEnd, engine::Vec2& cell, int& colour) {
     BubbleCore* core = BubbleCore::getInstance();
     if (isPlay()) {
-        cell = getStepDataShootGrid();
+            cell = getStepDataShootGrid();
         colour = core->getColor(getStepDataShootBubbleId(0));
         playNextStep();
         return;

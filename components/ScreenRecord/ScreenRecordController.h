@@ -149,6 +149,8 @@ public:
     // The last record text written by levelEnd, and how that level closed.
     const std::string& getLastRecordText() const { return _lastText; }
     const RecordLevelData* getLastLevelData() const { return _lastText.empty() ? nullptr : &_lastLevelData; }
+    // Forgets the last record written (the runner asks whether a level wrote one).
+    void clearLastRecord() { _lastText.clear(); }
     int getLevel() const { return _record.level; }
     int getLevelType() const { return _record.levelType; }
     int getLevelState() const { return _record.endType; }
@@ -186,6 +188,8 @@ public:
     int getStepDataShootBubbleId(int index) const;
     size_t getPlayStepIndex() const { return _stepCursor; }
     bool isPlayEnded() const { return _playEnded; }
+    // The hand that shows the replayed finger; none before the first replayed step.
+    engine::Sprite* getReplayHand() const { return _hand.get(); }
     void showPlayEndHint();
 
     // Replay viewer controls.

@@ -190,7 +190,13 @@ void ScreenRecordController::playStep(const StepData& step) {
         const engine::Vec2 p = endedAt[i];
         actions.push_back({ended[i], [p, moveHand] {
                                moveHand(p, 0);
-                               if (MShooterLayer* layer = shooterLayer()) layer->onTouchEndLogic(p);
+                               // The release aims from its own point first: it is kept as
+                               // touched, while a move's y below the shooter's centre reads
+                               // back as the centre's.
+                               if (MShooterLayer* layer = shooterLayer()) {
+                                   layer->onTouchMoveLogic(p);
+                                   layer->onTouchEndLogic(p);
+                               }
                            }});
     }
     // Equal times keep the order above: swaps and boosters before the touches.
