@@ -87,8 +87,6 @@ TEST_F(PurchasedItemsTest, TheMessageShowsItsStylesPanelAndRunsItsCallbackOnce) 
 TEST_F(PurchasedItemsTest, TheNoticeSwallowsTouchesAndGoesOnceItsOutHasPlayed) {
     NotEnoughGoldCoinsUI* notice = NotEnoughGoldCoinsUI::loadFromCCBI();
     ASSERT_NE(notice, nullptr);
-    // Held by the test, so it can still be asked after it has left.
-    notice->retain();
     EXPECT_EQ(notice->getParent(), nullptr);
     home()->addChild(notice, 10003);
     notice->retain();  // to ask it after it left
