@@ -5,6 +5,7 @@
 
 #include "CoreFunc.h"
 #include "SingletonRegistry.h"
+#include "sdk/gtuser2/GTUser.h"
 
 const char* const GTUserCustomIntDicMgr::kDataFileName = "file_for_cus_intdic_mgr.dat";
 
@@ -48,4 +49,5 @@ void GTUserCustomIntDicMgr::alterPaySucTimes(int n) {
         std::clamp<long long>(static_cast<long long>(_data.paysuctimes()) + n, 0, INT_MAX);
     _data.set_paysuctimes(static_cast<int>(count));
     saveData();
+    gtuser2::GTUser::getInstance()->updateCustomIntDic(kPaySucTimesKey, _data.paysuctimes());
 }

@@ -12,8 +12,10 @@ public:
     // Stores a new downloaded level version; an equal one changes nothing.
     void setUserHotLevelVersion(int version);
     int getUserHotLevelVersion() const { return _data.userhotlevelversion(); }
-    // Successful real-money purchases: n added (never below 0) and saved.
+    // Successful real-money purchases: n added (never below 0), saved and reported
+    // to the usage-statistics client as its custom value kPaySucTimesKey.
     void alterPaySucTimes(int n);
+    static constexpr int kPaySucTimesKey = 100001;
     int getPaySucTimes() const { return _data.paysuctimes(); }
     // Writes the counters to their save file (the background hook).
     void saveData() const;

@@ -12,6 +12,7 @@
 #include "components/Shop/ShopBuyDisplay.h"
 #include "components/Shop/ShopBuyWarning.h"
 #include "components/Statistics/GTUserCustomIntDicMgr.h"
+#include "sdk/gtuser2/GTUser.h"
 #include "engine/base/UserDefault.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
@@ -99,6 +100,11 @@ TEST_F(RealMoneyPurchaseTest, TheStoresAnswerDecidesWhatIsGranted) {
         EXPECT_EQ(inventory()->getItemCount(ItemProp_Bomb), 2 * n);
         EXPECT_EQ(shop()->getPurchaseCnt(3), boughtBefore + n);
         EXPECT_EQ(GTUserCustomIntDicMgr::getInstance()->getPaySucTimes(), paidBefore + n);
+        if (c.granted) {
+            EXPECT_EQ(gtuser2::GTUser::getInstance()->getCustomInt(GTUserCustomIntDicMgr::kPaySucTimesKey),
+                      paidBefore + 1)
+                << "the success count reaches the usage-statistics client";
+        }
         EXPECT_EQ(_heard, c.granted ? std::vector<int>{3} : std::vector<int>{});
         ASSERT_FALSE(reports().empty());
         EXPECT_EQ(reports().back().event, zuvAnalytics::ZuvGoogleAnalytics::kEventPaymentAction);
