@@ -13,6 +13,7 @@
 #include "components/HomeUI/MTopbar.h"
 #include "components/HomeUI/Map/MapItemLayer.h"
 #include "components/HomeUI/Map/MapLevelController.h"
+#include "components/HomeUI/WinComboBtn.h"
 #include "components/Shop/ShopBundleTips.h"
 #include "components/Shop/ShopBundleTipsModule.h"
 #include "core/gamedata/MPlayerData.h"
@@ -61,6 +62,7 @@ MHomeLayer* MHomeLayer::Layer(const engine::Size& size) {
     zuvream::NodeLoaderLibrary* library = getQCoreLayerLibrary();
     if (!library) return nullptr;
     library->registerNodeLoader(kFileName, MHomeLayerLoader::create());
+    library->registerNodeLoader("WinComboBtn", WinComboBtnLoader::create());
     QCoreLayer* screen = readScreen(library, std::string(kFileName) + ".zuvream", &size, kFileName);
     auto* page = dynamic_cast<MHomeLayer*>(screen);
     if (screen && !page) engine::log("home page: %s is not a home page", kFileName);
