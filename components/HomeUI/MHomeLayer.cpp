@@ -14,6 +14,7 @@
 #include "components/HomeUI/Map/MapItemLayer.h"
 #include "components/HomeUI/Map/MapLevelController.h"
 #include "components/HomeUI/WinComboBtn.h"
+#include "common/support/ClosablePopup.h"
 #include "components/Shop/ShopBundleTips.h"
 #include "components/Shop/ShopBundleTipsModule.h"
 #include "core/gamedata/MPlayerData.h"
@@ -233,7 +234,7 @@ void MHomeLayer::passLevellogic() {
             ShopBundleTipsModule* offers = ShopBundleTipsModule::getInstance();
             if (!offers->isDiffcultLevelTipsPoped(last)) {
                 offers->setDiffcultLevelTipsPoped(last, true);
-                if (ShopBundleTips* bundle = onHomeScene(ShopBundleTips::create(BundleType_Special));
+                if (ShopBundleTips* bundle = onHomeScene(ShopBundleTips::create(BundleType_SpecialOffer));
                     bundle && bundle->popup(next))
                     return;
             }

@@ -1,43 +1,46 @@
 #pragma once
-// When the bundle offers are due: the starter bundle once, the special offer
-// once per hard level, the don't-miss offer once.
+// Which bundle offers have been made, kept in stored settings: the hard levels
+// that had their special offer, the starter bundle, the last don't-miss time.
+// The callers apply their rules and ask it; created on first use, never
+// destroyed; engine thread.
+#include <cstdint>
 #include <set>
 
 #include "SingletonRegistry.h"
+#include "LoadTimeDefaults.h"
 #include "common/support/SingletonSlot.h"
-#include "core/gamedata/MMapData.h"
 
 class ShopBundleTipsModule {
 public:
+    static constexpr const char* kKeyHardLevels = ShopBundleTipsModuleDefaults::kDifficultTipsPoppedKey;
+    static constexpr const char* kKeyFirstBundle = ShopBundleTipsModuleDefaults::kFirstBundlePoppedKey;
+    static constexpr const char* kKeyDontMissTime = ShopBundleTipsModuleDefaults::kDontMissPopTimeKey;
+    // The starter bundle is offered at exactly this last level.
+    static constexpr int kFirstBundleLevel = 19;
+    static constexpr int64_t kDontMissInterval = 86400;
+
     static ShopBundleTipsModule* getInstance() {
         if (!SingletonSlot<ShopBundleTipsModule>::exists()) REGISTER_SINGLETON_RESET(ShopBundleTipsModule);
         return SingletonSlot<ShopBundleTipsModule>::get();
     }
     static void resetForTest() { SingletonSlot<ShopBundleTipsModule>::reset(); }
 
-    bool willFirstBundleTipsPopup() const { return _firstDue; }
-    void setFirstBundleTipsDue(bool due) { _firstDue = due; }
-    void setFirstBundleTipsPoped(bool poped) {
-        if (poped) _firstDue = false;
-    }
-    // True for a level that is not hard or was already offered.
-    bool isDiffcultLevelTipsPoped(int level) const {
-        return MMapData::getInstance()->getLevelOfDiffculty(level) != 1 || _hardOffered.count(level) > 0;
-    }
-    void setDiffcultLevelTipsPoped(int level, bool poped) {
-        if (poped)
-            _hardOffered.insert(level);
-        else
-            _hardOffered.erase(level);
-    }
-    bool whetherToPopupDontMiss() const { return _dontMissDue; }
-    void setDontMissDue(bool due) { _dontMissDue = due; }
-    void setDontMissTipsPoped(bool poped) {
-        if (poped) _dontMissDue = false;
-    }
+    // False only for a hard level (difficulty 1) not offered yet.
+    bool isDiffcultLevelTipsPoped(int level) const;
+    // Only hard levels are kept; the set is written after a change.
+    void setDiffcultLevelTipsPoped(int level, bool popped);
+    bool willFirstBundleTipsPopup() const;
+    void setFirstBundleTipsPoped(bool popped);
+    // A day since the last don't-miss offer and no real-money purchase booked.
+    bool whetherToPopupDontMiss() const;
+    void setDontMissTipsPoped(bool popped);
+    const std::set<int>& getHardLevelSet() const { return _hardOffered; }
 
 private:
-    bool _firstDue = false;
-    bool _dontMissDue = false;
+    friend class SingletonSlot<ShopBundleTipsModule>;
+    ShopBundleTipsModule();
+    void writeHardLevels() const;
+
     std::set<int> _hardOffered;
+    int64_t _lastDontMiss = 0;
 };

@@ -43,11 +43,25 @@ void GTUserCustomIntDicMgr::saveData() const {
     CoreFunc::protobufSave(kDataFileName, _data);
 }
 
+int GTUserCustomIntDicMgr::added(int count, int n) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(count) + n, 0, INT_MAX));
+}
+
+void GTUserCustomIntDicMgr::alterPurchaseStartOnShopTips(int n) {
+    if (n == 0) return;
+    _data.set_purchasestartonshoptips(added(_data.purchasestartonshoptips(), n));
+    saveData();
+}
+
+void GTUserCustomIntDicMgr::alterChampionPlayEnterTimes(int n) {
+    if (n == 0) return;
+    _data.set_championplayentertimes(added(_data.championplayentertimes(), n));
+    saveData();
+}
+
 void GTUserCustomIntDicMgr::alterPaySucTimes(int n) {
     if (n == 0) return;
-    const long long count =
-        std::clamp<long long>(static_cast<long long>(_data.paysuctimes()) + n, 0, INT_MAX);
-    _data.set_paysuctimes(static_cast<int>(count));
+    _data.set_paysuctimes(added(_data.paysuctimes(), n));
     saveData();
     gtuser2::GTUser::getInstance()->updateCustomIntDic(kPaySucTimesKey, _data.paysuctimes());
 }

@@ -17,6 +17,12 @@ public:
     void alterPaySucTimes(int n);
     static constexpr int kPaySucTimesKey = 100001;
     int getPaySucTimes() const { return _data.paysuctimes(); }
+    // Purchases started from offer popups; champions entries. n added (never
+    // below 0) and saved.
+    void alterPurchaseStartOnShopTips(int n);
+    int getPurchaseStartOnShopTips() const { return _data.purchasestartonshoptips(); }
+    void alterChampionPlayEnterTimes(int n);
+    int getChampionPlayEnterTimes() const { return _data.championplayentertimes(); }
     // Writes the counters to their save file (the background hook).
     void saveData() const;
     // Told of every change of the profile's champion count; keeps nothing.
@@ -49,6 +55,8 @@ public:
 
 private:
     GTUserCustomIntDicMgr();
+    // count + n within 0 and INT_MAX.
+    static int added(int count, int n);
     ProtoCommon::CusInDicForGTUserData _data;
     int _systemFontScale = 0;
 };

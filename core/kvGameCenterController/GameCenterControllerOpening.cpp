@@ -200,7 +200,7 @@ void GameCenterController::playNextGameTips() {
             if (MMapData::getInstance()->getLevelOfDiffculty(level) == 1 &&
                 !offers->isDiffcultLevelTipsPoped(level)) {
                 offers->setDiffcultLevelTipsPoped(level, true);
-                if (openOffer(BundleType_Special)) return;
+                if (openOffer(BundleType_SpecialOffer)) return;
             } else if (level >= 99 && offers->whetherToPopupDontMiss()) {
                 offers->setDontMissTipsPoped(true);
                 if (openOffer(BundleType_DontMiss)) return;

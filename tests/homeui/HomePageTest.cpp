@@ -1,8 +1,18 @@
 // The home page: its shortcut columns, the keys that keep its animated parts
+#include "common/support/ClosablePopup.h"
+#include "core/gamedata/MPlayerData.h"
 // out, and the after-level chain.
+#include "common/support/ClosablePopup.h"
+#include "core/gamedata/MPlayerData.h"
 #include "HomeFixture.h"
+#include "common/support/ClosablePopup.h"
+#include "core/gamedata/MPlayerData.h"
 #include "ccb/QCoreBtnScale.h"
+#include "common/support/ClosablePopup.h"
+#include "core/gamedata/MPlayerData.h"
 #include "components/HomeUI/HomeBtnProtocol.h"
+#include "common/support/ClosablePopup.h"
+#include "core/gamedata/MPlayerData.h"
 #include "components/HomeUI/MainLayer.h"
 #include "components/HomeUI/Map/MapLevelController.h"
 #include "components/Shop/ShopBundleTips.h"
@@ -100,13 +110,12 @@ TEST_F(HomePageTest, KeysHoldTheAnimatedPartsOutOnce) {
 
 TEST_F(HomePageTest, TheAfterLevelChainRunsToItsEndAndShowsEachPopupOnce) {
     launchToHomePage();
-    ShopBundleTipsModule::getInstance()->setFirstBundleTipsDue(false);
     page()->passLevellogic();
     EXPECT_TRUE(page()->isPasslevelLogicEnded()) << "nothing due: step 0 to the end in one call";
     EXPECT_TRUE(map()->getTableView()->isTouchEnabled());
 
     engine::UserDefault::getInstance()->setIntegerForKey(MHomeLayer::kFreeGoldPopKey, 1);
-    ShopBundleTipsModule::getInstance()->setFirstBundleTipsDue(true);
+    MPlayerData::getInstance()->unLockLevel(ShopBundleTipsModule::kFirstBundleLevel, 0);  // the starter bundle is due
     page()->passLevellogic();
     EXPECT_EQ(page()->getChainStep(), 3) << "it waits at the free-coins popup";
     EXPECT_FALSE(map()->getTableView()->isTouchEnabled());

@@ -236,7 +236,7 @@ void MapItemLayer::tableCellTouchedHandle(CustomTableView*, engine::TableViewCel
     CoreFunc::delayNodeFunction(
         [level] {
             ShopBundleTipsModule::getInstance()->setDiffcultLevelTipsPoped(level, true);
-            if (ShopBundleTips* offer = ShopBundleTips::create(BundleType_Special)) offer->popup(nullptr);
+            if (ShopBundleTips* offer = ShopBundleTips::create(BundleType_SpecialOffer)) offer->popup(nullptr);
         },
         _mapNode.get(), 0.3f);
 }
