@@ -7,6 +7,7 @@
 #include "common/support/ClosablePopup.h"
 #include "components/HomeUI/MLevelUI.h"
 #include "components/HomeUI/Map/MapItemLayer.h"
+#include "components/Shop/ShopBundleTips.h"
 #include "core/gamedata/MPlayerData.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -35,13 +36,31 @@ engine::Vec2 worldPosition(engine::Node* node) {
                              : node->getPosition();
 }
 
+// Taps the close button of every bundle offer on screen, as a player declines them.
+bool declineBundleOffers(void (*frame)()) {
+    engine::Node* scene = TQSceneMng::getInstance()->getCurrentScene();
+    std::vector<engine::WeakRef<ShopBundleTips>> offers;
+    for (engine::Node* child : scene ? scene->getChildren() : std::vector<engine::Node*>{})
+        if (auto* offer = dynamic_cast<ShopBundleTips*>(child)) offers.emplace_back(offer);
+    for (const auto& held : offers) {
+        ShopBundleTips* offer = held.get();
+        QCoreLayer* layer = offer ? offer->getOfferLayer() : nullptr;
+        engine::Node* close = layer ? layer->getCcbVarByName<engine::Node>("btn_close") : nullptr;
+        if (!close) continue;
+        engine::log("runner: a bundle offer is declined");
+        LevelPlayer::tap(worldPosition(close), frame);
+        for (int i = 0; i < kSecond / 2; ++i) frame();  // its "out"
+    }
+    return !offers.empty();
+}
+
 // Waits for the home page's after-level chain to end, declining its popups
 // (offers, the rating prompt) as a player would.
 void declineAfterLevelChain(MHomeLayer* page, void (*frame)()) {
     engine::WeakRef<MHomeLayer> held(page);
     until(
         frame,
-        [held] {
+        [held, frame] {
             MHomeLayer* home = held.get();
             if (!home || home->isPasslevelLogicEnded()) return true;
             engine::Node* scene = engine::Director::getInstance()->getRunningScene();
@@ -52,6 +71,7 @@ void declineAfterLevelChain(MHomeLayer* page, void (*frame)()) {
                 engine::log("runner: a popup of the after-level chain is declined");
                 shown->close();
             }
+            declineBundleOffers(frame);
             return home->isPasslevelLogicEnded();
         },
         20 * kSecond);
@@ -90,6 +110,7 @@ MapEntry enterLevelThroughMap(int level, void (*frame)()) {
     engine::log("runner: level popup of level %d, play", level + 1);
     for (int i = 0; i < kSecond / 2; ++i) frame();  // the popup opens
     engine::WeakRef<MLevelUI> held(popup);
+    declineBundleOffers(frame);  // a hard level's special offer comes over it
     if (engine::Node* play = popup->getCcbVarByName<engine::Node>("btn_play"))
         LevelPlayer::tap(worldPosition(play), frame);
     if (!held.get() || !held.get()->isClosing()) {
