@@ -16,7 +16,7 @@ bool MHideBubble::initBase(int index, BubbleMode mode, BubType type, int colour,
     return MBubble::initBase(index, mode, type == BubType_Normal ? BubType_Hide : type, colour, spriteName);
 }
 
-REGISTER_BUBBLE_KIND(Hide, {BubType_Hide, "Hide", BubbleKindTrait_None})
+REGISTER_BUBBLE_KIND(Hide, {BubType_Hide, "Hide", BubbleKindTrait_StaysPut})
 
 MBubble* MHideBubble::getStrikeHead() {
     if (_headIndex < 0) return nullptr;

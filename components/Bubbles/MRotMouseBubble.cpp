@@ -38,4 +38,4 @@ MBubble* createRotMouse(const BubbleLoadArgs& args) {
 }
 }  // namespace
 
-REGISTER_BUBBLE_KIND(RotMouse, {BubType_RotMouse, "RotMouse", BubbleKindTrait_None, &createRotMouse})
+REGISTER_BUBBLE_KIND(RotMouse, {BubType_RotMouse, "RotMouse", BubbleKindTrait_StaysPut, &createRotMouse})

@@ -33,6 +33,8 @@ enum BubbleKindTrait : unsigned {
     BubbleKindTrait_PopsShot = 1u << 4,
     // Its pop leaves nothing for the plaster's pollution to take.
     BubbleKindTrait_StopsPollution = 1u << 5,
+    // A spitter's push does not move it: a row ending in it stays as it is.
+    BubbleKindTrait_StaysPut = 1u << 6,
 };
 
 // Makes the bubble of a template row; none when its set-up fails.

@@ -5,7 +5,6 @@
 // in an item layer holding a UI-file item or a skeleton, and every transform set
 // on the bubble is copied to those pieces and to its attachments holder. Owned
 // by its parent node (the bubble layer) and by the board map that stores it.
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,9 +109,16 @@ public:
     // The match of a settled shot; answers when its pops are over.
     virtual float validate(float delay, bool force);
     virtual float onStriked(MBubble* shot) { return 0.f; }
+    // The shot popped before its neighbours' after-strike step: a bubble that
+    // withdrew itself on being struck (not valid, exploded, struck) comes back.
+    virtual void onStrikeSkipped();
     // Taken in by a popping chain; answers when its own pop ends, or -1 when
     // it leaves that to others. The plain bubble pops unless it waits.
     virtual float onChainPop(ChainPop& pop);
+    // A chain grown from a bubble with the ice-chain mark also takes in the
+    // marked bubbles around it, all at the chain's start (only ice carries it).
+    virtual bool isIce2Explode() const { return false; }
+    virtual void setIsIce2Explode(bool mark) {}
     // The colour a chain grown from this bubble matches.
     virtual int chainColour() { return _colour; }
     virtual float afterExplodeStrike();
@@ -239,8 +245,6 @@ public:
     bool isFrogBorn() const { return _frogBorn; }
     void setCrabSelect(bool v) { _crabSelect = v; }
     bool isCrabSelect() const { return _crabSelect; }
-    void setIsIce2Explode(bool v) { _iceExplode = v; }
-    bool isIce2Explode() const { return _iceExplode; }
     void setIsStriked(bool v) { _struck = v; }
     bool isStriked() const { return _struck; }
     void setExplode(bool v) { _exploded = v; }
@@ -264,11 +268,6 @@ public:
     bool isInBubbleLayer() const { return _inBubbleLayer; }
     // False while the picture is detached for being off the window.
     bool isEntered() const { return _entered; }
-
-    // Kinds a meteor has marked this bubble for.
-    void addSelectTag(BubType type) { _selectTags.insert(type); }
-    void removeSelectTag(BubType type) { _selectTags.erase(type); }
-    bool isContinsSelectTag(BubType type) const { return _selectTags.count(type) != 0; }
 
     // ---- pictures ----------------------------------------------------------------------
     void setBubbleSprite(const char* frameName);
@@ -406,14 +405,12 @@ protected:
     bool _onScreen = false;
     bool _stateChanged = false;
     bool _gamePowerSelect = false;
-    bool _iceExplode = false;
     bool _monitor = false;
     int _monitorIndex = -1;
     MBubbleAttach* _attachHolder = nullptr;  // a child of the bubble once made; retained
     engine::Node* _timerNode = nullptr;      // a child of the bubble; retained
     BubType _type = BubType_Normal;
     int _colour = 0;
-    std::set<BubType> _selectTags;
 };
 
 // Makes free bubbles that are not on the board.

@@ -90,7 +90,8 @@ float MBubble::validate(float delay, bool force) {
     board->getAroundBubbles(cell, 1, ring);
     const std::set<MBubble*> firstRing(ring.begin(), ring.end());
 
-    if (_iceExplode) {
+    const bool iceChain = isIce2Explode();
+    if (iceChain) {
         for (size_t i = 0; i < frontier.size(); ++i) {
             for (MBubble* n : frontier[i]->getRelatedMBubbles(false, true)) {
                 if (!n->isIce2Explode()) continue;
@@ -113,10 +114,10 @@ float MBubble::validate(float delay, bool force) {
     const int size = static_cast<int>(chain.size()) - roundCount;
     const float leavesDelay = leavesOnScreen ? mLeavesDelay : 0.f;
     if (size <= 2 && !force) {
-        _iceExplode = false;
+        if (iceChain) setIsIce2Explode(false);
         return delay;
     }
-    if (_iceExplode) board->addValidateDelay();
+    if (iceChain) board->addValidateDelay();
     if (!_validateBubble) _waitExplode = 1;
 
     float running = delay + leavesDelay;
@@ -169,7 +170,7 @@ float MBubble::validate(float delay, bool force) {
 
 float MBubble::onChainPop(ChainPop& pop) {
     if (_waitExplode != 0) return -1.f;
-    return explode(_iceExplode ? pop.delay : pop.running);
+    return explode(isIce2Explode() ? pop.delay : pop.running);
 }
 
 // ---- the pop ---------------------------------------------------------------------------------------
@@ -390,6 +391,13 @@ float MBubble::afterExplodeStrike() {
         }
     }
     return total;
+}
+
+void MBubble::onStrikeSkipped() {
+    if (!_struck) return;
+    _struck = false;
+    _exploded = false;
+    _valid = true;
 }
 
 // ---- replacement after a pop ------------------------------------------------------------------------

@@ -67,6 +67,7 @@ void MBubbleMng::reset() {
     _validateDelay = 0.01f;
     _noBuddyMap.clear();
     _planks.clear();
+    _struckByShot.clear();
 }
 
 // ---- cells -----------------------------------------------------------------------------

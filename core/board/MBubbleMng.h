@@ -289,6 +289,8 @@ private:
     std::map<int, int> _noBuddyMap;
     std::vector<std::unique_ptr<MWoodenPlank>> _planks;
     engine::WeakRef<MBubble> _preBubble;
+    // The neighbours the shot struck, held until its resolution ends.
+    BubbleArray _struckByShot;
     float _minLine = 10000.f;
     float _maxLine = -10000.f;
     float _boardHeight = 0.f;

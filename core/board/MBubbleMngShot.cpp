@@ -138,7 +138,12 @@ float MBubbleMng::validateBubble() {
             shot->setWaitExplodeSec(1.f / 30.f);
             t = std::max(t, v);
         }
-        if (!shot->isExplode()) t = std::max(t, shot->afterExplodeStrike());
+        if (!shot->isExplode()) {
+            t = std::max(t, shot->afterExplodeStrike());
+        } else {
+            for (MBubble* n : _struckByShot) n->onStrikeSkipped();
+        }
+        _struckByShot.clear();
         if (shot->getBubType() != BubType_Fire) shot->shootAnim(bounce);
         t += shot->checkWaitState(t);
     }
@@ -187,6 +192,7 @@ float MBubbleMng::bubbleCollisionAction(MBubble* shot) {
             continue;
         s += n->onStriked(shot);
         result = std::max(result, s);
+        _struckByShot.pushBack(n);
     }
     shot->setSelected(true);
     return result;
