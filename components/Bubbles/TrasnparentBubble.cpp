@@ -10,8 +10,10 @@ TrasnparentBubble* TrasnparentBubble::create() {
     return b ? engine::finishCreate(b, b->init()) : nullptr;
 }
 
-bool TrasnparentBubble::initBase(int index, BubbleMode mode, BubType type, int colour, const char* spriteName) {
-    return MBubble::initBase(index, mode, type == BubType_Normal ? BubType_Transparent : type, colour, spriteName);
+bool TrasnparentBubble::initBase(int index, BubbleMode, BubType, int, const char* spriteName) {
+    MBubble::initBase(index, BubbleMode_Sprite, BubType_Transparent, 0, spriteName);
+    setBubbleSprite("bi_ball_100.png");
+    return true;
 }
 
 // ---- registration ----------------------------------------------------------------------

@@ -29,10 +29,18 @@ public:
     void bogSwitchStatistics(MBubble* placed);
     void attachSwitchStatistics(MBubble* placed);
 
+    // Meteors met (built) and used (gone off) in the level.
+    void alterGetMeteorNum(int n) { _meteorsMet += n; }
+    void alterUseMeteorNum(int n) { _meteorsUsed += n; }
+    int getMeteorNum() const { return _meteorsMet; }
+    int getUseMeteorNum() const { return _meteorsUsed; }
+
     // The text of each careless event; kept only as the last one.
     void message(const std::string& text) { _lastMessage = text; }
     const std::string& getLastMessage() const { return _lastMessage; }
 
 private:
     std::string _lastMessage;
+    int _meteorsMet = 0;
+    int _meteorsUsed = 0;
 };
