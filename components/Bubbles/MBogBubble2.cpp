@@ -18,6 +18,13 @@ float MBogBubble2::switchStatus(bool open, float start, bool) {
     return start;
 }
 
+float MBogBubble2::swallowShot(MBubble& shot) {
+    if (!isSwallow(shot.getBubType())) return -1.f;
+    shot.beSwallowed();
+    playAnim(&shot, shot.getBubColor());
+    return 0.16666667f;
+}
+
 // An awake switching bog (mode 1) opens or closes every turn.
 void MBogBubble2::onTurnEnd(TurnEndPass& pass) {
     if (pass.phase != TurnEndPhase::Bog2 || !isUsable() || isSleep() || getMode() == 0) return;

@@ -11,6 +11,8 @@ public:
     bool getStatus() const { return _open; }
     virtual bool isSwallow(int shotKind) { return _open; }
     virtual void playAnim(MBubble* shot, int colour) {}
+    // An open mouth takes the shot off the board.
+    float swallowShot(MBubble& shot) override;
     StrikeResistance getStrikeResistance() const override { return StrikeResistance_ClosedBog; }
     void onTurnEnd(TurnEndPass& pass) override;
 

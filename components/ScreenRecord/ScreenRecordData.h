@@ -31,6 +31,11 @@ enum RecordDraw : int {
     RecordDraw_Count,
 };
 
+// Lists the record's format keeps that no draw of their own name fills
+// carry these board draws.
+constexpr RecordDraw RecordDraw_PlasterSide = RecordDraw_SpitBubble;  // a plaster's spread: 0 left, 1 right
+constexpr RecordDraw RecordDraw_RandomKind = RecordDraw_ColorBubble;  // a random-kind bubble's entry (0..6)
+
 // The luck entry of a level's record: lucky values x 100, rounded.
 struct RecordLuckMsg {
     int levelLucky = 0;

@@ -3,6 +3,7 @@
 // level's end, and the careless-shot checks the board runs after a shot that
 // popped and dropped nothing. Until the per-level counters are built it counts
 // its resets and reports.
+#include <array>
 #include <string>
 
 #include "SingletonRegistry.h"
@@ -10,6 +11,26 @@
 #include "components/Statistics/PerLevelReport.h"
 
 class MBubble;
+
+// The per-level counters of kinds set up and used, in their report order.
+enum ElementCounter : int {
+    ElementCounter_BombGet,
+    ElementCounter_BombUse,
+    ElementCounter_LightningMarkGet,
+    ElementCounter_LightningMarkUse,
+    ElementCounter_FlashGet,
+    ElementCounter_FlashUse,
+    ElementCounter_ArrowGet,
+    ElementCounter_ArrowUse,
+    ElementCounter_MeteorGet,
+    ElementCounter_MeteorUse,
+    ElementCounter_ArtistGet,
+    ElementCounter_ArtistUse,
+    ElementCounter_StepSwitchGet,
+    ElementCounter_AddOneStepUse,
+    ElementCounter_SubOneStepUse,
+    ElementCounter_Count,
+};
 
 class ElementStatistics : public PerLevelReport {
 public:
@@ -29,18 +50,42 @@ public:
     void bogSwitchStatistics(MBubble* placed);
     void attachSwitchStatistics(MBubble* placed);
 
-    // Meteors met (built) and used (gone off) in the level.
-    void alterGetMeteorNum(int n) { _meteorsMet += n; }
-    void alterUseMeteorNum(int n) { _meteorsUsed += n; }
-    int getMeteorNum() const { return _meteorsMet; }
-    int getUseMeteorNum() const { return _meteorsUsed; }
+    // Zeroes the counters (the level flow's reset).
+    void reset() {
+        PerLevelReport::reset();
+        _counters = {};
+    }
+    int getCount(ElementCounter counter) const { return _counters[counter]; }
+    void alterGetBombNum(int n) { add(ElementCounter_BombGet, n); }
+    void alterUseBombNum(int n) { add(ElementCounter_BombUse, n); }
+    void alterGetLightningMarkNum(int n) { add(ElementCounter_LightningMarkGet, n); }
+    void alterUseLightningMarkNum(int n) { add(ElementCounter_LightningMarkUse, n); }
+    void alterGetFlashNum(int n) { add(ElementCounter_FlashGet, n); }
+    void alterUseFlashNum(int n) { add(ElementCounter_FlashUse, n); }
+    void alterGetArrowNum(int n) { add(ElementCounter_ArrowGet, n); }
+    void alterUseArrowNum(int n) { add(ElementCounter_ArrowUse, n); }
+    void alterGetMeteorNum(int n) { add(ElementCounter_MeteorGet, n); }
+    void alterUseMeteorNum(int n) { add(ElementCounter_MeteorUse, n); }
+    int getMeteorNum() const { return getCount(ElementCounter_MeteorGet); }
+    int getUseMeteorNum() const { return getCount(ElementCounter_MeteorUse); }
+    void alterGetArtistNum(int n) { add(ElementCounter_ArtistGet, n); }
+    void alterUseArtistNum(int n) { add(ElementCounter_ArtistUse, n); }
+    void alterGetStepSwitchNum(int n) { add(ElementCounter_StepSwitchGet, n); }
+    void alterUseAddOneStepNum(int n) { add(ElementCounter_AddOneStepUse, n); }
+    void alterUseSubOneStepNum(int n) { add(ElementCounter_SubOneStepUse, n); }
+    // A painter's first strike and an eater's meal: the analytics dictionary
+    // keeps no counter of theirs yet, so they do nothing.
+    void painterStatistics() {}
+    void bogStatistics() {}
+    void bogSwitchStatistics() {}
 
     // The text of each careless event; kept only as the last one.
     void message(const std::string& text) { _lastMessage = text; }
     const std::string& getLastMessage() const { return _lastMessage; }
 
 private:
+    void add(ElementCounter counter, int n) { _counters[counter] += n; }
+
+    std::array<int, ElementCounter_Count> _counters{};
     std::string _lastMessage;
-    int _meteorsMet = 0;
-    int _meteorsUsed = 0;
 };

@@ -35,6 +35,8 @@ enum BubbleKindTrait : unsigned {
     BubbleKindTrait_StopsPollution = 1u << 5,
     // A spitter's push does not move it: a row ending in it stays as it is.
     BubbleKindTrait_StaysPut = 1u << 6,
+    // A plaster spreading onto it loses the level.
+    BubbleKindTrait_PlasterLosesLevel = 1u << 7,
 };
 
 // Makes the bubble of a template row; none when its set-up fails.

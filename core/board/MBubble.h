@@ -123,6 +123,18 @@ public:
     virtual int chainColour() { return _colour; }
     virtual float afterExplodeStrike();
     virtual float onAfterExplodeStrike(BubID by) { return 0.f; }
+    // A shot that stayed beside this bubble, offered to it after the strikes:
+    // an open eater takes it off the board. Answers the seconds that adds, or
+    // -1 when the shot is left alone.
+    virtual float swallowShot(MBubble& shot) { return -1.f; }
+    // The same shot offered for pollution after the strikes (elapsed: their
+    // summed time). Answers the seconds it adds, or -1 when this bubble does
+    // not pollute; an answer of 0 or more ends the search.
+    virtual float polluteShot(MBubble& shot, float elapsed) { return -1.f; }
+    // Seconds by which the floating score of this bubble's pop shows later.
+    virtual float scoreShowDelay() const { return 0.f; }
+    // Whether this bubble, beside a buddy and above it, puts the buddy in danger.
+    virtual bool threatensBuddy() const { return false; }
     // A free copy of the same colour.
     virtual MBubble* copy();
     virtual void cache();
@@ -313,6 +325,9 @@ public:
     void putBubbleForNextIdDelay();
     // Hands the bubble to the physics drop.
     void toBox2dBubbleCallback();
+    // Taken off the board by an eater: out of its cell now (its node goes 3 s
+    // later), its sprite hidden after 1/6 s, its actions stopped.
+    void beSwallowed();
     // The shot's settle step: pops or disappears a waiting shot, else reports
     // the shot as failed or successful; answers 0.
     float checkWaitState(float delay);
@@ -340,7 +355,7 @@ public:
 
     // ---- layers ------------------------------------------------------------------------
     // Moves the bubble and its pieces under layer at z, keeping them on screen.
-    void toOtherLayer(engine::Node* layer, int z);
+    virtual void toOtherLayer(engine::Node* layer, int z);
     // Back into the board's layers at z.
     void backToLayer(int z);
     void toScreenLayer();

@@ -14,17 +14,15 @@
 #include "components/Bubbles/Attach/MAttachBat.h"
 #include "components/Bubbles/Attach/MAttachLeaves.h"
 #include "components/Bubbles/Attach/MBubbleAttach.h"
-#include "components/Bubbles/MBogBubble2.h"
-#include "components/Bubbles/MPolluteBubble.h"
+#include "components/Bubbles/MTaichiGeneratorBubble.h"
 #include "components/Bubbles/MTimePoisonBubble.h"
 #include "components/Bubbles/MTwoColorBubble.h"
-#include "components/Bubbles/MTaichiGeneratorBubble.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
+#include "components/ScreenRecord/ScreenRecordController.h"
 #include "components/Shooter/MShooterLayer.h"
 #include "components/Shooter/MShooterUI.h"
 #include "components/SkillsModule/SkillsBombCollection.h"
-#include "components/ScreenRecord/ScreenRecordController.h"
 #include "core/board/BubbleCore.h"
 #include "core/board/LandingBounce.h"
 #include "core/board/MBubbleMng.h"
@@ -189,7 +187,7 @@ float MBubble::explode(float delay) {
     explodeEffectDelay(delay);
     const int score = BubbleCore::getInstance()->getExplodeScore(ExplodeScoreType_Pop);
     model->addScore(score);
-    explodeScore(score, _type == BubType_OneStepSwitch ? delay + 0.5f : delay);
+    explodeScore(score, delay + scoreShowDelay());
     return forceExplode(delay);
 }
 
@@ -361,32 +359,16 @@ float MBubble::afterExplodeStrike() {
             _shootComboState = 0;
     }
     for (MBubble* b : list) {
-        auto* bog = b->getBubType() == BubType_Bog2 ? dynamic_cast<MBogBubble2*>(b) : nullptr;
-        if (!bog || !bog->isSwallow(_type) || _exploded || _waitExplode != 0) continue;
-        shrink(3.f, engine::Vec2());
-        engine::WeakRef<engine::Sprite> sprite(_bubbleSprite);
-        CoreFunc::delayNodeFunction([sprite]() {
-            if (engine::Sprite* s = sprite.get()) s->setVisible(false);
-        }, this, 0.16666667f);
-        stopAllActions();
-        bog->playAnim(this, _colour);
-        total += 0.16666667f;
+        if (_exploded || _waitExplode != 0) break;
+        const float eaten = b->swallowShot(*this);
+        if (eaten >= 0.f) total += eaten;
     }
     if (!skipPollution) {
         for (MBubble* b : list) {
-            if (b->isSleep() || !b->isSwitchValid() || b->isAttach(AttachType_Frozen) ||
-                b->getBubType() != BubType_Pollute)
-                continue;
-            if (!_valid || _waitExplode != 0 || _type == BubType_Pollute) break;
-            _valid = false;
-            MPolluteBubble* pollution = MPolluteBubble::create();
-            if (pollution && pollution->initBase(_index, BubbleMode_Sprite, BubType_Normal, 0)) {
-                board->putBubbleInGrid(pollution, MMap::location2Grid(getPosition()), true);
-                if (BubbleCore::getColorCount(_colour) == 1) {
-                    pollution->setBubFadeInfo(_colour, total);
-                    total += 1.f;
-                }
-            }
+            if (b->isSleep() || !b->isSwitchValid() || b->isAttach(AttachType_Frozen)) continue;
+            const float polluted = b->polluteShot(*this, total);
+            if (polluted < 0.f) continue;
+            total += polluted;
             break;
         }
     }
@@ -398,6 +380,17 @@ void MBubble::onStrikeSkipped() {
     _struck = false;
     _exploded = false;
     _valid = true;
+}
+
+void MBubble::beSwallowed() {
+    shrink(3.f, engine::Vec2());
+    engine::WeakRef<engine::Sprite> sprite(_bubbleSprite);
+    CoreFunc::delayNodeFunction(
+        [sprite]() {
+            if (engine::Sprite* s = sprite.get()) s->setVisible(false);
+        },
+        this, 0.16666667f);
+    stopAllActions();
 }
 
 // ---- replacement after a pop ------------------------------------------------------------------------

@@ -167,7 +167,6 @@ public:
     // One phase of the table from start, logged; answers its end.
     float runTurnEndPhase(TurnEndPhase phase, float start);
     // The steps of the board's own.
-    void updatePlasterBubbleNum();
     void updateBuddyBubbleState();
     float updateRotMouseBubbleLogic(float t);
     float updateShootBubbleCombeLogic(float t);

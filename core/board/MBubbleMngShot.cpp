@@ -14,7 +14,6 @@
 #include "components/Bubbles/Attach/MBubbleAttach.h"
 #include "components/Bubbles/MBuddyBubble.h"
 #include "components/Bubbles/MHang7Bubble.h"
-#include "components/Bubbles/MPlasterBubble.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/Shooter/MShooterLayer.h"
@@ -187,9 +186,7 @@ float MBubbleMng::bubbleCollisionAction(MBubble* shot) {
     }
     float s = 0.f, result = 0.f;
     for (MBubble* n : neighbours) {
-        if (n->isSleep() || n->getBubType() == BubType_Painter || !n->isSwitchValid() ||
-            n->isAttach(AttachType_Frozen))
-            continue;
+        if (n->isSleep() || !n->isSwitchValid() || n->isAttach(AttachType_Frozen)) continue;
         s += n->onStriked(shot);
         result = std::max(result, s);
         _struckByShot.pushBack(n);
@@ -355,11 +352,9 @@ std::vector<TurnEndRow> makeTurnEndTable() {
     using P = TurnEndPhase;
     using F = TurnEndFrom;
     std::vector<TurnEndRow> rows;
-    TurnEndRow plaster =
-        boardStep(P::PlasterNum, "updatePlasterBubbleNum", F::Shot, false, [](MBubbleMng& b, float t) {
-            b.updatePlasterBubbleNum();
-            return t;
-        });
+    // Grid order; the plasters count down and note where they spread.
+    TurnEndRow plaster = hookWalk(P::PlasterNum, "updatePlasterBubbleNum", F::Shot, kTopDown);
+    plaster.timed = false;
     plaster.counts = false;
     rows.push_back(plaster);
     TurnEndRow buddies =
@@ -476,57 +471,6 @@ float MBubbleMng::runTurnEndRow(const TurnEndRow& row, float start) {
     return row.atLeastStart ? std::max(start, pass.result) : pass.result;
 }
 
-void MBubbleMng::updatePlasterBubbleNum() {
-    MNorGameScene* scene = gameScene();
-    const float top = scene ? scene->getAfterSmartScaleContentSize().height : 1136.f;
-    std::map<int, MPlasterBubble*> spreads;
-    BubbleArray keep;
-    for (MBubble* b : walk(false)) {
-        auto* plaster = b && b->getBubType() == BubType_Plaster ? dynamic_cast<MPlasterBubble*>(b) : nullptr;
-        if (!plaster || plaster->isSleep() || plaster->getDead() || plaster->getScreenPosition().y > top) continue;
-        const int n = plaster->getNum();
-        plaster->setNum(n - 1);
-        if (n > 1) continue;
-        const engine::Vec2 cell = plaster->gridLocation();
-        const engine::Vec2 left = MMap::gridWithDirection(cell, MMapDirection::at(4));
-        const engine::Vec2 right = MMap::gridWithDirection(cell, MMapDirection::at(5));
-        const auto isPlaster = [&](const engine::Vec2& g) {
-            MBubble* at = getBubbleWithGrid(g, true);
-            return at && at->getBubType() == BubType_Plaster;
-        };
-        if (n == 0 && (isPlaster(left) || isPlaster(right))) continue;
-        const engine::Vec2 target = (rand() & 1) ? right : left;
-        MBubble* at = getBubbleWithGrid(target, true);
-        if (!at || at->getBubType() == BubType_Plaster) continue;
-        const int index = MMap::grid2Index(target);
-        if (at->getBubType() == BubType_Buddy) {
-            GameModel* model = GameModelController::getInstance()->getGameModel();
-            if (model && model->isUsedPower(ItemProp_Power2)) {
-                plaster->setDead(true);
-                continue;
-            }
-            MPlasterBubble* fatal = MPlasterBubble::create();
-            if (fatal && fatal->initBase(index, BubbleMode_Sprite, BubType_Normal, 0)) {
-                putBubbleInGrid(fatal, target, true);
-                fatal->setDead(true);
-            }
-            if (model) {
-                model->setIsOver(true);
-                model->setDeadType(MDeadType_Plaster);
-            }
-            GameCenterController::getInstance()->gameFailed();
-            return;
-        }
-        if (spreads.count(index)) continue;
-        MPlasterBubble* grown = MPlasterBubble::create();
-        if (grown && grown->initBase(index, BubbleMode_Sprite, BubType_Normal, 0)) {
-            keep.pushBack(grown);
-            spreads[index] = grown;
-        }
-    }
-    for (auto& [index, plaster] : spreads) putBubbleInGrid(plaster, MMap::index2Grid(index), true);
-}
-
 void MBubbleMng::updateBuddyBubbleState() {
     clearSelected();
     bool danger = false;
@@ -537,8 +481,7 @@ void MBubbleMng::updateBuddyBubbleState() {
         if (!buddy || buddy->isSelected() || buddy->isSleep()) continue;
         bool alerted = false;
         for (MBubble* n : buddy->getRelatedMBubbles(true, true)) {
-            auto* plaster = n->getBubType() == BubType_Plaster ? dynamic_cast<MPlasterBubble*>(n) : nullptr;
-            if (!plaster || n->isSleep() || !n->isValid() || plaster->getDead() || protectedByPower) continue;
+            if (!n->threatensBuddy() || protectedByPower) continue;
             if (n->gridLocation().y >= buddy->gridLocation().y) continue;
             buddy->alert();
             alerted = true;

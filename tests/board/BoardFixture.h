@@ -17,6 +17,7 @@
 #include "TQSceneMng.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
+#include "components/ScreenRecord/ScreenRecordController.h"
 #include "core/board/MBubLoader.h"
 #include "core/board/MBubble.h"
 #include "core/board/MBubbleMng.h"
@@ -54,6 +55,7 @@ protected:
         startLevelScene();
     }
     void TearDown() override {
+        ScreenRecordController::resetForTest();
         _loader.reset();
         TQSceneMng::getInstance()->setGameScene(nullptr);
         engine::Director::resetForTest();
@@ -130,6 +132,33 @@ protected:
         board()->reset();
         board()->configUIGhost(gameLayer()->getBattleLayer(), _loader->getBubbleMap());
         return _loader.get();
+    }
+
+    // Fires a plain bubble of colour into the empty cell and resolves it as a
+    // landed shot; answers the end time.
+    static float shoot(int column, int row, int colour) {
+        MBubble* shot = MBubble::create(-1, colour);
+        board()->preAddBubbleWithGrid(shot, cell(column, row));
+        return board()->validateBubble();
+    }
+    // Puts a kind's bubble (made by its class) into a cell, replacing what is there.
+    template <class T>
+    static T* place(T* bubble, int column, int row) {
+        if (bubble) board()->putBubbleInGrid(bubble, cell(column, row), true);
+        return bubble;
+    }
+    // The recorder plays a record whose list holds values, in order.
+    static void playRecordedDraws(RecordDraw list, const std::vector<int>& values) {
+        ScreenRecordController::resetForTest();
+        ScreenRecordController* recorder = ScreenRecordController::getInstance();
+        recorder->setScreenRecordState(ScreenRecordState_Record);
+        recorder->levelStart(1, 0);
+        for (int v : values) recorder->note(list, v);
+        recorder->createStepData();
+        recorder->levelEnd(RecordLevelData{1, 1, 0, 0, 0, 0, 0, LevelRecordResult_Fail});
+        recorder->setScreenRecordState(ScreenRecordState_Play);
+        ASSERT_TRUE(recorder->parseScreenRecordData(recorder->getLastRecordText()));
+        recorder->reset();
     }
 
     static MBubble* at(int column, int row) {

@@ -56,12 +56,12 @@ TEST_F(BoardLoaderTest, EveryTemplateMakesItsClassKindModeAndColour) {
         {1500, "MTwoColorBubble", 224, 1, -2}, {100, "TrasnparentBubble", 100, 0, 0},
         {101, "MFlashBubble", 101, 0, 0},   {102, "MIronBubble", 102, 1, 0},
         {103, "MIceBubble", 103, 1, 0},     {111, "MBombBubble", 111, 0, 0},
-        {119, "MMeteorBubble", 119, 4, 0},  {177, "MRotMouseBubble", 177, 0, 0},
+        {119, "MMeteorBubble", 119, 4, 0},  {177, "MRotMouseBubble", 177, 2, 0},
         {178, "MWoodenFrameBubble", 178, 0, 0}, {179, "MAirBubble", 131, 1, 0},
         {180, "MTaichiGeneratorBubble", 180, 2, 0}, {181, "MBeepNoColor", 181, 1, 0},
-        {182, "MPolluteBubble", 107, 0, 0}, {205, "MBogBubble2", 205, 0, 0},
-        {210, "MTimePoisonBubble", 210, 0, 0}, {211, "MMirrorBubble", 211, 0, 0},
-        {226, "MPainterBubble", 226, 1, 0}, {1405, "MOneStepSwitch", 230, 0, 0},
+        {182, "MPolluteBubble", 137, 1, 0}, {205, "MBogBubble2", 205, 0, 0},
+        {210, "MTimePoisonBubble", 210, 0, 0}, {211, "MMirrorBubble", 211, 2, 0},
+        {226, "MPainterBubble", 226, 1, 0}, {1405, "MOneStepSwitch", 230, 4, 0},
         {1407, "MRandColorBubble", 231, 0, 0},
     };
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include "BoardFixture.h"
 #include "components/Bubbles/MRotMouseBubble.h"
 #include "core/board/GhostNode.h"
+#include "core/kvGameCenterController/GameModelController.h"
 
 namespace boardtest {
 namespace {
@@ -167,6 +168,28 @@ TEST_F(RotMouseTest, InGhostLevelsTheRingDropsBelowTheLineAndCarriesTheGhost) {
     EXPECT_EQ(at(3, 3), green) << "the rest of the ring moves on";
     EXPECT_EQ(ring(), "(3,2)P (4,2)U (3,3)G (5,3)B");
     EXPECT_EQ(ghost->getGhostPos(), cell(4, 4)) << "the ghost is carried below the line too";
+}
+
+TEST_F(RotMouseTest, FacesFollowTheNeighboursAndAPoppedMouseFalls) {
+    loadBoard(
+        {" . . . . . . . . . .", ". . . . . . . . . . .", " . . . B R . . . . .", ". M . U M M . . . . ."},
+        kLegend);
+    board()->afterConfigUI();
+    auto* lone = dynamic_cast<MRotMouseBubble*>(at(1, 3));
+    auto* paired = dynamic_cast<MRotMouseBubble*>(at(4, 3));
+    ASSERT_TRUE(lone && paired);
+    EXPECT_FALSE(lone->isSmallFace()) << "no mouse beside it: the big face";
+    EXPECT_TRUE(paired->isSmallFace());
+    EXPECT_FALSE(lone->isChained(0));
+
+    GameModelController::getInstance()->newGameModel();
+    GameModelController::getInstance()->resetCurScore();
+    lone->explode(0.f);
+    EXPECT_TRUE(lone->isLeaving()) << "anything that would pop it makes it fall";
+    EXPECT_EQ(at(1, 3), nullptr);
+    EXPECT_EQ(GameModelController::getInstance()->getCurDropScore(), 50)
+        << "scored as a falling colourless bubble";
+    stepFrames(60);
 }
 
 }  // namespace
