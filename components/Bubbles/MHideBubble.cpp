@@ -2,10 +2,9 @@
 
 #include <new>
 
+#include "core/board/BubbleKindRegistry.h"
 #include "core/board/MBubbleMng.h"
 #include "core/board/MMap.h"
-
-#include "core/board/BubbleKindRegistry.h"
 
 MHideBubble* MHideBubble::create() {
     auto* b = new (std::nothrow) MHideBubble();
@@ -16,9 +15,20 @@ bool MHideBubble::initBase(int index, BubbleMode mode, BubType type, int colour,
     return MBubble::initBase(index, mode, type == BubType_Normal ? BubType_Hide : type, colour, spriteName);
 }
 
-REGISTER_BUBBLE_KIND(Hide, {BubType_Hide, "Hide", BubbleKindTrait_StaysPut})
+bool MHideBubble::init(int index, int head) {
+    _headIndex = head;
+    return initBase(index, BubbleMode_Sprite, BubType_Hide, 0);
+}
 
 MBubble* MHideBubble::getStrikeHead() {
     if (_headIndex < 0) return nullptr;
     return MBubbleMng::getInstance()->getBubbleWithGrid(MMap::index2Grid(_headIndex), true);
 }
+
+float MHideBubble::forceExplode(float delay) {
+    MBubble* head = getStrikeHead();
+    if (!head || head == this) return delay;
+    return head->forceExplode(delay);
+}
+
+REGISTER_BUBBLE_KIND(Hide, {BubType_Hide, "Hide", BubbleKindTrait_StaysPut})

@@ -144,6 +144,8 @@ struct BubID {
 
 // The attachments that ride on bubbles, one of each kind per bubble.
 enum AttachType : int {
+    // The dart, an attachment of no kind that no holder keeps.
+    AttachType_None = 0,
     AttachType_Bat = 1,
     AttachType_Frog = 2,
     AttachType_Switch = 3,

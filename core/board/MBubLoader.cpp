@@ -7,6 +7,7 @@
 #include "core/board/BubbleCore.h"
 #include "core/board/BubbleKindRegistry.h"
 #include "core/gamedata/MMapData.h"
+#include "core/kvGameCenterController/GameCenterController.h"
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/base/Log.h"
 
@@ -31,10 +32,13 @@ std::unique_ptr<MBubLoader> MBubLoader::create() {
 
 bool MBubLoader::init() {
     reset();
+    s_latest = this;
     return true;
 }
 
 MBubLoader::~MBubLoader() {
+    if (s_latest == this) s_latest = nullptr;
+    if (s_loading == this) s_loading = nullptr;
     reset();
 }
 
@@ -67,7 +71,24 @@ int MBubLoader::handleDirection(int a, int b, int c) {
 
 // ---- building the board -----------------------------------------------------------------------
 
+MBubLoader* MBubLoader::s_loading = nullptr;
+MBubLoader* MBubLoader::s_latest = nullptr;
+
+MBubLoader* MBubLoader::loading() {
+    return s_loading;
+}
+
+MBubLoader* MBubLoader::levelLoader() {
+    if (MBubLoader* own = GameCenterController::getInstance()->getBubbleLoader()) return own;
+    return s_latest;
+}
+
 void MBubLoader::preLoadBubbles(int level) {
+    struct Loading {
+        MBubLoader* previous;
+        explicit Loading(MBubLoader* now) : previous(s_loading) { s_loading = now; }
+        ~Loading() { s_loading = previous; }
+    } scope(this);
     _bubbleMap.clear();
     const engine::ValueVector entries = MMapData::getInstance()->getBubbles(level);
     GameModelController::getInstance()->initLevelBubbleSum();

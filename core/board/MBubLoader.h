@@ -77,6 +77,12 @@ public:
     // Direction of count ways, through the recorder.
     int drawDirection(int count);
 
+    // The loader whose preLoadBubbles runs now; none outside it.
+    static MBubLoader* loading();
+    // The level's loader: the level flow's, else the loader made last (none when
+    // it is gone).
+    static MBubLoader* levelLoader();
+
 protected:
     MBubLoader() = default;
 
@@ -85,6 +91,8 @@ private:
     int drawItemChoice(int count);
 
     CustomMap<int, MBubble> _bubbleMap;
+    static MBubLoader* s_loading;
+    static MBubLoader* s_latest;
 };
 
 // Appends to out every k-element subset of 0..n-1 (scratch holds at least k

@@ -155,11 +155,13 @@ void MBubble::setRotation(float degrees) {
 void MBubble::setRotationSkewX(float degrees) {
     engine::Node::setRotationSkewX(degrees);
     mirror([&](engine::Node* n) { n->setRotationSkewX(degrees); });
+    if (_attachHolder) _attachHolder->copySkew(getRotationSkewX(), getRotationSkewY());
 }
 
 void MBubble::setRotationSkewY(float degrees) {
     engine::Node::setRotationSkewY(degrees);
     mirror([&](engine::Node* n) { n->setRotationSkewY(degrees); });
+    if (_attachHolder) _attachHolder->copySkew(getRotationSkewX(), getRotationSkewY());
 }
 
 void MBubble::setVisible(bool visible) {
@@ -178,6 +180,7 @@ void MBubble::setAnchorPoint(const engine::Vec2& anchor) {
     engine::Node::setAnchorPoint(anchor);
     mirror([&](engine::Node* n) { n->setAnchorPoint(anchor); });
     if (_item) _item->setAnchorPoint(anchor);
+    if (_attachHolder) _attachHolder->copyAnchorPoint(anchor);
 }
 
 void MBubble::setColor(const engine::Color3B& color) {
@@ -187,6 +190,7 @@ void MBubble::setColor(const engine::Color3B& color) {
         _item->setColor(color);
     else if (_itemNode)
         _itemNode->setColor(color);
+    if (_attachHolder) _attachHolder->copyColor(color);
 }
 
 // ---- kind and colour --------------------------------------------------------------------
@@ -305,7 +309,6 @@ bool MBubble::isRoundExplodeBubble(MBubble* b) {
 }
 
 void MBubble::turnEnd(TurnEndPass& pass) {
-    if (pass.phase == TurnEndPhase::CreateBubble && _frogBorn) _frogBorn = false;
     // A plain awake bubble on screen, not switched on, may become a taichi's.
     if (pass.phase == TurnEndPhase::Taichi && !_asleep && _type == BubType_Normal && isIphone6ScreenIn() &&
         (!isAttach(AttachType_Switch) || !isSwitchOn()))

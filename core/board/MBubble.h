@@ -177,6 +177,8 @@ public:
     virtual void onBubbleEnter();
     virtual void onBubbleExit();
     virtual void playEnterAnim() {}
+    // Takes part in the ripple of neighbours when a shot lands.
+    virtual bool bouncesOnLanding() const { return true; }
     // The kind's part in a phase of the turn-end pass (the board walks every
     // bubble through turnEnd, which calls it).
     virtual void onTurnEnd(TurnEndPass& pass) {}
@@ -253,10 +255,6 @@ public:
     bool isRocketSelect() const { return _rocketSelect; }
     void setGamePowerSelect(bool v) { _gamePowerSelect = v; }
     bool isGamePowerSelect() const { return _gamePowerSelect; }
-    void setFrogBorn(bool v) { _frogBorn = v; }
-    bool isFrogBorn() const { return _frogBorn; }
-    void setCrabSelect(bool v) { _crabSelect = v; }
-    bool isCrabSelect() const { return _crabSelect; }
     void setIsStriked(bool v) { _struck = v; }
     bool isStriked() const { return _struck; }
     void setExplode(bool v) { _exploded = v; }
@@ -405,9 +403,7 @@ protected:
     bool _valid = false;
     bool _selected = false;
     bool _exploded = false;
-    bool _frogBorn = false;
     bool _rocketSelect = false;
-    bool _crabSelect = false;
     bool _leaving = false;
     bool _asleep = false;
     bool _inBubbleLayer = true;

@@ -723,7 +723,7 @@ LandingBounce* bounce(const engine::Vec2& v) {
 void MBubble::shootAnim(const BubbleArray& bubbles) {
     const engine::Vec2 from = getPosition();
     for (MBubble* b : bubbles) {
-        if (b->isLeaving()) continue;
+        if (b->isLeaving() || !b->bouncesOnLanding()) continue;
         if (b->getBubType() == BubType_Flash && b->isExplode()) continue;
         const engine::Vec2 d = b->getPosition() - from;
         const float distance = std::sqrt(d.x * d.x + d.y * d.y);

@@ -93,6 +93,9 @@ TEST_F(BubbleBaseTest, TransformsReachEveryPieceAndRemovalTakesThemAway) {
     engine::AutoreleasePool::getInstance()->clear();
     EXPECT_EQ(sprite.get(), nullptr) << "the sprite left its layer with the bubble";
     EXPECT_EQ(itemNode.get(), nullptr);
+    ASSERT_NE(frogRef.get(), nullptr) << "the frog falls off the screen first";
+    stepFrames(300);
+    engine::AutoreleasePool::getInstance()->clear();
     EXPECT_EQ(frogRef.get(), nullptr) << "the attachments went with it";
 }
 

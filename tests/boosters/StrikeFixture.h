@@ -69,7 +69,7 @@ protected:
     static void putSwitch(int column, int row, bool on) {
         MBubble* b = at(column, row);
         b->setAttach(AttachType_Switch, 0);
-        if (auto* sw = dynamic_cast<MAttachSwitch*>(b->getAttach(AttachType_Switch))) sw->setSwitchOn(on);
+        if (auto* sw = dynamic_cast<MAttachSwitch*>(b->getAttach(AttachType_Switch))) sw->setSwitchState(on);
     }
     // Delays of the probes that popped, by "(c,r)", in cell order.
     static std::string popDelays(const std::vector<ProbeBubble*>& probes) {

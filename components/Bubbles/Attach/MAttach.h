@@ -1,23 +1,55 @@
 #pragma once
 // The base of the attachments that ride on bubbles (bat, frog, switch, crab,
-// frozen, leaves, cane, web and the others): a node in the board's attach layer
-// that follows its bubble. Held by the bubble's attachments holder.
+// covers, tendril, custom picture): a node in the game layer's attach layer (or
+// its top layer) holding the attachment's picture, kept on its bubble by the
+// bubble's holder (MBubbleAttach). The node doubles as the picture's animation
+// node: the holder mirrors the bubble's transforms onto it. Owned by its layer;
+// the holder keeps it too while it rides.
 #include "core/board/BubbleTypes.h"
 #include "core/board/TurnEndPass.h"
 #include "engine/2d/Node.h"
+#include "engine/base/WeakRef.h"
 
 class MBubble;
+class MBubbleAttach;
+class QCoreSpine;
 
 class MAttach : public engine::Node {
 public:
-    // Keeps the cell index and the kind's parameter; attached to the board's
-    // attach layer while a game scene is up.
-    virtual bool initAttach(int index, int parameter);
+    using engine::Node::init;
+
+    // Keeps the cell index and the parameter (a load code, a direction), then
+    // the kind's set-up init(index); false when the set-up fails.
+    bool initAttach(int index, int parameter);
+    // The kind's set-up with the bubble's grid index (the tendril: its direction).
+    virtual bool init(int value) { return true; }
     virtual AttachType getAttachType() const = 0;
     int getIndex() const { return _index; }
     int getParameter() const { return _parameter; }
-    // Leaves its layer after delay seconds (its removal effect).
-    virtual void removeWithEffect(float delay);
+
+    virtual void setBubbleAttach(MBubbleAttach* holder);
+    MBubbleAttach* getBubbleAttach() const;
+    // The holder's bubble; none before adoption.
+    MBubble* getMaster() const;
+    engine::Node* getAnimNode() { return this; }
+    bool isTop() const { return _top; }
+
+    // The attachment leaves: its effect starts delay seconds from now; answers
+    // when it ends. The base leaves its layer after delay.
+    virtual float explode(float delay);
+    // Shows picture on the node, the node in the game layer's top layer (top) or
+    // attach layer at z (lower rows draw above higher ones).
+    void addToLayer(engine::Node* picture, int z, bool top);
+    // Moves into layer at z, keeping its place on screen; back into its own layer.
+    void toOtherLayer(engine::Node* layer, int z);
+    void backToLayer(int z);
+    // Leaves its layer after delay seconds, without any effect.
+    void removeWithEffect(float delay);
+    // Where the holder puts it for a bubble at position.
+    virtual void followBubble(const engine::Vec2& position) { setPosition(position); }
+    // The holder's scale mirror leaves a kind with its own scale alone.
+    virtual bool followsBubbleScale() const { return true; }
+
     // The attachment's part in a phase of the turn-end pass.
     virtual void onTurnEnd(MBubble& bubble, TurnEndPass& pass) {}
     // The sleep check of the bubble it rides on, after the kind's own answer.
@@ -30,7 +62,19 @@ public:
 
 protected:
     MAttach() = default;
+    // The game layer's attach layer (or top layer); none without a game scene.
+    static engine::Node* layerOf(bool top);
+    // A skeleton of the bubble atlases made by name, played from the prefix.
+    static QCoreSpine* makeSpine(const char* name, bool secondAtlas);
 
     int _index = -1;
     int _parameter = 0;
+    bool _top = false;
+    engine::WeakRef<engine::Node> _holder;  // the MBubbleAttach
 };
+
+// The creator of an attachment class for its registration record.
+template <class T>
+MAttach* createAttachOf() {
+    return T::create();
+}

@@ -1,12 +1,18 @@
 #pragma once
-// The cane wrapped around a bubble.
+// The shield: when its bubble's chain pops, the shield breaks instead and the
+// bubble stays.
 #include "components/Bubbles/Attach/MAttach.h"
 
 class MAttachCane : public MAttach {
 public:
     static MAttachCane* create();
     AttachType getAttachType() const override { return AttachType_Cane; }
+    bool init(int value) override;
+    // Breaks after delay; answers delay plus the length of its "dead" animation.
+    float explode(float delay) override;
 
 protected:
     MAttachCane() = default;
+
+    QCoreSpine* _spine = nullptr;  // a child
 };

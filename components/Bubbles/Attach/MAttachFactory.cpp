@@ -30,9 +30,11 @@ MAttach* MAttachFactory::createAttach(MBubble* bubble, int loadType, int index) 
     const MAttachLoadRecord* load = MAttachRegistry::findLoadCode(loadType);
     if (!load) return nullptr;
     MAttach* attach = getAttach(load->type);
-    if (!attach) return nullptr;
-    if (load->prepare) load->prepare(*attach, load->code);
-    attach->initAttach(index, loadType);
+    if (attach) {
+        if (load->prepare) load->prepare(*attach, load->code);
+        if (!attach->initAttach(index, loadType)) attach = nullptr;
+    }
+    // A failed set-up clears the kind's entry.
     bubble->setAttach(load->type, attach);
     return attach;
 }

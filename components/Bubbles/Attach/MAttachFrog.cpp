@@ -1,20 +1,293 @@
 #include "components/Bubbles/Attach/MAttachFrog.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <new>
+#include <string>
 
+#include "CoreFunc.h"
+#include "Sound.h"
+#include "TQSceneMng.h"
+#include "extesions/CreateBubbleItem.h"
+#include "common/support/spine/QCoreSpine.h"
 #include "components/Bubbles/Attach/MAttachRegistry.h"
+#include "components/Bubbles/Attach/MBubbleAttach.h"
+#include "components/GameUI/MGameLayer.h"
+#include "components/GameUI/MNorGameScene.h"
+#include "components/ScreenRecord/ScreenRecordController.h"
+#include "core/board/BubbleCore.h"
+#include "core/board/MBubLoader.h"
+#include "core/board/MBubbleMng.h"
+#include "core/board/MMap.h"
+#include "core/gamedata/MMapData.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "extesions/AnimationController.h"
+#include "extesions/GravityAction.h"
+
+namespace {
+const engine::Vec2 kNoCell(-1.f, -1.f);
+
+// The frog's candidates: the six neighbours in the board's order, then the twelve
+// cells two steps away.
+std::vector<engine::Vec2> candidateCells(const engine::Vec2& cell) {
+    std::vector<engine::Vec2> cells;
+    for (int i = 0; i < MMapDirection::Count; ++i) cells.push_back(MMap::gridWithDirection(cell, MMapDirection::at(i)));
+    for (const engine::Vec2& far : MMap::getDirection2(cell)) cells.push_back(far);
+    return cells;
+}
+
+// One of count, uniformly, through the recorder.
+int drawChoice(size_t count) {
+    const int n = static_cast<int>(count);
+    const int pick = ScreenRecordController::getInstance()->draw(RecordDraw_ArrowRandom, [n] {
+        return static_cast<int>(static_cast<double>(n) * (static_cast<double>(rand()) / 2147483648.0));
+    });
+    return std::clamp(pick, 0, n - 1);
+}
+
+GhostNode* ghostOfLevel() {
+    if (MMapData::getInstance()->getLevelMode() != LevelGameMode_Ghost) return nullptr;
+    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+    MGameLayer* layer = scene ? scene->getMGameLayer() : nullptr;
+    return layer ? layer->getGhostNode() : nullptr;
+}
+}  // namespace
 
 MAttachFrog* MAttachFrog::create() {
     auto* attach = new (std::nothrow) MAttachFrog();
-    return attach ? engine::finishCreate(attach, attach->init()) : nullptr;
+    return attach ? engine::finishCreate(attach, attach->engine::Node::init()) : nullptr;
+}
+
+bool MAttachFrog::init(int value) {
+    _picture = engine::Node::create();
+    addChild(_picture);
+    _spine = makeSpine("spine_117Item", false);
+    if (_spine) {
+        _picture->addChild(_spine);
+        _spine->playRandom("normal_");
+    }
+    addToLayer(nullptr, value, false);
+    return true;
+}
+
+bool MAttachFrog::checkSleep() {
+    MBubble* bubble = getMaster();
+    if (!bubble) return false;
+    const bool inView = MBubble::isViewScreenInByGrid(bubble->gridLocation());
+    if (inView == !_asleep) return false;
+    _asleep = !inView;
+    if (!_spine) return true;
+    if (!_asleep) {
+        _spine->clearTracks();
+        QCoreSpine* spine = _spine;
+        _spine->playSpineAnim("wakeup", [spine] { spine->playRandom("normal_"); });
+    } else {
+        _spine->setToSetupPose();
+        _spine->clearTracks();
+        _spine->play("insleep", false);
+        _spine->playQueued("sleep", true);
+    }
+    return true;
+}
+
+float MAttachFrog::jumpToNextPos(MBubble* bubble, float start, std::vector<MBubble*>& bornThisTurn) {
+    if (_jumping) return 0.f;
+    if (!checkSleep() && !_asleep) {
+        _jumping = true;
+        jumpLogic(bubble, start, bornThisTurn);
+    }
+    return start;
+}
+
+bool MAttachFrog::jumpLogic(MBubble* bubble, float start, std::vector<MBubble*>& bornThisTurn) {
+    const engine::Vec2 free = getNextPos(bubble);
+    if (free != kNoCell && spitBubble(free, start, bornThisTurn)) {
+        readyToLeap(bubble, free, start);
+        return true;
+    }
+    const engine::Vec2 onto = getNextBubble(bubble, bornThisTurn);
+    if (onto == kNoCell) {
+        _jumping = false;
+        return false;
+    }
+    readyToLeap(bubble, onto, start);
+    return true;
+}
+
+bool MAttachFrog::spitBubble(const engine::Vec2& cell, float start, std::vector<MBubble*>& bornThisTurn) {
+    MBubLoader* loader = MBubLoader::levelLoader();
+    const int colour = ScreenRecordController::getInstance()->draw(
+        RecordDraw_NormalColor, [loader] { return loader ? loader->getRandomColorInScreen() : 0; });
+    // A colourless bubble would never match.
+    if (colour <= 0) return false;
+    MBubbleMng* board = MBubbleMng::getInstance();
+    MBubble* born = MBubble::create(MMap::grid2Index(cell), colour);
+    if (!born) return false;
+    board->putBubbleInGrid(born, cell, false);
+    born->setVisible(false);
+    born->setIsValid(false);
+    bornThisTurn.push_back(born);
+    engine::WeakRef<MBubble> weak(born);
+    const auto reveal = [weak] {
+        MBubble* b = weak.get();
+        if (!b || b->isExplode()) return;
+        b->setVisible(true);
+        b->setIsValid(true);
+        if (MBubbleMng::getInstance()->checkIsDrop(b)) b->drop(0.f);
+    };
+    CreateBubbleItem* effect = born->getParent() ? CreateBubbleItem::loadFromCCBI("ef_ball_frog") : nullptr;
+    if (effect) {
+        effect->setPosition(born->getPosition());
+        born->getParent()->addChild(effect, -1);
+        const int index = BubbleCore::getInstance()->getColorIndex(static_cast<BubColor>(colour));
+        effect->playAnim(std::to_string(index), reveal, true, start);
+    } else {
+        CoreFunc::delayNodeFunction(reveal, born->getTimerNode(), start);
+    }
+    Sound::shared()->playSoundEffect("sg_qingwa_3.mp3", false, 100);
+    return true;
+}
+
+void MAttachFrog::readyToLeap(MBubble* from, const engine::Vec2& cell, float start) {
+    float ready = 0.f;
+    if (_spine) {
+        _spine->setToSetupPose();
+        ready = _spine->getAnimDuration("jump_ready");
+        _spine->playSpineAnim("jump_ready", nullptr, false, false, start);
+    }
+    engine::WeakRef<MBubble> weak(from);
+    CoreFunc::delayNodeFunction(
+        [this, weak, cell] {
+            if (MBubble* b = weak.get()) delayFunc(b, cell);
+            else _jumping = false;
+        },
+        this, start + ready);
+}
+
+engine::Vec2 MAttachFrog::getNextPos(MBubble* bubble) {
+    MBubbleMng* board = MBubbleMng::getInstance();
+    GhostNode* ghost = ghostOfLevel();
+    const bool ghostMode = MMapData::getInstance()->getLevelMode() == LevelGameMode_Ghost;
+    std::vector<engine::Vec2> found;
+    for (const engine::Vec2& cell : candidateCells(bubble->gridLocation())) {
+        if (ghostMode && MMap::grid2ScreenLocation(cell).y < 620.f) continue;
+        if (!MMap::isValidGrid(cell)) continue;
+        if (ghost && (cell == ghost->getGhostPos() || cell == ghost->getGhostDesPos())) continue;
+        if (!MBubble::isViewScreenInByGrid(cell)) continue;
+        if (board->getBubbleWithGrid(cell, true)) continue;
+        if (board->getAroundBubble(cell, false).empty()) continue;
+        found.push_back(cell);
+    }
+    if (found.empty()) return kNoCell;
+    return found[static_cast<size_t>(drawChoice(found.size()))];
+}
+
+bool MAttachFrog::isCanJump(MBubble* b, const std::vector<MBubble*>& bornThisTurn) {
+    if (!b || !b->isUsable() || b->isAttach(AttachType_Frog)) return false;
+    if (std::find(bornThisTurn.begin(), bornThisTurn.end(), b) != bornThisTurn.end()) return false;
+    const BubType type = b->getBubType();
+    return type != BubType_TimePoison && type != BubType_TaichiGenerator && type != BubType_Hide;
+}
+
+engine::Vec2 MAttachFrog::getNextBubble(MBubble* bubble, std::vector<MBubble*>& bornThisTurn) {
+    MBubbleMng* board = MBubbleMng::getInstance();
+    std::vector<engine::Vec2> found;
+    for (const engine::Vec2& cell : candidateCells(bubble->gridLocation())) {
+        if (!MMap::isValidGrid(cell) || !MBubble::isViewScreenInByGrid(cell)) continue;
+        if (isCanJump(board->getBubbleWithGrid(cell, false), bornThisTurn)) found.push_back(cell);
+    }
+    if (found.empty()) return kNoCell;
+    const engine::Vec2 cell = found[static_cast<size_t>(drawChoice(found.size()))];
+    bornThisTurn.push_back(board->getBubbleWithGrid(cell, false));
+    return cell;
+}
+
+void MAttachFrog::delayFunc(MBubble* from, const engine::Vec2& cell) {
+    if (!from->isAttach(AttachType_Frog) || from->getAttach(AttachType_Frog) != this || _leaving) return;
+    MBubble* to = MBubbleMng::getInstance()->getBubbleWithGrid(cell, false);
+    if (!to) {
+        _jumping = false;
+        return;
+    }
+    retain();
+    from->setAttach(AttachType_Frog, static_cast<MAttach*>(nullptr));
+    stopAllActions();
+    to->setAttach(AttachType_Frog, this);
+    if (_spine) {
+        _spine->setToSetupPose();
+        _spine->play("jump_start", false);
+    }
+    Sound::shared()->playSoundEffect("sg_qingwa_1.mp3", false, 100);
+    engine::Node* effects = AnimationController::getInstance()->getAnimationBubbleNode();
+    engine::WeakRef<MBubble> target(to);
+    const auto land = [this, target, cell] {
+        if (_picture && _picture->getParent() != this) CoreFunc::toOtherLayer(_picture, this, 0);
+        if (_picture) _picture->setPosition(engine::Vec2::ZERO);
+        if (MBubble* b = target.get()) b->setPosition(MMap::grid2Location(cell));
+        if (_spine) {
+            _spine->clearTracks();
+            QCoreSpine* spine = _spine;
+            _spine->playSpineAnim("jump_down", [spine] { spine->playRandom("normal_"); });
+        }
+        _jumping = false;
+    };
+    if (effects && _picture && getParent()) {
+        const engine::Vec2 world = CoreFunc::getWorldPosition(_picture);
+        CoreFunc::toOtherLayer(_picture, effects, 0);
+        _picture->setPosition(effects->convertToNodeSpace(world));
+        const engine::Vec2 goal = getParent()->convertToWorldSpace(MMap::grid2Location(cell) + engine::Vec2(0.f, 15.f));
+        _picture->runAction(engine::Sequence::create(
+            engine::JumpTo::create(0.4f, effects->convertToNodeSpace(goal), 100.f, 1), engine::CallFunc::create(land)));
+    } else {
+        land();
+    }
+    release();
+}
+
+float MAttachFrog::explode(float delay) {
+    deleteFromParent(delay);
+    return delay;
+}
+
+void MAttachFrog::deleteFromParent(float delay) {
+    if (_leaving) return;
+    _leaving = true;
+    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+    if (!scene) {
+        removeFromParent();
+        return;
+    }
+    if (_picture && _picture->getParent() != this) {
+        _picture->stopAllActions();
+        CoreFunc::toOtherLayer(_picture, this, 0);
+        _picture->setPosition(engine::Vec2::ZERO);
+    }
+    CoreFunc::toOtherLayer(this, scene, 100000);
+    stopAllActions();
+    QCoreSpine* spine = _spine;
+    const float ready = spine ? spine->getAnimDuration("dead_ready") : 0.f;
+    auto fall = engine::CallFunc::create([this, spine] {
+        if (spine) {
+            spine->clearTracks();
+            spine->playSpineAnim("dead_ready", [spine] {
+                spine->play("dead_drop", true);
+                Sound::shared()->playSoundEffect("sg_qingwa_4.mp3", false, 100);
+            });
+        }
+    });
+    runAction(engine::Sequence::create(engine::DelayTime::create(delay), fall, engine::DelayTime::create(ready),
+                                       GravityAction::create(getPosition(), 0.f, -100.f, 500.f, 1200.f, 1.f, nullptr),
+                                       engine::RemoveSelf::create()));
 }
 
 namespace {
 void jumpFrogs(TurnEndPass& pass) {
+    // pass.targets: the bubbles frogs made or chose in this turn.
     for (MBubble* b : pass.kept) {
         if (!b->isUsable() || !b->isAttach(AttachType_Frog)) continue;
         if (auto* frog = dynamic_cast<MAttachFrog*>(b->getAttach(AttachType_Frog)))
-            pass.take(frog->jumpToNextPos(b, pass.start));
+            pass.take(frog->jumpToNextPos(b, pass.start, pass.targets));
     }
 }
 }  // namespace
@@ -25,13 +298,15 @@ void MAttachFrog::onTurnEnd(MBubble& bubble, TurnEndPass& pass) {
     pass.finishWith(&jumpFrogs);
 }
 
-// ---- registration ----------------------------------------------------------------------
-
-namespace {
-MAttach* createFrog() {
-    return MAttachFrog::create();
+SleepCheck MAttachFrog::checkSleep(MBubble& bubble, float time, SleepCheck kindAnswer) {
+    if (kindAnswer != SleepCheck::None) return SleepCheck::None;
+    return checkSleep() ? SleepCheck::Changed : SleepCheck::Checked;
 }
-}  // namespace
 
-REGISTER_ATTACH(Frog, {AttachType_Frog, "Frog", &createFrog})
+bool MAttachFrog::onBoardReady(MBubble& bubble) {
+    checkSleep();
+    return true;
+}
+
+REGISTER_ATTACH(Frog, {AttachType_Frog, "Frog", &createAttachOf<MAttachFrog>})
 REGISTER_ATTACH_LOAD_CODE(Frog, {LoadType_Frog, AttachType_Frog})

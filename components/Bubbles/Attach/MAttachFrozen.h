@@ -1,12 +1,22 @@
 #pragma once
-// The frost: a frozen bubble joins any chain next to it and thaws.
+// The ice cover: an iced bubble cannot be matched or struck, counts as linked
+// for any colour in a chain and keeps its switch still. Made by the loader and
+// by the crab's trail.
 #include "components/Bubbles/Attach/MAttach.h"
 
 class MAttachFrozen : public MAttach {
 public:
     static MAttachFrozen* create();
     AttachType getAttachType() const override { return AttachType_Frozen; }
+    // The cover's skeleton, playing one of its "normal_" animations.
+    bool init(int value) override;
+    // The cover just laid by a crab: "in", then a "normal_" animation.
+    void playIn();
+    void deleteAttachFrozen(float delay) {}
+    QCoreSpine* getSpine() const { return _spine; }
 
 protected:
     MAttachFrozen() = default;
+
+    QCoreSpine* _spine = nullptr;  // a child
 };

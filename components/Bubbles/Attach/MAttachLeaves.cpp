@@ -2,20 +2,37 @@
 
 #include <new>
 
+#include "Sound.h"
+#include "common/support/spine/QCoreSpine.h"
 #include "components/Bubbles/Attach/MAttachRegistry.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 
 MAttachLeaves* MAttachLeaves::create() {
     auto* attach = new (std::nothrow) MAttachLeaves();
-    return attach ? engine::finishCreate(attach, attach->init()) : nullptr;
+    return attach ? engine::finishCreate(attach, attach->engine::Node::init()) : nullptr;
 }
 
-// ---- registration ----------------------------------------------------------------------
-
-namespace {
-MAttach* createLeaves() {
-    return MAttachLeaves::create();
+bool MAttachLeaves::init(int value) {
+    _spine = makeSpine("spine_grass", true);
+    if (_spine) _spine->playRandom("normal_");
+    addToLayer(_spine, value, false);
+    return true;
 }
-}  // namespace
 
-REGISTER_ATTACH(Leaves, {AttachType_Leaves, "Leaves", &createLeaves})
+float MAttachLeaves::explodeQuick(bool quick, float delay) {
+    const char* animation = quick ? "dead2" : "dead";
+    const float d = _spine ? _spine->getAnimDuration(animation) : 0.f;
+    Sound::shared()->playSoundEffect("sg_leaves.mp3", false, 10);
+    if (!getParent()) return delay;
+    QCoreSpine* spine = _spine;
+    stopAllActions();
+    runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([spine, animation] {
+                                           if (spine) spine->play(animation, false);
+                                       }),
+                                       engine::DelayTime::create(d), engine::RemoveSelf::create()));
+    return delay;
+}
+
+REGISTER_ATTACH(Leaves, {AttachType_Leaves, "Leaves", &createAttachOf<MAttachLeaves>})
 REGISTER_ATTACH_LOAD_CODE(Leaves, {LoadType_Leaves, AttachType_Leaves})

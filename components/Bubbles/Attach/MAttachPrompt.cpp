@@ -2,19 +2,17 @@
 
 #include <new>
 
+#include "ccb/QCoreLayer.h"
 #include "components/Bubbles/Attach/MAttachRegistry.h"
 
 MAttachPrompt* MAttachPrompt::create() {
     auto* attach = new (std::nothrow) MAttachPrompt();
-    return attach ? engine::finishCreate(attach, attach->init()) : nullptr;
+    return attach ? engine::finishCreate(attach, attach->engine::Node::init()) : nullptr;
 }
 
-// ---- registration ----------------------------------------------------------------------
-
-namespace {
-MAttach* createPrompt() {
-    return MAttachPrompt::create();
+bool MAttachPrompt::init(int value) {
+    addToLayer(QCoreLayer::Layer("ef_prompt"), value, false);
+    return true;
 }
-}  // namespace
 
-REGISTER_ATTACH(Prompt, {AttachType_Prompt, "Prompt", &createPrompt})
+REGISTER_ATTACH(Prompt, {AttachType_Prompt, "Prompt", &createAttachOf<MAttachPrompt>})

@@ -1,11 +1,13 @@
 #pragma once
-// The prompt mark shown on a bubble.
+// The hint glow on a bubble, made the first time the bubble shows it.
 #include "components/Bubbles/Attach/MAttach.h"
 
 class MAttachPrompt : public MAttach {
 public:
     static MAttachPrompt* create();
     AttachType getAttachType() const override { return AttachType_Prompt; }
+    // The glow's UI file "ef_prompt".
+    bool init(int value) override;
     void setPromptVisible(bool visible) { setVisible(visible); }
 
 protected:

@@ -6,13 +6,13 @@
 //
 // Adding an attachment: name its type (and its load codes) in BubbleTypes.h;
 // write its class (an MAttach subclass in components/Bubbles/Attach) with the
-// hooks it needs; in its .cpp register its type with REGISTER_ATTACH and each
-// load code with REGISTER_ATTACH_LOAD_CODE (a prepare step may set the new
-// attachment up from its code before initAttach).
+// hooks it needs; in its .cpp register its type with REGISTER_ATTACH and the
+// class's creator createAttachOf<Class>, and each load code with
+// REGISTER_ATTACH_LOAD_CODE (a prepare step may set the new attachment up from
+// its code before initAttach).
 #include "core/board/BubbleKindRegistry.h"
 #include "core/board/BubbleTypes.h"
-
-class MAttach;
+#include "components/Bubbles/Attach/MAttach.h"
 
 using MAttachCreator = MAttach* (*)();
 // Readies a new attachment for its load code before initAttach.

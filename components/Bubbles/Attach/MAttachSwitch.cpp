@@ -2,12 +2,44 @@
 
 #include <new>
 
+#include "CoreFunc.h"
+#include "Sound.h"
+#include "extesions/CreateBubbleItem.h"
+#include "common/support/spine/QCoreSpine.h"
 #include "components/Bubbles/Attach/MAttachRegistry.h"
 #include "core/board/MBubble.h"
 
 MAttachSwitch* MAttachSwitch::create() {
     auto* attach = new (std::nothrow) MAttachSwitch();
-    return attach ? engine::finishCreate(attach, attach->init()) : nullptr;
+    return attach ? engine::finishCreate(attach, attach->engine::Node::init()) : nullptr;
+}
+
+bool MAttachSwitch::init(int value) {
+    _spine = makeSpine("spine_switch", true);
+    addToLayer(_spine, value, false);
+    return true;
+}
+
+void MAttachSwitch::setSwitchState(bool on) {
+    _on = on;
+    if (_spine) _spine->play(on ? "normal_o" : "normal_c", false, 0);
+}
+
+float MAttachSwitch::changeSwitchState(float delay) {
+    MBubble* bubble = getMaster();
+    if (bubble && bubble->isRocketSelect()) return delay;
+    const bool wasOn = _on;
+    _on = !_on;
+    engine::WeakRef<MBubble> master(bubble);
+    QCoreSpine* spine = _spine;
+    CoreFunc::delayNodeFunction(
+        [spine, wasOn, master] {
+            if (spine) spine->play(wasOn ? "open2close" : "close2open", false, 0);
+            MBubble* b = master.get();
+            if (b && b->isScreenIn()) Sound::shared()->playSoundEffect("sg_onoff.mp3", false, 100);
+        },
+        this, delay);
+    return delay;
 }
 
 void MAttachSwitch::onTurnEnd(MBubble& bubble, TurnEndPass& pass) {
@@ -16,18 +48,37 @@ void MAttachSwitch::onTurnEnd(MBubble& bubble, TurnEndPass& pass) {
     changeSwitchState(pass.start);
 }
 
-// ---- registration ----------------------------------------------------------------------
+float MAttachSwitch::explode(float delay) {
+    if (!getParent()) return delay;
+    QCoreSpine* spine = _spine;
+    CoreFunc::delayNodeFunction(
+        [this, spine] {
+            engine::Node* layer = getParent();
+            if (CreateBubbleItem* effect = layer ? CreateBubbleItem::loadFromCCBI("ef_ball_switch") : nullptr) {
+                effect->setPosition(getPosition());
+                layer->addChild(effect);
+                effect->playAnim("132", nullptr, true);
+            }
+            if (spine && layer) {
+                // The cage's last animation outlives the attachment.
+                CoreFunc::toOtherLayer(spine, layer, getLocalZOrder());
+                spine->playSpineAnim("dead", nullptr, true);
+            }
+            _spine = nullptr;
+            Sound::shared()->playSoundEffect("sg_switch_dead.mp3", false, 100);
+            removeFromParent();
+        },
+        this, delay);
+    return delay;
+}
 
 namespace {
-MAttach* createSwitch() {
-    return MAttachSwitch::create();
-}
 // Code 3 loads the switch on, 4 off.
 void prepareSwitch(MAttach& attach, LoadType code) {
-    static_cast<MAttachSwitch&>(attach).setSwitchOn(code == LoadType_SwitchOn);
+    static_cast<MAttachSwitch&>(attach).setSwitchState(code == LoadType_SwitchOn);
 }
 }  // namespace
 
-REGISTER_ATTACH(Switch, {AttachType_Switch, "Switch", &createSwitch})
+REGISTER_ATTACH(Switch, {AttachType_Switch, "Switch", &createAttachOf<MAttachSwitch>})
 REGISTER_ATTACH_LOAD_CODE(SwitchOn, {LoadType_SwitchOn, AttachType_Switch, &prepareSwitch})
 REGISTER_ATTACH_LOAD_CODE(SwitchOff, {LoadType_SwitchOff, AttachType_Switch, &prepareSwitch})

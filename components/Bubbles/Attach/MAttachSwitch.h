@@ -1,23 +1,30 @@
 #pragma once
-// The switch: a bubble switched off takes part in no chain.
+// The on/off cage: while off, its bubble is out of play (no match, no chain,
+// no strike). Every switch flips once per shot in the turn-end pass.
 #include "components/Bubbles/Attach/MAttach.h"
 
 class MAttachSwitch : public MAttach {
 public:
     static MAttachSwitch* create();
     AttachType getAttachType() const override { return AttachType_Switch; }
+    bool init(int value) override;
     bool isSwitchOn() const { return _on; }
-    void setSwitchOn(bool on) { _on = on; }
-    // Flips the switch; answers its end time.
-    virtual float changeSwitchState(float start) {
-        _on = !_on;
-        return start;
-    }
+    // Stores the state and shows it ("normal_o" on, "normal_c" off).
+    void setSwitchState(bool on);
+    // The turn's flip: the state changes at once, the picture after delay;
+    // nothing while a rocket aims at the bubble. Answers delay.
+    virtual float changeSwitchState(float delay);
     // Flips on a bubble that is not frozen and did not change state this turn.
     void onTurnEnd(MBubble& bubble, TurnEndPass& pass) override;
+    // The cage breaks after delay; answers delay.
+    float explode(float delay) override;
+    // The cage keeps its own scale (its bubble shrinks inside it).
+    bool followsBubbleScale() const override { return false; }
+    QCoreSpine* getSpine() const { return _spine; }
 
 protected:
     MAttachSwitch() = default;
 
+    QCoreSpine* _spine = nullptr;  // a child
     bool _on = false;
 };

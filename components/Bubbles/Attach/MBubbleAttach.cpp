@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CoreFunc.h"
+#include "engine/base/RefVector.h"
 #include "TQSceneMng.h"
 #include "components/Bubbles/Attach/MAttach.h"
 #include "components/Bubbles/Attach/MAttachFactory.h"
@@ -19,7 +20,8 @@ MBubbleAttach* MBubbleAttach::create(MBubble* bubble) {
 }
 
 MBubbleAttach::~MBubbleAttach() {
-    deleteAllAttach(0.f);
+    // The bubble is going: its attachments leave without their effects.
+    removeAttachFromParent();
 }
 
 bool MBubbleAttach::init(MBubble* bubble) {
@@ -58,9 +60,10 @@ void MBubbleAttach::onBoardReady() const {
 void MBubbleAttach::setAttach(AttachType type, int parameter) {
     MAttach* attach = MAttachFactory::getInstance()->getAttach(type);
     if (!attach) return;
-    const MBubble* bubble = _bubble.get();
-    attach->initAttach(bubble ? bubble->getIndex() : -1, parameter);
-    setAttach(type, attach);
+    MBubble* bubble = _bubble.get();
+    if (!attach->initAttach(bubble ? bubble->getIndex() : -1, parameter)) return;
+    adopt(type, attach);
+    if (bubble) bubble->setPosition(bubble->getPosition());
 }
 
 void MBubbleAttach::setAttach(AttachType type, MAttach* attach) {
@@ -68,10 +71,35 @@ void MBubbleAttach::setAttach(AttachType type, MAttach* attach) {
         _attaches.erase(type);
         return;
     }
+    adopt(type, attach);
+    if (type == AttachType_Switch)
+        if (MBubble* bubble = _bubble.get()) bubble->setScale(kSwitchBubbleScale);
+}
+
+void MBubbleAttach::adopt(AttachType type, MAttach* attach) {
     MAttach* old = _attaches.at(type);
-    if (old && old != attach) old->removeWithEffect(0.f);
-    if (const MBubble* bubble = _bubble.get()) attach->setPosition(bubble->getPosition());
+    if (old && old != attach) old->removeFromParent();
+    attach->setBubbleAttach(this);
+    MBubble* bubble = _bubble.get();
+    if (bubble) attach->followBubble(bubble->getPosition());
     _attaches.insert(type, attach);
+    if (bubble) bubble->onAfterSetAttach(type);
+}
+
+void MBubbleAttach::setAttach(MBubbleAttach& other) {
+    if (&other == this) return;
+    std::vector<int> types;
+    engine::RefVector<MAttach> held;
+    for (const auto& entry : other._attaches) {
+        if (!entry.second) continue;
+        types.push_back(entry.first);
+        held.pushBack(entry.second);
+    }
+    for (size_t i = 0; i < types.size(); ++i) {
+        const auto type = static_cast<AttachType>(types[i]);
+        setAttach(type, held.at(i));
+        other.setAttach(type, static_cast<MAttach*>(nullptr));
+    }
 }
 
 void MBubbleAttach::deleteAttach(AttachType type, float delay) {
@@ -79,18 +107,16 @@ void MBubbleAttach::deleteAttach(AttachType type, float delay) {
     if (!attach) return;
     attach->retain();
     _attaches.erase(type);
-    attach->removeWithEffect(delay);
+    attach->explode(delay);
     attach->release();
+    if (type == AttachType_Switch)
+        if (MBubble* bubble = _bubble.get()) bubble->setScale(1.f);
 }
 
 void MBubbleAttach::deleteAllAttach(float delay) {
     std::vector<int> types;
     for (const auto& entry : _attaches) types.push_back(entry.first);
     for (int type : types) deleteAttach(static_cast<AttachType>(type), delay);
-}
-
-void MBubbleAttach::deleteValidateFrozen(float delay) {
-    deleteAttach(AttachType_Frozen, delay);
 }
 
 size_t MBubbleAttach::getAttachCount() const {
@@ -101,7 +127,7 @@ size_t MBubbleAttach::getAttachCount() const {
 }
 
 void MBubbleAttach::copyPosition(const engine::Vec2& position) {
-    forEach([&](MAttach* a) { a->setPosition(position); });
+    forEach([&](MAttach* a) { a->followBubble(position); });
 }
 
 void MBubbleAttach::copyRotation(float degrees) {
@@ -114,9 +140,29 @@ void MBubbleAttach::copyVisible(bool visible) {
 
 void MBubbleAttach::copyScale(float sx, float sy) {
     forEach([&](MAttach* a) {
+        if (!a->followsBubbleScale()) return;
         a->setScaleX(sx);
         a->setScaleY(sy);
     });
+}
+
+void MBubbleAttach::copyColor(const engine::Color3B& color) {
+    forEach([&](MAttach* a) { a->setColor(color); });
+}
+
+void MBubbleAttach::copyAnchorPoint(const engine::Vec2& anchor) {
+    forEach([&](MAttach* a) { a->setAnchorPoint(anchor); });
+}
+
+void MBubbleAttach::copySkew(float x, float y) {
+    forEach([&](MAttach* a) {
+        a->setRotationSkewX(x);
+        a->setRotationSkewY(y);
+    });
+}
+
+void MBubbleAttach::removeAttachFromParent() {
+    forEach([](MAttach* a) { a->removeFromParent(); });
 }
 
 void MBubbleAttach::copyOpacity(uint8_t opacity) {
@@ -125,13 +171,9 @@ void MBubbleAttach::copyOpacity(uint8_t opacity) {
 
 void MBubbleAttach::toOtherLayer(engine::Node* node, int z) {
     if (!node) return;
-    forEach([&](MAttach* a) { CoreFunc::toOtherLayer(a, node, z); });
+    forEach([&](MAttach* a) { a->toOtherLayer(node, z); });
 }
 
 void MBubbleAttach::backToLayer(int z) {
-    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
-    MGameLayer* layer = scene ? scene->getMGameLayer() : nullptr;
-    engine::Node* attachLayer = layer ? layer->getAttachLayer() : nullptr;
-    if (!attachLayer) return;
-    forEach([&](MAttach* a) { CoreFunc::toOtherLayer(a, attachLayer, z); });
+    forEach([&](MAttach* a) { a->backToLayer(z); });
 }

@@ -19,16 +19,24 @@ public:
     MBubble* getBubble() const { return _bubble.get(); }
 
     bool isAttach(AttachType type) const { return _attaches.at(type) != nullptr; }
-    // Creates the attachment of that type with parameter and stores it.
+    bool isAnyAttach() const { return getAttachCount() != 0; }
+    // Creates the attachment of that type set up with parameter and adopts it,
+    // shown on the bubble at once; a type the factory cannot make changes nothing.
     void setAttach(AttachType type, int parameter);
-    // Stores attach under type (the previous one leaves); none clears the entry.
+    // Adopts attach under type: an earlier one of that type is taken off without
+    // its leaving effect; a switch shows its bubble at 0.85. None clears the entry.
     void setAttach(AttachType type, MAttach* attach);
+    // Takes over every attachment of other, which keeps none.
+    void setAttach(MBubbleAttach& other);
     MAttach* getAttach(AttachType type) const { return _attaches.at(type); }
-    // Takes the attachment off now; it leaves the board after delay seconds.
+    // Takes the attachment off now and lets it leave (its explode(delay)); a
+    // switch's bubble returns to scale 1.
     void deleteAttach(AttachType type, float delay);
     void deleteAllAttach(float delay);
-    // The frost of a bubble whose chain pops breaks after delay seconds.
-    void deleteValidateFrozen(float delay);
+    // Hooks of an iced bubble in a popping chain and of quick-leaving grass: the
+    // frost and the grass stay.
+    void deleteValidateFrozen(float delay) {}
+    void deleteAttachLeavesQuickly(float delay) {}
     size_t getAttachCount() const;
     // Every attachment's sleep check in type order; answers the strongest.
     SleepCheck checkSleep(float time, SleepCheck kindAnswer) const;
@@ -43,13 +51,22 @@ public:
     void copyVisible(bool visible);
     void copyScale(float sx, float sy);
     void copyOpacity(uint8_t opacity);
+    void copyColor(const engine::Color3B& color);
+    void copyAnchorPoint(const engine::Vec2& anchor);
+    void copySkew(float x, float y);
+    // Takes every attachment's picture off its layer.
+    void removeAttachFromParent();
     // Moves every attachment under node at z, keeping it on screen.
     void toOtherLayer(engine::Node* node, int z);
     // Back into the board's attach layer at z.
     void backToLayer(int z);
 
+    // A bubble carrying a switch is shown at this scale.
+    static constexpr float kSwitchBubbleScale = 0.85f;
+
 private:
     MBubbleAttach() = default;
+    void adopt(AttachType type, MAttach* attach);
     template <class F>
     void forEach(F&& apply) const;
 
