@@ -30,6 +30,12 @@ public:
             kVideoAdSwitchChangedEvent);
     }
 
+    static constexpr const char* kKeyNotification = "kNotification";
+    // The notification switch (on until turned off), false while the system
+    // does not allow notifications.
+    bool getNotificationEnable() const;
+    void setNotificationEnable(bool on);
+
     bool getVibrateEnable() const { return _vibrate; }
     void setVibrateEnable(bool on) { _vibrate = on; }
     // The render-texture switch: the game scene captures each frame while it is

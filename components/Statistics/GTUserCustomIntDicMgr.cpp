@@ -59,6 +59,12 @@ void GTUserCustomIntDicMgr::alterChampionPlayEnterTimes(int n) {
     saveData();
 }
 
+void GTUserCustomIntDicMgr::alterNotificationTipsNum(int n) {
+    if (n == 0) return;
+    _data.set_notificationtipsnum(added(_data.notificationtipsnum(), n));
+    saveData();
+}
+
 void GTUserCustomIntDicMgr::alterPaySucTimes(int n) {
     if (n == 0) return;
     _data.set_paysuctimes(added(_data.paysuctimes(), n));

@@ -22,6 +22,8 @@ public:
     void alterPurchaseStartOnShopTips(int n);
     int getPurchaseStartOnShopTips() const { return _data.purchasestartonshoptips(); }
     void alterChampionPlayEnterTimes(int n);
+    void alterNotificationTipsNum(int n);
+    int getNotificationTipsNum() const { return _data.notificationtipsnum(); }
     int getChampionPlayEnterTimes() const { return _data.championplayentertimes(); }
     // Writes the counters to their save file (the background hook).
     void saveData() const;
