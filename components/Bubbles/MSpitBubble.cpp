@@ -241,9 +241,10 @@ float MSpitBubble::spitBubble(int side, float start) {
         fresh->setVisible(false);
         _spitList.pushBack(fresh);
     }
+    // The step moves the bubbles of this spit, whatever later spits do to the list.
     engine::WeakRef<MSpitBubble> self(this);
-    StepSchedule::after(getTimerNode(), start, [self, s]() {
-        if (MSpitBubble* spit = self.get()) spit->afterDelay(s);
+    StepSchedule::after(getTimerNode(), start, [self, s, moving = _spitList]() {
+        if (MSpitBubble* spit = self.get()) spit->afterDelay(s, moving);
     });
     return getSpitTime(start);
 }
@@ -262,12 +263,12 @@ void MSpitBubble::playSpitAnim(float delay) {
     });
 }
 
-void MSpitBubble::afterDelay(int step) {
+void MSpitBubble::afterDelay(int step, const BubbleArray& moving) {
     engine::WeakRef<MSpitBubble> self(this);
     const auto arrived = [self]() {
         if (MSpitBubble* spit = self.get()) spit->callBack();
     };
-    for (MBubble* b : _spitList) {
+    for (MBubble* b : moving) {
         if (b->isVisible()) {
             b->runAction(engine::Sequence::create(
                 {engine::DelayTime::create(kPushWait),

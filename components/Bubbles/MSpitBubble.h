@@ -43,7 +43,7 @@ protected:
 private:
     void playSpitAnim(float delay);
     // The spat bubbles move: the pushed ones one cell over, the new one shows.
-    void afterDelay(int step);
+    void afterDelay(int step, const BubbleArray& moving);
     void callBack();
     std::string spitAnimName();
     // Clears the spit list, letting its bubbles go.
