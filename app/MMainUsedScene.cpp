@@ -1,11 +1,11 @@
 #include "MMainUsedScene.h"
-#include "SingletonRegistry.h"
 
 #include <new>
 
 #include "CoreFunc.h"
 #include "GameBridge.h"
 #include "LoadingLayer.h"
+#include "SingletonRegistry.h"
 #include "Sound.h"
 #include "common/support/spine/SpineCache.h"
 #include "components/HomeUI/HomePages.h"
@@ -13,6 +13,7 @@
 #include "components/HomeUI/MLevelUI.h"
 #include "components/HomeUI/MainLayer.h"
 #include "core/gamedata/MMapData.h"
+#include "engine/2d/Camera.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -96,6 +97,14 @@ void MMainUsedScene::leaveLoadingScreen() {
     MainLayer* main = MainLayer::loadFromCCBI();
     _mainLayer = main;
     if (main) addChild(main, kMainLayerZOrder);
+}
+
+void MMainUsedScene::onEnter() {
+    MNorUIScene::onEnter();
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    if (engine::Camera* camera = getDefaultCamera())
+        camera->initPerspective(60.f, win.width / win.height, 10.f,
+                                engine::Director::getInstance()->getZEye() + win.height / 2.f + 1000.f);
 }
 
 void MMainUsedScene::onEnterPressed() {

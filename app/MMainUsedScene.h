@@ -22,6 +22,8 @@ public:
     // The enter press of the welcome screens acts once per process.
     static void resetForTest();
     bool init() override;
+    // After the engine's entry, the scene is seen through a 60-degree perspective.
+    void onEnter() override;
 
     // Shows the loading screen and starts the preload.
     void beforeLoading();

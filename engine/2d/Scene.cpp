@@ -1,5 +1,6 @@
 #include "engine/2d/Scene.h"
 
+#include "engine/2d/Camera.h"
 #include "engine/base/Director.h"
 
 namespace engine {
@@ -7,6 +8,18 @@ namespace engine {
 Scene::Scene() {
     _ignoreAnchorPointForPosition = true;
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+}
+
+Scene::~Scene() {
+    if (_defaultCamera) _defaultCamera->release();
+}
+
+Camera* Scene::getDefaultCamera() {
+    if (!_defaultCamera) {
+        _defaultCamera = Camera::create();
+        if (_defaultCamera) _defaultCamera->retain();
+    }
+    return _defaultCamera;
 }
 
 Scene* Scene::create() {

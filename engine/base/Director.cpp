@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/2d/Camera.h"
 #include "engine/2d/Scene.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Clock.h"
@@ -10,6 +11,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/renderer/Renderer.h"
 
 namespace engine {
 
@@ -226,7 +228,11 @@ void Director::stepFrame(float dt) {
     if (_sceneSwitchPending) setNextScene();
 
     Node::beginVisitCount();
-    if (_runningScene) _runningScene->visit(AffineTransform::IDENTITY, true);
+    if (_runningScene) {
+        const Camera* camera = _runningScene->findDefaultCamera();
+        Renderer::getInstance()->setProjection(camera ? camera->getProjection() : CameraProjection());
+        _runningScene->visit(AffineTransform::IDENTITY, true);
+    }
     Node::endVisitCount();
 
     AutoreleasePool::getInstance()->clear();

@@ -69,6 +69,8 @@ public:
     // The director keeps (retains) the view.
     void setOpenGLView(GLView* view);
     GLView* getOpenGLView() const { return _view; }
+    // The eye's distance from the screen plane for a 60-degree view of the window.
+    float getZEye() const { return getWinSize().height / 1.1547005f; }
     // Design size as the view's policy adjusts it; with no view, 640×1136.
     Size getWinSize() const;
     Size getWinSizeInPixels() const;

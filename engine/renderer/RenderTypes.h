@@ -89,4 +89,18 @@ struct Vec4 {
     bool operator==(const Vec4& o) const { return x == o.x && y == o.y && z == o.z && w == o.w; }
 };
 
+// A camera's projection as the renderer records it (perspective false: the
+// orthographic default).
+struct CameraProjection {
+    bool perspective = false;
+    float fieldOfView = 0.f;  // degrees
+    float aspect = 0.f;
+    float nearPlane = 0.f;
+    float farPlane = 0.f;
+    bool operator==(const CameraProjection& o) const {
+        return perspective == o.perspective && fieldOfView == o.fieldOfView && aspect == o.aspect &&
+               nearPlane == o.nearPlane && farPlane == o.farPlane;
+    }
+};
+
 }  // namespace engine

@@ -26,6 +26,9 @@ public:
     void disableScissor();
     bool isScissorEnabled() const { return _scissorEnabled; }
     const Rect& getScissorRect() const { return _scissorRect; }
+    // The projection of the camera the running scene is seen through, set each frame.
+    void setProjection(const CameraProjection& projection) { _projection = projection; }
+    const CameraProjection& getProjection() const { return _projection; }
     void resetForTest();
 
 private:
@@ -35,6 +38,7 @@ private:
     QuadCommand _last;
     bool _scissorEnabled = false;
     Rect _scissorRect;
+    CameraProjection _projection;
 };
 
 }  // namespace engine

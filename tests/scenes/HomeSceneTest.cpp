@@ -6,7 +6,9 @@
 #include "TQSceneMng.h"
 #include "common/support/spine/SpineCache.h"
 #include "core/gamedata/MMapData.h"
+#include "engine/2d/Camera.h"
 #include "engine/2d/Scene.h"
+#include "engine/renderer/Renderer.h"
 
 namespace {
 
@@ -59,6 +61,39 @@ TEST_F(HomeSceneTest, LoadingFillsTheLevelNodeAndBubbleFrameCaches) {
     // The level popup's file and the first 60 level nodes are read ahead.
     EXPECT_EQ(MMapData::getInstance()->getLevelNodeCacheSize(), 60u);
     EXPECT_TRUE(engine::AudioEngine::isPreloaded("sg_star_111.mp3"));
+}
+
+TEST_F(HomeSceneTest, TheRunningHomeSceneIsSeenThroughItsPerspectiveCamera) {
+    engine::Renderer* renderer = engine::Renderer::getInstance();
+    EXPECT_FALSE(renderer->getProjection().perspective);
+    TQSceneMng::getInstance()->startGame();
+    MMainUsedScene* home = TQSceneMng::getInstance()->getUIScene();
+    ASSERT_TRUE(stepUntil([home] { return home->isRunning(); }, 3.f));
+    step(1.f / 60.f);
+    const engine::CameraProjection& seen = renderer->getProjection();
+    EXPECT_TRUE(seen.perspective);
+    EXPECT_FLOAT_EQ(seen.fieldOfView, 60.f);
+    EXPECT_FLOAT_EQ(seen.aspect, 640.f / 1136.f);
+    EXPECT_FLOAT_EQ(seen.nearPlane, 10.f);
+    EXPECT_FLOAT_EQ(seen.farPlane, 1136.f / 1.1547005f + 568.f + 1000.f);
+    EXPECT_EQ(seen, home->getDefaultCamera()->getProjection());
+
+    // A projection that cannot be made is refused and the camera keeps its own.
+    struct Case {
+        const char* what;
+        float fov, aspect, nearPlane, farPlane;
+    };
+    const Case refused[] = {
+        {"no field of view", 0.f, 1.f, 10.f, 100.f}, {"a straight angle", 180.f, 1.f, 10.f, 100.f},
+        {"no aspect", 60.f, 0.f, 10.f, 100.f},       {"near at the eye", 60.f, 1.f, 0.f, 100.f},
+        {"far before near", 60.f, 1.f, 10.f, 10.f},
+    };
+    engine::Camera* camera = engine::Camera::create();
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(camera->initPerspective(c.fov, c.aspect, c.nearPlane, c.farPlane));
+        EXPECT_FALSE(camera->getProjection().perspective);
+    }
 }
 
 }  // namespace
