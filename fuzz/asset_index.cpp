@@ -8,13 +8,14 @@
 
 #include "AssetIndexCipher.h"
 #include "BigFile.h"
+#include "FuzzScratch.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "platform/HostJavaSide.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const char kPackage[] = "com.quorvid.fuzz";
-    static const std::string folder = "/tmp/fuzz_asset_index_" + std::to_string(getpid()) + "/";
+    static const std::string folder = fuzz_scratch::folder("asset_index");
     engine::setLogEcho(false);
     engine::LogCapture quiet;
     platform::HostJavaSide::getInstance().setAnswer("a/a/a/platform", "getPackageName",

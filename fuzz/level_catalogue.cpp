@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ConfigMgr.h"
+#include "FuzzScratch.h"
 #include "core/gamedata/LevelFileScramble.h"
 #include "core/gamedata/MLevelData.h"
 #include "engine/base/Log.h"
@@ -18,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::setLogEcho(false);
     engine::LogCapture quiet;
     auto* files = engine::FileUtils::getInstance();
-    static const std::string folder = "/tmp/fuzz_level_catalogue_" + std::to_string(getpid()) + "/";
+    static const std::string folder = fuzz_scratch::folder("level_catalogue");
     static const bool ready = [] {
         engine::FileUtils::getInstance()->createDirectory(folder);
         engine::FileUtils::getInstance()->setSearchPaths({folder});

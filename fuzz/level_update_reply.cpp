@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "FuzzScratch.h"
 #include "core/gamedata/HotAssetsModule.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
@@ -18,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::setLogEcho(false);
     engine::LogCapture quiet;
     static const bool ready = [] {
-        const std::string folder = "/tmp/fuzz_level_update_reply_" + std::to_string(getpid()) + "/";
+        const std::string folder = fuzz_scratch::folder("level_update_reply");
         engine::FileUtils::getInstance()->setWritablePath(folder);
         engine::UserDefault::setFilePath(folder + "UserDefault.xml");
         HotAssetsModule::getInstance()->setLevelVersion(INT_MAX);

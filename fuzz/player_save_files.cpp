@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "FuzzScratch.h"
 #include "core/gamedata/ItemModule.h"
 #include "core/gamedata/MPlayerData.h"
 #include "engine/base/Log.h"
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::setLogEcho(false);
     engine::LogCapture quiet;
     auto* files = engine::FileUtils::getInstance();
-    static const std::string folder = "/tmp/fuzz_player_save_files_" + std::to_string(getpid()) + "/";
+    static const std::string folder = fuzz_scratch::folder("player_save_files");
     static bool prepared = false;
     if (!prepared) {
         prepared = true;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CoreFunc.h"
+#include "FuzzScratch.h"
 #include "ProtoCommon.pb.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::setLogEcho(false);
     engine::LogCapture quiet;
     auto* files = engine::FileUtils::getInstance();
-    static const std::string folder = "/tmp/fuzz_save_file_" + std::to_string(getpid()) + "/";
+    static const std::string folder = fuzz_scratch::folder("save_file");
     files->setWritablePath(folder);
     files->writeDataToFile(data, size, folder + "fuzz.dat");
 

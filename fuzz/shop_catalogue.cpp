@@ -9,20 +9,21 @@
 #include <string>
 
 #include "ConfigMgr.h"
+#include "FuzzScratch.h"
 #include "GameBridge.h"
 #include "components/Shop/ShopModule.h"
 #include "core/gamedata/ItemModule.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/base/UserDefault.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/base/Ref.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     engine::setLogEcho(false);
     engine::LogCapture quiet;
     auto* files = engine::FileUtils::getInstance();
-    static const std::string folder = "/tmp/fuzz_shop_catalogue_" + std::to_string(getpid()) + "/";
+    static const std::string folder = fuzz_scratch::folder("shop_catalogue");
     static bool prepared = false;
     if (!prepared) {
         prepared = true;

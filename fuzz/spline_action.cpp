@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "FuzzScratch.h"
 #include "engine/2d/Node.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
@@ -14,7 +15,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool quiet = (engine::setLogEcho(false), true);
     (void)quiet;
-    static const std::string path = "/tmp/fuzz_spline_" + std::to_string(getpid()) + ".json";
+    static const std::string path = fuzz_scratch::folder("spline") + "input.json";
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), std::streamsize(size));

@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <memory>
+#include <system_error>
 #include <thread>
 
 #include "AppDelegate.h"
@@ -16,9 +19,9 @@
 #include "SceneRoad.h"
 #include "TimeModule.h"
 #include "components/HomeUI/Map/MapLevelController.h"
+#include "components/ScreenRecord/ScreenRecordController.h"
 #include "components/SkillsModule/SkillsModule.h"
 #include "components/SkillsModule/SkillsRegistry.h"
-#include "components/ScreenRecord/ScreenRecordController.h"
 #include "core/gamedata/HotAssetsModule.h"
 #include "core/gamedata/ItemModule.h"
 #include "core/gamedata/MMapData.h"
@@ -174,7 +177,8 @@ bool replayRecord(const std::string& text, LevelOutcome& outcome, int& level, st
     outcome = replayLevel(level, &stepFrame);
     recorder->setScreenRecordState(before);
     store->deleteValueForKey(key);
-    if (!outcome.entered) error = recorder->getParseError().empty() ? "the level was not entered" : recorder->getParseError();
+    if (!outcome.entered)
+        error = recorder->getParseError().empty() ? "the level was not entered" : recorder->getParseError();
     return outcome.entered;
 }
 
@@ -182,8 +186,9 @@ bool replayRecord(const std::string& text, LevelOutcome& outcome, int& level, st
 std::string replayDifference(const LevelOutcome& play, const LevelOutcome& replay) {
     std::string diff;
     auto add = [&](const char* what, int a, int b) {
-        if (a != b) diff += (diff.empty() ? "" : ", ") + std::string(what) + " " + std::to_string(a) + " vs " +
-                            std::to_string(b);
+        if (a != b)
+            diff += (diff.empty() ? "" : ", ") + std::string(what) + " " + std::to_string(a) + " vs " +
+                    std::to_string(b);
     };
     add("won", play.won, replay.won);
     add("finished", play.finished, replay.finished);
@@ -203,7 +208,7 @@ void replayFile(const AppRunOptions& options) {
     }
     std::string line;
     int number = 0;
-    for (int c = 0;; ) {
+    for (int c = 0;;) {
         c = std::fgetc(in);
         if (c != '\n' && c != EOF) {
             if (line.size() < 1000000) line += static_cast<char>(c);
@@ -353,8 +358,31 @@ int parseAppRunOption(int argc, char** argv, int i, AppRunOptions& options) {
     return 0;
 }
 
+namespace {
+
+// A writable folder the runner made for itself goes when the run ends; one
+// given with --writable stays.
+class RunScratchFolder {
+public:
+    explicit RunScratchFolder(std::string path) : _path(std::move(path)) {}
+    ~RunScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(_path, ec);
+        if (ec)
+            engine::logError("headless runner: cannot remove %s: %s", _path.c_str(), ec.message().c_str());
+    }
+    RunScratchFolder(const RunScratchFolder&) = delete;
+    RunScratchFolder& operator=(const RunScratchFolder&) = delete;
+
+private:
+    std::string _path;
+};
+
+}  // namespace
+
 int runApp(const AppRunOptions& options) {
     std::string writable = options.writableDir;
+    std::unique_ptr<RunScratchFolder> scratch;
     if (writable.empty()) {
         char pattern[] = "/tmp/game_headless_XXXXXX";
         const char* made = mkdtemp(pattern);
@@ -363,6 +391,7 @@ int runApp(const AppRunOptions& options) {
             return 1;
         }
         writable = made;
+        scratch = std::make_unique<RunScratchFolder>(writable);
     }
     if (writable.back() != '/') writable += '/';
     engine::log("headless runner: data %s, writable %s, %s device, %d launch(es)", options.dataDir.c_str(),

@@ -49,6 +49,26 @@ std::string parentFolder(const std::string& path) {
     return path.substr(0, slash);
 }
 
+// The default writable folder belongs to the process that made it: it goes when
+// the process ends, whichever FileUtils instance asked for it.
+class DefaultWritableFolder {
+public:
+    ~DefaultWritableFolder() {
+        if (_path.empty()) return;
+        std::error_code ec;
+        std::filesystem::remove_all(_path, ec);
+    }
+    void made(const std::string& path) { _path = path; }
+
+private:
+    std::string _path;
+};
+
+DefaultWritableFolder& defaultWritableFolder() {
+    static DefaultWritableFolder folder;
+    return folder;
+}
+
 }  // namespace
 
 FileUtils* FileUtils::getInstance() {
@@ -90,6 +110,7 @@ std::string FileUtils::getWritablePath() const {
         std::string base = (tmp && *tmp) ? tmp : "/tmp";
         _writablePath = withSlash(withSlash(base) + "engine_writable_" + std::to_string(::getpid()));
         createDirectory(_writablePath);
+        defaultWritableFolder().made(_writablePath);
     }
     return _writablePath;
 }
@@ -138,7 +159,8 @@ void FileUtils::landed(const std::string& diskPath) const {
     const std::string asFolder = withSlash(diskPath);
     for (const auto& sp : _searchPaths) {
         const std::string folder = diskPathFor(sp);
-        if (diskPath.compare(0, folder.size(), folder) == 0 || folder.compare(0, asFolder.size(), asFolder) == 0) {
+        if (diskPath.compare(0, folder.size(), folder) == 0 ||
+            folder.compare(0, asFolder.size(), asFolder) == 0) {
             forgetMissingFiles();
             return;
         }

@@ -62,7 +62,8 @@ public:
     void setPackagedAssetsFolder(const std::string& folder);
     const std::string& getPackagedAssetsFolder() const { return _packagedAssetsFolder; }
     // The writable folder, always ending with "/". Default: $TMPDIR (or /tmp)
-    // + "/engine_writable/". Created when set or first asked.
+    // + "/engine_writable_<pid>/", this process's scratch, removed when the
+    // process ends. Created when set or first asked.
     void setWritablePath(const std::string& path);
     std::string getWritablePath() const;
 

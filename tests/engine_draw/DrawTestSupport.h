@@ -78,6 +78,11 @@ protected:
         engine::FileUtils::resetForTest();
         engine::EngineConfig::resetForTest();
         static std::atomic<int> counter{0};
+        // A test that sets up again per case leaves no folder of its last set-up behind.
+        if (!_scratch.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(_scratch, ec);
+        }
         _scratch = std::filesystem::temp_directory_path() /
                    ("engine_draw_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
         std::filesystem::remove_all(_scratch);
