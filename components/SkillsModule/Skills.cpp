@@ -8,6 +8,7 @@
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/Shooter/MShooterLayer.h"
+#include "components/SkillsModule/SkillsRegistry.h"
 #include "core/board/MBubble.h"
 #include "core/board/MBubbleMng.h"
 #include "core/board/MMap.h"
@@ -86,6 +87,17 @@ QCoreSpine* Skills::showOnShooter(const char* skeletonFile, int z) {
     addChild(skeleton, z);
     skeleton->play("idle", true);
     return skeleton;
+}
+
+void Skills::add(const Done& done) {
+    QCoreSpine* shown = _record ? showOnShooter(_record->skeletonFile, _record->shooterZ) : nullptr;
+    _skeleton = shown;
+    onShown(shown);
+    if (done) done();
+}
+
+QCoreSpine* Skills::skeleton() const {
+    return _skeleton.get();
 }
 
 void Skills::leave(const Done& done) {

@@ -8,10 +8,12 @@
 
 #include "components/Shooter/ShootModule.h"
 #include "engine/2d/Node.h"
+#include "engine/base/WeakRef.h"
+#include "spine/QCoreSpine.h"
 
 class MBubble;
-class QCoreSpine;
 class MGameLayer;
+struct SkillsRecord;
 
 class Skills : public engine::Node {
 public:
@@ -19,12 +21,14 @@ public:
 
     // Strikes; done runs when the board may go on.
     virtual void shoot(const Done& done) { _done = done; }
-    // Shows the object on the shooter; done runs when it is shown.
-    virtual void add(const Done& done) { _done = done; }
+    // Shows the object on the shooter (its record's skeleton, then onShown);
+    // done runs when it is shown.
+    virtual void add(const Done& done);
     // Takes the object away without a strike; done runs first.
-    virtual void remove(const Done& done) { _done = done; }
-    // Whether this booster can destroy the bubble (the prompt's colours).
-    virtual bool isCanExplode(MBubble* bubble) { return true; }
+    virtual void remove(const Done& done) { leave(done); }
+    // Whether this booster can destroy the bubble (the prompt's colours); by
+    // default what isDestroyable says.
+    virtual bool isCanExplode(MBubble* bubble) { return isDestroyable(bubble); }
     // Whether the current aim allows a strike.
     virtual bool isCanShoot() { return true; }
     // Draws (true) or clears (false) the preview for the shooter's aim.
@@ -32,6 +36,10 @@ public:
     // The bubbles a strike along an aim path (screen points, shooter first)
     // would pop or hit, without touching the board; the booster's own preview.
     virtual void previewStrike(const ShootModule::Path& aim, std::vector<MBubble*>& out) {}
+
+    // The record the registry made the object from; none for one made outside it.
+    const SkillsRecord* getRecord() const { return _record; }
+    void setRecord(const SkillsRecord* record) { _record = record; }
 
     // ---- helpers the boosters share ----------------------------------------------
     // The atlas of the boosters' skeletons.
@@ -65,5 +73,14 @@ public:
     static engine::Vec2 snapStrikeEnd(ShootModule::Path& path, const engine::Vec2& cell);
 
 protected:
+    // The object stands on the shooter; skeleton is none without its art.
+    virtual void onShown(QCoreSpine* skeleton) {}
+    // The skeleton shown on the shooter; none before add or without art.
+    QCoreSpine* skeleton() const;
+
     Done _done;
+
+private:
+    const SkillsRecord* _record = nullptr;
+    engine::WeakRef<QCoreSpine> _skeleton;
 };

@@ -39,19 +39,6 @@ void SkillsBomb::blastCells(const engine::Vec2& cell, std::vector<engine::Vec2>&
     }
 }
 
-void SkillsBomb::add(const Done& done) {
-    _skeleton = showOnShooter("spine_prop_bomb.skel", 1);
-    if (done) done();
-}
-
-void SkillsBomb::remove(const Done& done) {
-    leave(done);
-}
-
-bool SkillsBomb::isCanExplode(MBubble* bubble) {
-    return isDestroyable(bubble);
-}
-
 void SkillsBomb::prompt(bool show) {
     const engine::Vec2 cell = promptCell(aimPath());
     clearHighlights();
@@ -148,7 +135,7 @@ void SkillsBomb::shoot(const Done& done) {
     snapStrikeEnd(path, cell);
     const engine::Vec2 start = path.empty() ? getPosition() : path.front();
     const engine::Vec2 end = path.empty() ? start : path.back();
-    if (QCoreSpine* skeleton = _skeleton.get()) skeleton->play("idle_2", false);
+    if (QCoreSpine* shown = skeleton()) shown->play("idle_2", false);
     GameCenterController::getInstance()->setTouchable(true);
     CoreFunc::toOtherLayer(this, layer->getBattleLayer(), 0);
     const float flight = start.distance(end) / kFlightSpeed;
@@ -166,7 +153,7 @@ void SkillsBomb::shoot(const Done& done) {
             }
         }
         bomb->wave(MMap::location2Grid(end));
-        if (QCoreSpine* skeleton = bomb->_skeleton.get()) skeleton->play("exp", false);
+        if (QCoreSpine* skeleton = bomb->skeleton()) skeleton->play("exp", false);
     });
     auto finish = engine::CallFunc::create([self, done] {
         if (done) done();

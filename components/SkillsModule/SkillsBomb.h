@@ -17,10 +17,6 @@ public:
     static constexpr float kSecondRingDelay = 0.15f;
 
     void shoot(const Done& done) override;
-    void add(const Done& done) override;
-    void remove(const Done& done) override;
-    // False for an iron bubble and a switched-off one.
-    bool isCanExplode(MBubble* bubble) override;
     void prompt(bool show) override;
     void previewStrike(const ShootModule::Path& aim, std::vector<MBubble*>& out) override;
 
@@ -35,6 +31,4 @@ public:
 
 private:
     SkillsBomb() = default;
-
-    engine::WeakRef<QCoreSpine> _skeleton;
 };

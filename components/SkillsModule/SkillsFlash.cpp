@@ -36,19 +36,6 @@ int SkillsFlash::rowWidth(const engine::Vec2& cell) {
     return MMap::isNotBubbleOffsetForY(static_cast<int>(cell.y)) ? width : width - 1;
 }
 
-void SkillsFlash::add(const Done& done) {
-    _skeleton = showOnShooter("spine_prop_flash.skel", 1);
-    if (done) done();
-}
-
-void SkillsFlash::remove(const Done& done) {
-    leave(done);
-}
-
-bool SkillsFlash::isCanExplode(MBubble* bubble) {
-    return isDestroyable(bubble);
-}
-
 void SkillsFlash::prompt(bool show) {
     const engine::Vec2 cell = promptCell(aimPath());
     clearHighlights();
@@ -107,7 +94,7 @@ float SkillsFlash::flashLogic(const engine::Vec2& cell, float start) {
 }
 
 void SkillsFlash::strike(const engine::Vec2& cell) {
-    if (QCoreSpine* skeleton = _skeleton.get()) skeleton->play("exp", false);
+    if (QCoreSpine* shown = skeleton()) shown->play("exp", false);
     if (engine::Node* effects = AnimationController::getInstance()->getAnimationNode()) {
         const engine::Vec2 at = MMap::grid2ScreenLocation(cell);
         QCoreSpine* flash = QCoreSpine::createSpine("spine_prop_flash.skel", kAtlas);
@@ -147,7 +134,7 @@ void SkillsFlash::shoot(const Done& done) {
         if (!flash) return;
         QCoreSpine* line = QCoreSpine::createSpineUI("spine_boltline", 1.f);
         if (!line) return;
-        QCoreSpine* skeleton = flash->_skeleton.get();
+        QCoreSpine* skeleton = flash->skeleton();
         flash->addChild(line, 2);
         if (skeleton) line->setPosition(skeleton->getPosition());
         line->setRotation(angleTowards(start, end));

@@ -13,10 +13,6 @@ public:
     static const float animFlashTimeList[12];
 
     void shoot(const Done& done) override;
-    void add(const Done& done) override;
-    void remove(const Done& done) override;
-    // False for an iron bubble and a switched-off one.
-    bool isCanExplode(MBubble* bubble) override;
     void prompt(bool show) override;
     void previewStrike(const ShootModule::Path& aim, std::vector<MBubble*>& out) override;
 
@@ -29,6 +25,5 @@ private:
     SkillsFlash() = default;
     void strike(const engine::Vec2& cell);
 
-    engine::WeakRef<QCoreSpine> _skeleton;
     int _lastColour = -1;
 };

@@ -55,16 +55,9 @@ engine::Color3B SkillsRainbow::shellTint(int colourBit) {
     return engine::Color3B(255, 255, 255);
 }
 
-void SkillsRainbow::add(const Done& done) {
-    if (QCoreSpine* star = showOnShooter("spine_prop_star.skel", 2)) {
-        _star = star;
+void SkillsRainbow::onShown(QCoreSpine* star) {
+    if (star)
         CoreFunc::delayFunction([] { GameCenterController::getInstance()->setTouchable(true); }, star, 0.6f);
-    }
-    if (done) done();
-}
-
-void SkillsRainbow::remove(const Done& done) {
-    leave(done);
 }
 
 void SkillsRainbow::searchExpBubbles(const engine::Vec2& cell, BubbleArray& out) {
@@ -229,7 +222,7 @@ void SkillsRainbow::shoot(const Done& done) {
     auto starLoop = [self](const char* name) {
         return engine::CallFunc::create([self, name] {
             SkillsRainbow* rainbow = self.get();
-            if (QCoreSpine* star = rainbow ? rainbow->_star.get() : nullptr) star->play(name, true);
+            if (QCoreSpine* star = rainbow ? rainbow->skeleton() : nullptr) star->play(name, true);
         });
     };
     runAction(engine::Sequence::create(
@@ -278,9 +271,9 @@ void SkillsRainbow::shoot(const Done& done) {
     auto finish = engine::CallFunc::create([self, done] {
         if (done) done();
         SkillsRainbow* rainbow = self.get();
-        if (QCoreSpine* star = rainbow ? rainbow->_star.get() : nullptr) star->play("exp", false);
+        if (QCoreSpine* star = rainbow ? rainbow->skeleton() : nullptr) star->play("exp", false);
     });
-    QCoreSpine* star = _star.get();
+    QCoreSpine* star = skeleton();
     const float starEnd = star ? star->getAnimDuration("exp") : 0.f;
     waiter->runAction(engine::Sequence::create(
         {engine::DelayTime::create(appeared), finish, engine::DelayTime::create(starEnd),

@@ -17,8 +17,8 @@ public:
     static constexpr float kWaveDelay = 0.1f;
 
     void shoot(const Done& done) override;
-    void add(const Done& done) override;
-    void remove(const Done& done) override;
+    // Every bubble it meets is taken, iron and switches included.
+    bool isCanExplode(MBubble*) override { return true; }
     // False when the aim is empty or finds nothing to take.
     bool isCanShoot() override;
     // Lights what the aim would take (whether shown or released alike).
@@ -37,11 +37,14 @@ public:
 
     const BubbleArray& getTargets() const { return _targets; }
 
+protected:
+    // The level takes touches again 0.6 s after the star shows.
+    void onShown(QCoreSpine* star) override;
+
 private:
     SkillsRainbow() = default;
     // One shell over the bubble, shown after delay; answers when it has appeared.
     float createShell(MBubble* bubble, engine::WeakRef<QCoreSpine>& shell, float delay);
 
-    engine::WeakRef<QCoreSpine> _star;
     BubbleArray _targets;
 };

@@ -17,12 +17,14 @@ Skills* make() {
 
 const std::vector<SkillsRecord>& SkillsRegistry::all() {
     static const std::vector<SkillsRecord> kRecords = {
-        {SkillType_Flash, "flash", &make<SkillsFlash>, nullptr, nullptr, true, false, false},
-        {SkillType_Bomb, "bomb", &make<SkillsBomb>,
+        {SkillType_Flash, "flash", &make<SkillsFlash>, "spine_prop_flash.skel", 1, nullptr, nullptr, true,
+         false, false},
+        {SkillType_Bomb, "bomb", &make<SkillsBomb>, "spine_prop_bomb.skel", 1,
          [] { SkillsStatistics::getInstance()->alterPropBombPowerTotalNum(1); },
          [] { SkillsStatistics::getInstance()->alterPropBombPowerUseNum(1); }, false, false, false},
-        {SkillType_Rainbow, "rainbow", &make<SkillsRainbow>, nullptr, nullptr, false, false, true},
-        {SkillType_Rock, "rock", &make<SkillsRock>,
+        {SkillType_Rainbow, "rainbow", &make<SkillsRainbow>, "spine_prop_star.skel", 2, nullptr, nullptr,
+         false, false, true},
+        {SkillType_Rock, "rock", &make<SkillsRock>, "spine_prop_rocket.skel", 2,
          [] { SkillsStatistics::getInstance()->alterPropRockPowerTotalNum(1); },
          [] { SkillsStatistics::getInstance()->alterPropRockPowerUseNum(1); }, true, true, false},
     };
@@ -38,5 +40,7 @@ const SkillsRecord* SkillsRegistry::find(int type) {
 
 Skills* SkillsRegistry::create(int type) {
     const SkillsRecord* record = find(type);
-    return record ? record->create() : nullptr;
+    Skills* object = record ? record->create() : nullptr;
+    if (object) object->setRecord(record);
+    return object;
 }

@@ -12,6 +12,10 @@ struct SkillsRecord {
     SkillType type;
     const char* name;
     Skills* (*create)();
+    // The skeleton that stands on the shooter while the player aims (with the
+    // boosters' atlas), and its z there.
+    const char* skeletonFile;
+    int shooterZ;
     // The booster statistics of a combo-charged booster (bomb, rock): one
     // charged full, one charged use; none for boosters that never charge.
     void (*countCharged)();
@@ -30,6 +34,7 @@ public:
     static const std::vector<SkillsRecord>& all();
     // None for a code without a record (SkillType_None among them).
     static const SkillsRecord* find(int type);
-    // A new object of the booster (autoreleased); none without a record.
+    // A new object of the booster (autoreleased) that knows its record; none
+    // without a record.
     static Skills* create(int type);
 };

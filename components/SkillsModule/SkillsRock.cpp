@@ -44,18 +44,8 @@ SkillsRock* SkillsRock::create() {
     return rock ? engine::finishCreate(rock, rock->init()) : nullptr;
 }
 
-void SkillsRock::add(const Done& done) {
-    _rocket = showOnShooter("spine_prop_rocket.skel", 2);
+void SkillsRock::onShown(QCoreSpine*) {
     GameCenterController::getInstance()->setTouchable(true);
-    if (done) done();
-}
-
-void SkillsRock::remove(const Done& done) {
-    leave(done);
-}
-
-bool SkillsRock::isCanExplode(MBubble* bubble) {
-    return isDestroyable(bubble);
 }
 
 void SkillsRock::logic(const engine::Vec2& start, const engine::Vec2& end, BubbleArray& out, bool mark) {
@@ -125,7 +115,7 @@ void SkillsRock::shoot(const Done& done) {
     ScreenRecordController* recorder = ScreenRecordController::getInstance();
     const engine::Vec2 end = recorder->passStrikePoint(
         [this, path] { return path && !path->empty() ? MMap::Location2Screen(path->back()) : _laserEnd; });
-    QCoreSpine* rocket = _rocket.get();
+    QCoreSpine* rocket = skeleton();
     if (rocket) rocket->setRotation(angleTowards(start, end));
     if (recorder->isPlay()) {
         promptLogic(start, end, true);

@@ -15,10 +15,6 @@ public:
     static constexpr float kLaserTime = 0.25f;
 
     void shoot(const Done& done) override;
-    void add(const Done& done) override;
-    void remove(const Done& done) override;
-    // False for an iron bubble and a switched-off one.
-    bool isCanExplode(MBubble* bubble) override;
     void prompt(bool show) override;
     void previewStrike(const ShootModule::Path& aim, std::vector<MBubble*>& out) override;
 
@@ -32,10 +28,13 @@ public:
 
     const BubbleArray& getLaserList() const { return _laser; }
 
+protected:
+    // The level takes touches again once the rocket stands on the shooter.
+    void onShown(QCoreSpine* skeleton) override;
+
 private:
     SkillsRock() = default;
 
-    engine::WeakRef<QCoreSpine> _rocket;
     BubbleArray _laser;
     int _lastKind = -1;
     engine::Vec2 _laserStart;
