@@ -14,6 +14,7 @@
 #include "components/SkillsModule/PetsLayer.h"
 #include "components/SkillsModule/SkillsModule.h"
 #include "components/SkillsModule/SkillsTips.h"
+#include "components/Statistics/GTUserCustomIntDicMgr.h"
 #include "core/board/MBubble.h"
 #include "core/board/MBubbleMng.h"
 #include "core/gamedata/ItemModule.h"
@@ -316,6 +317,7 @@ void SkillsBarUI::onClickCancel(engine::Ref*, engine::Control::EventType) {
 }
 
 void SkillsBarUI::onPauseClicked(engine::Ref*, engine::Control::EventType) {
+    GTUserCustomIntDicMgr::getInstance()->alterClickGameSettingTimes(1);
     GameCenterController::getInstance()->pause();
 }
 

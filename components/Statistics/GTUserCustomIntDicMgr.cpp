@@ -65,6 +65,13 @@ void GTUserCustomIntDicMgr::alterNotificationTipsNum(int n) {
     saveData();
 }
 
+void GTUserCustomIntDicMgr::alterClickGameSettingTimes(int n) {
+    if (n == 0) return;
+    _data.set_clickgamesettingtimes(added(_data.clickgamesettingtimes(), n));
+    gtuser2::GTUser::getInstance()->updateCustomIntDic(kClickGameSettingTimesKey,
+                                                       _data.clickgamesettingtimes());
+}
+
 void GTUserCustomIntDicMgr::alterPaySucTimes(int n) {
     if (n == 0) return;
     _data.set_paysuctimes(added(_data.paysuctimes(), n));

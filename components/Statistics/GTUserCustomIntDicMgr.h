@@ -25,6 +25,11 @@ public:
     void alterNotificationTipsNum(int n);
     int getNotificationTipsNum() const { return _data.notificationtipsnum(); }
     int getChampionPlayEnterTimes() const { return _data.championplayentertimes(); }
+    // Presses of the in-level pause button: n added when not 0 and reported to
+    // the usage-statistics client as kClickGameSettingTimesKey; saved with the rest.
+    void alterClickGameSettingTimes(int n);
+    static constexpr int kClickGameSettingTimesKey = 103041;
+    int getClickGameSettingTimes() const { return _data.clickgamesettingtimes(); }
     // Writes the counters to their save file (the background hook).
     void saveData() const;
     // Told of every change of the profile's champion count; keeps nothing.

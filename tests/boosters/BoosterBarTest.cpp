@@ -9,9 +9,11 @@
 #include "components/SkillsModule/PetsLayer.h"
 #include "components/SkillsModule/SkillsBarUI.h"
 #include "components/SkillsModule/SkillsModule.h"
+#include "components/Statistics/GTUserCustomIntDicMgr.h"
 #include "components/Statistics/SkillsStatistics.h"
 #include "core/gamedata/ItemModule.h"
 #include "engine/base/UserDefault.h"
+#include "gtuser2/GTUser.h"
 #include "levelplay/LevelFlowFixture.h"
 
 namespace {
@@ -168,6 +170,21 @@ TEST_F(BoosterBarTest, CancellingGivesTheBubbleBack) {
     step(0.5f);
     EXPECT_EQ(shooter()->getPropType(), SkillType_None);
     EXPECT_EQ(ItemModule::getInstance()->getItemCount(ItemProp_Bomb), 2) << "nothing is spent";
+}
+
+TEST_F(BoosterBarTest, EachPausePressIsCountedAndReported) {
+    enter(5);
+    GTUserCustomIntDicMgr* counters = GTUserCustomIntDicMgr::getInstance();
+    const int before = counters->getClickGameSettingTimes();
+    for (int press = 1; press <= 2; ++press) {
+        bar()->onPauseClicked(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
+        EXPECT_EQ(counters->getClickGameSettingTimes(), before + press);
+        EXPECT_EQ(
+            gtuser2::GTUser::getInstance()->getCustomInt(GTUserCustomIntDicMgr::kClickGameSettingTimesKey),
+            before + press);
+    }
+    counters->alterClickGameSettingTimes(0);
+    EXPECT_EQ(counters->getClickGameSettingTimes(), before + 2) << "nothing added, nothing reported";
 }
 
 }  // namespace
