@@ -10,6 +10,7 @@
 #include "Sound.h"
 #include "StepSchedule.h"
 #include "TQSceneMng.h"
+#include "ccb/QCoreLayer.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/HomeUI/LifeValueNode.h"
 #include "components/HomeUI/MTopbar.h"
@@ -30,7 +31,6 @@
 #include "engine/base/WeakRef.h"
 #include "engine/renderer/TextureCache.h"
 #include "extesions/CreateBubbleItem.h"
-#include "ccb/QCoreLayer.h"
 
 namespace {
 AnimationController*& instanceSlot() {
@@ -143,7 +143,8 @@ void setLabel(QCoreLayer* layer, const std::string& member, const std::string& t
     if (!layer) return;
     if (auto* label = layer->getCcbVarByName<engine::Label>(member)) label->setString(text);
 }
-engine::BezierTo* bezier(float duration, const engine::Vec2& end, const engine::Vec2& c1, const engine::Vec2& c2) {
+engine::BezierTo* bezier(float duration, const engine::Vec2& end, const engine::Vec2& c1,
+                         const engine::Vec2& c2) {
     engine::BezierConfig config;
     config.endPosition = end;
     config.controlPoint_1 = c1;
@@ -169,8 +170,8 @@ void showScoreNumber(engine::Node* holder, const engine::Vec2& position, int sco
 }
 }  // namespace
 
-void AnimationController::scoreEffect(engine::Node* holder, const engine::Vec2& position, int score, int style,
-                                      float delay) {
+void AnimationController::scoreEffect(engine::Node* holder, const engine::Vec2& position, int score,
+                                      int style, float delay) {
     if (!holder) return;
     if (delay <= 0.f) {
         showScoreNumber(holder, position, score, style);
@@ -182,12 +183,13 @@ void AnimationController::scoreEffect(engine::Node* holder, const engine::Vec2& 
     args.first = score;
     args.second = style;
     StepSchedule::after(
-        holder, delay, [](engine::Node* h, const StepArgs& a) { showScoreNumber(h, a.point, a.first, a.second); },
+        holder, delay,
+        [](engine::Node* h, const StepArgs& a) { showScoreNumber(h, a.point, a.first, a.second); },
         std::move(args));
 }
 
-void AnimationController::playAnimationExplodeScreenScoreEffect(const engine::Vec2& position, int score, int style,
-                                                                float delay) {
+void AnimationController::playAnimationExplodeScreenScoreEffect(const engine::Vec2& position, int score,
+                                                                int style, float delay) {
     scoreEffect(_animationNode.get(), position, score, style, delay);
 }
 
@@ -223,9 +225,9 @@ void AnimationController::playAnimationTimePosion(const engine::Vec2& from, cons
     holder->addChild(item);
     item->setPosition(from);
     const float seconds = to.y / windowSize().height * 5.f;
-    item->runAction(engine::Sequence::create(engine::MoveTo::create(seconds, to), engine::CallFunc::create([this, item]() {
-                                                 playAnimationTimePosionFinish(item);
-                                             })));
+    item->runAction(engine::Sequence::create(
+        engine::MoveTo::create(seconds, to),
+        engine::CallFunc::create([this, item]() { playAnimationTimePosionFinish(item); })));
     CoreFunc::delayFunction([]() { Sound::shared()->playSoundEffect("_ba_bomb.mp3"); }, item, 0.6666667f);
 }
 
@@ -316,7 +318,8 @@ void AnimationController::addLifeAnim(int count, engine::Vec2& position) {
                 if (!container->getParent()) continue;
                 container->runAction(engine::Sequence::create(
                     engine::DelayTime::create(2.f * static_cast<float>(i) / 30.f),
-                    engine::MoveTo::create(distance / 600.f, target), engine::CallFunc::create([counter, n]() {
+                    engine::MoveTo::create(distance / 600.f, target),
+                    engine::CallFunc::create([counter, n]() {
                         MPlayerData* player = MPlayerData::getInstance();
                         player->addLife(1);
                         if (LifeValueNode* value = counter.get()) {
@@ -403,18 +406,47 @@ void AnimationController::playAddBubbleEffect(const engine::Vec2& from, int coun
         angles = {15.f, 0.f, -15.f};
     else
         angles.assign(static_cast<size_t>(count), 0.f);
+    // The move counter in world space, through the label's parent, then in the holder's space.
+    engine::Label* label = role->getLbStepNum();
+    engine::Node* labelParent = label ? label->getParent() : nullptr;
     const engine::Vec2 counter = role->getLbStepNumPosition();
-    const engine::Vec2 target = holder->convertToNodeSpace(counter);
-    const engine::Vec2 towards = target - from;
+    const engine::Vec2 target =
+        holder->convertToNodeSpace(labelParent ? labelParent->convertToWorldSpace(counter) : counter);
+    engine::WeakRef<MEFXShootingRole> heldRole(role);
+    auto arrived = [heldRole, count](int i) {
+        MEFXShootingRole* r = heldRole.get();
+        if (i != count - 1 || !r) return;
+        if (engine::Node* touch = r->getNodeTouch()) {
+            if (QCoreLayer* plus = QCoreLayer::Layer("ShootLabelEffect_1")) {
+                touch->addChild(plus);
+                if (auto* sum = plus->getCcbVarByName<engine::Label>("lbSum"))
+                    sum->setString("+" + std::to_string(count));
+                plus->playAnim("cure", nullptr, true);
+            }
+        }
+        Sound::shared()->playSoundEffect("sg_1260_explode.mp3");
+        GameModelController::getInstance()->updateStepNum(count);
+        r->playCure(count, 1.1f);
+    };
+    flyFannedBalls(holder, from, target, angles, arrived, nullptr);
+}
+
+void AnimationController::flyFannedBalls(engine::Node* holder, const engine::Vec2& from,
+                                         const engine::Vec2& to, const std::vector<float>& angles,
+                                         const std::function<void(int)>& arrived,
+                                         const std::function<void()>& trailEnded) {
+    if (!holder) return;
+    const engine::Vec2 towards = to - from;
     const float d = std::sqrt(towards.x * towards.x + towards.y * towards.y);
     const engine::Vec2 u = d > 0.f ? towards * (1.f / d) : engine::Vec2(0.f, 1.f);
-    const float secondLeg = count == 1 ? 0.7f * d / 500.f : 0.7f * d / 800.f;
-    engine::WeakRef<MEFXShootingRole> heldRole(role);
-    for (int i = 0; i < count; ++i) {
-        const engine::Vec2 ui = u.rotateByAngle(engine::Vec2(), angles[static_cast<size_t>(i)] * 3.14159265f / 180.f);
+    const float secondLeg = angles.size() == 1 ? 0.7f * d / 500.f : 0.7f * d / 800.f;
+    for (size_t i = 0; i < angles.size(); ++i) {
+        const engine::Vec2 ui = u.rotateByAngle(engine::Vec2(), angles[i] * 3.14159265f / 180.f);
         const engine::Vec2 mid = from + ui * (0.3f * d);
-        auto leg1 = [&] { return engine::EaseSineOut::create(engine::MoveTo::create(0.3f * d / 500.f, mid)); };
-        auto leg2 = [&] { return engine::EaseSineIn::create(engine::MoveTo::create(secondLeg, target)); };
+        auto leg1 = [&] {
+            return engine::EaseSineOut::create(engine::MoveTo::create(0.3f * d / 500.f, mid));
+        };
+        auto leg2 = [&] { return engine::EaseSineIn::create(engine::MoveTo::create(secondLeg, to)); };
         engine::Node* container = engine::Node::create();
         container->setPosition(from);
         holder->addChild(container);
@@ -422,20 +454,9 @@ void AnimationController::playAddBubbleEffect(const engine::Vec2& from, int coun
             container->addChild(ball);
             ball->playAnim("1", nullptr, false, 0.8f, false);
         }
-        const bool last = i == count - 1;
-        auto arrive = engine::CallFunc::create([heldRole, last, count] {
-            MEFXShootingRole* r = heldRole.get();
-            if (!last || !r) return;
-            if (engine::Node* touch = r->getNodeTouch()) {
-                if (QCoreLayer* plus = QCoreLayer::Layer("ShootLabelEffect_1")) {
-                    touch->addChild(plus);
-                    if (auto* sum = plus->getCcbVarByName<engine::Label>("lbSum")) sum->setString("+" + std::to_string(count));
-                    plus->playAnim("cure", nullptr, true);
-                }
-            }
-            Sound::shared()->playSoundEffect("sg_1260_explode.mp3");
-            GameModelController::getInstance()->updateStepNum(count);
-            r->playCure(count, 1.1f);
+        const int index = static_cast<int>(i);
+        auto arrive = engine::CallFunc::create([arrived, index] {
+            if (arrived) arrived(index);
         });
         container->runAction(engine::Sequence::create(
             {engine::DelayTime::create(0.8f), leg1(), leg2(), arrive, engine::RemoveSelf::create(true)}));
@@ -446,8 +467,9 @@ void AnimationController::playAddBubbleEffect(const engine::Vec2& from, int coun
             holder->addChild(trail);
             engine::WeakRef<engine::ParticleSystem> heldTrail(trail);
             trail->runAction(engine::Sequence::create(
-                {engine::Hide::create(), engine::DelayTime::create(0.8f), engine::Show::create(), leg1(), leg2(),
-                 engine::CallFunc::create([heldTrail] {
+                {engine::Hide::create(), engine::DelayTime::create(0.8f), engine::Show::create(), leg1(),
+                 leg2(), engine::CallFunc::create([heldTrail, trailEnded] {
+                     if (trailEnded) trailEnded();
                      if (engine::ParticleSystem* t = heldTrail.get()) t->stopSystem();
                  })}));
         }
@@ -491,16 +513,18 @@ float AnimationController::playAnimationLaser(const engine::Vec2& from, const en
     const float r1 = randUnit(), r2 = randUnit();
     const engine::Vec2 c(from.x + 200.f * r1, from.y - 200.f * r2);
     auto* sequence = engine::Sequence::create(
-        engine::DelayTime::create(delay), engine::CallFunc::create([this, container]() { animationStart(container); }),
-        bezier(duration, to, c, c), engine::CallFunc::create([this, container]() { animationFinished(container); }));
+        engine::DelayTime::create(delay),
+        engine::CallFunc::create([this, container]() { animationStart(container); }),
+        bezier(duration, to, c, c),
+        engine::CallFunc::create([this, container]() { animationFinished(container); }));
     const float total = sequence->getDuration();
     container->runAction(sequence);
     if (holder) holder->addChild(container);
     return total;
 }
 
-void AnimationController::colourBurst(engine::Node* holder, const std::string& file, const std::string& sequence,
-                                      const engine::Vec2& position, int colour) {
+void AnimationController::colourBurst(engine::Node* holder, const std::string& file,
+                                      const std::string& sequence, const engine::Vec2& position, int colour) {
     if (!holder) return;
     CreateBubbleItem* item = CreateBubbleItem::loadFromCCBI(file);
     if (!item) return;
@@ -540,14 +564,17 @@ void AnimationController::playAnimationBogBezier(MBubble* bubble, bool open1) {
     const float w = windowSize().width;
     const float r = 300.f * randUnit();
     const bool leftHalf = start.x <= w / 2.f;
-    const engine::Vec2 end = leftHalf ? engine::Vec2(-r - 100.f, start.y + r) : engine::Vec2(w + r + 100.f, start.y + r);
+    const engine::Vec2 end =
+        leftHalf ? engine::Vec2(-r - 100.f, start.y + r) : engine::Vec2(w + r + 100.f, start.y + r);
     engine::Vec2 c1, c2;
     if (leftHalf) {
-        c1 = CoreFunc::getControlPoint(engine::Vec2(498, 297), engine::Vec2(172, 470), engine::Vec2(505, 482), start, end);
-        c2 = CoreFunc::getControlPoint(engine::Vec2(498, 297), engine::Vec2(172, 470), engine::Vec2(409, 416), start, end);
+        c1 = CoreFunc::getControlPoint(engine::Vec2(498, 297), engine::Vec2(172, 470), engine::Vec2(505, 482),
+                                       start, end);
+        c2 = CoreFunc::getControlPoint(engine::Vec2(498, 297), engine::Vec2(172, 470), engine::Vec2(409, 416),
+                                       start, end);
     } else {
-        c1 = c2 = CoreFunc::getControlPoint(engine::Vec2(190, 263), engine::Vec2(613, 454), engine::Vec2(238, 477), start,
-                                            end);
+        c1 = c2 = CoreFunc::getControlPoint(engine::Vec2(190, 263), engine::Vec2(613, 454),
+                                            engine::Vec2(238, 477), start, end);
     }
     engine::Node* container = engine::Node::create();
     container->setPosition(start);

@@ -4,7 +4,9 @@
 // player remembers (the game scene and the board layer make them), played once
 // and removed from its parent when its sequence or move ends. Created once,
 // never destroyed; the holders belong to the nodes they are added to.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/2d/Node.h"
 #include "engine/base/Ref.h"
@@ -35,11 +37,11 @@ public:
     void playAnimationForNode(engine::Node* parent, const std::string& file, const std::string& sequence,
                               const engine::Vec2& position);
     // On the board-effect holder; onTop adds at z 10000.
-    void playBubbleAnimation(const std::string& file, const std::string& sequence, const engine::Vec2& position,
-                             bool onTop);
+    void playBubbleAnimation(const std::string& file, const std::string& sequence,
+                             const engine::Vec2& position, bool onTop);
     // Only while a game scene exists; the node takes the playfield's content size.
-    void playScreenAnimation(const std::string& file, const std::string& sequence, const engine::Vec2& position,
-                             bool onTop);
+    void playScreenAnimation(const std::string& file, const std::string& sequence,
+                             const engine::Vec2& position, bool onTop);
     // Only while a game scene exists; on the scene itself at z 10002.
     void playTopScreenAnimation(const std::string& file, const std::string& sequence,
                                 const engine::Vec2& position);
@@ -48,7 +50,8 @@ public:
     // The item "ExplodeScoreEffect" plays sequence "<style>" showing score in its
     // "font1", hidden until delay has passed when delay is above 0; on the
     // screen-effect holder or (second form) the board-effect holder.
-    void playAnimationExplodeScreenScoreEffect(const engine::Vec2& position, int score, int style, float delay);
+    void playAnimationExplodeScreenScoreEffect(const engine::Vec2& position, int score, int style,
+                                               float delay);
     void playAnimationExplodeScoreEffect(const engine::Vec2& position, int score, int style, float delay);
 
     // ---- flights ------------------------------------------------------------------------
@@ -73,6 +76,15 @@ public:
     // count balls (1, 3 or 5) fan out from from and fly to the move counter;
     // the last one's arrival adds count moves. Only while a game scene exists.
     void playAddBubbleEffect(const engine::Vec2& from, int count);
+    // Balls of "ef_ball_1260_1", each with an "addbubble.plist" trail, on holder:
+    // still for 0.8 s at from, then out along their fan angle (degrees, counter-
+    // clockwise of the line to `to`) for 0.3 of the way at 500 points a second,
+    // then on to `to` (500 a second for one ball, 800 for more). Points are in
+    // the holder's space. arrived(i) runs as ball i arrives; trailEnded (may be
+    // empty) as each trail ends, before it stops emitting.
+    void flyFannedBalls(engine::Node* holder, const engine::Vec2& from, const engine::Vec2& to,
+                        const std::vector<float>& angles, const std::function<void(int)>& arrived,
+                        const std::function<void()>& trailEnded);
     // A painter's ball along a curve.
     void playAnimatiionArtistBubble(const engine::Vec2& from, const engine::Vec2& to);
     // A glowing ball along a curve after delay; answers the whole sequence's duration.

@@ -139,7 +139,8 @@ TEST_F(MoreStepOfferTest, CoinContinueSpendsThePriceAndFiresTheBomb) {
               std::vector<int>{13});
     EXPECT_EQ(model()->getStepNum(), 5);
     EXPECT_EQ(flow()->getGameStatus(), GameStatus_Playing);
-    // The continue's bomb waits at the shooter, given with the continue.
+    // The continue's bomb waits at the shooter, given once the added shots have flown in.
+    EXPECT_TRUE(stepUntil([] { return game()->getGamePetLayer()->getSkillType() == SkillType_Bomb; }, 5.f));
     EXPECT_EQ(game()->getGamePetLayer()->getSkillType(), SkillType_Bomb);
     EXPECT_EQ(game()->getMGameLayer()->getSkillsBar()->getSkillsTag(), SkillsTag_Continue);
     const auto& events = zuvAnalytics::ZuvGoogleAnalytics::getInstance()->getItemEvents();
