@@ -22,4 +22,4 @@ MBubble* createFlash(const BubbleLoadArgs& args) {
 }
 }  // namespace
 
-REGISTER_BUBBLE_KIND(Flash, {BubType_Flash, "Flash", BubbleKindTrait_None, &createFlash})
+REGISTER_BUBBLE_KIND(Flash, {BubType_Flash, "Flash", BubbleKindTrait_TurnsAwayOppositeGreed, &createFlash})

@@ -11,14 +11,13 @@
 #include "TQSceneMng.h"
 #include "ccb/QCoreLayer.h"
 #include "components/Bubbles/MAirBubble.h"
-#include "components/Bubbles/MBogBubble.h"
 #include "components/GamePower/GamePowerController.h"
+#include "components/GamePower/GamePowerSelectHighlight.h"
 #include "components/GamePower/GameRole.h"
 #include "components/GameUI/MAddStepVideo.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MGameTopBar.h"
 #include "components/GameUI/MNorGameScene.h"
-#include "components/GamePower/GamePowerSelectHighlight.h"
 #include "components/Guide/MGuideStyleC.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "components/Shooter/MEFXShootingRole.h"
@@ -74,7 +73,7 @@ SkillsBarUI* skillsBar() {
 
 void dispatchTouchAction(int phase) {
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("CustomEvent_ShootTouchAction",
-                                                                              &phase);
+                                                                               &phase);
 }
 
 bool isSeeThrough(BubType type) {
@@ -123,15 +122,19 @@ bool MShooterLayer::initWithRole(QCoreLayer* role) {
     MNorGameScene* scene = gameScene();
     MGameLayer* gameLayer = scene ? scene->getMGameLayer() : nullptr;
     if (engine::ParticleSystemQuad* trail = engine::ParticleSystemQuad::create("tuowei.plist")) {
-        if (gameLayer && gameLayer->getBattleLayer()) gameLayer->getBattleLayer()->addChild(trail);
-        else addChild(trail);
+        if (gameLayer && gameLayer->getBattleLayer())
+            gameLayer->getBattleLayer()->addChild(trail);
+        else
+            addChild(trail);
         trail->stopSystem();
         _trail = trail;
     }
     if (QCoreLayer* marker = QCoreLayer::Layer("animation_aim")) {
         marker->setVisible(false);
-        if (scene && scene->getWrapperLayer()) scene->getWrapperLayer()->addChild(marker, 10000);
-        else addChild(marker, 10000);
+        if (scene && scene->getWrapperLayer())
+            scene->getWrapperLayer()->addChild(marker, 10000);
+        else
+            addChild(marker, 10000);
         _marker = marker;
     }
     GameRole* gameRole = GameRole::create();
@@ -178,10 +181,15 @@ void MShooterLayer::openTouch() {
     listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
         return onTouchBeganLogic(touch->getLocation());
     };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) { onTouchMoveLogic(touch->getLocation()); };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) { onTouchEndLogic(touch->getLocation()); };
+    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) {
+        onTouchMoveLogic(touch->getLocation());
+    };
+    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
+        onTouchEndLogic(touch->getLocation());
+    };
     listener->onTouchCancelled = [this](engine::Touch*, engine::Event*) { onTouchCancelledLogic(); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                  this);
     _touchListener = listener;
 }
 
@@ -208,7 +216,8 @@ bool MShooterLayer::onTouchBeganLogic(const engine::Vec2& point) {
     MShooterUI* queue = _queue.get();
     SkillsBarUI* bar = skillsBar();
     if (point.y > top - 5.f || !queue || queue->getShootBubCnt() <= 0 ||
-        GameCenterController::getInstance()->getGameStatus() == GameStatus_Over || (bar && bar->isSkillsPrepare())) {
+        GameCenterController::getInstance()->getGameStatus() == GameStatus_Over ||
+        (bar && bar->isSkillsPrepare())) {
         return false;
     }
     _guideStatistics->touchStart();
@@ -218,8 +227,8 @@ bool MShooterLayer::onTouchBeganLogic(const engine::Vec2& point) {
     dispatchTouchAction(0);
     _recentPaths.clear();
     updateAim();
-    engine::Director::getInstance()->getScheduler()->schedule([this](float) { updateAim(); }, this, 0.f, false,
-                                                              kAimScheduleKey);
+    engine::Director::getInstance()->getScheduler()->schedule([this](float) { updateAim(); }, this, 0.f,
+                                                              false, kAimScheduleKey);
     return true;
 }
 
@@ -275,8 +284,10 @@ bool MShooterLayer::acceptsAim(const engine::Vec2& point) const {
     float angle = 0.f;
     if (dx != 0.f) {
         const float a = std::fabs(std::atan(dy / dx)) * 57.29578f;
-        if (dy > 0.f) angle = dx > 0.f ? 90.f - a : a - 90.f;
-        else angle = dx < 0.f ? -90.f - a : 90.f + a;
+        if (dy > 0.f)
+            angle = dx > 0.f ? 90.f - a : a - 90.f;
+        else
+            angle = dx < 0.f ? -90.f - a : 90.f + a;
     } else if (dy < 0.f) {
         angle = 180.f;
     }
@@ -344,7 +355,8 @@ void MShooterLayer::updateAim() {
 
 void MShooterLayer::updateCollimation(const engine::Vec2& target) {
     clearPath();
-    collimate(target, _path, [this](MBubble* b) { return _isFind(b); }, &_shotLine);
+    collimate(
+        target, _path, [this](MBubble* b) { return _isFind(b); }, &_shotLine);
     _propAimBlocked = handlePropAim(_path);
 }
 
@@ -387,7 +399,8 @@ bool MShooterLayer::handlePropAim(ShootModule::Path& path) {
     // The rainbow never lands in an empty cell of the top row, whatever the path's length.
     if (booster->refusesEmptyTopRow && !path.empty()) {
         const engine::Vec2 cell = cellUnder(path.back());
-        if (static_cast<int>(cell.y) == 1 && !MBubbleMng::getInstance()->getBubbleWithGrid(cell, true)) blocked = true;
+        if (static_cast<int>(cell.y) == 1 && !MBubbleMng::getInstance()->getBubbleWithGrid(cell, true))
+            blocked = true;
     }
     MNorGameScene* scene = gameScene();
     if (scene && path.size() > 1) {
@@ -415,22 +428,22 @@ void MShooterLayer::handleSuperAimline() {
 
 bool MShooterLayer::onMoveAction(const engine::Vec2& cell) const {
     MBubbleMng* board = MBubbleMng::getInstance();
-    MBubble* bogs[MMapDirection::Count] = {};
+    MBubble* around[MMapDirection::Count] = {};
+    bool greedy[MMapDirection::Count] = {};
     for (int i = 0; i < MMapDirection::Count; ++i) {
-        MBubble* b = board->getBubbleWithGrid(MMap::gridWithDirection(cell, MMapDirection::at(i)), true);
-        if (b && b->isUsable() && b->isAttachValid() && b->getBubType() == BubType_Bog) {
-            auto* bog = dynamic_cast<MBogBubble*>(b);
-            if (!bog || !bog->isBogEat()) bogs[i] = b;
-        }
+        around[i] = board->getBubbleWithGrid(MMap::gridWithDirection(cell, MMapDirection::at(i)), true);
+        greedy[i] = around[i] && around[i]->isGreedyForAim();
     }
     // Mirrored sides: top-left/top-right, left/right, bottom-left/bottom-right.
     static const int kMirror[MMapDirection::Count] = {1, 0, 3, 2, 5, 4};
     for (int i = 0; i < MMapDirection::Count; ++i) {
-        MBubble* b = board->getBubbleWithGrid(MMap::gridWithDirection(cell, MMapDirection::at(i)), true);
-        if (b && b->isUsable() && b->getBubType() == BubType_Flash) bogs[kMirror[i]] = nullptr;
+        MBubble* b = around[i];
+        if (b && b->isUsable() &&
+            BubbleKindRegistry::has(b->getBubType(), BubbleKindTrait_TurnsAwayOppositeGreed))
+            greedy[kMirror[i]] = false;
     }
-    for (MBubble* bog : bogs) {
-        if (bog) return true;
+    for (bool wants : greedy) {
+        if (wants) return true;
     }
     return false;
 }
@@ -564,8 +577,9 @@ void MShooterLayer::refillBubble(const std::function<void()>& done) {
 // ---- the shot ------------------------------------------------------------------------------
 
 engine::Color3B MShooterLayer::getShootColor(int index) {
-    static const engine::Color3B kColours[8] = {{47, 47, 216},  {216, 53, 46},   {234, 197, 47}, {105, 216, 102},
-                                                {196, 100, 212}, {123, 77, 179}, {254, 113, 0},  {83, 242, 227}};
+    static const engine::Color3B kColours[8] = {{47, 47, 216},   {216, 53, 46},   {234, 197, 47},
+                                                {105, 216, 102}, {196, 100, 212}, {123, 77, 179},
+                                                {254, 113, 0},   {83, 242, 227}};
     return index >= 0 && index < 8 ? kColours[index] : engine::Color3B(234, 197, 47);
 }
 
@@ -616,8 +630,10 @@ void MShooterLayer::shoot() {
     if (!flying) return;
     MNorGameScene* scene = gameScene();
     MGameLayer* gameLayer = scene ? scene->getMGameLayer() : nullptr;
-    if (gameLayer && gameLayer->getBattleLayer()) flying->toOtherLayer(gameLayer->getBattleLayer(), 1);
-    else addChild(flying, 1);
+    if (gameLayer && gameLayer->getBattleLayer())
+        flying->toOtherLayer(gameLayer->getBattleLayer(), 1);
+    else
+        addChild(flying, 1);
     flying->setPosition(_path.front());
     _flyingBubble = flying;
 
@@ -661,13 +677,15 @@ void MShooterLayer::shoot() {
         trail->resetSystem();
         char frame[40];
         std::snprintf(frame, sizeof(frame), "game_ui_tuowei_%d.png", index);
-        if (engine::SpriteFrame* picture = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame)) {
+        if (engine::SpriteFrame* picture =
+                engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame)) {
             trail->setDisplayFrame(picture);
         }
         trail->setPosition(flying->getPosition());
     }
     if (engine::Node* old = _motionStreak.get()) old->removeFromParent();
-    if (MotionStreakEasy* streak = MotionStreakEasy::create(0.2f, 20.f, 50.f, getShootColor(index), "_motionStreak.png")) {
+    if (MotionStreakEasy* streak =
+            MotionStreakEasy::create(0.2f, 20.f, 50.f, getShootColor(index), "_motionStreak.png")) {
         if (flying->getParent()) flying->getParent()->addChild(streak, 0);
         streak->setPosition(flying->convertToWorldSpace(engine::Vec2()));
         streak->setStartingPositionInitialized(true);
@@ -690,7 +708,8 @@ void MShooterLayer::update(float) {
     MBubble* flying = _flyingBubble.get();
     if (trail && flying) trail->setPosition(flying->getPosition());
     engine::Node* streak = _motionStreak.get();
-    if (streak && flying && _streakFollowing) streak->setPosition(flying->convertToWorldSpace(engine::Vec2()));
+    if (streak && flying && _streakFollowing)
+        streak->setPosition(flying->convertToWorldSpace(engine::Vec2()));
 }
 
 void MShooterLayer::_flightEnded() {
@@ -750,7 +769,8 @@ void MShooterLayer::_refill() {
         if (SkillsBarUI* bar = skillsBar()) bar->showForceGuideSkillsAuto();
     }
     auto warn = [](int textId) {
-        if (MGuideStyleC* box = MGuideStyleC::create()) box->show(GetText::shared()->getStrByID(textId), nullptr);
+        if (MGuideStyleC* box = MGuideStyleC::create())
+            box->show(GetText::shared()->getStrByID(textId), nullptr);
     };
     if (level == 30 && model->isBubFlashDropped() && !model->isBubFlashDropWarned()) {
         model->setBubFlashDropWarned(true);
@@ -802,10 +822,10 @@ void MShooterLayer::shootProp() {
         } else {
             t3 = GameCenterController::getInstance()->checkGameOver(t2);
         }
-        layer->runAction(engine::Sequence::create(
-            {engine::DelayTime::create(t3), engine::CallFunc::create([self] {
-                 if (MShooterLayer* l = self.get()) l->shootPropCompleted();
-             })}));
+        layer->runAction(
+            engine::Sequence::create({engine::DelayTime::create(t3), engine::CallFunc::create([self] {
+                                          if (MShooterLayer* l = self.get()) l->shootPropCompleted();
+                                      })}));
     });
 }
 
@@ -847,8 +867,9 @@ void MShooterLayer::_showTips() {
         int text;
     };
     static const Tip kTips[] = {
-        {21, 22, "1", &GameModelController::isPropTryToExplodeBubRock, &GameModelController::setPropTryToExplodeBubRock,
-         &GameModelController::isBubRockWarned, &GameModelController::setBubRockWarned, 134},
+        {21, 22, "1", &GameModelController::isPropTryToExplodeBubRock,
+         &GameModelController::setPropTryToExplodeBubRock, &GameModelController::isBubRockWarned,
+         &GameModelController::setBubRockWarned, 134},
         {30, 30, "2", &GameModelController::isBubFlashDropped, &GameModelController::setBubFlashDropped,
          &GameModelController::isBubFlashDropWarned, &GameModelController::setBubFlashDropWarned, 135},
         {60, 60, "3", &GameModelController::isBubArrowDropped, &GameModelController::setBubArrowDropped,
@@ -856,7 +877,8 @@ void MShooterLayer::_showTips() {
         {80, 81, "4", &GameModelController::isBubBogDropped, &GameModelController::setBubBogDropped,
          &GameModelController::isBubBogDropWarned, &GameModelController::setBubBogDropWarned, 137},
         {220, 221, "5", &GameModelController::isPropTryToExplodeSwitchOff,
-         &GameModelController::setPropTryToExplodeSwitchOff, &GameModelController::isPropTryToExplodeSwitchOffWarned,
+         &GameModelController::setPropTryToExplodeSwitchOff,
+         &GameModelController::isPropTryToExplodeSwitchOffWarned,
          &GameModelController::setPropTryToExplodeSwitchOffWarned, 138},
     };
     for (const Tip& tip : kTips) {
@@ -864,7 +886,8 @@ void MShooterLayer::_showTips() {
         if (atLevel && !shown.count(tip.tag) && (model->*tip.condition)() && !(model->*tip.warned)()) {
             shown.insert(tip.tag);
             (model->*tip.setWarned)(true);
-            if (MGuideStyleC* box = MGuideStyleC::create()) box->show(GetText::shared()->getStrByID(tip.text), nullptr);
+            if (MGuideStyleC* box = MGuideStyleC::create())
+                box->show(GetText::shared()->getStrByID(tip.text), nullptr);
         }
         (model->*tip.clearCondition)(false);
     }

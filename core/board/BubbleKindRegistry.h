@@ -37,6 +37,9 @@ enum BubbleKindTrait : unsigned {
     BubbleKindTrait_StaysPut = 1u << 6,
     // A plaster spreading onto it loses the level.
     BubbleKindTrait_PlasterLosesLevel = 1u << 7,
+    // Beside an aimed cell, it turns away the greed of the bubble on the cell's
+    // opposite side.
+    BubbleKindTrait_TurnsAwayOppositeGreed = 1u << 10,
 };
 
 // Makes the bubble of a template row; none when its set-up fails.

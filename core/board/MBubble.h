@@ -186,6 +186,8 @@ public:
     virtual SleepCheck checkSleep(float time) { return SleepCheck::None; }
     // The board has been set up around the bubble.
     virtual void onBoardReady() {}
+    // Wants a shot aimed at a cell beside it (the aim marker then shows its greedy look).
+    virtual bool isGreedyForAim() { return false; }
 
     // ---- booster strikes ---------------------------------------------------------------
     virtual StrikeResistance getStrikeResistance() const { return StrikeResistance_None; }

@@ -57,7 +57,7 @@ TEST_F(BoardLoaderTest, EveryTemplateMakesItsClassKindModeAndColour) {
         {101, "MFlashBubble", 101, 0, 0},   {102, "MIronBubble", 102, 1, 0},
         {103, "MIceBubble", 103, 1, 0},     {111, "MBombBubble", 111, 0, 0},
         {119, "MMeteorBubble", 119, 4, 0},  {177, "MRotMouseBubble", 177, 2, 0},
-        {178, "MWoodenFrameBubble", 178, 0, 0}, {179, "MAirBubble", 131, 1, 0},
+        {178, "MWoodenFrameBubble", 178, 2, 0}, {179, "MAirBubble", 131, 1, 0},
         {180, "MTaichiGeneratorBubble", 180, 2, 0}, {181, "MBeepNoColor", 181, 1, 0},
         {182, "MPolluteBubble", 137, 1, 0}, {205, "MBogBubble2", 205, 0, 0},
         {210, "MTimePoisonBubble", 210, 0, 0}, {211, "MMirrorBubble", 211, 2, 0},

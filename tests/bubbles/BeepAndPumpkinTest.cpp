@@ -1,0 +1,133 @@
+// The colourless beep bubble and the pumpkin on drawn boards: what a landing
+// shot does to them, their frozen state, and the pumpkin's break.
+#include "KindBoard.h"
+#include "components/Bubbles/MBeepNoColor.h"
+#include "components/Bubbles/MWoodenFrameBubble.h"
+#include "engine/events/EventDispatcher.h"
+#include "spine/QCoreSpine.h"
+
+namespace kindtest {
+namespace {
+
+class BeepAndPumpkinTest : public KindBoard {
+protected:
+    void SetUp() override {
+        KindBoard::SetUp();
+        auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+        dispatcher->addCustomEventListener("CustomEvent_ShootFailed",
+                                           [this](engine::EventCustom*) { ++_failed; });
+    }
+    int _failed = 0;
+};
+
+TEST_F(BeepAndPumpkinTest, TheBeepsStarIdFollowsTheStrikingColour) {
+    const std::pair<int, int> cases[] = {{1, 1310},  {2, 1311},  {4, 1312},   {8, 1313}, {16, 1314},
+                                         {32, 1315}, {64, 1316}, {128, 1310}, {0, 1310}, {3, 1310}};
+    for (const auto& [colour, id] : cases) EXPECT_EQ(MBeepNoColor::starIdForColour(colour), id) << colour;
+}
+
+TEST_F(BeepAndPumpkinTest, AStruckBeepWithoutAStarToBecomePopsInItsPlace) {
+    // The ids 1310-1316 make no bubble while the star kind has no class: the beep
+    // pops itself and nothing works on an empty replacement.
+    draw({"181 . . . . . . . . . ."});
+    MBubble* beep = at(0, 1);
+    ASSERT_NE(dynamic_cast<MBeepNoColor*>(beep), nullptr);
+    engine::RefVector<MBubble> kept{beep};
+    shoot(1, 1, 2);
+    EXPECT_TRUE(beep->isExplode());
+    EXPECT_EQ(at(0, 1), nullptr) << "the beep left its cell";
+    EXPECT_EQ(shot()->getShootComboState(), 0) << "the strike counts the shot as effective";
+    EXPECT_EQ(_failed, 0);
+    stepFrames(90);
+    EXPECT_EQ(beep->getParent(), nullptr);
+}
+
+TEST_F(BeepAndPumpkinTest, AFrozenBeepIsNotReplacedNorIsTheStrikeThatThawsIt) {
+    draw({"F . . . . . . . . . ."}, R"({"F": {"id": 181, "item3": 1}})");
+    auto* beep = dynamic_cast<MBeepNoColor*>(at(0, 1));
+    ASSERT_NE(beep, nullptr);
+    ASSERT_TRUE(beep->isAttach(AttachType_Frozen));
+    shoot(1, 1, 2);
+    EXPECT_FALSE(beep->isExplode()) << "frozen: the landing shot leaves it";
+    EXPECT_EQ(beep->triggleStarBubble(2, 0.f), 0.f);
+    EXPECT_FALSE(beep->isExplode()) << "frozen: no strike replaces it";
+    beep->deleteAttach(AttachType_Frozen, 0.f);
+    beep->wakeupfromFrozen(0.f);
+    EXPECT_EQ(beep->onAfterExplodeStrike(BubID{BubType_Normal, 2}), 0.f);
+    EXPECT_FALSE(beep->isExplode()) << "the strike of the thawing frame leaves it";
+    stepFrames(1);
+    beep->onAfterExplodeStrike(BubID{BubType_Normal, 2});
+    EXPECT_TRUE(beep->isExplode()) << "a later strike takes it";
+}
+
+TEST_F(BeepAndPumpkinTest, AShotBesidePumpkinsBreaksThemAndIsUsedUpAsASuccess) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        int column, row, colour;
+        std::vector<std::pair<int, int>> pumpkins;
+    };
+    const Case cases[] = {
+        {"one pumpkin, a red shot", {"178 . . . . . . . . . ."}, 1, 1, 2, {{0, 1}}},
+        {"one pumpkin, a yellow shot", {"178 . . . . . . . . . ."}, 1, 1, 4, {{0, 1}}},
+        {"two pumpkins beside one shot", {"178 . 178 . . . . . . . ."}, 1, 1, 2, {{0, 1}, {2, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        draw(c.rows);
+        _failed = 0;
+        GameModelController::getInstance()->setCombo(3);
+        engine::RefVector<MBubble> pumpkins;
+        for (const auto& [column, row] : c.pumpkins) {
+            ASSERT_NE(dynamic_cast<MWoodenFrameBubble*>(at(column, row)), nullptr);
+            pumpkins.pushBack(at(column, row));
+        }
+        shoot(c.column, c.row, c.colour);
+        for (MBubble* p : pumpkins) {
+            EXPECT_TRUE(p->isExplode());
+            EXPECT_EQ(at(static_cast<int>(p->gridLocation().x), static_cast<int>(p->gridLocation().y)),
+                      nullptr);
+        }
+        EXPECT_TRUE(shot()->isExplode()) << "the shot is used up";
+        EXPECT_EQ(at(c.column, c.row), nullptr);
+        EXPECT_EQ(shot()->getShootComboState(), 0);
+        EXPECT_EQ(_failed, 0) << "no failed shot";
+        EXPECT_EQ(GameModelController::getInstance()->getCombo(), 3) << "the combo goes on";
+        stepFrames(120);
+    }
+}
+
+TEST_F(BeepAndPumpkinTest, AFrozenPumpkinStandsAndTheShotStays) {
+    draw({"F . . . . . . . . . ."}, R"({"F": {"id": 178, "item3": 1}})");
+    MBubble* pumpkin = at(0, 1);
+    ASSERT_TRUE(pumpkin->isAttach(AttachType_Frozen));
+    shoot(1, 1, 2);
+    EXPECT_FALSE(pumpkin->isExplode());
+    EXPECT_EQ(at(0, 1), pumpkin);
+    EXPECT_EQ(at(1, 1), shot()) << "the shot stays where it landed";
+    EXPECT_EQ(_failed, 1);
+}
+
+TEST_F(BeepAndPumpkinTest, TheBreakPlaysOneOfThreeAnimationsThenThePumpkinGoes) {
+    draw({"178 . . . . . . . . . ."});
+    auto* pumpkin = dynamic_cast<MWoodenFrameBubble*>(at(0, 1));
+    ASSERT_NE(pumpkin, nullptr);
+    engine::RefVector<MBubble> kept{pumpkin};
+    QCoreSpine* spine = pumpkin->getItemSpine();
+    ASSERT_NE(spine, nullptr) << "drawn by its skeleton";
+    EXPECT_EQ(pumpkin->getMode(), BubbleMode_Spine);
+    EXPECT_EQ(pumpkin->getBubColor(), 0);
+    EXPECT_EQ(pumpkin->amx_disappear(0.5f), 0.5f) << "the end time leaves the break out";
+    stepFrames(20);
+    EXPECT_EQ(spine->getRunningAnimName(0), nullptr) << "nothing before the delay";
+    stepFrames(12);
+    const char* running = spine->getRunningAnimName(0);
+    ASSERT_NE(running, nullptr);
+    const std::string name = running;
+    EXPECT_TRUE(name == "explode_1" || name == "explode_2" || name == "explode_3") << name;
+    stepFrames(60);
+    EXPECT_EQ(pumpkin->getParent(), nullptr) << "gone once its break has played";
+}
+
+}  // namespace
+}  // namespace kindtest

@@ -1,0 +1,146 @@
+// The bog and the bubble creator, placed on drawn boards (no level id makes
+// them): the swallow and the chewing, the aim's greedy look, and the
+// creator's search for a free cell.
+#include "KindBoard.h"
+#include "components/Bubbles/MBogBubble.h"
+#include "components/Bubbles/MBubbleCreator.h"
+#include "components/Shooter/MShooterLayer.h"
+#include "spine/QCoreSpine.h"
+
+namespace kindtest {
+namespace {
+
+class BogAndCreatorTest : public KindBoard {
+protected:
+    MBogBubble* placeBog(int column, int row) {
+        MBogBubble* bog = MBogBubble::create();
+        if (!bog || !bog->initBase(MMap::grid2Index(cell(column, row)), BubbleMode_Spine, BubType_Bog, 0))
+            return nullptr;
+        return place(bog, column, row);
+    }
+    MBubbleCreator* placeCreator(int column, int row) {
+        MBubbleCreator* creator = MBubbleCreator::create();
+        if (!creator ||
+            !creator->initBase(MMap::grid2Index(cell(column, row)), BubbleMode_Item, BubType_Creator, 0))
+            return nullptr;
+        return place(creator, column, row);
+    }
+    static std::string running(MBubble* b) {
+        const char* name = b->getItemSpine() ? b->getItemSpine()->getRunningAnimName(0) : nullptr;
+        return name ? name : "";
+    }
+};
+
+TEST_F(BogAndCreatorTest, AHungryBogSwallowsTheShotAndChewsThroughTwoTurnEnds) {
+    draw({". . . . . . . . . . ."});
+    MBogBubble* bog = placeBog(0, 1);
+    ASSERT_NE(bog, nullptr);
+    EXPECT_FALSE(bog->isChained(1));
+    shoot(1, 1, 2);
+    EXPECT_TRUE(shot()->isExplode()) << "swallowed";
+    EXPECT_EQ(at(1, 1), nullptr);
+    EXPECT_TRUE(bog->isBogEat());
+    EXPECT_EQ(running(bog), "Right") << "it turns to where the shot came from";
+    EXPECT_EQ(bog->getDigestTurns(), 1) << "the feeding shot's own turn end counts";
+    stepFrames(12);
+    EXPECT_EQ(shot()->getParent(), nullptr) << "the shot's node goes at the skeleton's event";
+    stepFrames(12);
+    EXPECT_TRUE(bog->isEatLoopStarted());
+    EXPECT_EQ(running(bog), "eat");
+
+    // An eating bog leaves a second shot where it landed.
+    shoot(0, 2, 4);
+    EXPECT_FALSE(shot()->isExplode());
+    EXPECT_EQ(at(0, 2), shot());
+    EXPECT_EQ(running(bog), "eat_over") << "the second turn end ends the chewing";
+    EXPECT_TRUE(bog->isBogEat());
+    stepFrames(30);
+    EXPECT_FALSE(bog->isBogEat()) << "hungry again";
+}
+
+TEST_F(BogAndCreatorTest, FireBombsAndKinds112To152AreNeverSwallowed) {
+    const std::pair<int, bool> cases[] = {
+        {BubType_Normal, true}, {BubType_Fire, false}, {BubType_Bomb, false}, {112, false},
+        {150, false},           {151, false},          {152, false},          {BubType_Buddy, true}};
+    for (const auto& [kind, swallowed] : cases)
+        EXPECT_EQ(MBogBubble::allowSwallow(static_cast<BubType>(kind)), swallowed) << kind;
+}
+
+TEST_F(BogAndCreatorTest, APopBesideTheBogLeavesIt) {
+    draw({"R R R . . . . . . . ."});
+    MBogBubble* bog = placeBog(3, 1);
+    ASSERT_NE(bog, nullptr);
+    shoot(0, 2, 2);
+    EXPECT_EQ(at(2, 1), nullptr) << "the reds popped";
+    EXPECT_FALSE(bog->isExplode()) << "never chained";
+}
+
+// Creators stand low on a deep board (a high one sends nothing): below the top
+// row, kFiller full rows, then the case's rows; the creator at (4, kRow).
+constexpr int kFiller = 12;
+constexpr int kRow = kFiller + 2;
+
+std::vector<std::string> deepBoard(const std::vector<std::string>& rows) {
+    std::vector<std::string> out;
+    for (int r = 1; r <= kFiller; ++r) out.push_back(r % 2 ? "G G G G G G G G G G G" : "G G G G G G G G G G");
+    out.insert(out.end(), rows.begin(), rows.end());
+    return out;
+}
+
+TEST_F(BogAndCreatorTest, TheCreatorFillsTheNearestFreeCellAtTheTurnEnd) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;             // from row kFiller + 1 (odd)
+        std::vector<std::pair<int, int>> allowed;  // rows from kRow
+    };
+    const Case cases[] = {
+        {"a free neighbour: one of its own", {"Y Y Y Y Y Y Y Y Y Y Y"}, {{3, 0}, {5, 0}, {4, 1}, {5, 1}}},
+        {"enclosed: next to the nearest ring",
+         {"Y Y Y Y Y Y Y Y Y Y Y", ". . . Y . Y . . . .", " . . . . Y Y . . . . ."},
+         {{2, 0}, {6, 0}, {3, 1}, {6, 1}, {4, 2}, {5, 2}, {3, 2}, {6, 2}, {2, 1}, {7, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        draw(deepBoard(c.rows));
+        MBubbleCreator* creator = placeCreator(4, kRow);
+        ASSERT_NE(creator, nullptr);
+        board()->moveToRightPlace(0.f);
+        stepFrames(120);
+        const int before = static_cast<int>(board()->getBubbleMap().size());
+        board()->runTurnEndPhase(TurnEndPhase::BubbleCreator, 0.f);
+        int added = 0;
+        for (const auto& [column, row] : c.allowed) {
+            MBubble* b = at(column, kRow + row);
+            if (b && b->getBubType() == BubType_Normal && !b->isVisible()) ++added;
+        }
+        EXPECT_EQ(added, 1) << "one hidden new bubble, flying in";
+        EXPECT_EQ(static_cast<int>(board()->getBubbleMap().size()), before + 1);
+        stepFrames(70);
+        for (const auto& [column, row] : c.allowed)
+            if (MBubble* b = at(column, kRow + row))
+                EXPECT_TRUE(b->isVisible()) << "shown once the copy arrives";
+    }
+}
+
+TEST_F(BogAndCreatorTest, ACreatorHighOnTheScreenOrWithNoRingLeftSendsNothing) {
+    draw(deepBoard({"Y Y Y Y Y Y Y Y Y Y Y", "Y Y Y Y Y Y Y Y Y Y", "Y Y Y Y Y Y Y Y Y Y Y"}));
+    MBubbleCreator* high = placeCreator(4, 1);
+    MBubbleCreator* creator = placeCreator(4, kRow);
+    ASSERT_TRUE(high && creator);
+    board()->moveToRightPlace(0.f);
+    stepFrames(120);
+    const int before = static_cast<int>(board()->getBubbleMap().size());
+    EXPECT_GT(high->createNewBubble(), 0.f) << "the top fifth of the screen";
+    EXPECT_EQ(static_cast<int>(board()->getBubbleMap().size()), before);
+    // Every neighbour asleep: the first ring adds no bubble and has no free cell.
+    for (int i = 0; i < MMapDirection::Count; ++i)
+        if (MBubble* n = board()->getBubbleWithGrid(
+                MMap::gridWithDirection(cell(4, kRow), MMapDirection::at(i)), true))
+            n->setSleepState(true);
+    EXPECT_TRUE(creator->findFreeCells().empty());
+    EXPECT_EQ(creator->createNewBubble(), 0.f);
+    EXPECT_EQ(static_cast<int>(board()->getBubbleMap().size()), before);
+}
+
+}  // namespace
+}  // namespace kindtest
