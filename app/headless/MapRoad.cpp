@@ -7,6 +7,7 @@
 #include "common/support/ClosablePopup.h"
 #include "components/HomeUI/MLevelUI.h"
 #include "components/HomeUI/Map/MapItemLayer.h"
+#include "components/Activity/FreeGoldUI.h"
 #include "components/Shop/ShopBundleTips.h"
 #include "core/gamedata/MPlayerData.h"
 #include "engine/base/Director.h"
@@ -36,18 +37,25 @@ engine::Vec2 worldPosition(engine::Node* node) {
                              : node->getPosition();
 }
 
-// Taps the close button of every bundle offer on screen, as a player declines them.
+// The close button of an offer the runner declines (a bundle, the free-coins
+// panel), or none for other nodes.
+engine::Node* offerCloseButton(engine::Node* node) {
+    QCoreLayer* screen = nullptr;
+    if (auto* offer = dynamic_cast<ShopBundleTips*>(node)) screen = offer->getOfferLayer();
+    if (auto* panel = dynamic_cast<FreeGoldUI*>(node)) screen = panel->getMainScreen();
+    return screen ? screen->getCcbVarByName<engine::Node>("btn_close") : nullptr;
+}
+
+// Taps the close button of every offer on screen, as a player declines them.
 bool declineBundleOffers(void (*frame)()) {
     engine::Node* scene = TQSceneMng::getInstance()->getCurrentScene();
-    std::vector<engine::WeakRef<ShopBundleTips>> offers;
+    std::vector<engine::WeakRef<engine::Node>> offers;
     for (engine::Node* child : scene ? scene->getChildren() : std::vector<engine::Node*>{})
-        if (auto* offer = dynamic_cast<ShopBundleTips*>(child)) offers.emplace_back(offer);
+        if (offerCloseButton(child)) offers.emplace_back(child);
     for (const auto& held : offers) {
-        ShopBundleTips* offer = held.get();
-        QCoreLayer* layer = offer ? offer->getOfferLayer() : nullptr;
-        engine::Node* close = layer ? layer->getCcbVarByName<engine::Node>("btn_close") : nullptr;
+        engine::Node* close = held.get() ? offerCloseButton(held.get()) : nullptr;
         if (!close) continue;
-        engine::log("runner: a bundle offer is declined");
+        engine::log("runner: an offer is declined");
         LevelPlayer::tap(worldPosition(close), frame);
         for (int i = 0; i < kSecond / 2; ++i) frame();  // its "out"
     }

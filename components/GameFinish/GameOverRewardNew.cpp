@@ -65,7 +65,7 @@ void GameOverRewardNew::setContent() {
     MPlayerData* player = MPlayerData::getInstance();
     const int level = model->getGameLevel();
     const ChampionPlayData* champion = ChampionsModule::getInstance()->getChampionPlayData();
-    _firstTry = (model->isChampionPlay() && champion && champion->enterCount <= 1) ||
+    _firstTry = (model->isChampionPlay() && champion && champion->playCount <= 1) ||
                 (player->getLevelEnterTimes(level) <= 1 && player->getLastLevel() == level + 1);
 
     auto* listener = engine::EventListenerTouchOneByOne::create();

@@ -24,7 +24,7 @@ int levelIndex() {
 bool isFirstTry() {
     if (GameModelController::getInstance()->isChampionPlay()) {
         const ChampionPlayData* play = ChampionsModule::getInstance()->getChampionPlayData();
-        if (play && play->enterCount <= 1) return true;
+        if (play && play->playCount <= 1) return true;
     }
     MPlayerData* player = MPlayerData::getInstance();
     return player->getLevelEnterTimes(levelIndex()) <= 1 && levelIndex() == player->getLastLevel();

@@ -1,13 +1,33 @@
 #pragma once
-// The champions map shortcut button: a screen read from its UI file.
+// The home page's level button (member "champion_btn"): always shown, reads
+// "Level %d" of the player's next level and opens its level popup in start
+// mode. Its crown and star fly effects are not called by the game.
 #include "ccb/QCoreBtnScale.h"
 #include "ccb/QCoreScreenLoader.h"
 #include "components/HomeUI/HomeBtnProtocol.h"
 
 class ChampionsMapEnterBtn : public QCoreBtnScale, public HomeBtnProtocol {
 public:
-    // Hidden until its feature is built.
-    bool isShow() override { return false; }
+    // Both flies take this long.
+    static constexpr float kFlyEffectSeconds = 1.8f;
+
+    bool isShow() override { return true; }
+    void refreshUI();
+    void setIsUserByChampionGuide() { _guideMark = true; }
+    bool isUsedByChampionGuide() const { return _guideMark; }
+    void playActvieAnimation() { playAnim("active"); }
+    float playGotCrownEffect(float delay);
+    float playGotStarEffect(float delay, int count);
+
+    void onNodeLoaded(engine::Node* node, zuvream::NodeLoader* loader) override;
+    void onEnter() override;
+
+private:
+    // Flies the node of the route screen to the target after its wait.
+    void flyTo(engine::Node* flier, const engine::Vec2& targetWorld, float wait, float duration,
+               const std::function<void()>& arrived);
+
+    bool _guideMark = false;
 };
 
 QCORE_SCREEN_LOADER(ChampionsMapEnterBtnLoader, ChampionsMapEnterBtn);

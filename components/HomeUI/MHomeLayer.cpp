@@ -13,8 +13,9 @@
 #include "components/HomeUI/MTopbar.h"
 #include "components/HomeUI/Map/MapItemLayer.h"
 #include "components/HomeUI/Map/MapLevelController.h"
+#include "components/HomeUI/ChampionShortcutUI.h"
 #include "components/HomeUI/WinComboBtn.h"
-#include "common/support/ClosablePopup.h"
+#include "components/Activity/FreeGoldUI.h"
 #include "components/Shop/ShopBundleTips.h"
 #include "components/Shop/ShopBundleTipsModule.h"
 #include "core/gamedata/MPlayerData.h"
@@ -49,14 +50,6 @@ Popup* onHomeScene(Popup* popup) {
     return popup;
 }
 
-// A popup of the chain with no screen of its own yet.
-class FreeGoldPopup : public ClosablePopup {
-public:
-    static FreeGoldPopup* create() {
-        auto* popup = new FreeGoldPopup();
-        return engine::finishCreate(popup, popup->init());
-    }
-};
 }  // namespace
 
 MHomeLayer* MHomeLayer::Layer(const engine::Size& size) {
@@ -64,6 +57,7 @@ MHomeLayer* MHomeLayer::Layer(const engine::Size& size) {
     if (!library) return nullptr;
     library->registerNodeLoader(kFileName, MHomeLayerLoader::create());
     library->registerNodeLoader("WinComboBtn", WinComboBtnLoader::create());
+    library->registerNodeLoader("ChampionShortcutUI", ChampionShortcutUILoader::create());
     QCoreLayer* screen = readScreen(library, std::string(kFileName) + ".zuvream", &size, kFileName);
     auto* page = dynamic_cast<MHomeLayer*>(screen);
     if (screen && !page) engine::log("home page: %s is not a home page", kFileName);
@@ -211,9 +205,10 @@ void MHomeLayer::passLevellogic() {
             engine::UserDefault* store = engine::UserDefault::getInstance();
             if (store->getIntegerForKey(kFreeGoldPopKey, 0) == 1) {
                 store->setIntegerForKey(kFreeGoldPopKey, 2);
-                if (FreeGoldPopup* popup = onHomeScene(FreeGoldPopup::create());
-                    popup && popup->openOnRunningScene(next))
-                    return;
+                if (FreeGoldUI* panel = FreeGoldUI::create()) {
+                    panel->popup(next);
+                    if (panel->getParent()) return;
+                }
             }
             passLevellogic();
             return;

@@ -335,7 +335,7 @@ void GameCenterController::saveProgress() {
     player->setLevelFailedTimes(level, 0);
 
     if (ChampionPlayData* champion = ChampionsModule::getInstance()->getChampionPlayData()) {
-        champion->played = true;
+        champion->finished = true;
         champion->stars = stars < 0 ? 0 : (stars > 3 ? 3 : stars);
     }
     if (model->isChampionPlay()) player->setChampionCount(player->getChampionCount() + 1);

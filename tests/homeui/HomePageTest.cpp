@@ -1,17 +1,17 @@
 // The home page: its shortcut columns, the keys that keep its animated parts
-#include "common/support/ClosablePopup.h"
+#include "components/Activity/FreeGoldUI.h"
 #include "core/gamedata/MPlayerData.h"
 // out, and the after-level chain.
-#include "common/support/ClosablePopup.h"
+#include "components/Activity/FreeGoldUI.h"
 #include "core/gamedata/MPlayerData.h"
 #include "HomeFixture.h"
-#include "common/support/ClosablePopup.h"
+#include "components/Activity/FreeGoldUI.h"
 #include "core/gamedata/MPlayerData.h"
 #include "ccb/QCoreBtnScale.h"
-#include "common/support/ClosablePopup.h"
+#include "components/Activity/FreeGoldUI.h"
 #include "core/gamedata/MPlayerData.h"
 #include "components/HomeUI/HomeBtnProtocol.h"
-#include "common/support/ClosablePopup.h"
+#include "components/Activity/FreeGoldUI.h"
 #include "core/gamedata/MPlayerData.h"
 #include "components/HomeUI/MainLayer.h"
 #include "components/HomeUI/Map/MapLevelController.h"
@@ -120,7 +120,7 @@ TEST_F(HomePageTest, TheAfterLevelChainRunsToItsEndAndShowsEachPopupOnce) {
     EXPECT_EQ(page()->getChainStep(), 3) << "it waits at the free-coins popup";
     EXPECT_FALSE(map()->getTableView()->isTouchEnabled());
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(MHomeLayer::kFreeGoldPopKey, 0), 2);
-    ClosablePopup* freeCoins = shown<ClosablePopup>();
+    FreeGoldUI* freeCoins = shown<FreeGoldUI>();
     ASSERT_NE(freeCoins, nullptr);
     freeCoins->close();
     ShopBundleTips* bundle = shown<ShopBundleTips>();
@@ -133,7 +133,9 @@ TEST_F(HomePageTest, TheAfterLevelChainRunsToItsEndAndShowsEachPopupOnce) {
 
     page()->passLevellogic();
     EXPECT_TRUE(page()->isPasslevelLogicEnded()) << "each popup came once";
-    EXPECT_EQ(shown<ClosablePopup>(), nullptr);
+    step(0.5f);
+    EXPECT_EQ(shown<FreeGoldUI>(), nullptr);
+    EXPECT_EQ(shown<ShopBundleTips>(), nullptr);
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ TEST_F(LevelEndTest, ChampionsReplayReportsStarsAndSavesNoProgress) {
     // 4000 and the bonus of 9 steps: 8500, three stars.
     ASSERT_EQ(LeaderboardModule::getInstance()->getStarReports().size(), 1u);
     EXPECT_EQ(LeaderboardModule::getInstance()->getStarReports()[0].stars, 3);
-    EXPECT_TRUE(ChampionsModule::getInstance()->getChampionPlayData()->played);
+    EXPECT_TRUE(ChampionsModule::getInstance()->getChampionPlayData()->finished);
     EXPECT_EQ(ChampionsModule::getInstance()->getChampionPlayData()->stars, 3);
     EXPECT_EQ(MPlayerData::getInstance()->getLastLevel(), 5) << "no progress saved";
     EXPECT_EQ(MPlayerData::getInstance()->getChampionCount(), 1);
