@@ -61,6 +61,8 @@ BubbleCore::BubbleCore() {
     family(1360, BubType_ArrowD2, kFourColors, 4);
     family(1370, BubType_ArrowD3, kFourColors, 4);
     family(1500, BubType_TwoColor, kTwoColorPairs, 28);
+    // Two of the level's colours, drawn by the loader.
+    _addRow(1528, BubType_TwoColor, 0);
     for (int id : {103, 102, 101, 210, 211, 177, 178, 180, 181, 226, 111, 119}) _addRow(id, id, 0);
     _addRow(129, 233, 0);
     _addRow(179, BubType_Air, 0);

@@ -562,15 +562,17 @@ void MBubble::toOtherLayer(engine::Node* layer, int z) {
         picture = _itemNode;
     const engine::Vec2 world = picture ? CoreFunc::getWorldPosition(picture) : CoreFunc::getWorldPosition(this);
     const engine::Vec2 local = layer->convertToNodeSpace(world);
+    // The attachments first: the new position is copied onto them in their new layer.
+    if (_attachHolder) _attachHolder->toOtherLayer(layer, z);
     moveUnder(this, layer, z, local);
     setPosition(local);
     if (_bubbleSprite) moveUnder(_bubbleSprite, layer, z, local);
     if (_itemNode) moveUnder(_itemNode, layer, z, local);
-    if (_attachHolder) _attachHolder->toOtherLayer(layer, z);
 }
 
 void MBubble::backToLayer(int z) {
     _inBubbleLayer = true;
+    if (_attachHolder) _attachHolder->backToLayer(z);
     MGameLayer* layer = gameLayer();
     if (layer) {
         engine::Node* battle = layer->getBattleLayer();
@@ -583,7 +585,6 @@ void MBubble::backToLayer(int z) {
             setPosition(local);
         }
     }
-    if (_attachHolder) _attachHolder->backToLayer(z);
 }
 
 void MBubble::toScreenLayer() {

@@ -53,7 +53,7 @@ TEST_F(BoardLoaderTest, EveryTemplateMakesItsClassKindModeAndColour) {
         {80, "MHang7Bubble", 217, 2, 1},    {1330, "MSpitBubble", 125, 2, 1},
         {1302, "MSpitBubble", 216, 2, 4},   {1264, "MCrossBubble", 218, 0, 0},
         {1361, "MArrowBubble", 223, 2, 2},  {1364, "MArrowBubble", 223, 2, -1},
-        {1500, "MTwoColorBubble", 224, 1, -2}, {100, "TrasnparentBubble", 100, 0, 0},
+        {1500, "MTwoColorBubble", 224, 2, -2}, {100, "TrasnparentBubble", 100, 0, 0},
         {101, "MFlashBubble", 101, 0, 0},   {102, "MIronBubble", 102, 1, 0},
         {103, "MIceBubble", 103, 1, 0},     {111, "MBombBubble", 111, 0, 0},
         {119, "MMeteorBubble", 119, 4, 0},  {177, "MRotMouseBubble", 177, 2, 0},

@@ -30,10 +30,8 @@ MAttach* MAttachFactory::createAttach(MBubble* bubble, int loadType, int index) 
     const MAttachLoadRecord* load = MAttachRegistry::findLoadCode(loadType);
     if (!load) return nullptr;
     MAttach* attach = getAttach(load->type);
-    if (attach) {
-        if (load->prepare) load->prepare(*attach, load->code);
-        if (!attach->initAttach(index, loadType)) attach = nullptr;
-    }
+    if (attach && !attach->initAttach(index, loadType)) attach = nullptr;
+    if (attach && load->prepare) load->prepare(*attach, load->code);
     // A failed set-up clears the kind's entry.
     bubble->setAttach(load->type, attach);
     return attach;

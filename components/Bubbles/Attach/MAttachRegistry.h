@@ -8,14 +8,14 @@
 // write its class (an MAttach subclass in components/Bubbles/Attach) with the
 // hooks it needs; in its .cpp register its type with REGISTER_ATTACH and the
 // class's creator createAttachOf<Class>, and each load code with
-// REGISTER_ATTACH_LOAD_CODE (a prepare step may set the new attachment up from
-// its code before initAttach).
+// REGISTER_ATTACH_LOAD_CODE (a prepare step sets the new attachment up from its
+// code after initAttach).
 #include "core/board/BubbleKindRegistry.h"
 #include "core/board/BubbleTypes.h"
 #include "components/Bubbles/Attach/MAttach.h"
 
 using MAttachCreator = MAttach* (*)();
-// Readies a new attachment for its load code before initAttach.
+// Sets a new attachment up for its load code after initAttach.
 using MAttachPrepare = void (*)(MAttach& attach, LoadType code);
 
 struct MAttachRecord {
