@@ -19,6 +19,14 @@ public:
     bool isFullShown() const { return _full; }
     // The lives label shows the profile's lives.
     void refresh();
+    // The heart's centre node (the member "heart_center", else the current heart icon).
+    engine::Node* getHeartCenter() {
+        if (engine::Node* centre = findMember("heart_center")) return centre;
+        return getCurNut();
+    }
+    // The counter's six-life layout; least form until the counter is built: kept.
+    void switch2Max6LifeModel() { _max6Layout = true; }
+    bool isMax6LifeLayout() const { return _max6Layout; }
     const std::string& getLivesText() const { return _livesText; }
 
 private:
@@ -27,6 +35,7 @@ private:
     bool _sevenLives = false;
     bool _unlimited = false;
     bool _full = false;
+    bool _max6Layout = false;
 };
 
 QCORE_SCREEN_LOADER(LifeValueNodeLoader, LifeValueNode);

@@ -1,0 +1,101 @@
+// The champions mode: when it opens, the guarded level draw, the record of an
+// unfinished play, the shortcut and the home page's level button.
+#include <gtest/gtest.h>
+
+#include "components/HomeUI/ChampionShortcutUI.h"
+#include "components/HomeUI/ChampionsMapEnterBtn.h"
+#include "components/HomeUI/ChampionsModule.h"
+#include "components/HomeUI/ChampionsTips.h"
+#include "components/HomeUI/MLevelLayer.h"
+#include "components/HomeUI/MLevelUI.h"
+#include "core/gamedata/MMapData.h"
+#include "core/gamedata/MPlayerData.h"
+#include "engine/2d/Label.h"
+#include "homeui/HomeFixture.h"
+
+namespace {
+
+class ChampionsTest : public HomeFixture {
+protected:
+    void SetUp() override {
+        HomeFixture::SetUp();
+        launchToHomePage();
+    }
+    static ChampionsModule* champions() { return ChampionsModule::getInstance(); }
+};
+
+TEST_F(ChampionsTest, OpensOnceEveryLevelIsPassedAndDrawsNoLevelFromASmallGroup) {
+    const int count = MMapData::getInstance()->getMaxLevel();
+    ASSERT_EQ(count, 8) << "the sample group";
+    MPlayerData::getInstance()->unLockLevel(count - 1, 0);
+    EXPECT_FALSE(champions()->isOpened()) << "one level short";
+    auto* shortcut = page()->getCcbVarByName<ChampionShortcutUI>("champ_shortcut");
+    ASSERT_NE(shortcut, nullptr);
+    EXPECT_FALSE(shortcut->isShow());
+    MPlayerData::getInstance()->unLockLevel(count, 0);
+    EXPECT_TRUE(champions()->isOpened());
+    EXPECT_FALSE(shortcut->isShow()) << "the flag is taken when the button is made";
+    EXPECT_TRUE(shortcut->refreshShownStatus());
+    page()->relocate();
+    EXPECT_TRUE(shortcut->isVisible());
+
+    // Eight levels: rand() % (8 - 100) would be undefined; nothing is drawn.
+    EXPECT_EQ(champions()->randLevel(), -1);
+    champions()->startLevel();
+    EXPECT_EQ(champions()->getChampionPlayData(), nullptr);
+}
+
+TEST_F(ChampionsTest, AnUnfinishedPlayIsOfferedAgainOnItsLevel) {
+    champions()->startChampionPlay(5);
+    champions()->startLevel();
+    EXPECT_EQ(MLevelLayer::getLastShown().level, 5);
+    EXPECT_TRUE(MLevelLayer::isChampionPlay());
+    champions()->getChampionPlayData()->playCount = 1;
+    champions()->startLevel();
+    ASSERT_NE(champions()->getChampionPlayData(), nullptr);
+    EXPECT_EQ(champions()->getChampionPlayData()->level, 5) << "the same level";
+    EXPECT_EQ(champions()->getChampionPlayData()->playCount, 1) << "the record is kept";
+}
+
+TEST_F(ChampionsTest, ShortcutShowsTheCountAndOpensTheExplanation) {
+    MPlayerData::getInstance()->setChampionCount(4);
+    auto* shortcut = page()->getCcbVarByName<ChampionShortcutUI>("champ_shortcut");
+    ASSERT_NE(shortcut, nullptr);
+    EXPECT_EQ(shortcut->getShownCount(), 0) << "read when its UI was loaded";
+    EXPECT_GT(shortcut->playGotStarEffect(0.f), -1.f);
+    step(0.2f);
+    EXPECT_EQ(shortcut->getShownCount(), 4) << "the count-up brings it to the profile's";
+    EXPECT_EQ(shortcut->getCcbVarByName<engine::Label>("lbl_champion_cnt")->getString(), "4");
+    EXPECT_EQ(shortcut->playGotStarEffect(0.f), 0.f) << "nothing new";
+
+    shortcut->getQCoreButton()->clickCallBack(shortcut, engine::Control::EventType::TOUCH_UP_INSIDE);
+    ChampionsTips* tips = shown<ChampionsTips>();
+    ASSERT_NE(tips, nullptr);
+    tips->close();
+    step(0.5f);
+    EXPECT_EQ(shown<ChampionsTips>(), nullptr);
+}
+
+TEST_F(ChampionsTest, LevelButtonReadsTheNextLevelAndOpensItsStartPopup) {
+    auto* button = page()->getCcbVarByName<ChampionsMapEnterBtn>("champion_btn");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isShow());
+    const struct {
+        int next;
+        const char* caption;
+        const char* timeline;
+    } cases[] = {{0, "Level 1", "1"}, {1, "Level 2", "2"}, {41, "Level 42", "1"}};
+    for (const auto& c : cases) {
+        MPlayerData::getInstance()->unLockLevel(c.next, 0);
+        button->refreshUI();
+        EXPECT_EQ(button->getCcbVarByName<engine::Label>("lb_level")->getString(), c.caption);
+        EXPECT_EQ(button->getRunningSequenceName(), c.timeline) << "difficulty 1 plays \"2\"";
+    }
+    button->getQCoreButton()->clickCallBack(button, engine::Control::EventType::TOUCH_UP_INSIDE);
+    MLevelUI* popup = shown<MLevelUI>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getMode(), LevelUIMode_Start);
+    EXPECT_EQ(popup->getLevel(), 41);
+}
+
+}  // namespace
