@@ -270,4 +270,4 @@ MBubble* createBog(const BubbleLoadArgs& args) {
 }
 }  // namespace
 
-REGISTER_BUBBLE_KIND(Bog, {BubType_Bog, "Bog", BubbleKindTrait_None, &createBog})
+REGISTER_BUBBLE_KIND(Bog, {BubType_Bog, "Bog", BubbleKindTrait_StandsBlast, &createBog})

@@ -42,4 +42,4 @@ MBubble* createBog2(const BubbleLoadArgs& args) {
 }
 }  // namespace
 
-REGISTER_BUBBLE_KIND(Bog2, {BubType_Bog2, "Bog2", BubbleKindTrait_None, &createBog2})
+REGISTER_BUBBLE_KIND(Bog2, {BubType_Bog2, "Bog2", BubbleKindTrait_StandsBlast | BubbleKindTrait_NoRocketTarget, &createBog2})

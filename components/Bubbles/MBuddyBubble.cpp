@@ -255,4 +255,4 @@ MBubble* createBuddy(const BubbleLoadArgs& args) {
 }
 }  // namespace
 
-REGISTER_BUBBLE_KIND(Buddy, {BubType_Buddy, "Buddy", BubbleKindTrait_PlasterLosesLevel, &createBuddy})
+REGISTER_BUBBLE_KIND(Buddy, {BubType_Buddy, "Buddy", BubbleKindTrait_PlasterLosesLevel | BubbleKindTrait_NoRocketTarget, &createBuddy})

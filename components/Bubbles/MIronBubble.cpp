@@ -59,4 +59,4 @@ MBubble* createIron(const BubbleLoadArgs& args) {
 }
 }  // namespace
 
-REGISTER_BUBBLE_KIND(Iron, {BubType_Iron, "Iron", BubbleKindTrait_None, &createIron})
+REGISTER_BUBBLE_KIND(Iron, {BubType_Iron, "Iron", BubbleKindTrait_StandsBlast | BubbleKindTrait_NoRocketTarget, &createIron})

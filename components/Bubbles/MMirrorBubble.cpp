@@ -6,6 +6,7 @@
 
 #include "CoreFunc.h"
 #include "Sound.h"
+#include "components/Bubbles/MRocketBuddy.h"
 #include "core/board/BubbleCore.h"
 #include "core/board/BubbleKindRegistry.h"
 #include "core/board/MBubLoader.h"
@@ -68,7 +69,7 @@ void MMirrorBubble::playEnterAnim() {
 }
 
 void MMirrorBubble::changeColor(int colour, float delay) {
-    if ((!isUsable() || isRocketSelect()) && !isAttach(AttachType_Bat)) return;
+    if ((!isUsable() || MRocketBuddy::isTargeted(this)) && !isAttach(AttachType_Bat)) return;
     // Off the window the pictures follow when it comes back (playEnterAnim).
     if (!isEntered()) {
         _lastShowId = colour;

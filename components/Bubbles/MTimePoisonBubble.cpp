@@ -10,10 +10,8 @@ MTimePoisonBubble* MTimePoisonBubble::create() {
     return b ? engine::finishCreate(b, b->init()) : nullptr;
 }
 
-bool MTimePoisonBubble::initBase(int index, BubbleMode mode, BubType type, int colour,
-                                 const char* spriteName) {
-    return MBigBubble::initBase(index, mode, type == BubType_Normal ? BubType_TimePoison : type, colour,
-                                spriteName);
+bool MTimePoisonBubble::initBase(int index, BubbleMode, BubType, int colour, const char*) {
+    return MBigBubble::initBase(index, BubbleMode_Item, BubType_TimePoison, colour, nullptr);
 }
 
 void MTimePoisonBubble::updateLife(float delay) {
@@ -41,7 +39,7 @@ float MTimePoisonBubble::onChainPop(ChainPop& pop) {
 
 namespace {
 MBubble* createTimePoison(const BubbleLoadArgs& args) {
-    auto* bubble = args.setUp(MTimePoisonBubble::create(), BubbleMode_Sprite, BubType_Normal, 0);
+    auto* bubble = args.setUp(MTimePoisonBubble::create(), BubbleMode_Item, BubType_TimePoison, 0);
     if (bubble) bubble->initAroundBubble3(args.index);
     return bubble;
 }

@@ -31,6 +31,8 @@ public:
     int chainColour() override;
     // The seconds a half pop takes.
     static constexpr float kHalfPopSeconds = 2.f / 15.f;
+    // Its chain pop by colour settles it.
+    bool settlesOwnMatch() const override { return true; }
 
 protected:
     MTwoColorBubble() = default;

@@ -25,4 +25,4 @@ MBubble* createTransparent(const BubbleLoadArgs& args) {
 }  // namespace
 
 REGISTER_BUBBLE_KIND(Transparent,
-                     {BubType_Transparent, "Transparent", BubbleKindTrait_None, &createTransparent})
+                     {BubType_Transparent, "Transparent", BubbleKindTrait_StandsBlast, &createTransparent})

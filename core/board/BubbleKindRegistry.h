@@ -37,6 +37,10 @@ enum BubbleKindTrait : unsigned {
     BubbleKindTrait_StaysPut = 1u << 6,
     // A plaster spreading onto it loses the level.
     BubbleKindTrait_PlasterLosesLevel = 1u << 7,
+    // A bomb's blast next to it leaves it standing.
+    BubbleKindTrait_StandsBlast = 1u << 8,
+    // A rocket never picks it as its target.
+    BubbleKindTrait_NoRocketTarget = 1u << 9,
     // Beside an aimed cell, it turns away the greed of the bubble on the cell's
     // opposite side.
     BubbleKindTrait_TurnsAwayOppositeGreed = 1u << 10,

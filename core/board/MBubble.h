@@ -108,6 +108,8 @@ public:
     virtual void explodeScore(int score, float delay);
     // The match of a settled shot; answers when its pops are over.
     virtual float validate(float delay, bool force);
+    // Whether the last validate popped the bubble's group.
+    bool isPoppedInMatch() const { return _poppedInMatch; }
     virtual float onStriked(MBubble* shot) { return 0.f; }
     // The shot popped before its neighbours' after-strike step: a bubble that
     // withdrew itself on being struck (not valid, exploded, struck) comes back.
@@ -119,6 +121,8 @@ public:
     // marked bubbles around it, all at the chain's start (only ice carries it).
     virtual bool isIce2Explode() const { return false; }
     virtual void setIsIce2Explode(bool mark) {}
+    // A forced match from this bubble settles the bubble itself (no pop after it).
+    virtual bool settlesOwnMatch() const { return false; }
     // The colour a chain grown from this bubble matches.
     virtual int chainColour() { return _colour; }
     virtual float afterExplodeStrike();
@@ -197,6 +201,9 @@ public:
     // A booster's hit taken the kind's own way (a life lost, a hit counted);
     // false when the bubble simply pops.
     virtual bool onBoosterHit(float delay) { return false; }
+    // A hit of a kind's effect (an arrow's line, a flash's row) taken the
+    // kind's own way: true when it did, end raised to what the hit adds.
+    virtual bool onEffectHit(float delay, float& end) { return onBoosterHit(delay); }
     // The reaction of a bubble that reacts to pops next to it (isRoundExplodeBubble)
     // when a booster pops its group: by is what it turns into where it turns.
     virtual void roundExplode(float delay, BubID by) {}
@@ -253,12 +260,24 @@ public:
     bool isValid() const { return _valid; }
     void setSelected(bool v) { _selected = v; }
     bool isSelected() const { return _selected; }
-    void setRocketSelect(bool v) { _rocketSelect = v; }
-    bool isRocketSelect() const { return _rocketSelect; }
     void setGamePowerSelect(bool v) { _gamePowerSelect = v; }
     bool isGamePowerSelect() const { return _gamePowerSelect; }
     void setIsStriked(bool v) { _struck = v; }
     bool isStriked() const { return _struck; }
+    // Struck by a landing shot: out of the shot's match until the after-strike
+    // step sets it off (not valid, struck, exploded).
+    void withdrawFromMatch() {
+        _valid = false;
+        _struck = true;
+        _exploded = true;
+    }
+    // Back in play after a withdrawal that was not followed by its strike.
+    void restoreWithdrawn() {
+        _valid = true;
+        _struck = false;
+        _exploded = false;
+    }
+    bool isWithdrawn() const { return _struck && _exploded && !_valid; }
     void setExplode(bool v) { _exploded = v; }
     bool isExplode() const { return _exploded; }
     void setIsMonitor(bool v) { _monitor = v; }
@@ -405,7 +424,6 @@ protected:
     bool _valid = false;
     bool _selected = false;
     bool _exploded = false;
-    bool _rocketSelect = false;
     bool _leaving = false;
     bool _asleep = false;
     bool _inBubbleLayer = true;
@@ -419,6 +437,7 @@ protected:
     bool _stateChanged = false;
     bool _gamePowerSelect = false;
     bool _monitor = false;
+    bool _poppedInMatch = false;
     int _monitorIndex = -1;
     MBubbleAttach* _attachHolder = nullptr;  // a child of the bubble once made; retained
     engine::Node* _timerNode = nullptr;      // a child of the bubble; retained

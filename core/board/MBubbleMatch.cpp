@@ -75,6 +75,7 @@ bool MBubble::isArrowBubble(BubType type) {
 // ---- the match -----------------------------------------------------------------------------------
 
 float MBubble::validate(float delay, bool force) {
+    _poppedInMatch = false;
     if (_exploded) return delay;
     MBubbleMng* board = MBubbleMng::getInstance();
     _valid = true;
@@ -116,6 +117,7 @@ float MBubble::validate(float delay, bool force) {
         return delay;
     }
     if (iceChain) board->addValidateDelay();
+    _poppedInMatch = true;
     if (!_validateBubble) _waitExplode = 1;
 
     float running = delay + leavesDelay;

@@ -137,10 +137,11 @@ float MBubbleMng::validateBubble() {
             shot->setWaitExplodeSec(1.f / 30.f);
             t = std::max(t, v);
         }
-        if (!shot->isExplode()) {
-            t = std::max(t, shot->afterExplodeStrike());
-        } else {
+        // The after-strike step is the shot's when it did not pop in its own match.
+        if (shot->isExplode() || shot->isPoppedInMatch()) {
             for (MBubble* n : _struckByShot) n->onStrikeSkipped();
+        } else {
+            t = std::max(t, shot->afterExplodeStrike());
         }
         _struckByShot.clear();
         if (shot->getBubType() != BubType_Fire) shot->shootAnim(bounce);

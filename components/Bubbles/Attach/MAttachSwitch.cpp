@@ -7,6 +7,7 @@
 #include "extesions/CreateBubbleItem.h"
 #include "common/support/spine/QCoreSpine.h"
 #include "components/Bubbles/Attach/MAttachRegistry.h"
+#include "components/Bubbles/MRocketBuddy.h"
 #include "core/board/MBubble.h"
 
 MAttachSwitch* MAttachSwitch::create() {
@@ -27,7 +28,7 @@ void MAttachSwitch::setSwitchState(bool on) {
 
 float MAttachSwitch::changeSwitchState(float delay) {
     MBubble* bubble = getMaster();
-    if (bubble && bubble->isRocketSelect()) return delay;
+    if (bubble && MRocketBuddy::isTargeted(bubble)) return delay;
     const bool wasOn = _on;
     _on = !_on;
     engine::WeakRef<MBubble> master(bubble);
