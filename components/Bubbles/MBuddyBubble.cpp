@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <string>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "CoreFunc.h"
@@ -18,7 +18,9 @@
 #include "core/board/MBubbleMng.h"
 #include "core/board/MMap.h"
 #include "core/gamedata/MPlayerData.h"
+#include "core/kvGameCenterController/GameCenterController.h"
 #include "engine/2d/Sprite.h"
+#include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/WeakRef.h"
@@ -35,8 +37,8 @@ MBuddyBubble* MBuddyBubble::create() {
 
 bool MBuddyBubble::initBase(int index, BubbleMode mode, BubType type, int colour, const char* spriteName) {
     const bool plain = type == BubType_Normal || type == BubType_Buddy;
-    const bool ok = MBubble::initBase(index, plain ? BubbleMode_Spine : mode, plain ? BubType_Buddy : type, colour,
-                                      spriteName);
+    const bool ok = MBubble::initBase(index, plain ? BubbleMode_Spine : mode, plain ? BubType_Buddy : type,
+                                      colour, spriteName);
     if (!ok) return false;
     if (QCoreSpine* spine = QCoreSpine::createSpineBubble("spine_ball_task", 1.f)) {
         setItemSpine(spine);
@@ -103,11 +105,13 @@ void MBuddyBubble::changeToFrozen() {
 
 void MBuddyBubble::wakeupfromFrozen(float delay) {
     engine::WeakRef<MBuddyBubble> self(this);
-    CoreFunc::delayFunction([self]() {
-        MBuddyBubble* b = self.get();
-        if (QCoreSpine* spine = b ? b->getItemSpine() : nullptr)
-            spine->play(CoreFunc::randomString("normal_", 1, 3), false, 0);
-    }, this, delay);
+    CoreFunc::delayFunction(
+        [self]() {
+            MBuddyBubble* b = self.get();
+            if (QCoreSpine* spine = b ? b->getItemSpine() : nullptr)
+                spine->play(CoreFunc::randomString("normal_", 1, 3), false, 0);
+        },
+        this, delay);
 }
 
 engine::Vec2 MBuddyBubble::getDropGrid(int colour) {
@@ -121,8 +125,9 @@ engine::Vec2 MBuddyBubble::getDropGrid(int colour) {
     for (const auto& entry : board->getBubbleMap()) {
         MBubble* b = entry.second;
         if (!b) continue;
-        const bool source = (b->isValid() && !b->isExplode() && b->isWaitExplode() == 0 && b->isViewScreenIn()) ||
-                            (b->isMonitor() && !b->isExplode() && b->isWaitExplode() == 0 && b->isIphone6ScreenIn());
+        const bool source =
+            (b->isValid() && !b->isExplode() && b->isWaitExplode() == 0 && b->isViewScreenIn()) ||
+            (b->isMonitor() && !b->isExplode() && b->isWaitExplode() == 0 && b->isIphone6ScreenIn());
         if (!source) continue;
         for (int i = 0; i < MMapDirection::Count; ++i) {
             const engine::Vec2 c = MMap::gridWithDirection(b->gridLocation(), MMapDirection::at(i));
@@ -162,12 +167,15 @@ void MBuddyBubble::drop_attachBat(float delay) {
         stopAllActions();
         getTimerNode()->stopAllActions();
         engine::WeakRef<MBuddyBubble> self(this);
-        getTimerNode()->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([self, target]() {
-            if (MBuddyBubble* b = self.get()) b->attachBatAnim(target, 0.f);
-        })));
+        getTimerNode()->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
+                                                           engine::CallFunc::create([self, target]() {
+                                                               if (MBuddyBubble* b = self.get())
+                                                                   b->attachBatAnim(target, 0.f);
+                                                           })));
         return;
     }
-    if (getMonitorIndex() != -1) getEventDispatcher()->removeCustomEventListeners(std::to_string(getMonitorIndex()));
+    if (getMonitorIndex() != -1)
+        getEventDispatcher()->removeCustomEventListeners(std::to_string(getMonitorIndex()));
     board->subSumOfBubbles(this);
     setExplode(false);
     explode(delay);
@@ -194,8 +202,9 @@ float MBuddyBubble::addFeather(const engine::Vec2& position, float delay) {
         feather->addChild(spine);
         spine->playSpineAnim("normal");
     }
-    if (MotionStreakEasy* streak = MotionStreakEasy::create(0.35f, 10.f, static_cast<float>(CoreFunc::randomRange(40, 70)),
-                                                            engine::Color3B(255, 224, 71), "trail.png")) {
+    if (MotionStreakEasy* streak =
+            MotionStreakEasy::create(0.35f, 10.f, static_cast<float>(CoreFunc::randomRange(40, 70)),
+                                     engine::Color3B(255, 224, 71), "trail.png")) {
         streak->setBlendFunc(engine::BlendFunc{1, 1});
         feather->addChild(streak, -1);
     }
@@ -213,29 +222,80 @@ float MBuddyBubble::addFeather(const engine::Vec2& position, float delay) {
     const float duration = CoreFunc::estimateBezierLength(position, path) / speed * 0.15f;
 
     engine::WeakRef<QCoreSpine> heldSpine(spine);
-    feather->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(delay + 2.f / 15.f), engine::Show::create(), engine::CallFunc::create([heldSpine, skin] {
-             if (QCoreSpine* s = heldSpine.get()) s->setSkin(skin);
-         }),
-         engine::BezierTo::create(duration, path), engine::CallFunc::create([] {
-             MNorGameScene* game = TQSceneMng::getInstance()->getGameScene();
-             if (MGameTopBar* topBar = game ? game->getMGameTopBar() : nullptr) topBar->setTargetScore(true);
-             Sound::shared()->playSoundEffect("feather.mp3");
-         }),
-         engine::CallFunc::create([heldSpine] {
-             if (QCoreSpine* s = heldSpine.get()) s->setVisible(false);
-         }),
-         engine::DelayTime::create(1.5f), engine::RemoveSelf::create(true)}));
+    feather->runAction(
+        engine::Sequence::create({engine::DelayTime::create(delay + 2.f / 15.f), engine::Show::create(),
+                                  engine::CallFunc::create([heldSpine, skin] {
+                                      if (QCoreSpine* s = heldSpine.get()) s->setSkin(skin);
+                                  }),
+                                  engine::BezierTo::create(duration, path), engine::CallFunc::create([] {
+                                      MNorGameScene* game = TQSceneMng::getInstance()->getGameScene();
+                                      if (MGameTopBar* topBar = game ? game->getMGameTopBar() : nullptr)
+                                          topBar->setTargetScore(true);
+                                      Sound::shared()->playSoundEffect("feather.mp3");
+                                  }),
+                                  engine::CallFunc::create([heldSpine] {
+                                      if (QCoreSpine* s = heldSpine.get()) s->setVisible(false);
+                                  }),
+                                  engine::DelayTime::create(1.5f), engine::RemoveSelf::create(true)}));
+    return delay;
+}
+
+float MBuddyBubble::featherToTopBar(const engine::Vec2& position, float delay) {
+    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+    if (!scene) return delay;
+    engine::Node* holder = engine::Node::create();
+    scene->addChild(holder, 100001);
+    holder->setPosition(position);
+    float in = 0.f;
+    if (QCoreLayer* effect = QCoreLayer::Layer("ef_3k_feather")) {
+        holder->addChild(effect, 100001);
+        effect->playAnim("in");
+        in = effect->getAnimTime("in");
+    }
+    MGameTopBar* bar = scene->getMGameTopBar();
+    const engine::Vec2 target = bar ? scene->convertToNodeSpace(bar->getTargetWorldPos()) : position;
+    const auto unit = [] { return static_cast<float>(std::rand()) / 2147483648.f; };
+    const float r1 = unit(), r2 = unit(), r3 = unit(), r4 = unit();
+    engine::Layer* wrapper = scene->getGameWrapperLayer();
+    const float width = wrapper ? wrapper->getContentSize().width : scene->getContentSize().width;
+    engine::BezierConfig path;
+    path.controlPoint_1 =
+        engine::Vec2(position.x + (2.f * r1 - 1.f) * 200.f, position.y - r2 * 200.f - 200.f);
+    path.controlPoint_2 = engine::Vec2(r3 * width, position.y + (target.y - position.y) * r4);
+    path.endPosition = target;
+    MBubbleMng* board = MBubbleMng::getInstance();
+    const bool last = bar && board->getNumOfMaxBuddyBubbles() == bar->getCollectNum() + 1;
+    const float duration = CoreFunc::estimateBezierLength(position, path) / (last ? 110.f : 80.f) * 0.15f;
+    auto arrive = engine::CallFunc::create([] {
+        MNorGameScene* game = TQSceneMng::getInstance()->getGameScene();
+        MGameTopBar* topBar = game ? game->getMGameTopBar() : nullptr;
+        if (topBar) topBar->setTargetScore(true);
+        Sound::shared()->playSoundEffect("feather.mp3");
+        MBubbleMng* mng = MBubbleMng::getInstance();
+        if (!topBar || mng->getNumOfMaxBuddyBubbles() != topBar->getCollectNum()) return;
+        GameCenterController* flow = GameCenterController::getInstance();
+        flow->efx_roleWin(0.f);
+        const float fall = mng->dropAllBubbles(0.2f);
+        const float rest = mng->moveToRightPlace(fall);
+        CoreFunc::delaySchedule([](float) { GameCenterController::getInstance()->popBonusBubbles(0.f); },
+                                flow, rest);
+        Sound::shared()->stopBackgroundMusic();
+        Sound::shared()->playSoundEffect("youwin.mp3");
+    });
+    holder->runAction(
+        engine::Sequence::create({engine::DelayTime::create(in),
+                                  engine::EaseIn::create(engine::BezierTo::create(duration, path), 1.5f),
+                                  arrive, engine::RemoveSelf::create(true)}));
     return delay;
 }
 
 void MBuddyBubble::alert() {
-    if (getBubType() != BubType_CoinBuddy && static_cast<int>(getBubType()) != 128) return;
+    if (getBubType() != BubType_CoinBuddy && getBubType() != BubType_FlyBuddy) return;
     if (CreateBubbleItem* item = getItem()) item->playAnim("alert");
 }
 
 void MBuddyBubble::safety() {
-    if (getBubType() != BubType_CoinBuddy && static_cast<int>(getBubType()) != 128) return;
+    if (getBubType() != BubType_CoinBuddy && getBubType() != BubType_FlyBuddy) return;
     CreateBubbleItem* item = getItem();
     if (item && item->getRunningSequenceName() == "alert") item->playAnimInRange("normal");
 }

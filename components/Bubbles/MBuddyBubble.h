@@ -40,6 +40,11 @@ public:
 
 protected:
     MBuddyBubble() = default;
+    // The feather of the item buddies (coin and fly buddy): the effect
+    // "ef_3k_feather" flies from position (in the game scene) to the top bar's
+    // target along a random curve; its arrival counts the buddy, and when it is
+    // the level's last the level is won. Answers delay.
+    float featherToTopBar(const engine::Vec2& position, float delay);
 
 private:
     int _feathers = 0;

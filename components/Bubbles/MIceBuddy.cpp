@@ -2,19 +2,28 @@
 
 #include <new>
 
+#include "CoreFunc.h"
+#include "Sound.h"
 #include "core/board/BubbleKindRegistry.h"
 #include "core/board/MBubLoader.h"
+#include "core/board/MBubbleMng.h"
+#include "engine/base/WeakRef.h"
+#include "extesions/AnimationController.h"
+#include "extesions/CreateBubbleItem.h"
 
 MIceBuddy* MIceBuddy::create() {
     auto* b = new (std::nothrow) MIceBuddy();
     return b ? engine::finishCreate(b, b->init()) : nullptr;
 }
 
-bool MIceBuddy::initBase(int index, BubbleMode mode, BubType type, int colour, const char* spriteName) {
-    return MBuddyBubble::initBase(index, mode, type == BubType_Normal ? BubType_IceBuddy : type, colour, spriteName);
+bool MIceBuddy::initBase(int index, BubbleMode, BubType, int colour, const char*) {
+    if (!MBubble::initBase(index, BubbleMode_Item, BubType_IceBuddy, colour)) return false;
+    if (CreateBubbleItem* item = CreateBubbleItem::loadFromCCBI("ball_3k_115")) {
+        item->playAnim("1");
+        setItem(item);
+    }
+    return true;
 }
-
-REGISTER_BUBBLE_KIND(IceBuddy, {BubType_IceBuddy, "IceBuddy", BubbleKindTrait_PopsWithNeighbour})
 
 float MIceBuddy::onChainPop(ChainPop& pop) {
     setNextId(BubType_Buddy, pop.colour);
@@ -22,3 +31,46 @@ float MIceBuddy::onChainPop(ChainPop& pop) {
     putBubbleForNextIdDelay();
     return pop.running;
 }
+
+void MIceBuddy::putBubbleForNextId() {
+    if (isNextIdPending()) {
+        if (MBubble* next = MBubble::create(getIndex(), getNextId().color)) {
+            next->setIsValidateBubble(true);
+            MBubbleMng::getInstance()->putBubbleInGrid(next, gridLocation(), true);
+            if (getNextIdDelayTime() == 0.f) {
+                engine::WeakRef<MBubble> held(next);
+                CoreFunc::delayNodeFunction(
+                    [held] {
+                        if (MBubble* b = held.get()) b->validate(0.f, false);
+                    },
+                    next, 0.f);
+            }
+        }
+    }
+    explodeEffect();
+    explodeEffect_attach();
+}
+
+void MIceBuddy::explodeEffect() {
+    Sound::shared()->playSoundEffect("_SFX_Ice.mp3", false, 500);
+    AnimationController::getInstance()->playBubbleAnimation("ef_ball_3k_130", "open", getPosition(), false);
+}
+
+void MIceBuddy::cache() {
+    AnimationController::getInstance()->cacheAnimation("ef_ball_3k_130");
+}
+
+void MIceBuddy::playEnterAnim() {
+    if (CreateBubbleItem* item = getItem()) item->playAnim("1");
+}
+
+// ---- registration ----------------------------------------------------------------------
+
+namespace {
+MBubble* createIceBuddy(const BubbleLoadArgs& args) {
+    return args.setUp(MIceBuddy::create(), BubbleMode_Item, BubType_IceBuddy, 0);
+}
+}  // namespace
+
+REGISTER_BUBBLE_KIND(IceBuddy,
+                     {BubType_IceBuddy, "IceBuddy", BubbleKindTrait_PopsWithNeighbour, &createIceBuddy})

@@ -75,17 +75,8 @@ TEST_F(BogAndCreatorTest, APopBesideTheBogLeavesIt) {
     EXPECT_FALSE(bog->isExplode()) << "never chained";
 }
 
-// Creators stand low on a deep board (a high one sends nothing): below the top
-// row, kFiller full rows, then the case's rows; the creator at (4, kRow).
-constexpr int kFiller = 12;
-constexpr int kRow = kFiller + 2;
-
-std::vector<std::string> deepBoard(const std::vector<std::string>& rows) {
-    std::vector<std::string> out;
-    for (int r = 1; r <= kFiller; ++r) out.push_back(r % 2 ? "G G G G G G G G G G G" : "G G G G G G G G G G");
-    out.insert(out.end(), rows.begin(), rows.end());
-    return out;
-}
+// Creators stand low on a deep board (a high one sends nothing), at (4, kRow).
+constexpr int kRow = KindBoard::kFiller + 2;
 
 TEST_F(BogAndCreatorTest, TheCreatorFillsTheNearestFreeCellAtTheTurnEnd) {
     struct Case {
@@ -104,8 +95,7 @@ TEST_F(BogAndCreatorTest, TheCreatorFillsTheNearestFreeCellAtTheTurnEnd) {
         draw(deepBoard(c.rows));
         MBubbleCreator* creator = placeCreator(4, kRow);
         ASSERT_NE(creator, nullptr);
-        board()->moveToRightPlace(0.f);
-        stepFrames(120);
+        settle();
         const int before = static_cast<int>(board()->getBubbleMap().size());
         board()->runTurnEndPhase(TurnEndPhase::BubbleCreator, 0.f);
         int added = 0;
@@ -127,8 +117,7 @@ TEST_F(BogAndCreatorTest, ACreatorHighOnTheScreenOrWithNoRingLeftSendsNothing) {
     MBubbleCreator* high = placeCreator(4, 1);
     MBubbleCreator* creator = placeCreator(4, kRow);
     ASSERT_TRUE(high && creator);
-    board()->moveToRightPlace(0.f);
-    stepFrames(120);
+    settle();
     const int before = static_cast<int>(board()->getBubbleMap().size());
     EXPECT_GT(high->createNewBubble(), 0.f) << "the top fifth of the screen";
     EXPECT_EQ(static_cast<int>(board()->getBubbleMap().size()), before);

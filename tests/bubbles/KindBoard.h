@@ -9,6 +9,9 @@
 namespace kindtest {
 
 class KindBoard : public boardtest::BoardFixture {
+public:
+    static constexpr int kFiller = 12;
+
 protected:
     void SetUp() override {
         boardtest::BoardFixture::SetUp();
@@ -39,6 +42,21 @@ protected:
         return board()->validateBubble();
     }
     MBubble* shot() const { return _shot; }
+
+    // Kinds that stand still high on the screen wait on deep boards: kFiller
+    // full green rows under the top row, then rows (the first of them odd).
+    static std::vector<std::string> deepBoard(const std::vector<std::string>& rows) {
+        std::vector<std::string> out;
+        for (int r = 1; r <= kFiller; ++r)
+            out.push_back(r % 2 ? "G G G G G G G G G G G" : "G G G G G G G G G G");
+        out.insert(out.end(), rows.begin(), rows.end());
+        return out;
+    }
+    // The board scrolled to its resting line, as after the opening.
+    void settle() {
+        board()->moveToRightPlace(0.f);
+        stepFrames(120);
+    }
 
 private:
     MBubble* _shot = nullptr;
