@@ -12,6 +12,10 @@
 #include "engine/2d/Label.h"
 #include "engine/base/UserDefault.h"
 #include "engine/events/EventDispatcher.h"
+#include "GameBridge.h"
+#include "components/Shop/ShopBuyDisplay.h"
+#include "components/Shop/ShopBuyWarning.h"
+#include "platform/NativeCallbacks.h"
 #include "shop/ShopFixture.h"
 
 namespace {
@@ -243,6 +247,41 @@ TEST_F(BundleOffersTest, GridPopupFilesSlotsAndHours) {
     EXPECT_EQ(others, 2) << "another listener of the event stays";
     grid->onPurchaseClick(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
     EXPECT_EQ(GTUserCustomIntDicMgr::getInstance()->getPurchaseStartOnShopTips(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The whole road: the offer's buy button, the store's answer, the success
+// message, what the pack brought, and the offer closing on its own row.
+TEST_F(BundleOffersTest, APaidPurchaseClosesItsOfferWhenThePackHasBeenShown) {
+    java().addMethod("org/utils/lib/NativeUtils", "purchaseProduct");
+    store()->setIntegerForKey(ShopBundleTips::kLevel50Key, static_cast<int>(TimeModule::getLocalTime()));
+    ShopBundleTips* tips = ShopBundleTips::create(BundleType_Level50);
+    int closed = 0;
+    ASSERT_TRUE(tips && tips->popup([&] { ++closed; }));
+    engine::WeakRef<ShopBundleTips> held(tips);
+    const int before = coins();
+    tips->onClickPurchase(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
+    const auto calls = java().callsTo("purchaseProduct");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].args.at(1).asInt(), 22);
+    platform::NativeCallbacks::dispatch(kPurchaseResultNative, {platform::JavaValue(calls[0].args.at(0).asString()),
+                                                                platform::JavaValue(int32_t{PurchaseResult_Success})});
+    frame();
+    EXPECT_EQ(coins(), before + 4000) << "granted on the store's answer";
+    EXPECT_EQ(closed, 0) << "the offer waits for the pack's display";
+    ShopBuyWarning* message = nullptr;
+    for (engine::Node* child : home()->getChildren())
+        if (auto* m = dynamic_cast<ShopBuyWarning*>(child); m && !m->isClosing()) message = m;
+    ASSERT_NE(message, nullptr);
+    message->close();
+    ShopBuyDisplay::getInstance()->close();
+    EXPECT_EQ(closed, 1);
+    step(1.f);
+    EXPECT_TRUE(held.get() == nullptr || held.get()->getParent() == nullptr);
+    EXPECT_EQ(ShopModule::getInstance()->getPurchaseCnt(22), 1);
 }
 
 }  // namespace
