@@ -15,9 +15,7 @@ void FirstChargeShortcotUI::onNodeLoaded(engine::Node* node, zuvream::NodeLoader
     QCoreBtnScale::onNodeLoaded(node, loader);
     setResetAuto(true);
     setClickCallBack([this](engine::Ref*, engine::Control::EventType) {
-        resetButton();
-        CoreFunc::playBtnEfx();
-        OfferWidgets::playPressBounce(this);
+        OfferWidgets::pressShortcut(this);
         if (ShopBundleTips* tips = ShopBundleTips::create(BundleType_Starter)) tips->popup(nullptr);
     });
 }

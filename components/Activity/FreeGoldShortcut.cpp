@@ -10,9 +10,7 @@ void FreeGoldShortcut::onNodeLoaded(engine::Node* node, zuvream::NodeLoader* loa
     QCoreBtnScale::onNodeLoaded(node, loader);
     setResetAuto(true);
     setClickCallBack([this](engine::Ref*, engine::Control::EventType) {
-        resetButton();
-        CoreFunc::playBtnEfx();
-        OfferWidgets::playPressBounce(this);
+        OfferWidgets::pressShortcut(this);
         if (FreeGoldUI* panel = FreeGoldUI::create()) panel->popup(nullptr);
     });
 }

@@ -48,9 +48,7 @@ void LevelBoxShortcut::onNodeLoaded(engine::Node* node, zuvream::NodeLoader* loa
 }
 
 void LevelBoxShortcut::onClick() {
-    resetButton();
-    CoreFunc::playBtnEfx();
-    OfferWidgets::playPressBounce(this);
+    OfferWidgets::pressShortcut(this);
     if (ShopBundleTips* tips =
             ShopBundleTips::create(_model == kModelLevel100 ? BundleType_Level100 : BundleType_Level50))
         tips->popup(nullptr);

@@ -1,11 +1,13 @@
 #pragma once
-// What the offers' shortcuts and popups share: the press bounce of a shortcut
-// and the three "%02d" countdown labels.
+// What the offers' shortcuts and popups share: the press of a shortcut with
+// its bounce, and the three "%02d" countdown labels.
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "CoreFunc.h"
 #include "TimeModule.h"
+#include "ccb/QCoreBtnScale.h"
 #include "ccb/QCoreLayer.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionEase.h"
@@ -17,6 +19,13 @@ namespace OfferWidgets {
 inline void playPressBounce(engine::Node* button) {
     button->runAction(engine::Sequence::create(engine::ScaleTo::create(0.1f, 1.1f),
                                                engine::EaseIn::create(engine::ScaleTo::create(0.1f, 1.f), 2.f)));
+}
+
+// A shortcut's press: its pressed look reset, the click sound and the bounce.
+inline void pressShortcut(QCoreBtnScale* button) {
+    button->resetButton();
+    CoreFunc::playBtnEfx();
+    playPressBounce(button);
 }
 
 // Writes seconds (below 0 read as 0) as hours, minutes and seconds into the

@@ -35,9 +35,7 @@ void WeekendBoxShortcut::onNodeLoaded(engine::Node* node, zuvream::NodeLoader* l
 }
 
 void WeekendBoxShortcut::onClick() {
-    resetButton();
-    CoreFunc::playBtnEfx();
-    OfferWidgets::playPressBounce(this);
+    OfferWidgets::pressShortcut(this);
     if (ShopBundleTips* tips = ShopBundleTips::create(BundleType_Weekend)) tips->popup(nullptr);
 }
 

@@ -45,15 +45,6 @@ protected:
             shown += (shown.empty() ? "" : ":") + screen->getCcbVarByName<engine::Label>(name)->getString();
         return shown;
     }
-    static void boughtOnce(int row) {
-        ProtoCommon::PurchaseLedger ledger = inventory()->getPurchaseLedger();
-        auto* count = ledger.add_counts();
-        count->set_catalogueid(row);
-        count->set_count(1);
-        ledger.set_countsimported(true);
-        inventory()->setPurchaseLedger(ledger);
-        ShopModule::resetForTest();
-    }
 };
 
 TEST_F(BestOfferTest, PopupWithoutAStoredEndCountsDownThreeHoursAndClosesAtItsEnd) {

@@ -39,15 +39,6 @@ protected:
     static std::string clock(QCoreLayer* screen) {
         return text(screen, "lbhour") + ":" + text(screen, "lbMinute") + ":" + text(screen, "lbSecond");
     }
-    static void boughtOnce(int row) {
-        ProtoCommon::PurchaseLedger ledger = inventory()->getPurchaseLedger();
-        auto* count = ledger.add_counts();
-        count->set_catalogueid(row);
-        count->set_count(1);
-        ledger.set_countsimported(true);
-        inventory()->setPurchaseLedger(ledger);
-        ShopModule::resetForTest();
-    }
     static void dispatch(const char* event, void* data = nullptr) {
         engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(event, data);
     }

@@ -53,15 +53,6 @@ protected:
             if (auto* tips = dynamic_cast<ShopBundleTips*>(child)) found = tips;
         return found;
     }
-    static void boughtOnce(int row) {
-        ProtoCommon::PurchaseLedger ledger = inventory()->getPurchaseLedger();
-        auto* count = ledger.add_counts();
-        count->set_catalogueid(row);
-        count->set_count(1);
-        ledger.set_countsimported(true);
-        inventory()->setPurchaseLedger(ledger);
-        ShopModule::resetForTest();
-    }
 };
 
 TEST_F(OfferShortcutsTest, LevelBoxWindowIsThreeHoursFromItsStart) {

@@ -32,6 +32,16 @@ protected:
     static int coins() { return inventory()->getGoldCoins(); }
     // Sets the coins held to n.
     static void holdCoins(int n) { inventory()->exchangeItems(0, ItemProp_Gold, n - coins()); }
+    // The row bought once for real money, as the ledger in the inventory records it.
+    static void boughtOnce(int row) {
+        ProtoCommon::PurchaseLedger ledger = inventory()->getPurchaseLedger();
+        auto* count = ledger.add_counts();
+        count->set_catalogueid(row);
+        count->set_count(1);
+        ledger.set_countsimported(true);
+        inventory()->setPurchaseLedger(ledger);
+        ShopModule::resetForTest();
+    }
     // The counts of the items 1 to 10, as a map of those held.
     static std::map<ItemProp, int> held() {
         std::map<ItemProp, int> items;
