@@ -59,10 +59,21 @@ TEST_F(BestOfferTest, PopupWithoutAStoredEndCountsDownThreeHoursAndClosesAtItsEn
     step(2.05f);
     EXPECT_EQ(clock(popup), "02:59:58");
 
-    // A stored end that has passed closes it on the first tick.
     popup->close();
     step(0.5f);
     EXPECT_EQ(closed, 1);
+
+    // The next launch's popup counts down to the same stored end.
+    Lt_BestOffer::resetForTest();
+    time()->onServerTime(kTuesday2330 + 600);
+    popup = Lt_BestOffer::getInstance();
+    popup->open(nullptr);
+    EXPECT_EQ(popup->getEndTime(), kTuesday2330 + 10800);
+    EXPECT_EQ(clock(popup), "02:50:00");
+    popup->close();
+    step(0.5f);
+
+    // A stored end that has passed closes it on the first tick.
     store()->setStringForKey(Lt_BestOffer::kKeyEnd, std::to_string(kTuesday2330 - 5));
     popup->open([&] { ++closed; });
     step(0.5f);
@@ -173,12 +184,13 @@ TEST_F(BestOfferTest, FirstPurchasePack) {
     int closed = 0;
     FirstChargeTipsUI* popup = FirstChargeTipsUI::popup([&] { ++closed; });
     ASSERT_NE(popup, nullptr);
+    engine::WeakRef<FirstChargeTipsUI> held(popup);
     EXPECT_TRUE(MHomeLayer::isAnimatedOut(FirstChargeTipsUI::kOutKey));
     popup->close();
     popup->close();
     EXPECT_EQ(closed, 1) << "closing twice runs the callback once";
     step(0.5f);
-    EXPECT_EQ(popup->getParent(), nullptr);
+    EXPECT_TRUE(held.get() == nullptr || held.get()->getParent() == nullptr) << "gone after \"out\"";
     EXPECT_FALSE(MHomeLayer::isAnimatedOut(FirstChargeTipsUI::kOutKey));
 
     // Its buy button closes it first, counts the start and asks the store for row 0.

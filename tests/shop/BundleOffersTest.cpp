@@ -209,6 +209,7 @@ TEST_F(BundleOffersTest, GridPopupFilesSlotsAndHours) {
     ShopBundleTipsUI* grid = ShopBundleTipsUI::popup(12, [&] { ++closed; });
     ASSERT_NE(grid, nullptr);
     EXPECT_NE(grid->getParent(), nullptr);
+    engine::WeakRef<ShopBundleTipsUI> held(grid);
     // Row 12: 20000 coins, 4 of each booster, 3600 s of item 10.
     const char* expected[] = {"x4", "x4", "x4", "x4", "x0", "x0", "x0", "1h"};
     for (int s = 0; s < 8; ++s) EXPECT_EQ(text(grid, "lbl_cnt_" + std::to_string(s)), expected[s]) << s;
@@ -233,10 +234,12 @@ TEST_F(BundleOffersTest, GridPopupFilesSlotsAndHours) {
     grid->close();
     EXPECT_EQ(closed, 1);
     step(0.5f);
-    EXPECT_EQ(grid->getParent(), nullptr);
+    EXPECT_TRUE(held.get() == nullptr || held.get()->getParent() == nullptr);
     dispatch(ShopModule::kPurchaseSuccessEvent, &row);
     EXPECT_EQ(others, 2) << "another listener of the event stays";
-    grid->onPurchaseClick(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
+    ShopBundleTipsUI* another = ShopBundleTipsUI::popup(3, nullptr);
+    ASSERT_NE(another, nullptr);
+    another->onPurchaseClick(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
     EXPECT_EQ(GTUserCustomIntDicMgr::getInstance()->getPurchaseStartOnShopTips(), 1);
 }
 

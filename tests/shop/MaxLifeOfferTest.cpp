@@ -47,11 +47,12 @@ TEST_F(MaxLifeOfferTest, PopupsRunTheirCallbackOnce) {
     int closed = 0;
     MaxLifePurchaseTipsUI* purchase = MaxLifePurchaseTipsUI::popup([&] { ++closed; });
     ASSERT_NE(purchase, nullptr);
+    engine::WeakRef<MaxLifePurchaseTipsUI> held(purchase);
     purchase->close();
     purchase->close();
     EXPECT_EQ(closed, 1);
     step(0.5f);
-    EXPECT_EQ(purchase->getParent(), nullptr);
+    EXPECT_TRUE(held.get() == nullptr || held.get()->getParent() == nullptr);
     MaxLifeIncreaseTipsUI* increase = MaxLifeIncreaseTipsUI::popup([&] { ++closed; });
     ASSERT_NE(increase, nullptr);
     EXPECT_NE(increase->getParent(), nullptr);
@@ -86,13 +87,14 @@ TEST_F(MaxLifeOfferTest, HeartFollowsTheGuideStretchedOntoTheRealPath) {
     int closed = 0;
     Fly* fly = Fly::popup(engine::Vec2(320.f, 200.f), [&] { ++closed; });
     ASSERT_NE(fly, nullptr);
+    engine::WeakRef<Fly> flying(fly);
     step(0.5f);
     engine::Node* heart = fly->getCcbVarByName<engine::Node>("heart_icon");
     ASSERT_NE(heart, nullptr);
     const engine::Vec2 midway = heart->getParent()->convertToWorldSpace(heart->getPosition());
     EXPECT_FALSE(std::isnan(midway.x) || std::isnan(midway.y));
     ASSERT_TRUE(stepUntil([&] { return closed == 1; }, 3.f)) << "\"heart_fly\" ends the fly-in";
-    EXPECT_EQ(fly->getParent(), nullptr);
+    EXPECT_TRUE(flying.get() == nullptr || flying.get()->getParent() == nullptr);
 }
 
 }  // namespace
