@@ -44,10 +44,24 @@ namespace {
 }();
 }  // namespace
 
-void registerAPNS() {}
+void registerAPNS() {
+    platform::JavaBridge::callStaticVoid(kNativeUtils, "registerAPNS", "()V");
+}
 
 bool isAllowPushNotifications() {
-    return true;
+    return platform::JavaBridge::callStatic<bool>(kNativeUtils, "isAllowPushNotifications", "()Z", true);
+}
+
+void callAppPermissionsSetting() {
+    platform::JavaBridge::callStaticVoid(kNativeUtils, "callAppPermissionsSetting", "()V");
+}
+
+void ShowAdDeclare() {
+    platform::JavaBridge::callStaticVoid(kNativeUtils, "ShowAdDeclare", "()V");
+}
+
+void umEvent(const std::string& name) {
+    platform::JavaBridge::callStaticVoid(kNativeUtils, "umEvent", "(Ljava/lang/String;)V", name);
 }
 
 int getSystemFontScale() {

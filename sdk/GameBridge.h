@@ -21,10 +21,16 @@ bool IsNetwork();
 // utilities; where the Java side has no such method the call does nothing.
 void pushTimeInterval(PushNotificationInfo& info);
 void cancelPendingNotificationWithKey(const std::string& key);
-// Registration for notifications: nothing on this platform.
+// Registration for notifications ("registerAPNS" of the native utilities).
 void registerAPNS();
-// Always true on this platform.
+// Whether the system lets the app post notifications; true when the Java side cannot say.
 bool isAllowPushNotifications();
+// Opens the app's permission settings of the phone.
+void callAppPermissionsSetting();
+// Shows the platform's advertising notice.
+void ShowAdDeclare();
+// One analytics event by name.
+void umEvent(const std::string& name);
 // The Java side's "getSystemFontScale", asked once and then kept; 100 when it cannot say.
 int getSystemFontScale();
 // No notch on this platform: false and 0.

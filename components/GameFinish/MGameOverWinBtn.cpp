@@ -11,8 +11,9 @@ void MGameOverWinBtn::pressButton(engine::Ref* sender) {
 }
 
 void MGameOverWinBtn::retryLevel() {
-    MLevelLayer::show(GameModelController::getInstance()->getGameLevel(), 1, true, true, nullptr,
-                      MLevelLayer::isChampionPlay());
+    MLevelLayer* popup = MLevelLayer::getInstance();
+    MLevelLayer::show(GameModelController::getInstance()->getGameLevel(), LevelLayerType_Retry, true, true, nullptr,
+                      popup && popup->isChampionPlay());
 }
 
 void MGameOverWinBtn::onNextClick(engine::Ref* sender, engine::Control::EventType) {

@@ -1,12 +1,19 @@
 #include "GamePowerLuckController.h"
-#include "SingletonRegistry.h"
 
+#include <algorithm>
+
+#include "SingletonRegistry.h"
+#include "core/kvGameCenterController/GameModelController.h"
 #include "engine/base/UserDefault.h"
 
 namespace {
 GamePowerLuckController*& instance() {
     static GamePowerLuckController* controller = nullptr;
     return controller;
+}
+
+engine::UserDefault* store() {
+    return engine::UserDefault::getInstance();
 }
 }  // namespace
 
@@ -23,10 +30,64 @@ void GamePowerLuckController::resetForTest() {
     instance() = nullptr;
 }
 
+GamePowerLuckController::GamePowerLuckController()
+    : _openBoxTime(store()->getIntegerForKey(kOpenBoxTimeKey, 0)) {}
+
+bool GamePowerLuckController::atLateLevel() {
+    return GameModelController::getInstance()->getGameLevel() >= kLateLevel;
+}
+
+int GamePowerLuckController::getOpenBoxTime() {
+    if (_openBoxTime < 0) _openBoxTime = 0;
+    return _openBoxTime;
+}
+
+void GamePowerLuckController::addOpenBoxTime() {
+    const int count = std::min(getOpenBoxTime() + 1, kMaxOpenBoxTime);
+    if (count == _openBoxTime) return;
+    _openBoxTime = count;
+    store()->setIntegerForKey(kOpenBoxTimeKey, _openBoxTime);
+}
+
+void GamePowerLuckController::subOpenBoxTime() {
+    setOpenBoxTime(getOpenBoxTime() - 1);
+}
+
+void GamePowerLuckController::setOpenBoxTime(int count) {
+    _openBoxTime = std::max(count, 0);
+    store()->setIntegerForKey(kOpenBoxTimeKey, _openBoxTime);
+}
+
+void GamePowerLuckController::addGameLevelFailedTimes(int n) {
+    if (!atLateLevel()) return;
+    store()->setIntegerForKey(kFailedTimesKey, getGameLevelFailedTimes() + n);
+    store()->flush();
+}
+
+int GamePowerLuckController::getGameLevelFailedTimes() const {
+    return store()->getIntegerForKey(kFailedTimesKey, 0);
+}
+
 bool GamePowerLuckController::getIsPlayerOpenBox() const {
-    return engine::UserDefault::getInstance()->getBoolForKey(kOpenBoxKey, false);
+    return store()->getBoolForKey(kOpenBoxKey, false);
 }
 
 void GamePowerLuckController::setIsPlayerOpenBox(bool opened) {
-    engine::UserDefault::getInstance()->setBoolForKey(kOpenBoxKey, opened);
+    if (atLateLevel()) store()->setBoolForKey(kOpenBoxKey, opened);
+}
+
+int GamePowerLuckController::getNotKeepClick() const {
+    return store()->getIntegerForKey(kNotKeepClickKey, 0);
+}
+
+void GamePowerLuckController::setNotKeepClick(int count) {
+    if (atLateLevel()) store()->setIntegerForKey(kNotKeepClickKey, count);
+}
+
+bool GamePowerLuckController::getIsSpeicalBox() const {
+    return store()->getBoolForKey(kSpecialBoxKey, false);
+}
+
+void GamePowerLuckController::setIsSpeicalBox(bool special) {
+    store()->setBoolForKey(kSpecialBoxKey, special);
 }

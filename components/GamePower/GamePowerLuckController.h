@@ -1,31 +1,51 @@
 #pragma once
-// The pre-level luck box's bookkeeping between levels.
+// The player's luck counters between levels, kept in stored settings: the gift
+// videos watched in a row before a level (0 to 3, "OPEN_NORMAL_BOX"), the late
+// levels failed, and the flags of the special box. Created on first use, never
+// destroyed; engine thread only.
 class GamePowerLuckController {
 public:
+    static constexpr const char* kOpenBoxTimeKey = "OPEN_NORMAL_BOX";
+    static constexpr const char* kFailedTimesKey = "GAME_LEVEL_FAILED_TIMES";
     static constexpr const char* kOpenBoxKey = "ISOPENBOX";
+    static constexpr const char* kNotKeepClickKey = "NOT_KEEP_CLICK";
+    static constexpr const char* kSpecialBoxKey = "ISSPECIALBOX";
+    // The failed-level count and the box flags move only from this level index on.
+    static constexpr int kLateLevel = 39;
+    static constexpr int kMaxOpenBoxTime = 3;
+
     static GamePowerLuckController* getInstance();
     static void resetForTest();
 
-    // Stored under "ISOPENBOX".
+    // A negative count reads as 0 (and is kept as 0).
+    int getOpenBoxTime();
+    // At most 3; the key is written only when the count changed.
+    void addOpenBoxTime();
+    // At least 0, always written.
+    void subOpenBoxTime();
+    // At least 0, written.
+    void setOpenBoxTime(int count);
+
+    // Below the late level index (of the level model's current level): nothing.
+    void addGameLevelFailedTimes(int n);
+    int getGameLevelFailedTimes() const;
     bool getIsPlayerOpenBox() const;
     void setIsPlayerOpenBox(bool opened);
-    int getNotKeepClick() const { return _notKeepClick; }
-    void setNotKeepClick(int count) { _notKeepClick = count; }
-    int getOpenBoxTime() const { return _openBoxTime; }
-    bool getIsSpeicalBox() const { return _specialBox; }
-    void setIsSpeicalBox(bool special) { _specialBox = special; }
+    int getNotKeepClick() const;
+    void setNotKeepClick(int count);
+    bool getIsSpeicalBox() const;
+    void setIsSpeicalBox(bool special);
 
-    // Per level entry.
-    void reset() { _clickGift = false; }
-    void addGameLevelFailedTimes(int n) { _levelFailedTimes += n; }
-    int getGameLevelFailedTimes() const { return _levelFailedTimes; }
     void setIsClickGift(bool clicked) { _clickGift = clicked; }
     bool getIsClickGift() const { return _clickGift; }
+    // Each level reset: the luck-box step count starts again.
+    void reset() { _luckBoxStep = 0; }
 
 private:
-    int _levelFailedTimes = 0;
+    GamePowerLuckController();
+    static bool atLateLevel();
+
     bool _clickGift = false;
-    int _notKeepClick = 0;
+    int _luckBoxStep = 0;
     int _openBoxTime = 0;
-    bool _specialBox = false;
 };

@@ -1,37 +1,51 @@
 #pragma once
-// The request to enable notifications: a screen read from
-// "tips_notification". Features open it when one of their screens closes.
+// The prompt that asks the player to turn notifications on, with a text and a
+// picture by occasion. Read from "tips_notification.zuvream"; modal on the
+// running scene, it leaves when its "out" has played and then runs its close
+// callback once.
 #include <functional>
 
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 
-// The occasion the prompt is shown for.
 enum PushNotificationTipsType : int {
-    PushNotificationTipsType_Setting = 0,
-    PushNotificationTipsType_DailyReward = 1,
-    PushNotificationTipsType_BestOffer = 2,
-    PushNotificationTipsType_Leaderboard = 3,
+    PushNotificationTips_DailyReward = 0,
+    PushNotificationTips_LifeFull = 1,
+    PushNotificationTips_LuckyPack = 2,
+    PushNotificationTips_Leaderboard = 3,
+    PushNotificationTips_News = 4,
+    PushNotificationTips_StayInTouch = 5,
 };
 
 class PushNotificationTips : public QCoreLayer {
 public:
-    static constexpr const char* kKeyShowAgain = "UserData_PushNotificationTips2";
-    static constexpr const char* kFileName = "tips_notification";
+    static constexpr const char* kFileName = "tips_notification.zuvream";
+    static constexpr const char* kShowAgainKey = "UserData_PushNotificationTips2";
+    static constexpr int kZOrder = 10002;
 
-    // The prompt may still be shown and notifications are not fully on.
-    static bool isCanShowNotificationsTips();
-    // Counts the prompt and shows it on the running scene; onClose runs when it
-    // closes, or at once when its screen cannot be read.
+    // The prompt on the running scene; none (logged) when its file does not read.
     static PushNotificationTips* createNotificationTips(const std::function<void()>& onClose,
                                                         const PushNotificationTipsType& type);
-    PushNotificationTipsType getType() const { return _type; }
-    // Runs the close callback once and leaves.
-    void close();
+    // The player has not ticked "don't show again" and notifications are not fully on.
+    static bool isCanShowNotificationsTips();
+
+    void setContent();
+    void initWithFunc(const std::function<void()>& onClose, const PushNotificationTipsType& type);
+    // Plays "out", leaves, then runs the close callback.
+    void hide();
+
+    void onNotifyClick(engine::Ref* sender = nullptr, engine::Control::EventType event = {});
+    void onThanksClick(engine::Ref* sender = nullptr, engine::Control::EventType event = {});
+    void onDontShowClick(engine::Ref* sender = nullptr, engine::Control::EventType event = {});
+    bool isShowAgain() const { return _showAgain; }
+
+    zuvream::ControlHandler onResolveZUVCCControlSelector(engine::Ref* target,
+                                                          const std::string& name) override;
 
 private:
     std::function<void()> _onClose;
-    PushNotificationTipsType _type = PushNotificationTipsType_Setting;
+    bool _showAgain = true;
+    bool _hiding = false;
 };
 
 QCORE_SCREEN_LOADER(PushNotificationTipsLoader, PushNotificationTips);

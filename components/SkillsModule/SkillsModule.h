@@ -27,6 +27,8 @@ public:
     static SkillsModule* getInstance();
     static void resetForTest();
 
+    // Adds or replaces a row (tests: the level powers 5-7 have no row in this system).
+    void setSkillsInfoForTest(SkillType type, const SkillsInfo& info) { _table[type] = info; }
     // None for SkillType_None and any value outside the table.
     const SkillsInfo* getSkillsInfo(SkillType type) const;
     // 0 when the type has no row.

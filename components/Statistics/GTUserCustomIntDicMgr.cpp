@@ -72,6 +72,12 @@ void GTUserCustomIntDicMgr::alterClickGameSettingTimes(int n) {
                                                        _data.clickgamesettingtimes());
 }
 
+void GTUserCustomIntDicMgr::alterNotificationTipsBtnContinue(int n) {
+    if (n == 0) return;
+    _data.set_notificationtipsbtncontinue(added(_data.notificationtipsbtncontinue(), n));
+    saveData();
+}
+
 void GTUserCustomIntDicMgr::alterPaySucTimes(int n) {
     if (n == 0) return;
     _data.set_paysuctimes(added(_data.paysuctimes(), n));

@@ -24,6 +24,8 @@ public:
     void alterChampionPlayEnterTimes(int n);
     void alterNotificationTipsNum(int n);
     int getNotificationTipsNum() const { return _data.notificationtipsnum(); }
+    // Notify presses on the notification prompt.
+    void alterNotificationTipsBtnContinue(int n);
     int getChampionPlayEnterTimes() const { return _data.championplayentertimes(); }
     // Presses of the in-level pause button: n added when not 0 and reported to
     // the usage-statistics client as kClickGameSettingTimesKey; saved with the rest.
@@ -52,6 +54,9 @@ public:
     }
     void alterCarelessAttachSwitchTimes(int n) {
         _data.set_carelessattachswitchtimes(_data.carelessattachswitchtimes() + n);
+    }
+    void alterChampionPlayEnterTimes(int n) {
+        _data.set_championplayentertimes(_data.championplayentertimes() + n);
     }
     const ProtoCommon::CusInDicForGTUserData& getData() const { return _data; }
     // The device's system font scale, told once at game start.

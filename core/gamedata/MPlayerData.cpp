@@ -406,10 +406,11 @@ void MPlayerData::addLifeLayer() {
     }
     engine::Scene* scene = TQSceneMng::getInstance()->getCurrentScene();
     if (!scene) {
-        engine::log("lives: no game or home scene for the lucky-lives popup");
+        engine::log("lives: no game or home scene for the lucky-life popup");
         return;
     }
-    auto* popup = GamePowerLifeLuckLayer::Layer();
+    GamePowerLifeLuckLayer* popup = GamePowerLifeLuckLayer::Layer();
+    if (!popup) return;
     popup->onOkClick();
     scene->addChild(popup, 50);
 }

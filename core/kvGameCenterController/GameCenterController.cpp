@@ -133,20 +133,28 @@ bool GameCenterController::_refuseUnplayable(int level) const {
 bool GameCenterController::levelStartup(int level) {
     if (_refuseUnplayable(level)) return false;
     _prepareLevel(level);
-    // The new game scene builds its game layer (and the mode's node) at creation.
-    MMapData::getInstance()->setLevelMode();
-    TQSceneMng::getInstance()->startScene(SceneType_Game);
-    return true;
+    return enterPreparedLevel(level, false);
 }
 
 bool GameCenterController::levelRestart(int level) {
     if (_refuseUnplayable(level)) return false;
     _prepareLevel(level);
-    Sound::shared()->stopAll();
-    GameModelController::getInstance()->setGameWin(false);
-    _gameStatus = GameStatus_Over;
+    return enterPreparedLevel(level, true);
+}
+
+bool GameCenterController::enterPreparedLevel(int level, bool restart) {
+    if (_refuseUnplayable(level)) return false;
+    if (restart) {
+        Sound::shared()->stopAll();
+        GameModelController::getInstance()->setGameWin(false);
+        _gameStatus = GameStatus_Over;
+    }
+    // The new game scene builds its game layer (and the mode's node) at creation.
     MMapData::getInstance()->setLevelMode();
-    TQSceneMng::getInstance()->reStartGame();
+    if (restart)
+        TQSceneMng::getInstance()->reStartGame();
+    else
+        TQSceneMng::getInstance()->startScene(SceneType_Game);
     return true;
 }
 

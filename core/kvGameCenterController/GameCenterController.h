@@ -48,6 +48,9 @@ public:
     bool levelStartup(int level);
     // The same or another level anew in a new game scene; false as levelStartup.
     bool levelRestart(int level);
+    // The scene switch of levelStartup (restart false) or levelRestart (true)
+    // for a level model the caller has already set up; false as levelStartup.
+    bool enterPreparedLevel(int level, bool restart);
     // Called by the game scene at the end of its configuration: builds the level.
     void beforeEnterGame();
     // The end of the opening camera move: the opening sequence starts.

@@ -161,8 +161,11 @@ TEST_F(EndScreensTest, HomeOfTheWinPanelStartsAGameSceneAndTheButtonBarsGoesHome
 
     bar->getCcbVarByName<engine::Control>("btn_retry")
         ->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
-    EXPECT_EQ(MLevelLayer::getLastShown().level, 5);
-    EXPECT_EQ(MLevelLayer::getLastShown().type, 1);
+    MLevelLayer* retry = MLevelLayer::getInstance(MLevelLayer::variantOf(5));
+    ASSERT_NE(retry, nullptr);
+    EXPECT_NE(retry->getParent(), nullptr) << "the level-start popup is up";
+    EXPECT_EQ(retry->getLevel(), 5);
+    EXPECT_EQ(retry->getLevelLayerType(), LevelLayerType_Retry);
 }
 
 }  // namespace

@@ -209,6 +209,8 @@ TEST_F(LivesTest, LifeFullNotificationFollowsTheRefill) {
 }
 
 TEST_F(LivesTest, AddLivesButtonOpensTheLuckyPopupOrWarnsOffline) {
+    // The popup's UI file comes with the sample data.
+    engine::FileUtils::getInstance()->setPackagedAssetsFolder(TEST_BUILD_DIR "/data");
     MPlayerData* profile = MPlayerData::getInstance();
     profile->subLife(4);
     // The home scene as the scene manager holds it.
@@ -239,7 +241,11 @@ TEST_F(LivesTest, AddLivesButtonOpensTheLuckyPopupOrWarnsOffline) {
     EXPECT_LE(drawn, 5);
     EXPECT_EQ(profile->getLife(), 1);
     popup->onOkClick();
+    EXPECT_EQ(profile->getLife(), 1) << "OK waits for the popup's opening";
+    for (int i = 0; i < 75; ++i) engine::Director::getInstance()->stepFrame(1.f / 60.f);
+    popup->onOkClick();
     EXPECT_EQ(profile->getLife(), 1 + drawn);
+    for (int i = 0; i < 33; ++i) engine::Director::getInstance()->stepFrame(1.f / 60.f);
     EXPECT_EQ(scene->getChildrenCount(), homeChildren);
 
     // With a level open the popup goes on the level's scene, though the director
