@@ -22,11 +22,11 @@ public:
     void alterPurchaseStartOnShopTips(int n);
     int getPurchaseStartOnShopTips() const { return _data.purchasestartonshoptips(); }
     void alterChampionPlayEnterTimes(int n);
+    int getChampionPlayEnterTimes() const { return _data.championplayentertimes(); }
+    // Notification prompts shown and their notify presses.
     void alterNotificationTipsNum(int n);
     int getNotificationTipsNum() const { return _data.notificationtipsnum(); }
-    // Notify presses on the notification prompt.
     void alterNotificationTipsBtnContinue(int n);
-    int getChampionPlayEnterTimes() const { return _data.championplayentertimes(); }
     // Presses of the in-level pause button: n added when not 0 and reported to
     // the usage-statistics client as kClickGameSettingTimesKey; saved with the rest.
     void alterClickGameSettingTimes(int n);
@@ -54,9 +54,6 @@ public:
     }
     void alterCarelessAttachSwitchTimes(int n) {
         _data.set_carelessattachswitchtimes(_data.carelessattachswitchtimes() + n);
-    }
-    void alterChampionPlayEnterTimes(int n) {
-        _data.set_championplayentertimes(_data.championplayentertimes() + n);
     }
     const ProtoCommon::CusInDicForGTUserData& getData() const { return _data; }
     // The device's system font scale, told once at game start.
