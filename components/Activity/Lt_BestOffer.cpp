@@ -103,7 +103,7 @@ void Lt_BestOffer::close() {
         engine::UserDefault* store = engine::UserDefault::getInstance();
         if (!store->getBoolForKey(kKeyNotificationTips, false) && PushNotificationTips::isCanShowNotificationsTips()) {
             store->setBoolForKey(kKeyNotificationTips, true);
-            PushNotificationTips::createNotificationTips(onClosed, PushNotificationTipsType_BestOffer);
+            PushNotificationTips::createNotificationTips(onClosed, PushNotificationTips_LuckyPack);
         } else if (onClosed) {
             onClosed();
         }

@@ -7,10 +7,6 @@
 #include "core/gamedata/MPlayerData.h"
 #include "engine/base/Log.h"
 
-namespace {
-constexpr int kStartMode = 0;
-}
-
 bool ChampionsModule::isOpened() const {
     return MPlayerData::getInstance()->getLastLevel() >= MMapData::getInstance()->getMaxLevel();
 }
@@ -38,5 +34,5 @@ void ChampionsModule::startLevel() {
         }
         startChampionPlay(level);
     }
-    MLevelLayer::show(_play->level, kStartMode, false, true, nullptr, true);
+    MLevelLayer::show(_play->level, LevelLayerType_Start, false, true, nullptr, true);
 }

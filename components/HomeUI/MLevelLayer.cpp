@@ -287,7 +287,7 @@ void MLevelLayer::setContent(int level) {
             CoreFunc::lockScreenByTag(kGuideLockTag);
     }
     const ChampionPlayData* champion = ChampionsModule::getInstance()->getChampionPlayData();
-    if (champion && _championPlay && champion->enterCount <= 0)
+    if (champion && _championPlay && champion->playCount <= 0)
         _crown = true;
     else
         _crown = level == player->getLastLevel() && player->getLevelEnterTimes(level) <= 0;
@@ -472,7 +472,7 @@ void MLevelLayer::openGame(int level) {
     model->setIsChampionPlay(_championPlay);
     player->setLastEnterLevel(level);
     if (ChampionPlayData* champion = ChampionsModule::getInstance()->getChampionPlayData()) {
-        ++champion->enterCount;
+        ++champion->playCount;
         model->setStepNum(model->getStepNum() - 2, false);
         GTUserCustomIntDicMgr::getInstance()->alterChampionPlayEnterTimes(1);
     }

@@ -56,7 +56,9 @@ PushNotificationTips* PushNotificationTips::createNotificationTips(const std::fu
     auto* tips = dynamic_cast<PushNotificationTips*>(readScreen(library, kFileName, nullptr, kFileName));
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!tips || !scene) {
+        // The caller's close callback still runs: what it waited for goes on.
         engine::log("notification prompt: %s", tips ? "no running scene" : "its file did not read");
+        if (onClose) onClose();
         return nullptr;
     }
     tips->setContent();
@@ -93,6 +95,7 @@ void PushNotificationTips::setContent() {
 void PushNotificationTips::initWithFunc(const std::function<void()>& onClose,
                                         const PushNotificationTipsType& type) {
     _onClose = onClose;
+    _type = type;
     const int index = type >= 0 && type < static_cast<int>(std::size(kTexts)) ? type : 0;
     const TipsText& text = kTexts[index];
     auto* title = getCcbVarByName<engine::Label>("title");
@@ -115,6 +118,17 @@ void PushNotificationTips::hide() {
             if (onClose) onClose();
         },
         true);
+}
+
+void PushNotificationTips::close() {
+    if (_hiding) return;
+    _hiding = true;
+    std::function<void()> onClose = std::move(_onClose);
+    _onClose = nullptr;
+    retain();
+    removeFromParent();
+    if (onClose) onClose();
+    release();
 }
 
 void PushNotificationTips::onNotifyClick(engine::Ref* sender, engine::Control::EventType) {

@@ -23,7 +23,8 @@ public:
     static constexpr const char* kShowAgainKey = "UserData_PushNotificationTips2";
     static constexpr int kZOrder = 10002;
 
-    // The prompt on the running scene; none (logged) when its file does not read.
+    // The prompt on the running scene; none (logged, onClose run at once) when
+    // its file does not read.
     static PushNotificationTips* createNotificationTips(const std::function<void()>& onClose,
                                                         const PushNotificationTipsType& type);
     // The player has not ticked "don't show again" and notifications are not fully on.
@@ -33,6 +34,9 @@ public:
     void initWithFunc(const std::function<void()>& onClose, const PushNotificationTipsType& type);
     // Plays "out", leaves, then runs the close callback.
     void hide();
+    // Leaves at once and runs the close callback (once).
+    void close();
+    PushNotificationTipsType getType() const { return _type; }
 
     void onNotifyClick(engine::Ref* sender = nullptr, engine::Control::EventType event = {});
     void onThanksClick(engine::Ref* sender = nullptr, engine::Control::EventType event = {});
@@ -44,6 +48,7 @@ public:
 
 private:
     std::function<void()> _onClose;
+    PushNotificationTipsType _type = PushNotificationTips_DailyReward;
     bool _showAgain = true;
     bool _hiding = false;
 };

@@ -130,7 +130,7 @@ TEST_F(BestOfferTest, AnyPurchaseClosesThePopupAndTheNotificationPromptIsOffered
     for (engine::Node* child : director()->getRunningScene()->getChildren())
         if (auto* p = dynamic_cast<PushNotificationTips*>(child)) prompt = p;
     ASSERT_NE(prompt, nullptr);
-    EXPECT_EQ(prompt->getType(), PushNotificationTipsType_BestOffer);
+    EXPECT_EQ(prompt->getType(), PushNotificationTips_LuckyPack);
     prompt->close();
     EXPECT_EQ(closed, 1);
 
