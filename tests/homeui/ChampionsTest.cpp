@@ -48,8 +48,13 @@ TEST_F(ChampionsTest, OpensOnceEveryLevelIsPassedAndDrawsNoLevelFromASmallGroup)
 TEST_F(ChampionsTest, AnUnfinishedPlayIsOfferedAgainOnItsLevel) {
     champions()->startChampionPlay(5);
     champions()->startLevel();
-    EXPECT_EQ(MLevelLayer::getLastShown().level, 5);
-    EXPECT_TRUE(MLevelLayer::isChampionPlay());
+    MLevelLayer* popup = MLevelLayer::getInstance(MLevelLayer::variantOf(5));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(popup->getParent(), nullptr) << "the level-start popup is up";
+    EXPECT_EQ(popup->getLevel(), 5);
+    EXPECT_TRUE(popup->isChampionPlay());
+    EXPECT_EQ(popup->getCcbVarByName<engine::Label>("lbLevel")->getString(), "League");
+    EXPECT_EQ(popup->getOpenTimeline(), "open_crown") << "a champions play not entered yet";
     champions()->getChampionPlayData()->playCount = 1;
     champions()->startLevel();
     ASSERT_NE(champions()->getChampionPlayData(), nullptr);
