@@ -61,6 +61,11 @@ BubbleCore::BubbleCore() {
     family(1360, BubType_ArrowD2, kFourColors, 4);
     family(1370, BubType_ArrowD3, kFourColors, 4);
     family(1500, BubType_TwoColor, kTwoColorPairs, 28);
+    // What a taichi generator's throw makes of a plain bubble: the two-colour bubble of the pair.
+    {
+        constexpr BubColor kThrowPairs[] = {3, 5, 9, 6, 10, 12};
+        for (int i = 0; i < 6; ++i) _addRow(1380 + i, BubType_TwoColor, kThrowPairs[i]);
+    }
     // Two of the level's colours, drawn by the loader.
     _addRow(1528, BubType_TwoColor, 0);
     for (int id : {103, 102, 101, 210, 211, 177, 178, 180, 181, 226, 111, 119}) _addRow(id, id, 0);

@@ -309,12 +309,14 @@ bool MBubble::isRoundExplodeBubble(MBubble* b) {
 }
 
 void MBubble::turnEnd(TurnEndPass& pass) {
-    // A plain awake bubble on screen, not switched on, may become a taichi's.
-    if (pass.phase == TurnEndPhase::Taichi && !_asleep && _type == BubType_Normal && isIphone6ScreenIn() &&
-        (!isAttach(AttachType_Switch) || !isSwitchOn()))
-        pass.targets.push_back(this);
+    if (pass.phase == TurnEndPhase::Taichi && isThrowTarget()) pass.targets.push_back(this);
     onTurnEnd(pass);
     if (_attachHolder) _attachHolder->onTurnEnd(pass);
+}
+
+bool MBubble::isThrowTarget() {
+    // A plain awake bubble on screen, not switched on.
+    return !_asleep && _type == BubType_Normal && isIphone6ScreenIn() && (!isAttach(AttachType_Switch) || !isSwitchOn());
 }
 
 bool MBubble::isChained(int colour) {

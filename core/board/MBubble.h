@@ -210,6 +210,8 @@ public:
     // The bubble's part in a turn-end phase: the plain bubble's rules, the kind's
     // hook, then each attachment's hook.
     void turnEnd(TurnEndPass& pass);
+    // A bubble a taichi generator may throw at.
+    bool isThrowTarget();
 
     // ---- kind and colour --------------------------------------------------------------
     BubType getBubType() const { return _type; }

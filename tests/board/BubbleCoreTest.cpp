@@ -65,7 +65,7 @@ TEST(BubbleCoreTest, SingleRowsAndTheirKinds) {
         EXPECT_EQ(row->type, s.kind) << s.id;
         EXPECT_EQ(row->color, 0) << s.id;
     }
-    EXPECT_EQ(BubbleCore::getInstance()->getTemplates().size(), 118u);
+    EXPECT_EQ(BubbleCore::getInstance()->getTemplates().size(), 124u) << "with the six rows of the taichi generator's pairs";
 }
 
 TEST(BubbleCoreTest, IdsWithoutARowAnswerNone) {

@@ -100,7 +100,7 @@ TEST_F(MultiCellBubbleTest, ItDropsWholeAndAForcedPopOfACoveredCellReachesTheHea
     ASSERT_NE(hidden, nullptr);
     engine::RefVector<MBubble> keepHidden{hidden};
     EXPECT_FLOAT_EQ(hidden->drop(0.5f), 0.f) << "a covered cell never drops itself";
-    EXPECT_FLOAT_EQ(hidden->forceExplode(0.25f), 0.25f);
+    EXPECT_FLOAT_EQ(hidden->forceExplode(0.25f), 0.f) << "the generator falls and answers no time";
     EXPECT_TRUE(head->isExplode()) << "the forced pop reached the head";
     for (int index : cells)
         EXPECT_EQ(board()->getBubbleWithGrid(MMap::index2Grid(index), true), nullptr) << "cell " << index << " is free";

@@ -1,0 +1,158 @@
+// The taichi generator and the time poison on drawn boards: the generator's
+// hits, fall, throws and their bounds, its conversion table; the poison's
+// count-down, stun, lives and the shots it steals.
+#include "BoardFixture.h"
+#include "components/Bubbles/MTaichiGeneratorBubble.h"
+#include "components/Bubbles/MTimePoisonBubble.h"
+#include "components/Bubbles/MTwoColorBubble.h"
+#include "core/kvGameCenterController/GameCenterController.h"
+#include "core/kvGameCenterController/GameModelController.h"
+#include "extesions/CreateBubbleItem.h"
+
+namespace boardtest {
+namespace {
+
+class BigKindsTest : public BoardFixture {
+protected:
+    void SetUp() override {
+        BoardFixture::SetUp();
+        GameModelController::getInstance()->newGameModel();
+        GameCenterController::resetForTest();
+    }
+    template <class T>
+    static T* kindAt(int column, int row) {
+        return dynamic_cast<T*>(at(column, row));
+    }
+};
+
+// Template 180 is a taichi generator (its head at the cell, two covered cells below).
+TEST_F(BigKindsTest, AGeneratorFallsOnItsThirdHitAndIgnoresHitsWhileThrowing) {
+    loadBoard({" 180 . . . . . . . . .", ". . . . . . . . . . .", " R R B . . . . . . ."});
+    auto* generator = kindAt<MTaichiGeneratorBubble>(0, 0);
+    ASSERT_NE(generator, nullptr);
+    engine::RefVector<MBubble> held{generator};
+    generator->onBeingHit(0.f);
+    EXPECT_EQ(generator->getHitCount(), 1);
+    // The second hit comes before the first one's throw: it replaces that reaction.
+    generator->onBeingHit(0.f);
+    EXPECT_EQ(generator->getHitCount(), 2);
+    EXPECT_EQ(at(0, 0), generator);
+    generator->onBeingHit(0.f);
+    EXPECT_EQ(generator->getHitCount(), 3);
+    EXPECT_EQ(at(0, 0), nullptr) << "the third hit knocks it off, covered cells and all";
+    EXPECT_EQ(at(0, 1), nullptr);
+    EXPECT_FALSE(generator->isBusy()) << "and starts no throw";
+    stepFrames(120);
+}
+
+TEST_F(BigKindsTest, AThrowTurnsItsTargetIntoTheTwoColourBubbleOfThePair) {
+    loadBoard({" 180 . . . . . . . . .", ". . . . . . . . . . .", " R B . . . . . . . ."});
+    auto* generator = kindAt<MTaichiGeneratorBubble>(0, 0);
+    ASSERT_NE(generator, nullptr);
+    MBubble* red = at(0, 2);
+    ASSERT_NE(red, nullptr);
+    GameModelController::getInstance()->setLevelsColor(1 | 2);
+    const float end = generator->generatBubble(0.f, red);
+    EXPECT_GT(end, 0.f);
+    EXPECT_TRUE(generator->isBusy());
+    generator->onBeingHit(0.f);
+    EXPECT_EQ(generator->getHitCount(), 0) << "a hit during a throw counts nothing";
+    EXPECT_FLOAT_EQ(generator->generatBubble(0.f, at(1, 2)), 0.f) << "one throw at a time";
+    stepFrames(static_cast<int>(end * 60.f) + 10);
+    auto* pair = dynamic_cast<MTwoColorBubble*>(at(0, 2));
+    ASSERT_NE(pair, nullptr) << "red and the thrown blue make id 1380";
+    EXPECT_EQ(pair->getBubColor(), 3);
+    EXPECT_FALSE(generator->isBusy());
+}
+
+TEST_F(BigKindsTest, TwoGeneratorsNeverThrowAtOneTarget) {
+    loadBoard({" 180 . . 180 . . . . .", ". . . . . . . . . . .", " . . . . R . . . . ."});
+    GameModelController::getInstance()->setLevelsColor(1 | 2);
+    auto* first = kindAt<MTaichiGeneratorBubble>(0, 0);
+    auto* second = kindAt<MTaichiGeneratorBubble>(3, 0);
+    ASSERT_TRUE(first && second);
+    board()->runTurnEndPhase(TurnEndPhase::Taichi, 0.f);
+    EXPECT_NE(first->isBusy(), second->isBusy()) << "one plain bubble: one throw";
+    stepFrames(240);
+}
+
+TEST_F(BigKindsTest, ThrowsHaveTheirBoundsAndTableAndASingleColourBoardThrowsNothing) {
+    float windUp = 0.f;
+    const float r = 100.f;
+    const auto towards = [r](float degrees) {
+        const float a = degrees * 3.14159265f / 180.f;
+        return engine::Vec2(r * std::sin(a), -r * std::cos(a));
+    };
+    EXPECT_STREQ(MTaichiGeneratorBubble::throwAnimation(towards(15.f), &windUp), "t_bottom");
+    EXPECT_FLOAT_EQ(windUp, 0.56666666f);
+    EXPECT_STREQ(MTaichiGeneratorBubble::throwAnimation(towards(165.f), &windUp), "t_up");
+    EXPECT_FLOAT_EQ(windUp, 0.73333335f);
+    EXPECT_STREQ(MTaichiGeneratorBubble::throwAnimation(towards(-60.f), &windUp), "t_lt");
+    EXPECT_STREQ(MTaichiGeneratorBubble::throwAnimation(towards(60.f), &windUp), "t_rt");
+    EXPECT_FLOAT_EQ(windUp, 0.6666667f);
+    const int pairs[][2] = {{3, 1380}, {5, 1381}, {9, 1382}, {6, 1383}, {10, 1384}, {12, 1385}, {16 | 2, 0}};
+    for (const auto& p : pairs) EXPECT_EQ(MTaichiGeneratorBubble::levelIdOfPair(p[0]), p[1]) << p[0];
+    GameModelController::getInstance()->setLevelsColor(2);
+    EXPECT_EQ(MTaichiGeneratorBubble::drawColour(2), 0) << "no other colour: no throw, no modulo 0";
+    loadBoard({" 180 . . . . . . . . .", ". . . . . . . . . . .", " R R . . . . . . . ."});
+    GameModelController::getInstance()->setLevelsColor(2);
+    auto* generator = kindAt<MTaichiGeneratorBubble>(0, 0);
+    EXPECT_FLOAT_EQ(generator->generatBubble(0.5f, at(0, 2)), 0.5f);
+    EXPECT_FALSE(generator->isBusy());
+}
+
+// Template 210 is a time poison.
+TEST_F(BigKindsTest, APoisonCountsFiveTurnsThenStealsUpToThreeShots) {
+    struct Case {
+        int shots, left;
+    };
+    for (const Case& c : {Case{7, 4}, Case{2, 0}}) {
+        loadBoard({" 210 . . . . . . . . .", ". . . . . . . . . . .", " R . . . . . . . . ."});
+        auto* poison = kindAt<MTimePoisonBubble>(0, 0);
+        ASSERT_NE(poison, nullptr);
+        GameModelController* model = GameModelController::getInstance();
+        model->setStepNum(c.shots, false);
+        for (int expected : {4, 3, 2, 1}) {
+            board()->runTurnEndPhase(TurnEndPhase::TimePoison, 0.f);
+            EXPECT_EQ(poison->getCounter(), expected);
+        }
+        EXPECT_EQ(model->getStepNum(), c.shots);
+        const float end = board()->runTurnEndPhase(TurnEndPhase::TimePoison, 0.f);
+        EXPECT_EQ(poison->getState(), 1) << "attacking";
+        EXPECT_EQ(model->getStepNum(), c.left) << "steals min(shots, 3)";
+        EXPECT_EQ(poison->getCounter(), 5);
+        EXPECT_GT(end, 0.f);
+        board()->runTurnEndPhase(TurnEndPhase::TimePoison, 0.f);
+        EXPECT_EQ(poison->getCounter(), 5) << "no count while attacking";
+        stepFrames(static_cast<int>(end * 60.f) + 120);
+        EXPECT_EQ(poison->getState(), 0) << "back to counting";
+    }
+}
+
+TEST_F(BigKindsTest, AStunnedPoisonSkipsATurnAndHitsCostLives) {
+    loadBoard({" 210 . . . . . . . . .", ". . . . . . . . . . .", " R . . . . . . . . ."});
+    auto* poison = kindAt<MTimePoisonBubble>(0, 0);
+    ASSERT_NE(poison, nullptr);
+    engine::RefVector<MBubble> held{poison};
+    poison->setIsCount(false);
+    board()->runTurnEndPhase(TurnEndPhase::TimePoison, 0.f);
+    EXPECT_EQ(poison->getCounter(), 5) << "stunned: no count";
+    board()->runTurnEndPhase(TurnEndPhase::TimePoison, 0.f);
+    EXPECT_EQ(poison->getCounter(), 4) << "counting again the next turn";
+    poison->onAfterExplodeStrike(BubID{BubType_Normal, 2});
+    EXPECT_EQ(poison->getLife(), 2);
+    board()->runTurnEndPhase(TurnEndPhase::TimePoison, 0.f);
+    EXPECT_EQ(poison->getCounter(), 3) << "a hit turn still counts";
+    EXPECT_FALSE(poison->isHitThisTurn());
+    poison->updateLife(0.f);
+    EXPECT_EQ(at(0, 0), poison);
+    const float dead = poison->getItem() ? poison->getItem()->getAnimTime("dead") : 0.f;
+    EXPECT_FLOAT_EQ(poison->updateLife(0.f), dead) << "the last life ends after \"dead\"";
+    EXPECT_EQ(at(0, 0), nullptr) << "all three cells leave";
+    EXPECT_EQ(at(0, 1), nullptr);
+    EXPECT_EQ(at(1, 1), nullptr);
+    stepFrames(240);
+}
+
+}  // namespace
+}  // namespace boardtest
