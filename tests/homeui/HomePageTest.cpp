@@ -116,6 +116,8 @@ TEST_F(HomePageTest, TheAfterLevelChainRunsToItsEndAndShowsEachPopupOnce) {
 
     engine::UserDefault::getInstance()->setIntegerForKey(MHomeLayer::kFreeGoldPopKey, 1);
     MPlayerData::getInstance()->unLockLevel(ShopBundleTipsModule::kFirstBundleLevel, 0);  // the starter bundle is due
+    // Level 19 plays a sample level drawn at random; its hard-level offer counts as shown.
+    ShopBundleTipsModule::getInstance()->setDiffcultLevelTipsPoped(ShopBundleTipsModule::kFirstBundleLevel, true);
     page()->passLevellogic();
     EXPECT_EQ(page()->getChainStep(), 3) << "it waits at the free-coins popup";
     EXPECT_FALSE(map()->getTableView()->isTouchEnabled());

@@ -46,8 +46,11 @@ protected:
         return level;
     }
     static ProtoLevels::LevelBriefInfo catalogue(std::initializer_list<const char*> names, int mode = 1) {
+        return catalogue(std::vector<std::string>(names.begin(), names.end()), mode);
+    }
+    static ProtoLevels::LevelBriefInfo catalogue(const std::vector<std::string>& names, int mode = 1) {
         ProtoLevels::LevelBriefInfo brief;
-        for (const char* name : names) {
+        for (const std::string& name : names) {
             brief.add_levelname(name);
             brief.add_levelmode(mode);
             brief.add_leveldifficulty(0);

@@ -151,20 +151,25 @@ TEST_F(LevelUpdateTest, RequestBodyIsByteExactAndSentOncePerRun) {
 
 TEST_F(LevelUpdateTest, ScriptedUpdateReplacesFilesAndTheCatalogueReloads) {
     MLevelData* data = MLevelData::getInstance();
-    ASSERT_EQ(data->getCatalogueSize(), 8);
+    // The update adds one level after the sample ones.
+    const int before = data->getCatalogueSize();
+    ASSERT_GE(before, 8);
+    const std::string added = "lv" + std::to_string(before + 1);
     ASSERT_EQ(data->getBubbleList(0, 0).front().id, 0);
     ConfigMgr::getInstance()->getConfig("bubble_info.cfg");
 
-    ProtoLevels::LevelBriefInfo brief =
-        catalogue({"lv1", "lv2", "lv3", "lv4", "lv5", "lv6", "lv7", "lv8", "lv9"});
+    std::vector<std::string> names;
+    for (int i = 1; i <= before + 1; ++i) names.push_back("lv" + std::to_string(i));
+    ProtoLevels::LevelBriefInfo brief = catalogue(names);
     // A bubble off the board is skipped when the level is read; the file is still good.
     ProtoLevels::Level lv9 = levelFrom(kLv9);
     lv9.add_bubbles()->set_index(-3);
     gateway.serveArchive(zipOf({
         {"levels/lv1.lvdat", scrambled(levelFrom(kNewLv1))},
-        {"levels/lv9.lvdat", scrambled(lv9)},
+        {"levels/" + added + ".lvdat", scrambled(lv9)},
         {"level.lvbi", scrambled(brief)},
-        {"tables/levels_group.cfg", "id-int32,base-string,additional-string\n0,\"lv,1-9\",\n"},
+        {"tables/levels_group.cfg",
+         "id-int32,base-string,additional-string\n0,\"lv,1-" + std::to_string(before + 1) + "\",\n"},
         {"bubble_info.cfg",
          "id-int32,id_group-int32,level_id-int32,id_start-int32,id_end-int32\n1,1,9,0,7\n"},
         {".DS_Store", "junk"},
@@ -176,7 +181,9 @@ TEST_F(LevelUpdateTest, ScriptedUpdateReplacesFilesAndTheCatalogueReloads) {
     ASSERT_TRUE(stepFramesUntil([] { return HotAssetsModule::getInstance()->getLevelVersion() == 3; }));
 
     auto* files = engine::FileUtils::getInstance();
-    for (const char* name : {"lv1.lvdat", "lv9.lvdat", "level.lvbi", "levels_group.cfg", "bubble_info.cfg"}) {
+    for (const std::string& name :
+         {std::string("lv1.lvdat"), added + ".lvdat", std::string("level.lvbi"), std::string("levels_group.cfg"),
+          std::string("bubble_info.cfg")}) {
         EXPECT_TRUE(files->isFileExist(hotFile(name))) << name;
     }
     EXPECT_FALSE(files->isFileExist(hotFile(".DS_Store")));
@@ -186,10 +193,10 @@ TEST_F(LevelUpdateTest, ScriptedUpdateReplacesFilesAndTheCatalogueReloads) {
     EXPECT_EQ(storedVersion(), 3);
     EXPECT_EQ(GTUserCustomIntDicMgr::getInstance()->getUserHotLevelVersion(), 3);
 
-    EXPECT_EQ(data->getCatalogueSize(), 9) << "the catalogue reloaded in place";
-    EXPECT_EQ(data->getLevelCount(0), 9);
+    EXPECT_EQ(data->getCatalogueSize(), before + 1) << "the catalogue reloaded in place";
+    EXPECT_EQ(data->getLevelCount(0), before + 1);
     EXPECT_EQ(data->getBubbleList(0, 0).front().id, 3) << "lv1 now comes from the update";
-    EXPECT_EQ(data->getBubbleList(0, 8).size(), 10u);
+    EXPECT_EQ(data->getBubbleList(0, before).size(), 10u);
     EXPECT_EQ(ConfigMgr::getInstance()->getConfig("bubble_info.cfg")->getInt(1, "level_id"), 9);
     EXPECT_FALSE(
         files->isDirectoryExist(engine::FileUtils::getInstance()->getWritablePath() + "hot_assets_staging"));

@@ -21,6 +21,15 @@ printf '\x32' | dd of="$d/lv5.lvdat" bs=1 seek=0 conv=notrunc status=none  # fir
 printf '\x9a\xe5\x9a\x6d' | dd of="$d/lv6.lvdat" bs=1 seek=1 conv=notrunc status=none
 head -c 4194304 /dev/zero | tr '\0' '\377' >"$d/lv7.lvdat"  # 4 MB of garbage
 head -c 4194304 /dev/zero >"$d/lv8.lvdat"                   # 4 MB of the bare key
+# Every later level: a kilobyte of garbage.
+levels=8
+for f in "$data"/lv*.lvdat; do
+  n="$(basename "$f" .lvdat)"
+  n="${n#lv}"
+  [ "$n" -gt 8 ] || continue
+  head -c 1024 /dev/zero | tr '\0' '\377' >"$d/lv$n.lvdat"
+  levels=$((levels + 1))
+done
 "$runner" --data "$d" "$@" >"$work/out.txt" 2>"$work/log.txt"
 grep -E "^level (file|catalogue)" "$work/log.txt" || true
 cat "$work/out.txt"
@@ -28,7 +37,7 @@ if grep '^level ' "$work/out.txt" | grep -v ': cannot be loaded ' >&2; then
   echo "a damaged level above was played" >&2
   exit 1
 fi
-if [ "$(grep -c ': cannot be loaded ' "$work/out.txt")" -ne 8 ]; then
+if [ "$(grep -c ': cannot be loaded ' "$work/out.txt")" -ne "$levels" ]; then
   echo "not every damaged level was refused" >&2
   exit 1
 fi
