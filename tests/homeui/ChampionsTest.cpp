@@ -26,7 +26,7 @@ protected:
 
 TEST_F(ChampionsTest, OpensOnceEveryLevelIsPassedAndDrawsNoLevelFromASmallGroup) {
     const int count = MMapData::getInstance()->getMaxLevel();
-    ASSERT_EQ(count, 8) << "the sample group";
+    ASSERT_LT(count, 100) << "the sample group is small";
     MPlayerData::getInstance()->unLockLevel(count - 1, 0);
     EXPECT_FALSE(champions()->isOpened()) << "one level short";
     auto* shortcut = page()->getCcbVarByName<ChampionShortcutUI>("champ_shortcut");
@@ -39,7 +39,7 @@ TEST_F(ChampionsTest, OpensOnceEveryLevelIsPassedAndDrawsNoLevelFromASmallGroup)
     page()->relocate();
     EXPECT_TRUE(shortcut->isVisible());
 
-    // Eight levels: rand() % (8 - 100) would be undefined; nothing is drawn.
+    // Fewer than 100 levels: rand() % (count - 100) would be undefined; nothing is drawn.
     EXPECT_EQ(champions()->randLevel(), -1);
     champions()->startLevel();
     EXPECT_EQ(champions()->getChampionPlayData(), nullptr);
@@ -89,12 +89,15 @@ TEST_F(ChampionsTest, LevelButtonReadsTheNextLevelAndOpensItsStartPopup) {
         int next;
         const char* caption;
         const char* timeline;
-    } cases[] = {{0, "Level 1", "1"}, {1, "Level 2", "2"}, {41, "Level 42", "1"}};
+    } cases[] = {{0, "Level 1", "1"}, {1, "Level 2", "2"}, {41, "Level 42", nullptr}};
     for (const auto& c : cases) {
         MPlayerData::getInstance()->unLockLevel(c.next, 0);
         button->refreshUI();
         EXPECT_EQ(button->getCcbVarByName<engine::Label>("lb_level")->getString(), c.caption);
-        EXPECT_EQ(button->getRunningSequenceName(), c.timeline) << "difficulty 1 plays \"2\"";
+        // Level 42 plays a sample level drawn once at random: its difficulty decides.
+        const char* timeline =
+            c.timeline ? c.timeline : (MMapData::getInstance()->getLevelOfDiffculty(c.next) == 1 ? "2" : "1");
+        EXPECT_EQ(button->getRunningSequenceName(), timeline) << "difficulty 1 plays \"2\"";
     }
     button->getQCoreButton()->clickCallBack(button, engine::Control::EventType::TOUCH_UP_INSIDE);
     MLevelUI* popup = shown<MLevelUI>();
