@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ConfigUtils.h"
+#include "ConfigData.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -12,18 +12,22 @@ GiftBoxModule::GiftBoxModule() {
 }
 
 bool GiftBoxModule::loadConfigData(const std::string& text) {
-    std::map<int, GiftRow> rows;
-    std::vector<std::string> lines;
-    ConfigUtils::splitByChar(text, '\n', lines);
-    for (size_t i = 1; i < lines.size(); ++i) {
-        if (lines[i].empty() || lines[i][0] == '#') continue;
-        std::vector<int> cells;
-        ConfigUtils::split2list(lines[i], cells, ',');
-        if (cells.size() < 4 || cells[0] < 0 || cells[0] > 1000) {
-            engine::log("gift table: line %zu is not id,num,total,grade: \"%s\"", i + 1, lines[i].c_str());
+    ConfigData table(kConfigFile);
+    table.loadText(text);
+    for (const char* column : {"num", "total", "grade"}) {
+        if (!table.existField(column)) {
+            engine::log("gift table %s: no column \"%s\"; the table is not taken", kConfigFile, column);
             return false;
         }
-        rows[cells[0]] = GiftRow{cells[1], cells[2], cells[3]};
+    }
+    std::map<int, GiftRow> rows;
+    for (const int32_t id : table.getIds()) {
+        // The carousel walks every id up to the highest: ids stay small.
+        if (id < 0 || id > kMaxId) {
+            engine::log("gift table %s: id %d is out of 0 to %d; the row is left out", kConfigFile, id, kMaxId);
+            continue;
+        }
+        rows[id] = GiftRow{table.getInt(id, "num"), table.getInt(id, "total"), table.getInt(id, "grade")};
     }
     _rows = std::move(rows);
     return true;

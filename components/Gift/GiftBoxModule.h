@@ -14,6 +14,8 @@
 class GiftBoxModule {
 public:
     static constexpr const char* kConfigFile = "gift_box.cfg";
+    // The highest id a gift row may have.
+    static constexpr int kMaxId = 1000;
 
     static GiftBoxModule* getInstance() {
         if (!SingletonSlot<GiftBoxModule>::exists()) REGISTER_SINGLETON_RESET(GiftBoxModule);
@@ -25,8 +27,8 @@ public:
     void statisticsLevel() { ++_levels; }
     int getLevelCount() const { return _levels; }
 
-    // Reads a gift table (the "id-int32,num-int32,total-int32,grade-int32"
-    // header and its rows); false (logged, table unchanged) when it does not parse.
+    // Reads a gift table (columns id, num, total, grade); false (logged, table
+    // unchanged) without those columns; rows with an id outside 0 to 1000 are left out.
     bool loadConfigData(const std::string& text);
     // The gift table's row count (ids 0 to count - 1).
     int getConfigData() const { return _rows.empty() ? 0 : _rows.rbegin()->first + 1; }

@@ -65,6 +65,16 @@ TEST_F(CarouselTest, RolesInOrderWithTheirStepsAndLimits) {
     EXPECT_EQ(RotaryTableLayer::getPos(-5), engine::Vec2(-137.f, 0.f));
 }
 
+TEST_F(CarouselTest, AGiftTableWithoutItsColumnsOrWithHugeIdsIsRefusedOrTrimmed) {
+    GiftBoxModule* gifts = GiftBoxModule::getInstance();
+    EXPECT_FALSE(gifts->loadConfigData("id-int32,num-int32\n0,1\n"));
+    EXPECT_EQ(gifts->getConfigData(), 9) << "the table read before stays";
+    EXPECT_TRUE(gifts->loadConfigData(
+        "id-int32,num-int32,total-int32,grade-int32\n2147483647,1,10,3\n-5,1,10,1\n3,1,10,2\n"));
+    EXPECT_EQ(gifts->getConfigData(), 4) << "ids outside 0 to 1000 are left out";
+    EXPECT_TRUE(gifts->isRole(3));
+}
+
 TEST_F(CarouselTest, FourRolesAndTheStartCardOfTheLastUnlock) {
     GiftBoxModule::getInstance()->setUnlock(0);
     GiftBoxModule::resetForTest();
