@@ -1,6 +1,9 @@
 #pragma once
-// The lives counter: a screen read from its UI file. The flying hearts of the
-// effect player land on its current heart icon and update it as they arrive.
+// The lives counter of the home screen's top bar: the number of lives, the
+// refill countdown to the next life, the unlimited-lives countdown and which
+// layout applies (five or six hearts; normal, full or unlimited). Its
+// once-a-second tick, driven by the top bar, also refills the lives by the
+// stored life time. Read from "LifeValueNode" inside the top bar's file.
 #include <string>
 
 #include "ccb/QCoreLayer.h"
@@ -8,34 +11,55 @@
 
 class LifeValueNode : public QCoreLayer {
 public:
-    // The current heart icon (the member "heart"; the counter itself without one).
-    engine::Node* getCurNut();
+    static constexpr const char* kTimeUpdateNotice = "life_shop_time_update";
+
+    // The lives label and the layout from the profile.
+    void refresh();
+    // The once-a-second countdown and refill.
+    void updateTime();
     // The pop label shows "+n".
     void setPopNumber(int n);
-    const std::string& getPopText() const { return _popText; }
-    // Shows the icons of the seven-lives maximum, running unlimited lives and full lives.
-    void setShown(bool sevenLives, bool unlimited, bool full);
+    // Where the life-gain effect and the maximum-lives offer aim: "anchor_heart_center".
+    engine::Node* getCurNut();
+    engine::Node* getHeartCenter() { return getCurNut(); }
+    // Plays "5to6" and refreshes when it ends.
+    void switch2Max6LifeModel();
+    // Each stores one layout flag and applies all three.
+    void setIsLife6Max(bool six);
+    void setIsLifeInfinity(bool unlimited);
+    void setIsLifeFull(bool full);
+    // The effect player's form: the three flags at once.
+    void setShown(bool six, bool unlimited, bool full);
     bool isUnlimitedShown() const { return _unlimited; }
     bool isFullShown() const { return _full; }
-    // The lives label shows the profile's lives.
-    void refresh();
-    // The heart's centre node (the member "heart_center", else the current heart icon).
-    engine::Node* getHeartCenter() {
-        if (engine::Node* centre = findMember("heart_center")) return centre;
-        return getCurNut();
-    }
-    // The counter's six-life layout; least form until the counter is built: kept.
-    void switch2Max6LifeModel() { _max6Layout = true; }
-    bool isMax6LifeLayout() const { return _max6Layout; }
+    bool isMax6LifeLayout() const { return _six; }
+    // The counter's own "+".
+    void onLifeAddClick(engine::Ref* sender = nullptr, engine::Control::EventType event = {});
+
     const std::string& getLivesText() const { return _livesText; }
+    const std::string& getPopText() const { return _popText; }
+    // Forgets whether unlimited lives ran at the last tick (tests: a new process).
+    static void resetForTest();
+
+    void onEnter() override;
+    zuvream::ControlHandler onResolveZUVCCControlSelector(engine::Ref* target,
+                                                          const std::string& name) override;
+    zuvream::CallFuncHandler onResolveZUVCCCallFuncSelector(engine::Ref* target,
+                                                            const std::string& name) override;
 
 private:
-    std::string _popText;
-    std::string _livesText;
-    bool _sevenLives = false;
+    void applyLayout();
+    // The bound node, or none without logging (a counter made in code has none).
+    engine::Node* member(const char* name) const;
+    void setLabel(const char* name, const std::string& text);
+    void onSwitchTo6(engine::Node*) { refresh(); }
+
+    bool _six = false;
     bool _unlimited = false;
     bool _full = false;
-    bool _max6Layout = false;
+    std::string _popText;
+    std::string _livesText;
+    static inline bool s_unlimitedAtLastTick = false;
 };
 
 QCORE_SCREEN_LOADER(LifeValueNodeLoader, LifeValueNode);

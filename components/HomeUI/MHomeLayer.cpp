@@ -94,7 +94,14 @@ void MHomeLayer::setContent() {
 }
 
 void MHomeLayer::updateMTopbar() {
-    // The top bar's info and countdown come with the top bar itself.
+    MTopbar* bar = getTopbar();
+    if (!bar) return;
+    bar->updateInfo(bar);
+    bar->updateTime(0.f);
+    engine::WeakRef<MTopbar> held(bar);
+    bar->schedule([held](float dt) {
+        if (MTopbar* b = held.get()) b->updateTime(dt);
+    }, 1.f, MTopbar::kTickKey);
 }
 
 MTopbar* MHomeLayer::getTopbar() const {

@@ -1,37 +1,67 @@
 #pragma once
-// The top bar of the home screen: a screen read from its UI file. The one in
-// the running scene answers getInstance; its lives counter and coin bar are
-// where the effect player's hearts and coins land.
+// The top bar of the home page: the coins with their "+", the lives counter,
+// the head icon, the settings button and, for a newer app version, an update
+// button. While it is on screen it ticks the lives counter once a second, which
+// refills the lives. Read from "MTopBar" inside the home page's file; the one on
+// the home page of the UI scene answers getInstance.
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 #include "engine/base/WeakRef.h"
 
 class LifeValueNode;
 class GoldCoinBarUI;
+class GoldButton;
+namespace engine {
+class EventListenerCustom;
+}
 
 class MTopbar : public QCoreLayer {
 public:
-    // The top bar last made; none once it is gone.
+    static constexpr const char* kTickKey = "topbar_time";
+
+    // The top bar of the UI scene's home page; without one, the top bar last made.
     static MTopbar* getInstance();
     static void resetForTest();
     bool init() override;
 
-    // Binds the coin bar "gold_coin_bar" of the UI file.
-    void onNodeLoaded(engine::Node* node, zuvream::NodeLoader* loader) override;
-
     LifeValueNode* getLifeValueNode() const;
     GoldCoinBarUI* getGoldCoinBar() const;
-    // The coin counter, through the coin bar (least form until the top bar is
-    // built): counts up as coins land, shows a number, where coins aim.
-    void addGold(int n);
+    // The coin counter "gold_btn"; none without one.
+    GoldButton* getGoldButton() const;
+    int getGolds() const { return _golds; }
+    void setContent();
+    // golds = n; the coin counters show the coins held.
     void setGolds(int n);
+    // Coins landing: the counters count up, "gold_btn" plays "add" with its sparkle.
+    void addGold(int n);
     engine::Vec2 getGoldWorldPos() const;
+    // "come", then the lives tick every second.
+    void playEnterAnim();
+    void updateTime(float dt);
+    void updateInfo(engine::Ref*) {}
+    void refreshUserIcon() {}
+    void playOutAnim() {}
     void setLifeValueNode(LifeValueNode* node);
     void setGoldCoinBar(GoldCoinBarUI* bar);
+
+    void onLifeAddClick(engine::Ref* sender = nullptr, engine::Control::EventType event = {});
+    void onSettingClick(engine::Ref* sender = nullptr, engine::Control::EventType event = {});
+    void onClickHeadButton(engine::Ref* sender = nullptr, engine::Control::EventType event = {});
+    void onClickGoldAdd(engine::Ref* sender = nullptr, engine::Control::EventType event = {});
+
+    void onNodeLoaded(engine::Node* node, zuvream::NodeLoader* loader) override;
+    void onEnter() override;
+    void onExit() override;
+    zuvream::ControlHandler onResolveZUVCCControlSelector(engine::Ref* target,
+                                                          const std::string& name) override;
 
 private:
     engine::WeakRef<engine::Node> _lifeValueNode;
     engine::WeakRef<engine::Node> _goldCoinBar;
+    int _golds = 0;
+    engine::EventListenerCustom* _iconListener = nullptr;
+    engine::EventListenerCustom* _goldListener = nullptr;
+    engine::EventListenerCustom* _infoListener = nullptr;
 };
 
 QCORE_SCREEN_LOADER(MTopbarLoader, MTopbar);

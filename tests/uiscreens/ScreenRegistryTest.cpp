@@ -155,8 +155,8 @@ TEST_F(ScreenRegistryTest, ARegisteredNameKeepsItsClassWhenReadByThatName) {
     ASSERT_NE(topbar, nullptr);
     ASSERT_NE(topbar->getCCBAnimationManager(), nullptr);
     EXPECT_NE(topbar->getCCBAnimationManager(), home->getCCBAnimationManager());
-    EXPECT_NE(topbar->getCcbVarByName<engine::Node>("lbl_lives"), nullptr);
-    EXPECT_FLOAT_EQ(topbar->getAnimTime("in"), 0.5f);
+    EXPECT_NE(topbar->getCcbVarByName<engine::Node>("ccbLifeValue"), nullptr);
+    EXPECT_FLOAT_EQ(topbar->getAnimTime("come"), 0.5f);
 }
 
 TEST_F(ScreenRegistryTest, ListCellsLoadWithTheLoadersTheCallerPasses) {
