@@ -29,5 +29,4 @@ REGISTER_BUBBLE_KIND(Reserved201, {BubType_Reserved201, "Reserved201", BubbleKin
 REGISTER_BUBBLE_KIND(Reserved204, {BubType_Reserved204, "Reserved204", BubbleKindTrait_MakesShotWait})
 REGISTER_BUBBLE_KIND(Reserved206, {BubType_Reserved206, "Reserved206", BubbleKindTrait_MakesShotWait})
 REGISTER_BUBBLE_KIND(Reserved207, {BubType_Reserved207, "Reserved207", BubbleKindTrait_MakesShotWait})
-REGISTER_BUBBLE_KIND(Boxing, {BubType_Boxing, "Boxing", BubbleKindTrait_None})
 REGISTER_BUBBLE_KIND(Template129, {BubType_Template129, "Template129", BubbleKindTrait_None})

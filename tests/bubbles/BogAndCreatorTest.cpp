@@ -4,6 +4,7 @@
 #include "KindBoard.h"
 #include "components/Bubbles/MBogBubble.h"
 #include "components/Bubbles/MBubbleCreator.h"
+#include "components/Bubbles/MBubble_AddBubble2.h"
 #include "components/Shooter/MShooterLayer.h"
 #include "spine/QCoreSpine.h"
 
@@ -24,6 +25,12 @@ protected:
             !creator->initBase(MMap::grid2Index(cell(column, row)), BubbleMode_Item, BubType_Creator, 0))
             return nullptr;
         return place(creator, column, row);
+    }
+    // The bubbles on the board (the map may keep emptied cells).
+    static int bubbles() {
+        int n = 0;
+        for (const auto& entry : board()->getBubbleMap()) n += entry.second != nullptr;
+        return n;
     }
     static std::string running(MBubble* b) {
         const char* name = b->getItemSpine() ? b->getItemSpine()->getRunningAnimName(0) : nullptr;
@@ -129,6 +136,39 @@ TEST_F(BogAndCreatorTest, ACreatorHighOnTheScreenOrWithNoRingLeftSendsNothing) {
     EXPECT_TRUE(creator->findFreeCells().empty());
     EXPECT_EQ(creator->createNewBubble(), 0.f);
     EXPECT_EQ(static_cast<int>(board()->getBubbleMap().size()), before);
+}
+
+TEST_F(BogAndCreatorTest, AnAddTwoBubbleShootsTwoBubblesUpUnlessTheLevelIsWon) {
+    draw({"R R R . . . . . . . .", " R . . . . . . . . ."});
+    EXPECT_EQ(MBubble_AddBubble2::getDestPos(0), cell(0, 3)) << "below the column's lowest bubble";
+    EXPECT_EQ(MBubble_AddBubble2::getDestPos(1), cell(1, 2));
+    // Two bubbles for one column: the second goes one row lower.
+    MBubble_AddBubble2* adder = MBubble_AddBubble2::create();
+    ASSERT_TRUE(adder && adder->initBase(MMap::grid2Index(cell(5, 1)), BubbleMode_Item, BubType_Normal, 4));
+    place(adder, 5, 1);
+    adder->createBubbleAndShoot(1);
+    adder->createBubbleAndShoot(1);
+    ASSERT_NE(at(1, 2), nullptr);
+    ASSERT_NE(at(1, 3), nullptr);
+    EXPECT_FALSE(at(1, 3)->isVisible()) << "flying in";
+    stepFrames(60);
+    EXPECT_TRUE(at(1, 3)->isVisible());
+
+    const int before = bubbles();
+    engine::RefVector<MBubble> kept{adder};
+    adder->forceExplode(0.f);
+    EXPECT_EQ(at(5, 1), nullptr);
+    stepFrames(20);
+    EXPECT_EQ(bubbles(), before + 2 - 1) << "two in, itself out";
+
+    MBubble_AddBubble2* late = MBubble_AddBubble2::create();
+    ASSERT_TRUE(late && late->initBase(MMap::grid2Index(cell(8, 1)), BubbleMode_Item, BubType_Normal, 4));
+    place(late, 8, 1);
+    GameModelController::getInstance()->setGameWin(true);
+    const int won = bubbles();
+    late->forceExplode(0.f);
+    stepFrames(20);
+    EXPECT_EQ(bubbles(), won - 1) << "a won level gets nothing";
 }
 
 }  // namespace
