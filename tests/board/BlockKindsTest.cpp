@@ -2,7 +2,7 @@
 // at its ring's time and then plays as a plain bubble; iron and the transparent
 // placeholder never join a chain, hold up what hangs from them and fall when cut
 // loose; iron's fall scores as colourless.
-#include "KindShotFixture.h"
+#include "ShotFixture.h"
 #include "components/Bubbles/MIceBubble.h"
 #include "engine/2d/Sprite.h"
 
@@ -12,7 +12,7 @@ namespace {
 const char* kLegend = R"({"I": {"id": 103}, "X": {"id": 102}, "T": {"id": 100}})";
 constexpr const char* kTop = " Y Y Y Y Y Y Y Y Y Y";
 
-class BlockKindsTest : public KindShotFixture {};
+class BlockKindsTest : public ShotFixture {};
 
 TEST_F(BlockKindsTest, IceThawsIntoTheChainsColourAtItsRingAndThenPlaysPlain) {
     // Blue pair at (1,1) (2,1), ice at (4,1); the shot at (3,1) joins them.

@@ -2,7 +2,7 @@
 // the screen; a bloomed flower without a usable neighbour pops by itself in the
 // turn-end pass (or at its bloom's first event), a bud never does, and a flower
 // never falls.
-#include "KindShotFixture.h"
+#include "ShotFixture.h"
 #include "components/Bubbles/MHang7Bubble.h"
 #include "spine/QCoreSpine.h"
 
@@ -14,7 +14,7 @@ const char* kLegend = R"({"F": {"id": 80}})";
 constexpr const char* kTop = " Y Y Y Y Y Y Y Y Y Y";
 constexpr float kStart = 1.f;
 
-class FlowerBubbleTest : public KindShotFixture {
+class FlowerBubbleTest : public ShotFixture {
 protected:
     MHang7Bubble* flowerAt(int column, int row) { return dynamic_cast<MHang7Bubble*>(drawn(column, row)); }
     static float flowerPhase() { return board()->runTurnEndPhase(TurnEndPhase::Hang7, kStart); }

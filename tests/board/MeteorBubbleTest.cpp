@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "KindShotFixture.h"
+#include "ShotFixture.h"
 #include "components/Bubbles/MMeteorBubble.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
 
@@ -16,11 +16,11 @@ namespace {
 const char* kLegend = R"({"M": {"id": 119}, "I": {"id": 102}, "C": {"id": 0, "item0": 1}})";
 constexpr const char* kTop = " Y Y Y Y Y Y Y Y Y Y";
 
-class MeteorBubbleTest : public KindShotFixture {
+class MeteorBubbleTest : public ShotFixture {
 protected:
     void TearDown() override {
         ScreenRecordController::resetForTest();
-        KindShotFixture::TearDown();
+        ShotFixture::TearDown();
     }
     static ScreenRecordController* recorder() { return ScreenRecordController::getInstance(); }
     static std::vector<int> recordedTargets() { return recorder()->getRecord().draws[RecordDraw_MeteorCell]; }

@@ -1,7 +1,7 @@
 // One shot on a drawn board: the cell reserved, the group popped ring by ring
 // at its times, the unanchored falling, buddies collected, the turn-end pass in
 // its order, the scroll, undo and the alert frame.
-#include "BoardFixture.h"
+#include "ShotFixture.h"
 #include "components/Bubbles/MBuddyBubble.h"
 #include "components/Bubbles/MPlasterBubble.h"
 #include "components/GameUI/AlertEffect.h"
@@ -18,48 +18,7 @@
 namespace boardtest {
 namespace {
 
-class ShotResolutionTest : public BoardFixture {
-protected:
-    void SetUp() override {
-        BoardFixture::SetUp();
-        GameModelController::getInstance()->newGameModel();
-    }
-    // Fires a bubble of colour into (column, row) and resolves it; answers the end time.
-    float shoot(int column, int row, int colour) {
-        _shot = MBubble::create(-1, colour);
-        board()->preAddBubbleWithGrid(_shot, cell(column, row));
-        return board()->validateBubble();
-    }
-    // "(c,r)" of the drawn cells whose bubbles popped or fell, in cell order.
-    std::string popped() const { return cellsWhere([](MBubble* b) { return b->isExplode() && !b->isLeaving(); }); }
-    std::string fell() const { return cellsWhere([](MBubble* b) { return b->isLeaving(); }); }
-    template <class F>
-    std::string cellsWhere(F test) const {
-        std::string text;
-        for (const auto& [index, b] : _drawn) {
-            if (!test(b.get())) continue;
-            const engine::Vec2 g = MMap::index2Grid(index);
-            text += (text.empty() ? "(" : " (") + std::to_string(int(g.x)) + "," + std::to_string(int(g.y)) + ")";
-        }
-        return text;
-    }
-    void draw(const std::vector<std::string>& rows, const std::string& legend = "{}") {
-        loadBoard(rows, legend);
-        _drawn.clear();
-        for (const auto& [index, b] : board()->getBubbleMap())
-            if (b && index > 10) _drawn.emplace_back(index, b);
-    }
-    // The drawn bubbles, retained for the test's look at them after they leave the board.
-    struct Kept {
-        engine::RefVector<MBubble> bubble;
-        MBubble* get() const { return bubble.front(); }
-    };
-    class DrawnList : public std::vector<std::pair<int, Kept>> {
-    public:
-        void emplace_back(int index, MBubble* b) { std::vector<std::pair<int, Kept>>::push_back({index, Kept{{b}}}); }
-    } _drawn;
-    MBubble* _shot = nullptr;
-};
+class ShotResolutionTest : public ShotFixture {};
 
 TEST_F(ShotResolutionTest, ShotsPopTheirGroupAndDropWhatHangsFromIt) {
     struct Case {
@@ -103,7 +62,7 @@ TEST_F(ShotResolutionTest, RingsPopOneTenthOfASecondApartAndTheShotWhenItSettles
     shoot(3, 1, 2);
     MBubble* first = at(2, 1) ? at(2, 1) : nullptr;
     EXPECT_EQ(first, nullptr) << "popped bubbles leave their cells at once";
-    auto sprite = [&](int column) { return _drawn[static_cast<size_t>(column)].second.get()->getBubbleSprite(); };
+    auto sprite = [&](int column) { return _drawn[static_cast<size_t>(column)].second.front()->getBubbleSprite(); };
     // The first ring pops at 1/30 s, the second 0.1 s later, the third 0.1 s after that.
     stepFrames(3);
     EXPECT_GT(sprite(2)->getScaleX(), 1.f) << "ring 1 is swelling";
@@ -117,7 +76,7 @@ TEST_F(ShotResolutionTest, RingsPopOneTenthOfASecondApartAndTheShotWhenItSettles
     EXPECT_EQ(failed, 0);
     stepFrames(60);
     for (int column = 0; column < 3; ++column)
-        EXPECT_EQ(_drawn[static_cast<size_t>(column)].second.get()->getParent(), nullptr) << "gone after its swell";
+        EXPECT_EQ(_drawn[static_cast<size_t>(column)].second.front()->getParent(), nullptr) << "gone after its swell";
 
     draw({" . . . . . . . . . .", "R . . . . . . . . . ."});
     shoot(1, 1, 1);

@@ -3,9 +3,10 @@
 // times, sleep out of view, and the spat colour passing the record.
 #include <cstdlib>
 
-#include "KindShotFixture.h"
+#include "ShotFixture.h"
 #include "components/Bubbles/MSpitBubble.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
+#include "core/board/GhostNode.h"
 
 namespace boardtest {
 namespace {
@@ -15,11 +16,11 @@ const char* kLegend = R"({"F": {"id": 1330, "item3": 1}, "M": {"id": 177}})";
 constexpr const char* kTop = " Y Y Y Y Y Y Y Y Y Y";
 constexpr float kStart = 1.f;
 
-class SpitBubbleTest : public KindShotFixture {
+class SpitBubbleTest : public ShotFixture {
 protected:
     void TearDown() override {
         ScreenRecordController::resetForTest();
-        KindShotFixture::TearDown();
+        ShotFixture::TearDown();
     }
     // Row 1 as letters: S a spitter, M a mouse, + a bubble not shown yet, B R Y G P U by colour.
     static std::string row1() {
@@ -115,6 +116,30 @@ TEST_F(SpitBubbleTest, OutOfViewItSleepsAndBackInViewItWakesWithoutSpittingThatS
     EXPECT_FALSE(spit->isSleeping());
     EXPECT_EQ(at(1, 1), nullptr);
     EXPECT_FLOAT_EQ(spitPhase(), kStart + 0.5f) << "spits from the next one";
+}
+
+TEST_F(SpitBubbleTest, InAGhostLevelTheGhostsCellIsNeverFilledOrPassed) {
+    struct Case {
+        const char* what;
+        const char* row;
+        engine::Vec2 ghost;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"the ghost in the first cell", "1330 . . . . . . . . . .", {1.f, 1.f}, "S.........."},
+        {"the ghost where the push would end", "1330 R . . . . . . . . .", {2.f, 1.f}, "SR........."},
+        {"the ghost further along", "1330 R . . . . . . . . .", {5.f, 1.f}, "S+R........"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        loadGhostBoard({kTop, c.row}, kLegend);
+        GhostNode* ghost = gameLayer()->getGhostNode();
+        ASSERT_NE(ghost, nullptr);
+        ghost->setGhostGrid(c.ghost);
+        spitPhase();
+        EXPECT_EQ(row1(), c.after);
+        stepFrames(60);
+    }
 }
 
 TEST_F(SpitBubbleTest, TheSpatColourPassesTheRecord) {

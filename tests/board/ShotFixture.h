@@ -1,5 +1,5 @@
 #pragma once
-// Drawn boards for the special kinds: shots fired into cells and resolved as
+// Drawn boards with shots: bubbles fired into cells and resolved as
 // the flight hands them over, the drawn bubbles kept for a look after they
 // leave the board, and what popped or fell by cell.
 #include <string>
@@ -11,7 +11,7 @@
 
 namespace boardtest {
 
-class KindShotFixture : public BoardFixture {
+class ShotFixture : public BoardFixture {
 protected:
     void SetUp() override {
         BoardFixture::SetUp();
