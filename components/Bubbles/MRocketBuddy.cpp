@@ -265,4 +265,4 @@ MBubble* createRocketBuddy(const BubbleLoadArgs& args) {
 }  // namespace
 
 REGISTER_BUBBLE_KIND(RocketBuddy,
-                     {BubType_RocketBuddy, "RocketBuddy", BubbleKindTrait_None, &createRocketBuddy})
+                     {BubType_RocketBuddy, "RocketBuddy", BubbleKindTrait_TakesPaint, &createRocketBuddy})

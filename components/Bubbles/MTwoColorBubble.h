@@ -23,6 +23,8 @@ public:
     using MBubble::explodeEffect;
     // The painter's repaint: a plain bubble of colour on its item.
     void switchToNormalBub(int colour);
+    // A painter's splash makes it a plain bubble of the splash's colour.
+    void takePaint(int colour) override { switchToNormalBub(colour); }
     // A neighbour's pop reaching it takes that neighbour's colour.
     void roundExplode(float delay, BubID by) override { explodeByColor(by.color, delay); }
     // Loses the chain's colour.

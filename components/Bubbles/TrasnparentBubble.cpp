@@ -25,4 +25,5 @@ MBubble* createTransparent(const BubbleLoadArgs& args) {
 }  // namespace
 
 REGISTER_BUBBLE_KIND(Transparent,
-                     {BubType_Transparent, "Transparent", BubbleKindTrait_StandsBlast, &createTransparent})
+                     {BubType_Transparent, "Transparent", BubbleKindTrait_StandsBlast | BubbleKindTrait_Unpainted,
+                      &createTransparent})

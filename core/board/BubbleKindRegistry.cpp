@@ -24,7 +24,6 @@ REGISTER_BUBBLE_KIND(Reserved150, {BubType_Reserved150, "Reserved150", BubbleKin
 REGISTER_BUBBLE_KIND(Reserved152, {BubType_Reserved152, "Reserved152", BubbleKindTrait_MakesShotWait})
 REGISTER_BUBBLE_KIND(Reserved174, {BubType_Reserved174, "Reserved174", BubbleKindTrait_HangsFromSky})
 REGISTER_BUBBLE_KIND(Reserved179, {BubType_Reserved179, "Reserved179", BubbleKindTrait_SeenThroughByAim})
-REGISTER_BUBBLE_KIND(Random, {BubType_Random, "Random", BubbleKindTrait_PopsWithNeighbour})
 REGISTER_BUBBLE_KIND(Reserved201, {BubType_Reserved201, "Reserved201", BubbleKindTrait_MakesShotWait})
 REGISTER_BUBBLE_KIND(Reserved204, {BubType_Reserved204, "Reserved204", BubbleKindTrait_MakesShotWait})
 REGISTER_BUBBLE_KIND(Reserved206, {BubType_Reserved206, "Reserved206", BubbleKindTrait_MakesShotWait})

@@ -44,6 +44,12 @@ enum BubbleKindTrait : unsigned {
     // Beside an aimed cell, it turns away the greed of the bubble on the cell's
     // opposite side.
     BubbleKindTrait_TurnsAwayOppositeGreed = 1u << 10,
+    // Joins a chain without counting (PopsWithNeighbour) yet passes it on.
+    BubbleKindTrait_LinksChain = 1u << 11,
+    // A painter's splash gives it the painter's colour.
+    BubbleKindTrait_TakesPaint = 1u << 12,
+    // A painter's splash passes it by.
+    BubbleKindTrait_Unpainted = 1u << 13,
 };
 
 // Makes the bubble of a template row; none when its set-up fails.

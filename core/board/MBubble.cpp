@@ -319,6 +319,10 @@ bool MBubble::isThrowTarget() {
     return !_asleep && _type == BubType_Normal && isIphone6ScreenIn() && (!isAttach(AttachType_Switch) || !isSwitchOn());
 }
 
+void MBubble::takePaint(int colour) {
+    if (BubbleKindRegistry::has(_type, BubbleKindTrait_TakesPaint)) setBubColor(colour);
+}
+
 bool MBubble::isChained(int colour) {
     return BubbleCore::isHaveSameColor(_colour, colour);
 }
@@ -699,4 +703,4 @@ MBubble* createNormal(const BubbleLoadArgs& args) {
 }
 }  // namespace
 
-REGISTER_BUBBLE_KIND(Normal, {BubType_Normal, "Normal", BubbleKindTrait_None, &createNormal})
+REGISTER_BUBBLE_KIND(Normal, {BubType_Normal, "Normal", BubbleKindTrait_TakesPaint, &createNormal})

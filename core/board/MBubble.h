@@ -139,6 +139,9 @@ public:
     virtual float scoreShowDelay() const { return 0.f; }
     // Whether this bubble, beside a buddy and above it, puts the buddy in danger.
     virtual bool threatensBuddy() const { return false; }
+    // A painter's splash of colour reaches it: the kinds with the trait take
+    // the colour, the others keep theirs.
+    virtual void takePaint(int colour);
     // A free copy of the same colour.
     virtual MBubble* copy();
     virtual void cache();

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/board/BubbleKindRegistry.h"
 #include "core/board/MBubbleMng.h"
 #include "core/board/MMap.h"
 
@@ -147,7 +148,9 @@ void MBubbleMng::getChainedBubblesByTag(BubbleArray& frontier, BubbleArray& all,
         BubbleArray next;
         MBubble* related[6];
         for (MBubble* b : frontier) {
-            if (MBubble::isRoundExplodeBubble(b)) continue;
+            if (MBubble::isRoundExplodeBubble(b) &&
+                !BubbleKindRegistry::has(b->getBubType(), BubbleKindTrait_LinksChain))
+                continue;
             const int count = relatedOf(b, true, related);
             for (int r = 0; r < count; ++r) {
                 MBubble* n = related[r];

@@ -149,11 +149,15 @@ protected:
     }
     // The recorder plays a record whose list holds values, in order.
     static void playRecordedDraws(RecordDraw list, const std::vector<int>& values) {
+        playRecordedDraws({{list, values}});
+    }
+    static void playRecordedDraws(const std::vector<std::pair<RecordDraw, std::vector<int>>>& lists) {
         ScreenRecordController::resetForTest();
         ScreenRecordController* recorder = ScreenRecordController::getInstance();
         recorder->setScreenRecordState(ScreenRecordState_Record);
         recorder->levelStart(1, 0);
-        for (int v : values) recorder->note(list, v);
+        for (const auto& [list, values] : lists)
+            for (int v : values) recorder->note(list, v);
         recorder->createStepData();
         recorder->levelEnd(RecordLevelData{1, 1, 0, 0, 0, 0, 0, LevelRecordResult_Fail});
         recorder->setScreenRecordState(ScreenRecordState_Play);

@@ -61,8 +61,8 @@ TEST_F(BoardLoaderTest, EveryTemplateMakesItsClassKindModeAndColour) {
         {180, "MTaichiGeneratorBubble", 180, 2, 0}, {181, "MBeepNoColor", 181, 1, 0},
         {182, "MPolluteBubble", 137, 1, 0}, {205, "MBogBubble2", 205, 0, 0},
         {210, "MTimePoisonBubble", 210, 1, 0}, {211, "MMirrorBubble", 211, 2, 0},
-        {226, "MPainterBubble", 226, 1, 0}, {1405, "MOneStepSwitch", 230, 4, 0},
-        {1407, "MRandColorBubble", 231, 0, 0},
+        {226, "MPainterBubble", 226, 4, 0}, {1405, "MOneStepSwitch", 230, 4, 0},
+        {1407, "MRandColorBubble", 231, 4, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
