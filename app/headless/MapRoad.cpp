@@ -1,11 +1,20 @@
 #include "MapRoad.h"
 
+#include <cstdio>
+#include <string>
+
 #include "AppDelegate.h"
 #include "LevelPlayer.h"
 #include "MMainUsedScene.h"
 #include "TQSceneMng.h"
 #include "common/support/ClosablePopup.h"
+#include "components/GamePower/GamePowerLifeLuckLayer.h"
+#include "components/HomeUI/LifeValueNode.h"
+#include "components/GameUI/MoreStepUI.h"
 #include "components/HomeUI/MLevelUI.h"
+#include "components/HomeUI/MTopbar.h"
+#include "components/Shop/ShopPopupUI.h"
+#include "engine/2d/Label.h"
 #include "components/HomeUI/Map/MapItemLayer.h"
 #include "components/Activity/FreeGoldUI.h"
 #include "components/Shop/ShopBundleTips.h"
@@ -85,9 +94,70 @@ void declineAfterLevelChain(MHomeLayer* page, void (*frame)()) {
         20 * kSecond);
 }
 
+template <class Popup>
+Popup* shownOnScene() {
+    engine::Node* scene = TQSceneMng::getInstance()->getCurrentScene();
+    Popup* shown = nullptr;
+    for (engine::Node* child : scene ? scene->getChildren() : std::vector<engine::Node*>{})
+        if (auto* popup = dynamic_cast<Popup*>(child)) shown = popup;
+    return shown;
+}
+
+// What the top bar's lives counter shows: "lives 4, the next in 29:58".
+std::string topBarLives() {
+    MTopbar* bar = MTopbar::getInstance();
+    LifeValueNode* counter = bar ? bar->getLifeValueNode() : nullptr;
+    if (!counter) return "no lives counter on screen";
+    auto label = [counter](const char* name) {
+        auto* l = counter->getCcbVarByName<engine::Label>(name);
+        return l ? l->getString() : std::string("?");
+    };
+    std::string text = "lives " + label("label_count");
+    if (!MPlayerData::getInstance()->isLifeFull())
+        text += ", the next in " + label("lbMinute") + ":" + label("lbSecond");
+    return text;
+}
+
+// Play without lives opened the lives offer or the shop: the lucky lives are
+// taken; from the shop the runner goes back to the map and waits, as a player
+// would, in one-second steps of engine time (the device clock with it) until
+// the counter shows a life.
+void takeTheLivesOffer(void (*frame)()) {
+    for (int i = 0; i < kSecond / 2; ++i) frame();
+    if (GamePowerLifeLuckLayer* lucky = shownOnScene<GamePowerLifeLuckLayer>()) {
+        for (int i = 0; i < 2 * kSecond; ++i) frame();  // OK comes back once "in" has played
+        const int drawn = lucky->getDrawnLives();
+        lucky->onOkClick();
+        for (int i = 0; i < kSecond; ++i) frame();
+        std::printf("no lives: Play opened the lucky-life popup, which gave %d (%s)\n", drawn, topBarLives().c_str());
+        return;
+    }
+    ShopPopupUI* shop = ShopPopupUI::getInstance();
+    if (shop && shop->isOpened()) {
+        std::printf("no lives: Play opened the shop; closed, the runner waits on the map (%s)\n",
+                    topBarLives().c_str());
+        shop->close();
+    } else {
+        std::printf("no lives: Play showed the warning; the runner waits on the map (%s)\n", topBarLives().c_str());
+    }
+    int waited = 0;
+    engine::Director* director = engine::Director::getInstance();
+    while (MPlayerData::getInstance()->getLife() < 1 && waited < 2 * MPlayerData::kLifePeriodSeconds) {
+        director->stepFrame(1.f);
+        ++waited;
+    }
+    frame();
+    std::printf("no lives: after %d s of stepped time the top bar shows %s\n", waited, topBarLives().c_str());
+}
+
 }  // namespace
 
+std::string describeTopBarLives() {
+    return topBarLives();
+}
+
 MapEntry enterLevelThroughMap(int level, void (*frame)()) {
+    const bool livesBefore = MPlayerData::getInstance()->getLife() >= 1;
     MMainUsedScene* home = TQSceneMng::getInstance()->getUIScene();
     MHomeLayer* page = home ? home->getMHomeLayer() : nullptr;
     MapItemLayer* map = page ? page->getMapItemLayer() : nullptr;
@@ -121,6 +191,11 @@ MapEntry enterLevelThroughMap(int level, void (*frame)()) {
     declineBundleOffers(frame);  // a hard level's special offer comes over it
     if (engine::Node* play = popup->getCcbVarByName<engine::Node>("btn_play"))
         LevelPlayer::tap(worldPosition(play), frame);
+    if (!livesBefore) {
+        takeTheLivesOffer(frame);
+        if (MPlayerData::getInstance()->getLife() < 1) return MapEntry::NotReached;
+        return enterLevelThroughMap(level, frame);
+    }
     if (!held.get() || !held.get()->isClosing()) {
         engine::log("runner: the level popup of level %d took no tap on Play", level + 1);
         return MapEntry::NotReached;
@@ -131,6 +206,20 @@ MapEntry enterLevelThroughMap(int level, void (*frame)()) {
 
 void leaveLevelForMap(void (*frame)()) {
     TQSceneMng* scenes = TQSceneMng::getInstance();
+    // Out of shots, the offer of more is declined as a player gives up (which
+    // costs a life); the failed-level panel follows, perhaps after a bundle.
+    if (MoreStepUI* offer = shownOnScene<MoreStepUI>()) {
+        engine::log("runner: the offer of more shots is declined");
+        offer->onCloseClick(nullptr, engine::Control::EventType{});
+        until(
+            frame,
+            [frame] {
+                declineBundleOffers(frame);
+                return shownLevelPopup() != nullptr;
+            },
+            5 * kSecond);
+        for (int i = 0; i < kSecond / 2; ++i) frame();  // the panel opens
+    }
     if (MLevelUI* panel = shownLevelPopup()) {
         if (engine::Node* close = panel->getCcbVarByName<engine::Node>("btn_close"))
             LevelPlayer::tap(worldPosition(close), frame);

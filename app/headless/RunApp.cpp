@@ -16,6 +16,8 @@
 #include "CoreFunc.h"
 #include "LevelListing.h"
 #include "LevelPlayer.h"
+#include "MapRoad.h"
+#include "core/gamedata/MPlayerData.h"
 #include "SceneRoad.h"
 #include "TimeModule.h"
 #include "components/HomeUI/Map/MapLevelController.h"
@@ -59,6 +61,7 @@ void scriptJavaSide(const AppRunOptions& options, const std::string& writable) {
     java.addMethod(kNativeUtilsClass, "pushTimeInterval");
     java.addMethod(kNativeUtilsClass, "cancelPendingNotificationWithKey");
     java.setAnswer(kNativeUtilsClass, "getSystemFontScale", platform::JavaValue(int32_t(100)));
+    if (options.noNetwork) java.setAnswer(kNativeUtilsClass, "IsNetwork", platform::JavaValue(false));
     // The installed app's version text, which the level-update check sends its ranges against.
     java.setAnswer(kNativeUtilsClass, "getVersionName", platform::JavaValue(std::string(kSampleAppVersion)));
 }
@@ -267,6 +270,8 @@ void playLevels(const AppRunOptions& options) {
             continue;
         }
         printOutcome(level, mode, o);
+        if (o.finished && !o.won)
+            std::printf("a life lost on level %d: the top bar shows %s\n", level + 1, describeTopBarLives().c_str());
         const std::string record = recorder->getLastRecordText();
         if (records && !record.empty()) std::fprintf(records, "%s\n", record.c_str());
         if (!options.verifyReplay) continue;
@@ -320,6 +325,10 @@ int parseAppRunOption(int argc, char** argv, int i, AppRunOptions& options) {
         options.allLevels = true;
         return 1;
     }
+    if (std::strcmp(flag, "--no-network") == 0) {
+        options.noNetwork = true;
+        return 1;
+    }
     if (std::strcmp(flag, "--verify-replay") == 0) {
         options.verifyReplay = true;
         return 1;
@@ -330,6 +339,11 @@ int parseAppRunOption(int argc, char** argv, int i, AppRunOptions& options) {
         return 2;
     }
     long long n = 0;
+    if (std::strcmp(flag, "--lives") == 0) {
+        if (!hasValue || !readNumberArgument(argv[i + 1], 0, 5, n)) return -1;
+        options.lives = static_cast<int>(n);
+        return 2;
+    }
     if (std::strcmp(flag, "--level") == 0) {
         if (!hasValue || !readNumberArgument(argv[i + 1], 0, 100000, n)) return -1;
         options.level = static_cast<int>(n);
@@ -414,6 +428,7 @@ int runApp(const AppRunOptions& options) {
             return 1;
         }
         if (launch == 1) grantSampleBoosters();
+        if (launch == 1 && options.lives >= 0) MPlayerData::getInstance()->setLife(options.lives);
         const bool playing = options.level >= 0 || options.allLevels || !options.replayFile.empty();
         if ((options.road || playing) && !runSceneRoad([] { stepFrame(); })) {
             engine::logError("headless runner: the scene road stopped in launch %d", launch);

@@ -20,11 +20,14 @@ struct AppRunOptions {
     std::string recordFile;           // the play record of each level played, one a line
     std::string replayFile;           // play records to replay, one a line
     bool verifyReplay = false;        // replays each level played and says whether it ended alike
+    int lives = -1;                   // the profile's lives at the first launch (-1: as the save has them)
+    bool noNetwork = false;           // the Java side answers that there is no network
 };
 
 // Recognises one of the app's flags at argv[i] (--launches N, --small-device,
 // --writable DIR, --lang CODE, --parallel-group N, --road, --device-clock SECONDS,
-// --level N, --all-levels, --record FILE, --replay FILE, --verify-replay); answers how many entries
+// --level N, --all-levels, --record FILE, --replay FILE, --verify-replay, --lives N, --no-network);
+// answers how many entries
 // it used, 0 when the flag is not the app's, -1 when its value is bad.
 int parseAppRunOption(int argc, char** argv, int i, AppRunOptions& options);
 // The whole of a flag's value text as a number in [lo, hi].

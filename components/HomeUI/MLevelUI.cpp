@@ -9,6 +9,7 @@
 #include "TQSceneMng.h"
 #include "components/Activity/EvaluateModule.h"
 #include "components/Activity/WeekTaskModule.h"
+#include "components/HomeUI/LivesOffer.h"
 #include "components/HomeUI/MLevelVideo.h"
 #include "components/HomeUI/MLevelVideoModule.h"
 #include "components/HomeUI/Map/MapLevelController.h"
@@ -147,6 +148,10 @@ void MLevelUI::showAd() {
 
 void MLevelUI::onClickPlay(engine::Ref*, engine::Control::EventType) {
     if (_closing) return;
+    if (MPlayerData::getInstance()->getLife() < 1) {
+        playWithoutLives();
+        return;
+    }
     UIPopCommand* queue = UIPopCommand::createWithTarget(this);
     // Each step hands over by popping the queue from its popup's close; a step
     // is queued only when it will open its popup.
@@ -186,6 +191,21 @@ void MLevelUI::onClickPlay(engine::Ref*, engine::Control::EventType) {
     queue->pop();
     close();
     release();
+}
+
+void MLevelUI::playWithoutLives() {
+    // No level without a life: the lives offer or the shop instead, over the map.
+    if (!LivesOffer::canOffer()) {
+        LivesOffer::open();  // the warning; the popup stays
+        return;
+    }
+    if (_mode == LevelUIMode_Start) {
+        close();
+        LivesOffer::open();
+        return;
+    }
+    // After a level the way is back to the map, whose level popup offers the lives.
+    onCloseClick();
 }
 
 void MLevelUI::enterGame() {

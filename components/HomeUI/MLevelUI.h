@@ -48,6 +48,7 @@ public:
 
 private:
     void refreshUI();
+    void playWithoutLives();
 
     std::function<void()> _callback;
     int _level = 0;

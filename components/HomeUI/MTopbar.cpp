@@ -120,6 +120,10 @@ void MTopbar::playEnterAnim() {
     schedule([this](float dt) { updateTime(dt); }, 1.f, kTickKey);
 }
 
+void MTopbar::updateInfo(engine::Ref*) {
+    if (LifeValueNode* lives = getLifeValueNode()) lives->refresh();
+}
+
 void MTopbar::updateTime(float) {
     if (LifeValueNode* lives = getLifeValueNode()) lives->updateTime();
 }

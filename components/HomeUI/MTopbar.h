@@ -38,7 +38,8 @@ public:
     // "come", then the lives tick every second.
     void playEnterAnim();
     void updateTime(float dt);
-    void updateInfo(engine::Ref*) {}
+    // On every change of the lives ("TOPBAR_INFO_UPDATE"): the lives counter shows them.
+    void updateInfo(engine::Ref*);
     void refreshUserIcon() {}
     void playOutAnim() {}
     void setLifeValueNode(LifeValueNode* node);

@@ -278,10 +278,10 @@ void GameCenterController::next() {
 
 void GameCenterController::gameOver(int type) {
     const int level = GameModelController::getInstance()->getGameLevel();
-    if (type == GameOverType_Win) {
-        MPlayerData* player = MPlayerData::getInstance();
-        player->setLevelWinTimes(level, player->getLevelWinTimes(level) + 1);
-    }
+    MPlayerData* player = MPlayerData::getInstance();
+    if (type == GameOverType_Win) player->setLevelWinTimes(level, player->getLevelWinTimes(level) + 1);
+    // A lost level costs a life (nothing while unlimited lives run).
+    if (type == GameOverType_Fail) player->subLife(1);
     InvalidStepStatistics::getInstance()->sendToServer();
     ElementStatistics::getInstance()->sendToServer();
     UserOperationStatistics::getInstance()->sendToServer();

@@ -14,6 +14,8 @@
 #include "components/GamePower/SkillLevelBtn.h"
 #include "components/HomeUI/MLevelLayer.h"
 #include "components/HomeUI/MLevelLayerVideo.h"
+#include "components/HomeUI/MLevelUI.h"
+#include "core/kvGameCenterController/GameCenterController.h"
 #include "components/Shop/ShopBuyItemUI.h"
 #include "components/Shop/ShopPopupUI.h"
 #include "components/SkillsModule/SkillsModule.h"
@@ -370,6 +372,24 @@ TEST_F(LevelStartPopupTest, AWatchedVideoMarksItsGiftAndStartsTheLevel) {
     ASSERT_TRUE(stepUntil([] { return scenes()->getGameScene() != nullptr; }, 5.f));
     EXPECT_EQ(luck->getOpenBoxTime(), 2) << "a watched gift survives the start";
     EXPECT_EQ(GameModelController::getInstance()->getGameLevel(), 3);
+}
+
+TEST_F(LevelStartPopupTest, TheMapsLevelPopupWithoutLivesOpensTheOfferNotTheLevel) {
+    launchToHomePage();
+    MPlayerData* player = MPlayerData::getInstance();
+    GameCenterController::getInstance()->gameOver(GameOverType_Fail);
+    EXPECT_EQ(player->getLife(), 4) << "a lost level costs a life";
+    player->subLife(4);
+    network(false);
+    own(ItemProp_Gold, 10);
+    MLevelUI* popup = MLevelUI::popup();
+    ASSERT_NE(popup, nullptr);
+    popup->show(LevelUIMode_Start, 2, nullptr);
+    popup->onClickPlay();
+    EXPECT_TRUE(popup->isClosing());
+    EXPECT_TRUE(ShopPopupUI::getInstance()->isOpened()) << "coins only: the shop";
+    step(3.f);
+    EXPECT_EQ(scenes()->getGameScene(), nullptr) << "no level without a life";
 }
 
 }  // namespace
