@@ -10,7 +10,6 @@ bool BubbleKindRegistry::add(const BubbleKindRecord& record) {
 // Kinds with traits but no class yet: the board's tests name them, no template makes them.
 REGISTER_BUBBLE_KIND(Reserved104, {BubType_Reserved104, "Reserved104", BubbleKindTrait_MakesShotWait})
 REGISTER_BUBBLE_KIND(Reserved105, {BubType_Reserved105, "Reserved105", BubbleKindTrait_HangsFromSky})
-REGISTER_BUBBLE_KIND(Star, {BubType_Star, "Star", BubbleKindTrait_MakesShotWait})
 REGISTER_BUBBLE_KIND(Reserved114, {BubType_Reserved114, "Reserved114", BubbleKindTrait_HangsFromSky})
 REGISTER_BUBBLE_KIND(Reserved118, {BubType_Reserved118, "Reserved118", BubbleKindTrait_MakesShotWait})
 REGISTER_BUBBLE_KIND(Reserved120, {BubType_Reserved120, "Reserved120", BubbleKindTrait_MakesShotWait})

@@ -59,7 +59,7 @@ TEST_F(BoardLoaderTest, EveryTemplateMakesItsClassKindModeAndColour) {
         {119, "MMeteorBubble", 119, 4, 0},  {177, "MRotMouseBubble", 177, 2, 0},
         {178, "MWoodenFrameBubble", 178, 2, 0}, {179, "MAirBubble", 131, 1, 0},
         {180, "MTaichiGeneratorBubble", 180, 2, 0}, {181, "MBeepNoColor", 181, 1, 0},
-        {182, "MPolluteBubble", 137, 1, 0}, {205, "MBogBubble2", 205, 0, 0},
+        {182, "MPolluteBubble", 137, 1, 0}, {205, "MBogBubble2", 205, 4, 0},
         {210, "MTimePoisonBubble", 210, 1, 0}, {211, "MMirrorBubble", 211, 2, 0},
         {226, "MPainterBubble", 226, 4, 0}, {1405, "MOneStepSwitch", 230, 4, 0},
         {1407, "MRandColorBubble", 231, 4, -1},
@@ -105,7 +105,7 @@ TEST_F(BoardLoaderTest, KindsGetTheirExtraSetUp) {
     EXPECT_EQ(open->getMode(), 1);
     EXPECT_FALSE(closed->getStatus());
     EXPECT_EQ(fixed->getMode(), 0);
-    EXPECT_FALSE(fixed->getStatus()) << "a bog made with flag 0 never switches";
+    EXPECT_TRUE(fixed->getStatus()) << "a fixed eater (mode 0) is always open";
 }
 
 TEST_F(BoardLoaderTest, ItemCodesBecomeAttachments) {
