@@ -316,5 +316,6 @@ MBubble* createBuddy(const BubbleLoadArgs& args) {
 }  // namespace
 
 REGISTER_BUBBLE_KIND(Buddy, {BubType_Buddy, "Buddy",
-                             BubbleKindTrait_PlasterLosesLevel | BubbleKindTrait_NoRocketTarget | BubbleKindTrait_TakesPaint,
+                             BubbleKindTrait_PlasterLosesLevel | BubbleKindTrait_NoRocketTarget |
+                                 BubbleKindTrait_TakesPaint | BubbleKindTrait_CountsAsBuddy,
                              &createBuddy})

@@ -38,6 +38,12 @@ bool MHang7Bubble::initBase(int index, BubbleMode, BubType, int colour, const ch
     return ok;
 }
 
+bool MHang7Bubble::keepsCirrus() {
+    for (MBubble* n : getRelatedMBubbles(true, true))
+        if (n->isUsable()) return true;
+    return false;
+}
+
 void MHang7Bubble::enterAnim() {
     if (!_bloomed && !isAttach(AttachType_Frozen) && isScreenIn()) showFlower();
 }

@@ -35,6 +35,9 @@ public:
     // A live flower answers for its attachments: they check nothing.
     SleepCheck checkSleep(float time) override { return SleepCheck::Checked; }
     void onTurnEnd(TurnEndPass& pass) override;
+    void onMovedDown() override { enterAnim(); }
+    // A flower with a usable neighbour keeps its cirrus.
+    bool keepsCirrus() override;
 
 protected:
     MHang7Bubble() = default;

@@ -31,4 +31,4 @@ float MHideBubble::forceExplode(float delay) {
     return head->forceExplode(delay);
 }
 
-REGISTER_BUBBLE_KIND(Hide, {BubType_Hide, "Hide", BubbleKindTrait_StaysPut})
+REGISTER_BUBBLE_KIND(Hide, {BubType_Hide, "Hide", BubbleKindTrait_StaysPut | BubbleKindTrait_CoverCell})

@@ -106,4 +106,5 @@ MBubble* createRandColor(const BubbleLoadArgs& args) {
 }
 }  // namespace
 
-REGISTER_BUBBLE_KIND(RandColor, {BubType_RandColor, "RandColor", BubbleKindTrait_None, &createRandColor})
+REGISTER_BUBBLE_KIND(RandColor,
+                     {BubType_RandColor, "RandColor", BubbleKindTrait_NoBuddyTarget, &createRandColor})

@@ -265,4 +265,5 @@ MBubble* createRocketBuddy(const BubbleLoadArgs& args) {
 }  // namespace
 
 REGISTER_BUBBLE_KIND(RocketBuddy,
-                     {BubType_RocketBuddy, "RocketBuddy", BubbleKindTrait_TakesPaint, &createRocketBuddy})
+                     {BubType_RocketBuddy, "RocketBuddy",
+                      BubbleKindTrait_TakesPaint | BubbleKindTrait_NoBuddyTarget, &createRocketBuddy})

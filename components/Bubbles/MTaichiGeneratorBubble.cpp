@@ -347,4 +347,5 @@ MBubble* createTaichiGenerator(const BubbleLoadArgs& args) {
 }  // namespace
 
 REGISTER_BUBBLE_KIND(TaichiGenerator, {BubType_TaichiGenerator, "TaichiGenerator",
-                                       BubbleKindTrait_PopsWithNeighbour, &createTaichiGenerator})
+                                       BubbleKindTrait_PopsWithNeighbour | BubbleKindTrait_MarksShotEffective,
+                                       &createTaichiGenerator})

@@ -375,5 +375,6 @@ MBubble* createTimePoison(const BubbleLoadArgs& args) {
 }
 }  // namespace
 
-REGISTER_BUBBLE_KIND(TimePoison,
-                     {BubType_TimePoison, "TimePoison", BubbleKindTrait_PopsWithNeighbour, &createTimePoison})
+REGISTER_BUBBLE_KIND(TimePoison, {BubType_TimePoison, "TimePoison",
+                                  BubbleKindTrait_PopsWithNeighbour | BubbleKindTrait_MarksShotEffective,
+                                  &createTimePoison})

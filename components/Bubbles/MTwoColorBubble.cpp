@@ -201,4 +201,4 @@ MBubble* createTwoColor(const BubbleLoadArgs& args) {
 }
 }  // namespace
 
-REGISTER_BUBBLE_KIND(TwoColor, {BubType_TwoColor, "TwoColor", BubbleKindTrait_None, &createTwoColor})
+REGISTER_BUBBLE_KIND(TwoColor, {BubType_TwoColor, "TwoColor", BubbleKindTrait_NoBuddyTarget, &createTwoColor})

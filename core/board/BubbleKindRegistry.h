@@ -50,6 +50,20 @@ enum BubbleKindTrait : unsigned {
     BubbleKindTrait_TakesPaint = 1u << 12,
     // A painter's splash passes it by.
     BubbleKindTrait_Unpainted = 1u << 13,
+    // A buddy the level counts: the board's buddy count holds it, and when it
+    // falls it is collected (like a bat) instead of dropping.
+    BubbleKindTrait_CountsAsBuddy = 1u << 20,
+    // Counted among the board's plain bubbles.
+    BubbleKindTrait_CountsAsPlain = 1u << 21,
+    // A target of a no-buddy level: the level is won when none is left.
+    BubbleKindTrait_NoBuddyTarget = 1u << 22,
+    // A covered cell of a big bubble: walks pass it by, neighbour searches and
+    // drops reach its head (getStrikeHead).
+    BubbleKindTrait_CoverCell = 1u << 23,
+    // Falls without turning (its picture is round).
+    BubbleKindTrait_FallsUpright = 1u << 24,
+    // A shot that lands beside it counts as effective (its combo state is cleared).
+    BubbleKindTrait_MarksShotEffective = 1u << 25,
 };
 
 // Makes the bubble of a template row; none when its set-up fails.

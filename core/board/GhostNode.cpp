@@ -7,8 +7,6 @@
 #include "CoreFunc.h"
 #include "Sound.h"
 #include "TQSceneMng.h"
-#include "components/Bubbles/MHang7Bubble.h"
-#include "components/Bubbles/MHideBubble.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MGameTopBar.h"
 #include "components/GameUI/MNorGameScene.h"
@@ -337,11 +335,9 @@ void GhostNode::updateCollision() {
     // Each drop_ghost counts its own drop in the level's statistics.
     std::vector<MBubble*> bats, placeholders;
     for (const auto& [index, b] : below) {
-        if (b->getBubType() == BubType_Hide) {
-            if (auto* hidden = dynamic_cast<MHideBubble*>(b)) {
-                if (MBubble* head = board->getBubbleMap().at(hidden->getHeadIndex())) head->drop_ghost(0.f);
-                continue;
-            }
+        if (b->hasKindTrait(BubbleKindTrait_CoverCell)) {
+            if (MBubble* head = b->getStrikeHead()) head->drop_ghost(0.f);
+            continue;
         }
         if (b->isAttach(AttachType_Bat) || b->isMonitor()) {
             b->setNextIdDelayTime(0.f);
@@ -395,8 +391,7 @@ float GhostNode::ghostWalkFinish(float delay) {
             MBubbleMng* board = MBubbleMng::getInstance();
             for (const auto& entry : board->getBubbleMap()) {
                 MBubble* b = entry.second;
-                if (b && b->isValid() && b->getBubType() == BubType_Hang7)
-                    if (auto* flower = dynamic_cast<MHang7Bubble*>(b)) flower->enterAnim();
+                if (b && b->isValid()) b->onMovedDown();
             }
             if (!GameModelController::getInstance()->isGameWin() && haveGameScene())
                 board->renewShootBubbles();

@@ -703,4 +703,7 @@ MBubble* createNormal(const BubbleLoadArgs& args) {
 }
 }  // namespace
 
-REGISTER_BUBBLE_KIND(Normal, {BubType_Normal, "Normal", BubbleKindTrait_TakesPaint, &createNormal})
+REGISTER_BUBBLE_KIND(Normal, {BubType_Normal, "Normal",
+                              BubbleKindTrait_TakesPaint | BubbleKindTrait_CountsAsPlain |
+                                  BubbleKindTrait_NoBuddyTarget | BubbleKindTrait_FallsUpright,
+                              &createNormal})

@@ -19,7 +19,7 @@
 namespace engine {
 class FiniteTimeAction;
 class Sprite;
-}
+}  // namespace engine
 class CreateBubbleItem;
 class QCoreSpine;
 class MBubbleAttach;
@@ -69,7 +69,8 @@ public:
     // ---- virtual operations, in slot order ---------------------------------------
     // Sets up the bubble: timer node, attachments holder and, in modes 0 and 3, the
     // sprite (spriteName, else the kind's picture). False without a game scene.
-    virtual bool initBase(int index, BubbleMode mode, BubType type, int colour, const char* spriteName = nullptr);
+    virtual bool initBase(int index, BubbleMode mode, BubType type, int colour,
+                          const char* spriteName = nullptr);
     virtual bool initWithAttach() { return true; }
     // -1 is stored too, after the log line "index invalid".
     virtual void setIndex(int index);
@@ -195,6 +196,12 @@ public:
     virtual void onBoardReady() {}
     // Wants a shot aimed at a cell beside it (the aim marker then shows its greedy look).
     virtual bool isGreedyForAim() { return false; }
+    // The board has come to rest after a scroll (a kind that greets it plays its entry).
+    virtual void onMovedDown() {}
+    // Whether the turn-end cirrus step leaves the bubble's cirrus on it.
+    virtual bool keepsCirrus() { return false; }
+    // Whether the bubble's kind has the trait.
+    bool hasKindTrait(BubbleKindTrait trait) const { return BubbleKindRegistry::has(_type, trait); }
 
     // ---- booster strikes ---------------------------------------------------------------
     virtual StrikeResistance getStrikeResistance() const { return StrikeResistance_None; }
@@ -420,10 +427,10 @@ protected:
     float _tempExplodeTime = 100.f;
     float _waitExplodeSec = 0.f;
     float _explodeDelayTime = 0.f;
-    CreateBubbleItem* _item = nullptr;     // retained
-    QCoreSpine* _itemSpine = nullptr;      // retained
+    CreateBubbleItem* _item = nullptr;        // retained
+    QCoreSpine* _itemSpine = nullptr;         // retained
     engine::Sprite* _bubbleSprite = nullptr;  // retained; a child of the sprite layer
-    engine::Node* _itemNode = nullptr;     // retained; a child of an item layer
+    engine::Node* _itemNode = nullptr;        // retained; a child of an item layer
     BubbleMode _mode = BubbleMode_Sprite;
     int _shootComboState = BubbleComboState_None;
     bool _valid = false;

@@ -357,8 +357,7 @@ float MBubble::afterExplodeStrike() {
         if (b->isSleep() || !b->isAttachValid()) continue;
         total += b->onAfterExplodeStrike(BubID{_type, _colour});
         if (BubbleKindRegistry::has(b->getBubType(), BubbleKindTrait_StopsPollution)) skipPollution = true;
-        if (b->getBubType() == BubType_TimePoison || b->getBubType() == BubType_TaichiGenerator)
-            _shootComboState = 0;
+        if (b->hasKindTrait(BubbleKindTrait_MarksShotEffective)) _shootComboState = 0;
     }
     for (MBubble* b : list) {
         if (_exploded || _waitExplode != 0) break;
@@ -523,7 +522,8 @@ void MBubble::addMonitorCallBack(int index) {
         if (watched != -1) b->getEventDispatcher()->removeCustomEventListeners(std::to_string(watched));
         const auto* data = static_cast<const float*>(event->getUserData());
         if (!data) {
-            if (b->getBubType() == BubType_Buddy) MBubbleMng::getInstance()->subNumOfBuddyBubbles();
+            if (b->hasKindTrait(BubbleKindTrait_CountsAsBuddy))
+                MBubbleMng::getInstance()->subNumOfBuddyBubbles();
             b->_exploded = false;
             b->drop_attachBat(0.f);
         } else {

@@ -7,7 +7,6 @@
 #include "SingletonRegistry.h"
 #include "TQSceneMng.h"
 #include "components/Bubbles/Attach/MBubbleAttach.h"
-#include "components/Bubbles/MHideBubble.h"
 #include "components/Bubbles/MRotMouseBubble.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
@@ -19,8 +18,8 @@
 #include "engine/2d/Node.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrameCache.h"
-#include "engine/base/GLView.h"
 #include "engine/base/Director.h"
+#include "engine/base/GLView.h"
 
 namespace {
 MBubbleMng*& instanceSlot() {
@@ -83,10 +82,8 @@ MBubble* MBubbleMng::getBubbleWithGrid(const engine::Vec2& grid, bool includeMon
 
 MBubble* MBubbleMng::getHeadBubbleWithGrid(const engine::Vec2& grid) const {
     MBubble* bubble = getBubbleWithGrid(grid, true);
-    if (!bubble || bubble->getBubType() != BubType_Hide) return bubble;
-    if (auto* hidden = dynamic_cast<MHideBubble*>(bubble))
-        return getBubbleWithGrid(MMap::index2Grid(hidden->getHeadIndex()), true);
-    return bubble;
+    if (!bubble || !bubble->hasKindTrait(BubbleKindTrait_CoverCell)) return bubble;
+    return bubble->getStrikeHead();
 }
 
 void MBubbleMng::putBubbleInGrid(MBubble* bubble, const engine::Vec2& grid, bool replace) {
@@ -156,7 +153,7 @@ void MBubbleMng::deleteBubbleAt(int index) {
     if (index < 0) return;
     MBubble* bubble = _bubbleMap.at(index);
     if (!bubble) return;
-    if (bubble->getBubType() == BubType_Buddy) --_buddyCount;
+    if (bubble->hasKindTrait(BubbleKindTrait_CountsAsBuddy)) --_buddyCount;
     subSumOfBubbles(bubble);
     _bubbleMap.empty(index);
 }
@@ -167,7 +164,7 @@ void MBubbleMng::deleteBubbleWithLayer(const engine::Vec2& grid) {
     MBubble* bubble = _bubbleMap.at(index);
     if (!bubble) return;
     bubble->retain();
-    if (bubble->getBubType() == BubType_Buddy) --_buddyCount;
+    if (bubble->hasKindTrait(BubbleKindTrait_CountsAsBuddy)) --_buddyCount;
     subSumOfBubbles(bubble);
     bubble->setIsValid(false);
     bubble->removeFromParent();
@@ -199,15 +196,15 @@ void MBubbleMng::clearSelected() {
 
 void MBubbleMng::addBubbleNum(MBubble* bubble) {
     addSumOfBubbles(bubble);
-    if (bubble && bubble->getBubType() == BubType_Buddy) ++_buddyCount;
+    if (bubble && bubble->hasKindTrait(BubbleKindTrait_CountsAsBuddy)) ++_buddyCount;
 }
 
 void MBubbleMng::addSumOfBubbles(MBubble* bubble) {
-    if (bubble && bubble->getBubType() == BubType_Normal) ++_normalCount;
+    if (bubble && bubble->hasKindTrait(BubbleKindTrait_CountsAsPlain)) ++_normalCount;
 }
 
 void MBubbleMng::subSumOfBubbles(MBubble* bubble) {
-    if (bubble && bubble->getBubType() == BubType_Normal) --_normalCount;
+    if (bubble && bubble->hasKindTrait(BubbleKindTrait_CountsAsPlain)) --_normalCount;
 }
 
 int MBubbleMng::getSumOfBubbles() {
@@ -224,11 +221,8 @@ int MBubbleMng::getSumOfTargets() const {
     for (const auto& entry : _bubbleMap) {
         const MBubble* b = entry.second;
         if (!b) continue;
-        const BubType t = b->getBubType();
-        if (mode == LevelGameMode_Normal && t == BubType_Buddy) ++n;
-        if (mode == LevelGameMode_NoBuddy && (t == BubType_TwoColor || t == BubType_RandColor ||
-                                              t == BubType_Normal || t == BubType_RocketBuddy))
-            ++n;
+        if (mode == LevelGameMode_Normal && b->hasKindTrait(BubbleKindTrait_CountsAsBuddy)) ++n;
+        if (mode == LevelGameMode_NoBuddy && b->hasKindTrait(BubbleKindTrait_NoBuddyTarget)) ++n;
     }
     return n;
 }

@@ -53,7 +53,7 @@ int MBubbleMng::relatedOf(const MBubble* b, bool excludeMonitored, MBubble* out[
         const int at = index + kDy[i] * 11 + (x - column);
         MBubble* n = _bubbleMap.at(at);
         if (!n) continue;
-        if (n->getBubType() == BubType_Hide) {
+        if (n->hasKindTrait(BubbleKindTrait_CoverCell)) {
             n = getHeadBubbleWithGrid(MMap::index2Grid(at));
             if (!n) continue;
         }

@@ -13,7 +13,6 @@
 #include "TQSceneMng.h"
 #include "components/Bubbles/Attach/MBubbleAttach.h"
 #include "components/Bubbles/MBuddyBubble.h"
-#include "components/Bubbles/MHang7Bubble.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/Shooter/MShooterLayer.h"
@@ -243,7 +242,8 @@ float MBubbleMng::dropFuncAcceRandom(float start) {
     int count = 0;
     BubbleArray batList, monitored;
     for (MBubble* b : walk(true)) {
-        if (!b || b->isSelected() || b->getBubType() == BubType_Hide || b->isWaitExplode() != 0) continue;
+        if (!b || b->isSelected() || b->hasKindTrait(BubbleKindTrait_CoverCell) || b->isWaitExplode() != 0)
+            continue;
         if (!((b->isMonitor() && !b->isExplode()) || b->isValid())) continue;
         const float r = b->gridLocation().y;
         if (r != row) {
@@ -253,7 +253,7 @@ float MBubbleMng::dropFuncAcceRandom(float start) {
         }
         const float u = 0.05f + 0.05f * (2.f * randUnit() - 1.f);
         const float delay = start + c + u;
-        if (b->isAttach(AttachType_Bat) || b->getBubType() == BubType_Buddy) {
+        if (b->isAttach(AttachType_Bat) || b->hasKindTrait(BubbleKindTrait_CountsAsBuddy)) {
             b->setNextIdDelayTime(delay);
             deleteBubbleOf(b);
             addSumOfBubbles(b);
@@ -280,7 +280,7 @@ float MBubbleMng::dropBubbles(float start) {
     int count = 0;
     BubbleArray batList;
     for (MBubble* b : walk(false)) {
-        if (!b || !b->isValid() || b->isSelected() || b->getBubType() == BubType_Hide) continue;
+        if (!b || !b->isValid() || b->isSelected() || b->hasKindTrait(BubbleKindTrait_CoverCell)) continue;
         float delay = b->getExplodeDelayTime();
         if (delay == 0.f) {
             delay = 0.05f - d;
@@ -535,12 +535,7 @@ void MBubbleMng::updateCirrusLogic(float t) {
             for (MBubble* b : board->walk(true)) {
                 if (!b || !b->isUsable()) continue;
                 if (!b->isViewScreenIn()) break;
-                if (!b->isAttach(AttachType_Cirrus)) continue;
-                if (b->getBubType() == BubType_Hang7) {
-                    bool usableNeighbour = false;
-                    for (MBubble* n : b->getRelatedMBubbles(true, true)) usableNeighbour |= n->isUsable();
-                    if (usableNeighbour) continue;
-                }
+                if (!b->isAttach(AttachType_Cirrus) || b->keepsCirrus()) continue;
                 collected.pushBack(b);
             }
             for (MBubble* b : collected) b->deleteAttach(AttachType_Cirrus, 0.f);
@@ -618,12 +613,8 @@ float MBubbleMng::aftermoveDown(float start) {
 }
 
 void MBubbleMng::playFlowersEnter() {
-    for (const auto& entry : _bubbleMap) {
-        auto* flower = entry.second && entry.second->isValid() && entry.second->getBubType() == BubType_Hang7
-                           ? dynamic_cast<MHang7Bubble*>(entry.second)
-                           : nullptr;
-        if (flower) flower->enterAnim();
-    }
+    for (const auto& entry : _bubbleMap)
+        if (entry.second && entry.second->isValid()) entry.second->onMovedDown();
 }
 
 // ---- level-wide refreshes ------------------------------------------------------------------------------------

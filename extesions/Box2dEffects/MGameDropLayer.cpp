@@ -229,7 +229,7 @@ void MGameDropLayer::update(float dt) {
         }
         wrapper->setPosition(points);
         MBubble* bubble = wrapper->getBubble();
-        if (bubble && bubble->getBubType() != BubType_Normal) {
+        if (bubble && !bubble->hasKindTrait(BubbleKindTrait_FallsUpright)) {
             wrapper->setRotation(-body->GetAngle() * 180.f / kPi);
         }
         body = next;
