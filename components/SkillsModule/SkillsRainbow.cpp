@@ -93,8 +93,8 @@ void SkillsRainbow::prompt(bool) {
         MBubble* bubble = entry.second;
         if (!bubble || !bubble->isUsable()) continue;
         bubble->setPromptVisible(false);
-        bubble->setGamePowerSelect(false);
     }
+    _powerSelected.clear();
     _targets.clear();
     searchExpBubbles(cell, _targets);
     for (MBubble* bubble : _targets) bubble->setPromptVisible(true);
@@ -262,9 +262,7 @@ void SkillsRainbow::shoot(const Done& done) {
             }
         }
     }
-    for (const auto& entry : board->getBubbleMap()) {
-        if (entry.second && entry.second->isUsable()) entry.second->setGamePowerSelect(false);
-    }
+    _powerSelected.clear();
     Sound::shared()->playSoundEffectForDelay(strikeTime, "sg_star_explde.mp3", 0);
     engine::Node* waiter = engine::Node::create();
     scene->addChild(waiter);

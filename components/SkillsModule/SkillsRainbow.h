@@ -36,6 +36,8 @@ public:
     static engine::Color3B shellTint(int colourBit);
 
     const BubbleArray& getTargets() const { return _targets; }
+    // The bubbles carrying the power-select mark; the prompt and the strike clear them.
+    const std::vector<engine::WeakRef<MBubble>>& getPowerSelected() const { return _powerSelected; }
 
 protected:
     // The level takes touches again 0.6 s after the star shows.
@@ -47,4 +49,5 @@ private:
     float createShell(MBubble* bubble, engine::WeakRef<QCoreSpine>& shell, float delay);
 
     BubbleArray _targets;
+    std::vector<engine::WeakRef<MBubble>> _powerSelected;
 };

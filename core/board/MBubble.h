@@ -272,8 +272,6 @@ public:
     bool isValid() const { return _valid; }
     void setSelected(bool v) { _selected = v; }
     bool isSelected() const { return _selected; }
-    void setGamePowerSelect(bool v) { _gamePowerSelect = v; }
-    bool isGamePowerSelect() const { return _gamePowerSelect; }
     void setIsStriked(bool v) { _struck = v; }
     bool isStriked() const { return _struck; }
     // Struck by a landing shot: out of the shot's match until the after-strike
@@ -447,7 +445,6 @@ protected:
     unsigned _screenTestFrame = ~0u;
     bool _onScreen = false;
     bool _stateChanged = false;
-    bool _gamePowerSelect = false;
     bool _monitor = false;
     bool _poppedInMatch = false;
     int _monitorIndex = -1;
