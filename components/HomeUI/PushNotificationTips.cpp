@@ -123,12 +123,7 @@ void PushNotificationTips::hide() {
 void PushNotificationTips::close() {
     if (_hiding) return;
     _hiding = true;
-    std::function<void()> onClose = std::move(_onClose);
-    _onClose = nullptr;
-    retain();
-    removeFromParent();
-    if (onClose) onClose();
-    release();
+    ModalScreen::leaveThenRun(this, _onClose);
 }
 
 void PushNotificationTips::onNotifyClick(engine::Ref* sender, engine::Control::EventType) {

@@ -1,5 +1,6 @@
 #include "components/PromptBox/MAlertBox.h"
 
+#include "ccb/ModalScreen.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scene.h"
 #include "engine/base/Director.h"
@@ -44,10 +45,5 @@ void MAlertBox::onButtonClick(engine::Ref*, engine::Control::EventType) {
 void MAlertBox::close() {
     if (_closing) return;
     _closing = true;
-    std::function<void()> onClose = std::move(_onClose);
-    _onClose = nullptr;
-    retain();
-    removeFromParent();
-    if (onClose) onClose();
-    release();
+    ModalScreen::leaveThenRun(this, _onClose);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Helpers of modal screens: a popup takes every touch while it is shown and
 // fits its panel to the screen height.
+#include <functional>
+
 #include "CoreFunc.h"
 #include "ccb/QCoreLayer.h"
 #include "engine/base/Director.h"
@@ -23,6 +25,17 @@ inline void swallowEveryTouch(engine::Node* screen) {
 inline void fitPanel(QCoreLayer* screen, const char* panelName) {
     if (engine::Node* panel = screen->getCcbVarByName<engine::Node>(panelName))
         CoreFunc::smartScaleHeightNoContentSize(panel);
+}
+
+// Takes the screen off its parent and then runs its close callback, once (the
+// callback is emptied first); the screen lives until the callback has run.
+inline void leaveThenRun(engine::Node* screen, std::function<void()>& onClose) {
+    std::function<void()> callback = std::move(onClose);
+    onClose = nullptr;
+    screen->retain();
+    screen->removeFromParent();
+    if (callback) callback();
+    screen->release();
 }
 
 }  // namespace ModalScreen
