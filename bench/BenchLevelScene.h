@@ -2,9 +2,11 @@
 // A level's game scene for the board and level-play benchmarks, up as the
 // level start makes it, and its teardown.
 #include <string>
+#include <vector>
 
 #include "AppSingletons.h"
 #include "BenchData.h"
+#include "StepSchedule.h"
 #include "TQSceneMng.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
@@ -12,6 +14,7 @@
 #include "core/board/MMap.h"
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -46,6 +49,22 @@ void fillFullBoard(MNorGameScene* scene, ColourOfColumn colourOf) {
             board->putBubbleInGrid(MBubble::create(MMap::grid2Index(cell), colourOf(column)), cell, false);
         }
     }
+}
+
+// After a shot that was never stepped: the board emptied, the popped and fallen
+// bubbles waiting on the layer removed, their steps and timers dropped.
+inline void clearShot(MNorGameScene* scene) {
+    MBubbleMng* board = MBubbleMng::getInstance();
+    board->removeAllBubbleFromLayer();
+    engine::Node* battle = scene->getMGameLayer()->getBattleLayer();
+    std::vector<engine::Node*> left;
+    for (engine::Node* child : battle->getChildren())
+        if (dynamic_cast<MBubble*>(child)) left.push_back(child);
+    for (engine::Node* child : left) child->removeFromParent();
+    engine::Director::getInstance()->getRunningScene()->stopAllActions();
+    StepSchedule::resetForTest();
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(board);
+    engine::AutoreleasePool::getInstance()->clear();
 }
 
 inline void closeLevelScene(MNorGameScene* scene) {

@@ -45,14 +45,6 @@ void fillFullBoard(MNorGameScene* scene) {
     bench::fillFullBoard(scene, [](int column) { return 1 << ((column / 2) % 4); });
 }
 
-void removeLeftBubbles(MNorGameScene* scene) {
-    engine::Node* battle = scene->getMGameLayer()->getBattleLayer();
-    std::vector<engine::Node*> left;
-    for (engine::Node* child : battle->getChildren())
-        if (dynamic_cast<MBubble*>(child)) left.push_back(child);
-    for (engine::Node* child : left) child->removeFromParent();
-}
-
 void BM_ChainQueryOnAFullBoard(benchmark::State& state) {
     MNorGameScene* scene = bench::openLevelScene();
     fillFullBoard(scene);
@@ -100,14 +92,7 @@ void BM_ShotResolutionWithALargeFallingCluster(benchmark::State& state) {
         state.PauseTiming();
         fell = 0;
         for (const auto& entry : board->getBubbleMap()) fell += entry.second == nullptr;
-        board->removeAllBubbleFromLayer();
-        // The popped and fallen bubbles wait on the layer for steps never stepped here.
-        removeLeftBubbles(scene);
-        engine::Director::getInstance()->getRunningScene()->stopAllActions();
-        StepSchedule::resetForTest();  // the steps of the removed bubbles, never stepped here
-        // The board's delayed turn-end timers would fire in a stepped game; here they pile up.
-        engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(board);
-        engine::AutoreleasePool::getInstance()->clear();
+        bench::clearShot(scene);
         state.ResumeTiming();
     }
     state.SetLabel(std::to_string(fell) + " cells emptied");

@@ -1,10 +1,7 @@
 #include "components/Bubbles/MBombBubble.h"
 
 #include <algorithm>
-#include <deque>
-#include <map>
 #include <new>
-#include <set>
 #include <vector>
 
 #include "components/Statistics/ElementStatistics.h"
@@ -39,9 +36,22 @@ MBubble* MBombBubble::copy() {
     return b;
 }
 
+namespace {
+// The six bubbles around a cell, into out (reused: a shot's blasts make many calls).
+std::vector<MBubble*>& aroundOf(MBubble* b, std::vector<MBubble*>& out) {
+    out.clear();
+    MBubbleMng::getInstance()->getAroundBubbles(b->gridLocation(), 1, out);
+    return out;
+}
+MBombBubble* asBomb(MBubble* b) {
+    return b && b->getBubType() == BubType_Bomb ? static_cast<MBombBubble*>(b) : nullptr;
+}
+}  // namespace
+
 float MBombBubble::explodeAround(MBubble* centre, float delay) {
     std::vector<MBubble*> around;
-    MBubbleMng::getInstance()->getAroundBubbles(centre->gridLocation(), 1, around);
+    around.reserve(6);
+    aroundOf(centre, around);
     float end = delay;
     for (MBubble* b : around) {
         if (b->isExplode() || b->isWaitExplode() != 0) continue;
@@ -62,35 +72,37 @@ float MBombBubble::explode(float x) {
     float end = x;
     if (_chainLeader) {
         // The group: every bomb reached through touching bombs, by BFS steps of 0.1 s.
-        MBubbleMng* board = MBubbleMng::getInstance();
-        std::deque<MBubble*> queue{this};
-        std::map<MBubble*, float> delays{{this, 0.f}};
-        std::set<MBubble*> visited;
-        std::vector<MBombBubble*> group;
+        // The queue holds each bomb once per neighbour that reached it; a bomb's
+        // delay is set by the first.
+        std::vector<MBombBubble*> queue{this}, group;
         std::vector<MBubble*> around;
-        while (!queue.empty()) {
-            MBubble* b = queue.front();
-            queue.pop_front();
-            if (!visited.insert(b).second) continue;
-            auto* bomb = b && !b->isSleep() ? dynamic_cast<MBombBubble*>(b) : nullptr;
-            if (!bomb) continue;
-            bomb->_chainLeader = false;
-            group.push_back(bomb);
-            const float g = delays[b];
-            around.clear();
-            board->getAroundBubbles(b->gridLocation(), 1, around);
-            for (MBubble* n : around) {
-                if (!dynamic_cast<MBombBubble*>(n)) continue;
-                delays.emplace(n, g + 0.1f);
-                queue.push_back(n);
+        around.reserve(6);
+        _groupDelay = 0.f;
+        _groupSeen = true;
+        for (size_t next = 0; next < queue.size(); ++next) {
+            MBombBubble* b = queue[next];
+            if (b->_groupVisited) continue;
+            b->_groupVisited = true;
+            if (b->isSleep()) continue;
+            b->_chainLeader = false;
+            group.push_back(b);
+            for (MBubble* n : aroundOf(b, around)) {
+                MBombBubble* bomb = asBomb(n);
+                if (!bomb) continue;
+                if (!bomb->_groupSeen) {
+                    bomb->_groupSeen = true;
+                    bomb->_groupDelay = b->_groupDelay + 0.1f;
+                }
+                queue.push_back(bomb);
             }
         }
+        for (MBombBubble* b : queue) b->_groupSeen = b->_groupVisited = false;
         // Held while they go off: each pop takes a bomb off the board.
         BubbleArray held(group.size());
         for (MBombBubble* b : group) held.pushBack(b);
         for (MBombBubble* b : group) {
             if (b == this) continue;
-            const float d = delays[b];
+            const float d = b->_groupDelay;
             end = std::max(end, b->explode(x + d));
             end = std::max(end, explodeAround(b, x + d + 0.1f));
         }

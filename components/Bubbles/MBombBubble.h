@@ -28,4 +28,8 @@ protected:
 
 private:
     bool _chainLeader = true;
+    // The group search's marks and this bomb's delay in its group.
+    bool _groupSeen = false;
+    bool _groupVisited = false;
+    float _groupDelay = 0.f;
 };
