@@ -149,7 +149,17 @@ void MMainUsedScene::initHomeLayer() {
     MHomeLayer* home = MHomeLayer::Layer(pages->getPageSize(HomePage_Home));
     _homeLayer = home;
     if (home) pages->add2page(HomePage_Home, home, false);
+    // One bar for the scene, under the pager built last.
+    if (!_navBar.get()) {
+        if (NavgationBar* bar = NavgationBar::create()) {
+            addChild(bar, kNavBarZOrder);
+            bar->setPosition((window.width - bar->getContentSize().width) * 0.5f, 0.f);
+            _navBar = bar;
+        }
+    }
 }
+
+NavgationBar* MMainUsedScene::getNavBar() const { return _navBar.get(); }
 
 MTopbar* MMainUsedScene::getTopBar() const {
     MHomeLayer* home = _homeLayer.get();

@@ -7,15 +7,16 @@
 #include "components/HomeUI/HomePages.h"
 #include "components/HomeUI/MHomeLayer.h"
 #include "components/HomeUI/MainLayer.h"
+#include "components/HomeUI/NavgationBar.h"
 #include "engine/base/WeakRef.h"
 
 class MTopbar;
-class NavgationBar;
 
 class MMainUsedScene : public MNorUIScene {
 public:
     static constexpr int kLoadingZOrder = 20000;
     static constexpr int kMainLayerZOrder = 10002;
+    static constexpr int kNavBarZOrder = 1;
     static constexpr float kFadeSeconds = 0.3f;
 
     static MMainUsedScene* create();
@@ -39,7 +40,7 @@ public:
     MHomeLayer* getMHomeLayer() const { return _homeLayer.get(); }
     MainLayer* getMainLayer() const { return _mainLayer.get(); }
     HomePages* getHomePage() const { return _homePages.get(); }
-    NavgationBar* getNavBar() const { return nullptr; }
+    NavgationBar* getNavBar() const;
     MTopbar* getTopBar() const;
     LoadingLayer* getLoadingLayer() const { return _loadingLayer; }
     bool isLoaded() const { return _loaded; }
@@ -65,6 +66,7 @@ private:
     engine::WeakRef<MHomeLayer> _homeLayer;
     engine::WeakRef<MainLayer> _mainLayer;
     engine::WeakRef<HomePages> _homePages;
+    engine::WeakRef<NavgationBar> _navBar;
     bool _loaded = false;
     int _level = -1;
 };
