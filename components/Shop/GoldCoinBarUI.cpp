@@ -8,6 +8,7 @@
 #include "Sound.h"
 #include "TQSceneMng.h"
 #include "components/HomeUI/HomePages.h"
+#include "components/HomeUI/NavgationBar.h"
 #include "components/Setting/SettingModule.h"
 #include "components/Shop/AddGoldUI.h"
 #include "components/Shop/ShopModule.h"
@@ -109,19 +110,24 @@ void GoldCoinBarUI::updateGoldNum() {
 
 void GoldCoinBarUI::redpointAddForVideoAd() {
     _videoBadge = true;
-    showBadge(true);
+    showBadge(true, false);
 }
 
 void GoldCoinBarUI::redpointRemoveForVideoAd() {
     _videoBadge = false;
-    showBadge(false);
+    showBadge(false, false);
 }
 
-void GoldCoinBarUI::showBadge(bool) {
+void GoldCoinBarUI::showBadge(bool on, bool alwaysPlayIn) {
     // The badge sits on the home scene's navigation bar; a scene without one has
     // nothing to show or hide.
     MMainUsedScene* home = TQSceneMng::getInstance()->getUIScene();
-    if (!home || !home->getNavBar()) return;
+    NavgationBar* bar = home ? home->getNavBar() : nullptr;
+    engine::Node* badge = bar ? bar->getRedTagShop() : nullptr;
+    if (!badge) return;
+    if (on && (alwaysPlayIn || !badge->isVisible()))
+        if (auto* screen = dynamic_cast<QCoreLayer*>(badge)) screen->playAnim("in");
+    badge->setVisible(on);
 }
 
 void GoldCoinBarUI::onAddConis(engine::Ref*, engine::Control::EventType) {
@@ -236,7 +242,7 @@ void GoldCoinBarUI::onEnter() {
                 if (!SettingModule::getInstance()->getVideoAdEnable()) redpointRemoveForVideoAd();
             });
     }
-    showBadge(_videoBadge);
+    showBadge(_videoBadge, true);
 }
 
 void GoldCoinBarUI::onExit() {

@@ -61,7 +61,9 @@ public:
 
 private:
     void showShown();
-    void showBadge(bool playIn);
+    // Shows or hides the navigation bar's shop badge; "in" plays when it
+    // appears (always, with alwaysPlayIn).
+    void showBadge(bool on, bool alwaysPlayIn);
 
     int _shown = 0;
     bool _videoBadge = false;

@@ -5,6 +5,7 @@
 #include "HomeFixture.h"
 #include "components/HomeUI/HomePages.h"
 #include "components/HomeUI/NavgationBar.h"
+#include "components/Shop/GoldCoinBarUI.h"
 #include "engine/2d/Label.h"
 
 namespace {
@@ -101,4 +102,19 @@ TEST_F(NavigationBarTest, Badges) {
     EXPECT_TRUE(bar->getRedTagShop()->isVisible());
     bar->setShopRedTag(false);
     EXPECT_FALSE(bar->getRedTagShop()->isVisible());
+}
+
+TEST_F(NavigationBarTest, TheCoinBarsVideoBadgeIsTheShopBadge) {
+    GoldCoinBarUI* coins = GoldCoinBarUI::loadFromCCBI();
+    ASSERT_NE(coins, nullptr);
+    home()->addChild(coins);
+    EXPECT_FALSE(bar->getRedTagShop()->isVisible());
+    coins->redpointAddForVideoAd();
+    EXPECT_TRUE(bar->getRedTagShop()->isVisible());
+    coins->redpointRemoveForVideoAd();
+    EXPECT_FALSE(bar->getRedTagShop()->isVisible());
+    coins->redpointAddForVideoAd();
+    coins->removeFromParent();
+    home()->addChild(GoldCoinBarUI::loadFromCCBI());
+    EXPECT_FALSE(bar->getRedTagShop()->isVisible()) << "a new coin bar starts without the video badge";
 }
