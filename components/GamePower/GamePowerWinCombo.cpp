@@ -6,6 +6,7 @@
 
 #include "SingletonRegistry.h"
 #include "Sound.h"
+#include "components/GamePower/GamePowerController.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/HomeUI/WinComboModule.h"
 #include "components/Shooter/MEFXShootingRole.h"
@@ -71,20 +72,8 @@ bool GamePowerWinCombo::isShow() {
 }
 
 std::vector<float> GamePowerWinCombo::spreadAngles(int n) {
-    std::vector<float> angles;
-    if (n <= 0) return angles;
-    if (n % 2) angles.push_back(0.f);
-    for (int k = 1; static_cast<int>(angles.size()) < n; ++k) {
-        const float a = 15.f * static_cast<float>(k);
-        if (n % 2) {
-            angles.push_back(a);
-            if (static_cast<int>(angles.size()) < n) angles.push_back(-a);
-        } else {
-            angles.push_back(-a);
-            if (static_cast<int>(angles.size()) < n) angles.push_back(a);
-        }
-    }
-    return angles;
+    // The same fan as the level powers' added shots.
+    return GamePowerController::fanAngles(n);
 }
 
 void GamePowerWinCombo::setContent() {
