@@ -88,6 +88,7 @@ TEST_F(LuckAndGiftsTest, LuckyLifePopupShowsTheDrawAndGrantsOnTheSecondOk) {
     GamePowerLifeLuckLayer* popup = GamePowerLifeLuckLayer::Layer();
     ASSERT_NE(popup, nullptr);
     home()->addChild(popup, 50);
+    engine::WeakRef<GamePowerLifeLuckLayer> held(popup);  // only its parent owns it
     popup->onOkClick();
     EXPECT_EQ(popup->getPowerType(), 18);
     auto* cell = popup->getCcbVarByName<GamePowerLuckCell>("ccbLuckCell");
@@ -102,7 +103,7 @@ TEST_F(LuckAndGiftsTest, LuckyLifePopupShowsTheDrawAndGrantsOnTheSecondOk) {
     popup->onOkClick();
     EXPECT_EQ(player->getLife(), popup->getDrawnLives());
     step(0.6f);
-    EXPECT_EQ(popup->getParent(), nullptr);
+    EXPECT_EQ(held.get(), nullptr) << "removed (and let go) after its \"out\"";
     EXPECT_STREQ(GamePowerLuckCell::timelineOf(-2), "3");
     EXPECT_STREQ(GamePowerLuckCell::timelineOf(8), "4");
     EXPECT_STREQ(GamePowerLuckCell::timelineOf(18), "");
