@@ -6,6 +6,7 @@
 
 #include "MapRoad.h"
 #include "TQSceneMng.h"
+#include "components/Bubbles/Attach/MAttachRegistry.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
@@ -447,6 +448,26 @@ std::string describeBoard() {
 }
 
 // Plays level with player, or with none watches the recorder replay it.
+// Adds to seen (by kind) the attachment kinds riding on the board's bubbles.
+void noteAttachments(std::vector<bool>& seen) {
+    seen.resize(kAttachTypeLimit, false);
+    for (const auto& entry : MBubbleMng::getInstance()->getBubbleMap()) {
+        MBubble* b = entry.second;
+        if (!b || !b->getMBubbleAttach()) continue;
+        for (int type = AttachType_Bat; type < kAttachTypeLimit; ++type)
+            if (b->isAttach(static_cast<AttachType>(type))) seen[static_cast<size_t>(type)] = true;
+    }
+}
+
+std::vector<std::string> attachmentNames(const std::vector<bool>& seen) {
+    std::vector<std::string> names;
+    for (size_t type = 0; type < seen.size(); ++type) {
+        if (!seen[type]) continue;
+        if (const MAttachRecord* record = MAttachRegistry::find(static_cast<int>(type))) names.push_back(record->name);
+    }
+    return names;
+}
+
 LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)()) {
     LevelOutcome outcome;
     GameCenterController* flow = GameCenterController::getInstance();
@@ -477,6 +498,8 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)()) {
         frame();
     }
     outcome.entered = true;
+    std::vector<bool> attachmentsSeen;
+    noteAttachments(attachmentsSeen);
     // What the level saves, taken at the save itself.
     bool saved = false;
     engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
@@ -495,6 +518,7 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)()) {
     // The board's counts are per shot: summed after each shot has settled.
     float eliminated = 0.f, dropped = 0.f;
     auto countShot = [&] {
+        noteAttachments(attachmentsSeen);
         eliminated += model->getEliminateNumStatistics();
         dropped += model->getDropNumStatistics();
         model->setEliminateNumStatistics(0.f);
@@ -559,6 +583,7 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)()) {
     outcome.popped = static_cast<int>(std::lround(eliminated * 1.3f));
     outcome.dropped = static_cast<int>(std::lround(dropped));
     outcome.board = describeBoard();
+    outcome.attachments = attachmentNames(attachmentsSeen);
     // Back to the map through the end panel's close and the cloud.
     leaveLevelForMap(frame);
     return outcome;

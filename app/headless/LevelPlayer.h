@@ -76,6 +76,8 @@ struct LevelOutcome {
     int dropped = 0;
     // The boosters fired, by name, in order.
     std::vector<std::string> boosters;
+    // The attachment kinds seen on the board during the level, by name, in kind order.
+    std::vector<std::string> attachments;
     // The board at the end: each bubble as "cell:colour:kind", by cell.
     std::string board;
 };

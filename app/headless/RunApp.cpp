@@ -136,10 +136,11 @@ void grantSampleBoosters() {
     }
 }
 
-// ", boosters bomb, rock" for the boosters a level used; empty for none.
-std::string boosterList(const std::vector<std::string>& names) {
+// ", boosters bomb, rock" for the boosters a level used (or ", attachments Bat, Frog" for
+// what rode on its bubbles); empty for none.
+std::string nameList(const char* what, const std::vector<std::string>& names) {
     std::string text;
-    for (const std::string& name : names) text += (text.empty() ? ", boosters " : ", ") + name;
+    for (const std::string& name : names) text += (text.empty() ? std::string(", ") + what + " " : ", ") + name;
     return text;
 }
 
@@ -149,13 +150,13 @@ void printOutcome(int level, int mode, const LevelOutcome& o) {
         o.finalScore > o.score ? " (final " + std::to_string(o.finalScore) + ")" : std::string();
     std::printf(
         "level %d (%s): %s, stars %d, score %d%s, shots %d, popped %d, dropped %d, buddies collected %d, "
-        "left %d%s\n",
+        "left %d%s%s\n",
         level + 1, levelModeName(mode),
         !o.finished ? "stuck"
         : o.won     ? "won"
                     : "failed",
         o.stars, o.score, finalScore.c_str(), o.shots, o.popped, o.dropped, o.buddiesCollected, o.buddiesLeft,
-        boosterList(o.boosters).c_str());
+        nameList("boosters", o.boosters).c_str(), nameList("attachments", o.attachments).c_str());
     std::fflush(stdout);
 }
 

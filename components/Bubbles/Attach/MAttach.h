@@ -50,8 +50,11 @@ public:
     // The holder's scale mirror leaves a kind with its own scale alone.
     virtual bool followsBubbleScale() const { return true; }
 
-    // The attachment's part in a phase of the turn-end pass.
+    // The attachment's part in a phase of the turn-end pass: only the phases
+    // turnEndPhases names (a bit per TurnEndPhase) are asked.
     virtual void onTurnEnd(MBubble& bubble, TurnEndPass& pass) {}
+    virtual unsigned turnEndPhases() const { return 0u; }
+    static constexpr unsigned phaseBit(TurnEndPhase phase) { return 1u << static_cast<unsigned>(phase); }
     // The sleep check of the bubble it rides on, after the kind's own answer.
     virtual SleepCheck checkSleep(MBubble& bubble, float time, SleepCheck kindAnswer) {
         return SleepCheck::None;

@@ -221,16 +221,17 @@ float MAttachCrab::crapWalk(float start) {
     MBubble* bubble = getMaster();
     if (bubble && bubble->isUsable() && !bubble->isAttach(AttachType_Frozen)) {
         QCoreSpine* spine = _spine;
-        CoreFunc::delayNodeFunction(
-            [this, spine] {
-                if (spine) {
-                    spine->clearTracks();
-                    spine->playSpineAnim("fashe", [spine] { spine->playRandom("normal_"); });
-                }
-            },
-            this, t);
-        Sound::shared()->playSoundEffectForDelay(t + kIceAfterFashe, "sg_bubbleAttach9_cui.mp3", 10);
-        CoreFunc::delayNodeFunction([this] { spitAnim(); }, this, t + kIceAfterFashe);
+        auto fashe = engine::CallFunc::create([spine] {
+            if (!spine) return;
+            spine->clearTracks();
+            spine->playSpineAnim("fashe", [spine] { spine->playRandom("normal_"); });
+        });
+        auto spit = engine::CallFunc::create([this] {
+            Sound::shared()->playSoundEffect("sg_bubbleAttach9_cui.mp3", false, 10);
+            spitAnim();
+        });
+        runAction(engine::Sequence::create(engine::DelayTime::create(t), fashe,
+                                           engine::DelayTime::create(kIceAfterFashe), spit));
         t += spine ? spine->getAnimDuration("fashe") : 0.f;
     }
     return rotateAnim(t);

@@ -56,6 +56,7 @@ public:
     static bool isCrabSelect(const MBubble* b);
 
     void onTurnEnd(MBubble& bubble, TurnEndPass& pass) override;
+    unsigned turnEndPhases() const override { return phaseBit(TurnEndPhase::Crab); }
     SleepCheck checkSleep(MBubble& bubble, float time, SleepCheck kindAnswer) override;
     // Picks its walking direction.
     bool onBoardReady(MBubble& bubble) override;

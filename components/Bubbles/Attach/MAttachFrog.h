@@ -35,6 +35,7 @@ public:
 
     // The frogs of usable bubbles leap once the walk has found them all.
     void onTurnEnd(MBubble& bubble, TurnEndPass& pass) override;
+    unsigned turnEndPhases() const override { return phaseBit(TurnEndPhase::CreateBubble); }
     // Checks only on a kind without a sleep rule of its own.
     SleepCheck checkSleep(MBubble& bubble, float time, SleepCheck kindAnswer) override;
     bool onBoardReady(MBubble& bubble) override;

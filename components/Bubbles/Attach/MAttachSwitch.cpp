@@ -9,6 +9,8 @@
 #include "components/Bubbles/Attach/MAttachRegistry.h"
 #include "components/Bubbles/MRocketBuddy.h"
 #include "core/board/MBubble.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 
 MAttachSwitch* MAttachSwitch::create() {
     auto* attach = new (std::nothrow) MAttachSwitch();
@@ -33,13 +35,11 @@ float MAttachSwitch::changeSwitchState(float delay) {
     _on = !_on;
     engine::WeakRef<MBubble> master(bubble);
     QCoreSpine* spine = _spine;
-    CoreFunc::delayNodeFunction(
-        [spine, wasOn, master] {
-            if (spine) spine->play(wasOn ? "open2close" : "close2open", false, 0);
-            MBubble* b = master.get();
-            if (b && b->isScreenIn()) Sound::shared()->playSoundEffect("sg_onoff.mp3", false, 100);
-        },
-        this, delay);
+    runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([spine, wasOn, master] {
+        if (spine) spine->play(wasOn ? "open2close" : "close2open", false, 0);
+        MBubble* b = master.get();
+        if (b && b->isScreenIn()) Sound::shared()->playSoundEffect("sg_onoff.mp3", false, 100);
+    })));
     return delay;
 }
 

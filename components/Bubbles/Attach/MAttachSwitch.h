@@ -16,6 +16,7 @@ public:
     virtual float changeSwitchState(float delay);
     // Flips on a bubble that is not frozen and did not change state this turn.
     void onTurnEnd(MBubble& bubble, TurnEndPass& pass) override;
+    unsigned turnEndPhases() const override { return phaseBit(TurnEndPhase::Switch); }
     // The cage breaks after delay; answers delay.
     float explode(float delay) override;
     // The cage keeps its own scale (its bubble shrinks inside it).

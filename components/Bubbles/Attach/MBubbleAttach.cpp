@@ -44,7 +44,13 @@ SleepCheck MBubbleAttach::checkSleep(float time, SleepCheck kindAnswer) const {
     return answer;
 }
 
+void MBubbleAttach::refreshPhases() {
+    _phases = 0u;
+    forEach([this](MAttach* a) { _phases |= a->turnEndPhases(); });
+}
+
 void MBubbleAttach::onTurnEnd(TurnEndPass& pass) const {
+    if (!(_phases & MAttach::phaseBit(pass.phase))) return;
     MBubble* bubble = _bubble.get();
     if (!bubble) return;
     forEach([&](MAttach* attach) { attach->onTurnEnd(*bubble, pass); });
@@ -69,6 +75,7 @@ void MBubbleAttach::setAttach(AttachType type, int parameter) {
 void MBubbleAttach::setAttach(AttachType type, MAttach* attach) {
     if (!attach) {
         _attaches.erase(type);
+        refreshPhases();
         return;
     }
     adopt(type, attach);
@@ -83,6 +90,7 @@ void MBubbleAttach::adopt(AttachType type, MAttach* attach) {
     MBubble* bubble = _bubble.get();
     if (bubble) attach->followBubble(bubble->getPosition());
     _attaches.insert(type, attach);
+    refreshPhases();
     if (bubble) bubble->onAfterSetAttach(type);
 }
 
@@ -107,6 +115,7 @@ void MBubbleAttach::deleteAttach(AttachType type, float delay) {
     if (!attach) return;
     attach->retain();
     _attaches.erase(type);
+    refreshPhases();
     attach->explode(delay);
     attach->release();
     if (type == AttachType_Switch)

@@ -70,6 +70,10 @@ private:
     template <class F>
     void forEach(F&& apply) const;
 
+    // The turn-end phases some attachment here takes part in.
+    void refreshPhases();
+
     engine::WeakRef<MBubble> _bubble;
     CustomMap<int, MAttach> _attaches;
+    unsigned _phases = 0u;
 };
