@@ -4,6 +4,7 @@
 
 #include "CoreFunc.h"
 #include "Sound.h"
+#include "components/Bubbles/KindItemLook.h"
 #include "core/board/BubbleCore.h"
 #include "core/board/BubbleKindRegistry.h"
 #include "core/board/MBubLoader.h"
@@ -12,6 +13,10 @@
 #include "engine/base/WeakRef.h"
 #include "extesions/AnimationController.h"
 #include "extesions/CreateBubbleItem.h"
+
+namespace {
+constexpr KindItemLook kLook{"ball_3k_138", "normal", true};
+}  // namespace
 
 namespace {
 constexpr const char* kEffect = "ef_ball_3k_138";
@@ -32,15 +37,12 @@ bool MArtistBubble::initBase(int index, BubbleMode, BubType, int colour, const c
     _delayStrike = false;
     _painted = false;
     if (!MBubble::initBase(index, BubbleMode_Item, BubType_Artist, colour)) return false;
-    if (CreateBubbleItem* item = CreateBubbleItem::loadFromCCBI("ball_3k_138")) {
-        item->playAnimInRange("normal");
-        setItem(item);
-    }
+    setKindItemLook(*this, kLook);
     return true;
 }
 
 void MArtistBubble::playEnterAnim() {
-    if (CreateBubbleItem* item = getItem()) item->playAnimInRange("normal");
+    replayKindItemLook(*this, kLook);
 }
 
 void MArtistBubble::cache() {

@@ -6,6 +6,7 @@
 
 #include "Sound.h"
 #include "TQSceneMng.h"
+#include "components/Bubbles/KindItemLook.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
@@ -21,6 +22,10 @@
 #include "extesions/AnimationController.h"
 #include "extesions/CreateBubbleItem.h"
 
+namespace {
+constexpr KindItemLook kLook{"ball_3k_117", "normal"};
+}  // namespace
+
 MBubbleCreator* MBubbleCreator::create() {
     auto* b = new (std::nothrow) MBubbleCreator();
     return b ? engine::finishCreate(b, b->init()) : nullptr;
@@ -28,15 +33,12 @@ MBubbleCreator* MBubbleCreator::create() {
 
 bool MBubbleCreator::initBase(int index, BubbleMode, BubType, int colour, const char*) {
     if (!MBubble::initBase(index, BubbleMode_Item, BubType_Creator, colour)) return false;
-    if (CreateBubbleItem* item = CreateBubbleItem::loadFromCCBI("ball_3k_117")) {
-        item->playAnim("normal");
-        setItem(item);
-    }
+    setKindItemLook(*this, kLook);
     return true;
 }
 
 void MBubbleCreator::playEnterAnim() {
-    if (CreateBubbleItem* item = getItem()) item->playAnim("normal");
+    replayKindItemLook(*this, kLook);
 }
 
 void MBubbleCreator::cache() {

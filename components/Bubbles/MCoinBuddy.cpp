@@ -2,9 +2,13 @@
 
 #include <new>
 
+#include "components/Bubbles/KindItemLook.h"
 #include "core/board/BubbleKindRegistry.h"
 #include "core/board/MBubLoader.h"
-#include "extesions/CreateBubbleItem.h"
+
+namespace {
+constexpr KindItemLook kLook{"ball_3k_136", "normal", true};
+}  // namespace
 
 MCoinBuddy* MCoinBuddy::create() {
     auto* b = new (std::nothrow) MCoinBuddy();
@@ -14,15 +18,12 @@ MCoinBuddy* MCoinBuddy::create() {
 bool MCoinBuddy::initBase(int index, BubbleMode, BubType, int colour, const char*) {
     // The item is the picture: no buddy skeleton.
     if (!MBubble::initBase(index, BubbleMode_Item, BubType_CoinBuddy, colour)) return false;
-    if (CreateBubbleItem* item = CreateBubbleItem::loadFromCCBI("ball_3k_136")) {
-        item->playAnimInRange("normal");
-        setItem(item);
-    }
+    setKindItemLook(*this, kLook);
     return true;
 }
 
 void MCoinBuddy::playEnterAnim() {
-    if (CreateBubbleItem* item = getItem()) item->playAnimInRange("normal");
+    replayKindItemLook(*this, kLook);
 }
 
 // ---- registration ----------------------------------------------------------------------

@@ -6,13 +6,17 @@
 
 #include "Sound.h"
 #include "TQSceneMng.h"
+#include "components/Bubbles/KindItemLook.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "core/board/BubbleKindRegistry.h"
 #include "core/board/MBubLoader.h"
 #include "core/board/MBubbleMng.h"
 #include "core/board/MMap.h"
 #include "extesions/AnimationController.h"
-#include "extesions/CreateBubbleItem.h"
+
+namespace {
+constexpr KindItemLook kLook{"ball_3k_109", "normal"};
+}  // namespace
 
 MFireBubble* MFireBubble::create(int index) {
     auto* b = new (std::nothrow) MFireBubble();
@@ -22,10 +26,7 @@ MFireBubble* MFireBubble::create(int index) {
 
 bool MFireBubble::initBase(int index, BubbleMode, BubType, int colour, const char*) {
     if (!MBubble::initBase(index, BubbleMode_Item, BubType_Fire, colour)) return false;
-    if (CreateBubbleItem* item = CreateBubbleItem::loadFromCCBI("ball_3k_109")) {
-        item->playAnim("normal");
-        setItem(item);
-    }
+    setKindItemLook(*this, kLook);
     return true;
 }
 
@@ -86,7 +87,7 @@ void MFireBubble::cache() {
 }
 
 void MFireBubble::playEnterAnim() {
-    if (CreateBubbleItem* item = getItem()) item->playAnim("normal");
+    replayKindItemLook(*this, kLook);
 }
 
 // ---- registration ----------------------------------------------------------------------

@@ -2,11 +2,15 @@
 
 #include <new>
 
+#include "components/Bubbles/KindItemLook.h"
 #include "core/board/BubbleKindRegistry.h"
 #include "core/board/MBubLoader.h"
 #include "core/board/MBubbleMng.h"
 #include "extesions/AnimationController.h"
-#include "extesions/CreateBubbleItem.h"
+
+namespace {
+constexpr KindItemLook kLook{"ball_3k_128", "normal", true};
+}  // namespace
 
 MFlyBuddy* MFlyBuddy::create() {
     auto* b = new (std::nothrow) MFlyBuddy();
@@ -15,10 +19,7 @@ MFlyBuddy* MFlyBuddy::create() {
 
 bool MFlyBuddy::initBase(int index, BubbleMode, BubType, int colour, const char*) {
     if (!MBubble::initBase(index, BubbleMode_Item, BubType_FlyBuddy, colour)) return false;
-    if (CreateBubbleItem* item = CreateBubbleItem::loadFromCCBI("ball_3k_128")) {
-        item->playAnimInRange("normal");
-        setItem(item);
-    }
+    setKindItemLook(*this, kLook);
     return true;
 }
 
@@ -34,7 +35,7 @@ void MFlyBuddy::explodeEffect() {
 }
 
 void MFlyBuddy::playEnterAnim() {
-    if (CreateBubbleItem* item = getItem()) item->playAnimInRange("normal");
+    replayKindItemLook(*this, kLook);
 }
 
 // ---- registration ----------------------------------------------------------------------

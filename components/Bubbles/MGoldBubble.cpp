@@ -3,6 +3,7 @@
 #include <new>
 
 #include "CoreFunc.h"
+#include "components/Bubbles/KindItemLook.h"
 #include "core/board/BubbleKindRegistry.h"
 #include "core/board/MBubLoader.h"
 #include "engine/2d/Sprite.h"
@@ -11,6 +12,10 @@
 #include "engine/base/WeakRef.h"
 #include "extesions/AnimationController.h"
 #include "extesions/CreateBubbleItem.h"
+
+namespace {
+constexpr KindItemLook kLook{"ball_3k_132", "1"};
+}  // namespace
 
 MGoldBubble* MGoldBubble::create(int index) {
     auto* b = new (std::nothrow) MGoldBubble();
@@ -21,10 +26,7 @@ MGoldBubble* MGoldBubble::create(int index) {
 bool MGoldBubble::initBase(int index, BubbleMode, BubType, int colour, const char*) {
     _goldState = 1;
     if (!MBubble::initBase(index, BubbleMode_Item, BubType_Gold, colour)) return false;
-    if (CreateBubbleItem* item = CreateBubbleItem::loadFromCCBI("ball_3k_132")) {
-        item->playAnim("1");
-        setItem(item);
-    }
+    setKindItemLook(*this, kLook);
     return true;
 }
 
@@ -76,7 +78,7 @@ void MGoldBubble::dropExplodeEffect() {
 }
 
 void MGoldBubble::playEnterAnim() {
-    if (CreateBubbleItem* item = getItem()) item->playAnim("1");
+    replayKindItemLook(*this, kLook);
 }
 
 // ---- registration ----------------------------------------------------------------------

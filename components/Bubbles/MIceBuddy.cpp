@@ -4,12 +4,16 @@
 
 #include "CoreFunc.h"
 #include "Sound.h"
+#include "components/Bubbles/KindItemLook.h"
 #include "core/board/BubbleKindRegistry.h"
 #include "core/board/MBubLoader.h"
 #include "core/board/MBubbleMng.h"
 #include "engine/base/WeakRef.h"
 #include "extesions/AnimationController.h"
-#include "extesions/CreateBubbleItem.h"
+
+namespace {
+constexpr KindItemLook kLook{"ball_3k_115", "1"};
+}  // namespace
 
 MIceBuddy* MIceBuddy::create() {
     auto* b = new (std::nothrow) MIceBuddy();
@@ -18,10 +22,7 @@ MIceBuddy* MIceBuddy::create() {
 
 bool MIceBuddy::initBase(int index, BubbleMode, BubType, int colour, const char*) {
     if (!MBubble::initBase(index, BubbleMode_Item, BubType_IceBuddy, colour)) return false;
-    if (CreateBubbleItem* item = CreateBubbleItem::loadFromCCBI("ball_3k_115")) {
-        item->playAnim("1");
-        setItem(item);
-    }
+    setKindItemLook(*this, kLook);
     return true;
 }
 
@@ -61,7 +62,7 @@ void MIceBuddy::cache() {
 }
 
 void MIceBuddy::playEnterAnim() {
-    if (CreateBubbleItem* item = getItem()) item->playAnim("1");
+    replayKindItemLook(*this, kLook);
 }
 
 // ---- registration ----------------------------------------------------------------------

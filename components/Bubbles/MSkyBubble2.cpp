@@ -2,10 +2,14 @@
 
 #include <new>
 
+#include "components/Bubbles/KindItemLook.h"
 #include "core/board/BubbleKindRegistry.h"
 #include "core/board/MBubLoader.h"
 #include "extesions/AnimationController.h"
-#include "extesions/CreateBubbleItem.h"
+
+namespace {
+constexpr KindItemLook kLook{"ball_3k_208", "1"};
+}  // namespace
 
 MSkyBubble2* MSkyBubble2::create() {
     auto* b = new (std::nothrow) MSkyBubble2();
@@ -14,10 +18,7 @@ MSkyBubble2* MSkyBubble2::create() {
 
 bool MSkyBubble2::initBase(int index, BubbleMode, BubType, int colour, const char*) {
     if (!MBubble::initBase(index, BubbleMode_Item, BubType_Sky, colour)) return false;
-    if (CreateBubbleItem* item = CreateBubbleItem::loadFromCCBI("ball_3k_208")) {
-        item->playAnim("1");
-        setItem(item);
-    }
+    setKindItemLook(*this, kLook);
     return true;
 }
 
@@ -35,7 +36,7 @@ void MSkyBubble2::dropExplodeEffect() {
 }
 
 void MSkyBubble2::playEnterAnim() {
-    if (CreateBubbleItem* item = getItem()) item->playAnim("1");
+    replayKindItemLook(*this, kLook);
 }
 
 // ---- registration ----------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "CoreFunc.h"
 #include "TQSceneMng.h"
+#include "components/Bubbles/KindItemLook.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/Shooter/MEFXShootingRole.h"
 #include "core/board/BubbleKindRegistry.h"
@@ -12,7 +13,10 @@
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/base/WeakRef.h"
 #include "extesions/AnimationController.h"
-#include "extesions/CreateBubbleItem.h"
+
+namespace {
+constexpr KindItemLook kLook{"ball_3k_172", "normal", true};
+}  // namespace
 
 MStepBubble* MStepBubble::create() {
     auto* b = new (std::nothrow) MStepBubble();
@@ -21,10 +25,7 @@ MStepBubble* MStepBubble::create() {
 
 bool MStepBubble::initBase(int index, BubbleMode, BubType, int colour, const char*) {
     if (!MBubble::initBase(index, BubbleMode_Item, BubType_Step, colour)) return false;
-    if (CreateBubbleItem* item = CreateBubbleItem::loadFromCCBI("ball_3k_172")) {
-        item->playAnimInRange("normal");
-        setItem(item);
-    }
+    setKindItemLook(*this, kLook);
     return true;
 }
 
@@ -42,7 +43,7 @@ void MStepBubble::dropExplodeEffect() {
 }
 
 void MStepBubble::playEnterAnim() {
-    if (CreateBubbleItem* item = getItem()) item->playAnimInRange("normal");
+    replayKindItemLook(*this, kLook);
 }
 
 float MStepBubble::forceExplode(float delay) {

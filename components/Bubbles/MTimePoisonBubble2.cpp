@@ -5,6 +5,7 @@
 
 #include "Sound.h"
 #include "TQSceneMng.h"
+#include "components/Bubbles/KindItemLook.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/Shooter/MEFXShootingRole.h"
 #include "core/board/BubbleKindRegistry.h"
@@ -12,6 +13,10 @@
 #include "core/kvGameCenterController/GameModelController.h"
 #include "extesions/AnimationController.h"
 #include "extesions/CreateBubbleItem.h"
+
+namespace {
+constexpr KindItemLook kLook{"ball_3k_212", "33"};
+}  // namespace
 
 MTimePoisonBubble2* MTimePoisonBubble2::create() {
     auto* b = new (std::nothrow) MTimePoisonBubble2();
@@ -21,10 +26,7 @@ MTimePoisonBubble2* MTimePoisonBubble2::create() {
 bool MTimePoisonBubble2::initBase(int index, BubbleMode, BubType, int colour, const char*) {
     _counter = 3;
     if (!MBubble::initBase(index, BubbleMode_Item, BubType_TimePoison2, colour)) return false;
-    if (CreateBubbleItem* item = CreateBubbleItem::loadFromCCBI("ball_3k_212")) {
-        item->playAnim("33");
-        setItem(item);
-    }
+    setKindItemLook(*this, kLook);
     return true;
 }
 

@@ -1,20 +1,24 @@
-// The aim marker's greedy look: a hungry bog beside the aimed cell wants the
-// shot, a flash on the cell's other side turns that away, an eating bog wants
-// nothing.
+// Special kinds on an entered level: the aim marker's greedy look beside a bog
+// (a flash on the cell's other side turns it away, an eating bog wants
+// nothing), and the coin buddy's feather, which counts at the top bar and,
+// for the level's last buddy, starts the win.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "LevelFlowFixture.h"
 #include "components/Bubbles/MBogBubble.h"
+#include "components/Bubbles/MCoinBuddy.h"
+#include "components/GameUI/MGameTopBar.h"
 #include "core/board/MBubLoader.h"
 #include "core/board/MBubble.h"
 #include "core/board/MBubbleMng.h"
 #include "core/board/MMap.h"
+#include "engine/audio/AudioEngine.h"
 
 namespace {
 
-class AimGreedTest : public LevelFlowFixture {
+class SpecialKindsPlayTest : public LevelFlowFixture {
 protected:
     void enter() {
         std::vector<DrawnLevel> levels(6, DrawnLevel{1, 20, {" B B R R"}});
@@ -40,7 +44,7 @@ protected:
     static MBubbleMng* board() { return MBubbleMng::getInstance(); }
 };
 
-TEST_F(AimGreedTest, TheMarkerIsGreedyBesideAHungryBogUnlessAFlashFacesIt) {
+TEST_F(SpecialKindsPlayTest, TheMarkerIsGreedyBesideAHungryBogUnlessAFlashFacesIt) {
     enter();
     MShooterLayer* shooter = LevelFlowFixture::shooter();
     ASSERT_NE(shooter, nullptr);
@@ -75,6 +79,30 @@ TEST_F(AimGreedTest, TheMarkerIsGreedyBesideAHungryBogUnlessAFlashFacesIt) {
     EXPECT_TRUE(bog->isBogEat());
     EXPECT_EQ(aim(), "1") << "an eating bog wants nothing";
     shooter->onTouchCancelledLogic();
+}
+
+TEST_F(SpecialKindsPlayTest, TheFeatherCountsAtTheTopBarAndTheLastOneWins) {
+    enter();
+    MGameTopBar* bar = game()->getMGameTopBar();
+    ASSERT_NE(bar, nullptr);
+    MCoinBuddy* coin = MCoinBuddy::create();
+    ASSERT_TRUE(coin && coin->initBase(MMap::grid2Index(cell(3, 1)), BubbleMode_Item, BubType_CoinBuddy, 0));
+    place(coin, 3, 1);
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->getBubType(), BubType_CoinBuddy);
+    EXPECT_FALSE(coin->isChained(1));
+    // The level has one buddy: this feather is the last to collect.
+    ASSERT_EQ(MBubbleMng::getInstance()->getNumOfMaxBuddyBubbles(), bar->getCollectNum() + 1);
+    EXPECT_FLOAT_EQ(coin->addFeather(coin->getScreenPosition(), 0.3f), 0.3f);
+    step(0.3f);
+    EXPECT_EQ(bar->getCollectNum(), 0) << "still flying";
+    for (int i = 0; i < 8 && bar->getCollectNum() == 0; ++i) step(0.5f);
+    EXPECT_EQ(bar->getCollectNum(), 1) << "the arrival counts it";
+    int wins = 0;
+    for (const auto& call : engine::AudioEngine::getCallLog())
+        wins += call.op == "play2d" && call.file == "youwin.mp3";
+    EXPECT_EQ(wins, 1) << "the last feather starts the win";
+    EXPECT_EQ(MBubbleMng::getSumOfBubbles(), 0) << "and the whole board falls";
 }
 
 }  // namespace
