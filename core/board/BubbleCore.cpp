@@ -76,6 +76,8 @@ BubbleCore::BubbleCore() {
     _addRow(1406, BubType_OneStepSwitch, 0);
     _addRow(1407, BubType_RandColor, 0);
     for (int id : {205, 206, 207}) _addRow(id, BubType_Bog2, 0);
+    // The star bubbles a beep bubble turns into, one per colour 1 to 64.
+    for (int i = 0; i < 7; ++i) _addRow(1310 + i, BubType_Star, kEightColors[i]);
 
     for (int bit = 0; bit < 8; ++bit) {
         const BubColor color = 1 << bit;

@@ -65,7 +65,14 @@ TEST(BubbleCoreTest, SingleRowsAndTheirKinds) {
         EXPECT_EQ(row->type, s.kind) << s.id;
         EXPECT_EQ(row->color, 0) << s.id;
     }
-    EXPECT_EQ(BubbleCore::getInstance()->getTemplates().size(), 124u) << "with the six rows of the taichi generator's pairs";
+    for (int i = 0; i < 7; ++i) {
+        const BubbleTemplateData* star = BubbleCore::getInstance()->getTemplateData(1310 + i);
+        ASSERT_NE(star, nullptr) << "the beep's star " << 1310 + i;
+        EXPECT_EQ(star->type, BubType_Star);
+        EXPECT_EQ(star->color, 1 << i);
+    }
+    EXPECT_EQ(BubbleCore::getInstance()->getTemplates().size(), 131u)
+        << "with the six rows of the taichi generator's pairs and the beep's seven stars";
 }
 
 TEST(BubbleCoreTest, IdsWithoutARowAnswerNone) {

@@ -2,6 +2,7 @@
 // shot does to them, their frozen state, and the pumpkin's break.
 #include "KindBoard.h"
 #include "components/Bubbles/MBeepNoColor.h"
+#include "components/Bubbles/MStarBubble.h"
 #include "components/Bubbles/MWoodenFrameBubble.h"
 #include "engine/events/EventDispatcher.h"
 #include "spine/QCoreSpine.h"
@@ -26,20 +27,37 @@ TEST_F(BeepAndPumpkinTest, TheBeepsStarIdFollowsTheStrikingColour) {
     for (const auto& [colour, id] : cases) EXPECT_EQ(MBeepNoColor::starIdForColour(colour), id) << colour;
 }
 
-TEST_F(BeepAndPumpkinTest, AStruckBeepWithoutAStarToBecomePopsInItsPlace) {
-    // The ids 1310-1316 make no bubble while the star kind has no class: the beep
-    // pops itself and nothing works on an empty replacement.
-    draw({"181 . . . . . . . . . ."});
-    MBubble* beep = at(0, 1);
+TEST_F(BeepAndPumpkinTest, AStruckBeepBecomesAStarOfTheStrikingColourThatPopsAtOnce) {
+    // Red bubbles on screen for the red star to reach; the beep at (0, 2).
+    draw({"R . . . . . . . R . .", "181 . . . . . . . . ."});
+    MBubble* beep = at(0, 2);
     ASSERT_NE(dynamic_cast<MBeepNoColor*>(beep), nullptr);
-    engine::RefVector<MBubble> kept{beep};
-    shoot(1, 1, 2);
-    EXPECT_TRUE(beep->isExplode());
-    EXPECT_EQ(at(0, 1), nullptr) << "the beep left its cell";
-    EXPECT_EQ(shot()->getShootComboState(), 0) << "the strike counts the shot as effective";
+    engine::RefVector<MBubble> kept{beep, at(0, 1), at(8, 1)};
+    shoot(1, 2, 2);
+    EXPECT_EQ(beep->getParent(), nullptr) << "the beep left the board";
+    EXPECT_EQ(shot()->getShootComboState(), 0);
+    // The star took the beep's cell and popped at once, sending stars at the reds.
+    EXPECT_EQ(at(0, 2), nullptr) << "the star popped out of the cell";
+    EXPECT_TRUE(kept[1]->isExplode()) << "a star reached the red at (0, 1)";
+    EXPECT_TRUE(kept[2]->isExplode()) << "and the red at (8, 1)";
     EXPECT_EQ(_failed, 0);
-    stepFrames(90);
-    EXPECT_EQ(beep->getParent(), nullptr);
+}
+
+TEST_F(BeepAndPumpkinTest, TheStarTakingTheBeepsPlaceHasTheStrikingColour) {
+    const std::pair<int, int> cases[] = {{2, 2}, {8, 8}, {128, 1}};
+    for (const auto& [striking, starColour] : cases) {
+        SCOPED_TRACE(striking);
+        draw({"181 . . . . . . . . . ."});
+        auto* beep = dynamic_cast<MBeepNoColor*>(at(0, 1));
+        ASSERT_NE(beep, nullptr);
+        engine::RefVector<MBubble> kept{beep};
+        MBubble* star = beep->putStarBubbleInGrid(cell(0, 1), striking);
+        ASSERT_NE(dynamic_cast<MStarBubble*>(star), nullptr);
+        EXPECT_EQ(star->getBubColor(), starColour);
+        EXPECT_EQ(at(0, 1), star) << "in the beep's cell";
+        EXPECT_EQ(beep->getParent(), nullptr) << "the beep let go of its cell";
+        stepFrames(30);
+    }
 }
 
 TEST_F(BeepAndPumpkinTest, AFrozenBeepIsNotReplacedNorIsTheStrikeThatThawsIt) {
