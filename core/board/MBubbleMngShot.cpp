@@ -15,6 +15,7 @@
 #include "components/Bubbles/MBuddyBubble.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
+#include "components/ScreenRecord/ScreenRecordController.h"
 #include "components/Shooter/MShooterLayer.h"
 #include "components/Shooter/MShooterUI.h"
 #include "components/Statistics/ElementStatistics.h"
@@ -34,6 +35,9 @@
 
 namespace {
 constexpr int kScrollActionTag = 0x5c011;
+// A timed drop's random part: up to 0.1 s, recorded in 62 steps (one digit).
+constexpr float kDropSpread = 0.1f;
+constexpr float kDropSpreadSteps = 62.f;
 
 MNorGameScene* gameScene() {
     return TQSceneMng::getInstance()->getGameScene();
@@ -251,9 +255,15 @@ float MBubbleMng::dropFuncAcceRandom(float start) {
             d += 0.005f;
             c += d < 0.1f ? 0.1f - d : 0.03f;
         }
-        const float u = 0.05f + 0.05f * (2.f * randUnit() - 1.f);
-        const float delay = start + c + u;
-        if (b->isAttach(AttachType_Bat) || b->hasKindTrait(BubbleKindTrait_CountsAsBuddy)) {
+        // Drawn for every candidate; only the timed ones use it, through the record.
+        const float spread = randUnit();
+        const bool bat = b->isAttach(AttachType_Bat) || b->hasKindTrait(BubbleKindTrait_CountsAsBuddy);
+        const bool timed = bat || b->isMonitor();
+        const int step = timed ? ScreenRecordController::getInstance()->draw(
+                                     RecordDraw_DropSpread, [spread] { return int(spread * kDropSpreadSteps); })
+                               : 0;
+        const float delay = start + c + kDropSpread * float(step) / kDropSpreadSteps;
+        if (bat) {
             b->setNextIdDelayTime(delay);
             deleteBubbleOf(b);
             addSumOfBubbles(b);
