@@ -53,7 +53,10 @@ void fillFullBoard(MNorGameScene* scene, ColourOfColumn colourOf) {
 
 // After a shot that was never stepped: the board emptied, the popped and fallen
 // bubbles waiting on the layer removed, their steps and timers dropped.
-inline void clearShot(MNorGameScene* scene) {
+// `alsoRemove` takes away what else the shot left on the scene, before the
+// actions stop.
+template <class AlsoRemove>
+inline void clearShot(MNorGameScene* scene, AlsoRemove&& alsoRemove) {
     MBubbleMng* board = MBubbleMng::getInstance();
     board->removeAllBubbleFromLayer();
     engine::Node* battle = scene->getMGameLayer()->getBattleLayer();
@@ -61,10 +64,15 @@ inline void clearShot(MNorGameScene* scene) {
     for (engine::Node* child : battle->getChildren())
         if (dynamic_cast<MBubble*>(child)) left.push_back(child);
     for (engine::Node* child : left) child->removeFromParent();
+    alsoRemove();
     engine::Director::getInstance()->getRunningScene()->stopAllActions();
     StepSchedule::resetForTest();
     engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(board);
     engine::AutoreleasePool::getInstance()->clear();
+}
+
+inline void clearShot(MNorGameScene* scene) {
+    clearShot(scene, [] {});
 }
 
 inline void closeLevelScene(MNorGameScene* scene) {

@@ -49,28 +49,19 @@ int strewBoard(MNorGameScene* scene, int rows, bool strew = true) {
 }
 
 void clearBoard(MNorGameScene* scene) {
-    MBubbleMng* board = MBubbleMng::getInstance();
-    board->removeAllBubbleFromLayer();
-    engine::Node* battle = scene->getMGameLayer()->getBattleLayer();
-    std::vector<engine::Node*> left;
-    for (engine::Node* child : battle->getChildren())
-        if (dynamic_cast<MBubble*>(child)) left.push_back(child);
-    for (engine::Node* child : left) child->removeFromParent();
-    // What the attachments left running (departures, falls, effects) waits on
-    // frames never stepped here.
-    MGameLayer* layer = scene->getMGameLayer();
-    for (engine::Node* holder : {layer->getAttachLayer(), layer->getTopLayer(), layer->getDropLayer(),
-                                 AnimationController::getInstance()->getAnimationNode(),
-                                 AnimationController::getInstance()->getAnimationBubbleNode()})
-        if (holder) holder->removeAllChildren();
-    std::vector<engine::Node*> fallen;
-    for (engine::Node* child : scene->getChildren())
-        if (dynamic_cast<MAttach*>(child)) fallen.push_back(child);
-    for (engine::Node* child : fallen) child->removeFromParent();
-    engine::Director::getInstance()->getRunningScene()->stopAllActions();
-    StepSchedule::resetForTest();
-    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(board);
-    engine::AutoreleasePool::getInstance()->clear();
+    bench::clearShot(scene, [scene] {
+        // What the attachments left running (departures, falls, effects) waits on
+        // frames never stepped here.
+        MGameLayer* layer = scene->getMGameLayer();
+        for (engine::Node* holder : {layer->getAttachLayer(), layer->getTopLayer(), layer->getDropLayer(),
+                                     AnimationController::getInstance()->getAnimationNode(),
+                                     AnimationController::getInstance()->getAnimationBubbleNode()})
+            if (holder) holder->removeAllChildren();
+        std::vector<engine::Node*> fallen;
+        for (engine::Node* child : scene->getChildren())
+            if (dynamic_cast<MAttach*>(child)) fallen.push_back(child);
+        for (engine::Node* child : fallen) child->removeFromParent();
+    });
     // A frame of no time: the engine lets go of the actions and nodes it no longer runs.
     engine::Director::getInstance()->stepFrame(0.f);
 }

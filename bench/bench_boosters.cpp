@@ -18,24 +18,8 @@
 
 namespace {
 
-// The popped bubbles wait on the layer with steps never stepped here: they go
-// with their steps before the next fill.
-void clearBoard(MNorGameScene* scene) {
-    MBubbleMng* board = MBubbleMng::getInstance();
-    board->removeAllBubbleFromLayer();
-    engine::Node* battle = scene->getMGameLayer()->getBattleLayer();
-    std::vector<engine::Node*> left;
-    for (engine::Node* child : battle->getChildren())
-        if (dynamic_cast<MBubble*>(child)) left.push_back(child);
-    for (engine::Node* child : left) child->removeFromParent();
-    engine::Director::getInstance()->getRunningScene()->stopAllActions();
-    StepSchedule::resetForTest();
-    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(board);
-    engine::AutoreleasePool::getInstance()->clear();
-}
-
 void refill(MNorGameScene* scene) {
-    clearBoard(scene);
+    bench::clearShot(scene);
     bench::fillFullBoard(scene, [](int column) { return 1 << (column % 4); });
     engine::Node* battle = scene->getMGameLayer()->getBattleLayer();
     battle->stopAllActions();
