@@ -1,4 +1,4 @@
-// Special kinds on an entered level: the aim marker's greedy look beside a bog
+// Kinds with their own rules on an entered level: the aim marker's greedy look beside a bog
 // (a flash on the cell's other side turns it away, an eating bog wants
 // nothing), and the coin buddy's feather, which counts at the top bar and,
 // for the level's last buddy, starts the win.
@@ -18,7 +18,7 @@
 
 namespace {
 
-class SpecialKindsPlayTest : public LevelFlowFixture {
+class KindRulesPlayTest : public LevelFlowFixture {
 protected:
     void enter() {
         std::vector<DrawnLevel> levels(6, DrawnLevel{1, 20, {" B B R R"}});
@@ -44,7 +44,7 @@ protected:
     static MBubbleMng* board() { return MBubbleMng::getInstance(); }
 };
 
-TEST_F(SpecialKindsPlayTest, TheMarkerIsGreedyBesideAHungryBogUnlessAFlashFacesIt) {
+TEST_F(KindRulesPlayTest, TheMarkerIsGreedyBesideAHungryBogUnlessAFlashFacesIt) {
     enter();
     MShooterLayer* shooter = LevelFlowFixture::shooter();
     ASSERT_NE(shooter, nullptr);
@@ -81,7 +81,7 @@ TEST_F(SpecialKindsPlayTest, TheMarkerIsGreedyBesideAHungryBogUnlessAFlashFacesI
     shooter->onTouchCancelledLogic();
 }
 
-TEST_F(SpecialKindsPlayTest, TheFeatherCountsAtTheTopBarAndTheLastOneWins) {
+TEST_F(KindRulesPlayTest, TheFeatherCountsAtTheTopBarAndTheLastOneWins) {
     enter();
     MGameTopBar* bar = game()->getMGameTopBar();
     ASSERT_NE(bar, nullptr);

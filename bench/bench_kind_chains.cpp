@@ -1,4 +1,4 @@
-// The special kinds that set each other off: one shot's resolution on a full
+// Kinds that set each other off: one shot's resolution on a full
 // board of 30 rows whose lowest ten rows are bombs and arrows in touch, so the
 // shot sets off one bomb group, whose blasts fire the arrows, whose lines pop
 // the rest. Engine time is not stepped: the work of the resolution is measured.
