@@ -254,7 +254,67 @@ float judgeOnFlatBoard(const FlatBoard& board, int cell, int colour, int ghost) 
     return value;
 }
 
+// The finger's place at an angle (whole degrees from vertical) of the fan.
+engine::Vec2 probePoint(const engine::Vec2& from, float degrees) {
+    constexpr float kPi = 3.14159265f;
+    const float a = degrees * kPi / 180.f;
+    return from + engine::Vec2(std::sin(a), std::cos(a)) * 300.f;
+}
+
+constexpr int kWidestProbe = 76;  // degrees either side of vertical
+
 }  // namespace
+
+struct LevelPlayer::Look {
+    Look(const MShooterLayer* shooter, unsigned frame, const engine::Vec2& from)
+        : shooter(shooter),
+          frame(frame),
+          from(from),
+          propType(shooter->getPropType()),
+          board(seeBoard()),
+          ghost(seeGhost()),
+          paths(2 * kWidestProbe + 1),
+          pathRead(paths.size(), 0) {}
+
+    bool stillValid(const MShooterLayer* layer, unsigned now, const engine::Vec2& place) const {
+        return layer == shooter && now == frame && place == from && layer->getPropType() == propType;
+    }
+    // The aim path a finger at the probe angle would show.
+    const ShootModule::Path& path(MShooterLayer* layer, float degrees) {
+        const size_t slot = size_t(int(degrees) + kWidestProbe);
+        if (!pathRead[slot]) {
+            layer->aimPathFor(probePoint(from, degrees), paths[slot]);
+            pathRead[slot] = 1;
+        }
+        return paths[slot];
+    }
+    float judge(int cell, int colour) {
+        auto it = judged.find({cell, colour});
+        if (it == judged.end())
+            it = judged.emplace(std::make_pair(cell, colour), judgeOnFlatBoard(board, cell, colour, ghost))
+                     .first;
+        return it->second;
+    }
+
+    // The key.
+    const MShooterLayer* shooter;
+    unsigned frame;
+    engine::Vec2 from;
+    int propType;
+
+    FlatBoard board;
+    int ghost;
+    std::vector<ShootModule::Path> paths;  // by angle + kWidestProbe
+    std::vector<unsigned char> pathRead;
+    std::map<std::pair<int, int>, float> judged;  // by cell and colour
+};
+
+LevelPlayer::Look& LevelPlayer::look(MShooterLayer* layer) const {
+    const unsigned frame = engine::Director::getInstance()->getTotalFrames();
+    const engine::Vec2 from = layer->getShooterUI()->getShootBubbleWorldPos();
+    if (!_look || !_look->stillValid(layer, frame, from)) _look = std::make_shared<Look>(layer, frame, from);
+    return *_look;
+}
 
 float LevelPlayer::judgeLanding(const std::map<int, SeenBubble>& board, int cell, int colour, int ghost) {
     return judgeOnFlatBoard(FlatBoard(board), cell, colour, ghost);
@@ -267,20 +327,17 @@ bool LevelPlayer::wantsSwitch(MShooterLayer* layer) const {
     if (queue->getShootBubCnt() < 2) return false;
     const int colours[2] = {queue->getShootBubbleColor(0), queue->getShootBubbleColor(1)};
     if (colours[0] == colours[1]) return false;
-    const engine::Vec2 from = queue->getShootBubbleWorldPos();
-    const FlatBoard board(seeBoard());
-    const int ghost = seeGhost();
+    Look& seen = look(layer);
     float best[2] = {-1e9f, -1e9f};
-    std::map<int, bool> seen;  // landing cells looked at
-    ShootModule::Path aimed;
-    constexpr float kPi = 3.14159265f;
-    for (float degrees = -76.f; degrees <= 76.f; degrees += 2.f) {
-        const float a = degrees * kPi / 180.f;
-        layer->aimPathFor(from + engine::Vec2(std::sin(a), std::cos(a)) * 300.f, aimed);
+    std::vector<int> cells;  // landing cells looked at
+    for (float degrees = -kWidestProbe; degrees <= kWidestProbe; degrees += 2.f) {
+        const ShootModule::Path& aimed = seen.path(layer, degrees);
         if (aimed.size() < 2) continue;
         const int cell = MMap::grid2Index(MMap::screenLocation2Grid(aimed.back()));
-        if (cell < 0 || board.at(cell) || !seen.emplace(cell, true).second) continue;
-        for (int i = 0; i < 2; ++i) best[i] = std::max(best[i], judgeOnFlatBoard(board, cell, colours[i], ghost));
+        if (cell < 0 || seen.board.at(cell) || std::find(cells.begin(), cells.end(), cell) != cells.end())
+            continue;
+        cells.push_back(cell);
+        for (int i = 0; i < 2; ++i) best[i] = std::max(best[i], seen.judge(cell, colours[i]));
     }
     // Only a clear gain is worth the switch.
     return best[1] > best[0] + 1.f;
@@ -291,42 +348,33 @@ engine::Vec2 LevelPlayer::chooseAim(MShooterLayer* layer) {
     const engine::Vec2 from = layer->getShooterUI()->getShootBubbleWorldPos();
     // The bubble in the shooter (slot 0) is the one that flies.
     const int colour = layer->getShooterUI()->getShootBubbleColor(0);
-    const FlatBoard board(seeBoard());
-    const int ghost = seeGhost();
+    Look& seen = look(layer);
     // Sweep the finger's place across the fan the shooter takes, reading the
     // aim line a finger there would show (banks off the walls included) and its
     // landing cell; only the chosen place is touched. A ghost watches the aim
     // line, turning away as it crosses its cell (a random turn from the game's
     // draws): there the finger sweeps for real, as a player's would.
     const bool sweepByTouch = MMapData::getInstance()->getLevelMode() == LevelGameMode_Ghost;
-    constexpr float kPi = 3.14159265f;
     engine::Vec2 best = from + engine::Vec2(0.f, 400.f);
     float bestValue = -1e9f;
     int ties = 0;
     bool down = false;
     // A shooter that takes no finger gets no aim and draws nothing.
     const std::mt19937 unchosen = _random;
-    std::map<int, float> judged;  // by landing cell
-    ShootModule::Path aimed;
-    // The landing cell at an angle from vertical (-1: none), judged once per cell.
+    // The landing cell at an angle from vertical (-1: none).
     auto probe = [&](float degrees) {
-        const float a = degrees * kPi / 180.f;
-        const engine::Vec2 point = from + engine::Vec2(std::sin(a), std::cos(a)) * 300.f;
-        if (!sweepByTouch) {
-            layer->aimPathFor(point, aimed);
-        } else if (!down) {
+        const engine::Vec2 point = probePoint(from, degrees);
+        if (sweepByTouch && !down) {
             down = touches->touchBegan(1, point);
             if (!down) return -1;
-        } else {
+        } else if (sweepByTouch) {
             touches->touchMoved(1, point);
         }
-        const ShootModule::Path& path = sweepByTouch ? layer->getPathArray() : aimed;
+        const ShootModule::Path& path = sweepByTouch ? layer->getPathArray() : seen.path(layer, degrees);
         if (path.size() < 2) return -1;
         const int cell = MMap::grid2Index(MMap::screenLocation2Grid(path.back()));
-        if (cell < 0 || board.at(cell)) return -1;
-        auto it = judged.find(cell);
-        if (it == judged.end()) it = judged.emplace(cell, judgeOnFlatBoard(board, cell, colour, ghost)).first;
-        const float value = it->second;
+        if (cell < 0 || seen.board.at(cell)) return -1;
+        const float value = seen.judge(cell, colour);
         if (value > bestValue + 0.01f) {
             bestValue = value;
             best = point;
@@ -338,7 +386,7 @@ engine::Vec2 LevelPlayer::chooseAim(MShooterLayer* layer) {
     };
     // Every 2 degrees, and halfway between two that land apart.
     int last = -2;
-    for (float degrees = -76.f; degrees <= 76.f; degrees += 2.f) {
+    for (float degrees = -kWidestProbe; degrees <= kWidestProbe; degrees += 2.f) {
         const int cell = probe(degrees);
         if (sweepByTouch && !down) break;
         if (last != -2 && cell != last) probe(degrees - 1.f);
@@ -359,12 +407,11 @@ LevelPlayer::BoosterAim LevelPlayer::chooseBooster(MShooterLayer* layer, float v
     MNorGameScene* game = TQSceneMng::getInstance()->getGameScene();
     SkillsBarUI* bar = game && game->getMGameLayer() ? game->getMGameLayer()->getSkillsBar() : nullptr;
     if (!bar || MMapData::getInstance()->getLevelMode() == LevelGameMode_Ghost) return choice;
-    const FlatBoard board(seeBoard());
+    Look& seen = look(layer);
+    const FlatBoard& board = seen.board;
     if (board.empty()) return choice;
-    const engine::Vec2 from = layer->getShooterUI()->getShootBubbleWorldPos();
+    const engine::Vec2 from = seen.from;
     const int level = GameModelController::getInstance()->getGameLevel();
-    constexpr float kPi = 3.14159265f;
-    ShootModule::Path aimed;
     std::vector<MBubble*> struck;
     choice.value = value;
     for (const SkillsRecord& record : SkillsRegistry::all()) {
@@ -379,10 +426,8 @@ LevelPlayer::BoosterAim LevelPlayer::chooseBooster(MShooterLayer* layer, float v
         // An object never shown (autoreleased): the booster's own preview.
         Skills* preview = SkillsRegistry::create(record.type);
         if (!preview) continue;
-        for (float degrees = -76.f; degrees <= 76.f; degrees += 4.f) {
-            const float a = degrees * kPi / 180.f;
-            const engine::Vec2 point = from + engine::Vec2(std::sin(a), std::cos(a)) * 300.f;
-            layer->aimPathFor(point, aimed);
+        for (float degrees = -kWidestProbe; degrees <= kWidestProbe; degrees += 4.f) {
+            const ShootModule::Path& aimed = seen.path(layer, degrees);
             if (aimed.size() < 2) continue;
             struck.clear();
             preview->previewStrike(aimed, struck);
@@ -398,7 +443,7 @@ LevelPlayer::BoosterAim LevelPlayer::chooseBooster(MShooterLayer* layer, float v
             }
             const float worth = judgePops(board, inGroup, group, maxRow, gone);
             if (worth > choice.value) {
-                choice = BoosterAim{record.type, point, worth};
+                choice = BoosterAim{record.type, probePoint(from, degrees), worth};
             }
         }
     }
@@ -443,7 +488,8 @@ namespace {
 std::string describeBoard() {
     std::string text;
     for (const auto& [index, seen] : seeBoard())
-        text += std::to_string(index) + ":" + std::to_string(seen.colour) + ":" + std::to_string(seen.type) + " ";
+        text +=
+            std::to_string(index) + ":" + std::to_string(seen.colour) + ":" + std::to_string(seen.type) + " ";
     return text;
 }
 
@@ -463,7 +509,8 @@ std::vector<std::string> attachmentNames(const std::vector<bool>& seen) {
     std::vector<std::string> names;
     for (size_t type = 0; type < seen.size(); ++type) {
         if (!seen[type]) continue;
-        if (const MAttachRecord* record = MAttachRegistry::find(static_cast<int>(type))) names.push_back(record->name);
+        if (const MAttachRecord* record = MAttachRegistry::find(static_cast<int>(type)))
+            names.push_back(record->name);
     }
     return names;
 }
@@ -531,7 +578,9 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)()) {
             const size_t played = ScreenRecordController::getInstance()->getPlayStepIndex();
             if (!until(
                     frame,
-                    [&] { return ended() || ScreenRecordController::getInstance()->getPlayStepIndex() != played; },
+                    [&] {
+                        return ended() || ScreenRecordController::getInstance()->getPlayStepIndex() != played;
+                    },
                     30 * kSecond))
                 break;
             countShot();
@@ -566,7 +615,9 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)()) {
     outcome.finished = ended();
     // Let the end play out (a win's presentation up to its bonus, the panels)
     // before reading the result.
-    if (model->isGameWin()) until(frame, [flow] { return flow->isBonusAdded(); }, 30 * kSecond);
+    if (model->isGameWin())
+        until(
+            frame, [flow] { return flow->isBonusAdded(); }, 30 * kSecond);
     for (int i = 0; i < 5 * kSecond; ++i) frame();
     events->removeEventListener(onSave);
     outcome.won = model->isGameWin();

@@ -7,6 +7,7 @@
 // shot would pop there and what would fall with it, and release at the best
 // point (ties drawn with the player's own seeded generator).
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -54,8 +55,17 @@ public:
     static float judgeLanding(const std::map<int, SeenBubble>& board, int cell, int colour, int ghost);
 
 private:
+    // What one look at the game gives (the seen board, the ghost's cell, the
+    // aim path at each probe angle, the landings judged), kept while the engine
+    // frame, the shooter, its bubble's place and its booster stay the same:
+    // the board and the shooter change only as frames step, and the touches of
+    // a chosen aim only show the line.
+    struct Look;
+    Look& look(MShooterLayer* shooter) const;
+
     std::mt19937 _random;
     float _lastShotValue = 0.f;
+    mutable std::shared_ptr<Look> _look;
 };
 
 struct LevelOutcome {
