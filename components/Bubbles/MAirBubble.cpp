@@ -87,4 +87,5 @@ MBubble* createAir(const BubbleLoadArgs& args) {
 }
 }  // namespace
 
-REGISTER_BUBBLE_KIND(Air, {BubType_Air, "Air", BubbleKindTrait_SeenThroughByAim, &createAir})
+REGISTER_BUBBLE_KIND(Air, {BubType_Air, "Air",
+                           BubbleKindTrait_SeenThroughByAim | BubbleKindTrait_YieldsCellToShot, &createAir})

@@ -11,6 +11,7 @@ public:
                   const char* spriteName = nullptr) override;
     // The air bubble a shot replaced: its pop effect and a fade, no score.
     void explodeDeprecatedAirBubble();
+    void onCellTakenByShot() override { explodeDeprecatedAirBubble(); }
 
     bool isChained(int colour) override { return false; }
     void playEnterAnim() override;

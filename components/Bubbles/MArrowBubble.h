@@ -10,6 +10,8 @@
 class MArrowBubble : public MBubble {
 public:
     static MArrowBubble* create();
+    // An arrow's kind: a template code (219 to 222) or the runtime code 223.
+    static bool isArrowBubble(BubType type) { return type >= BubType_ArrowD2 && type <= BubType_Arrow; }
     // Always kind 223 drawn by its skeleton; counts one arrow met.
     bool initBase(int index, BubbleMode mode, BubType type, int colour,
                   const char* spriteName = nullptr) override;

@@ -44,17 +44,7 @@ bool MBogBubble::initBase(int index, BubbleMode, BubType, int colour, const char
 }
 
 bool MBogBubble::allowSwallow(BubType kind) {
-    switch (static_cast<int>(kind)) {
-        case BubType_Fire:
-        case BubType_Bomb:
-        case 112:
-        case 150:
-        case 151:
-        case 152:
-            return false;
-        default:
-            return true;
-    }
+    return !BubbleKindRegistry::has(kind, BubbleKindTrait_EscapesBog);
 }
 
 void MBogBubble::playNormal() {

@@ -128,5 +128,7 @@ MBubble* createBomb(const BubbleLoadArgs& args) {
 }
 }  // namespace
 
-REGISTER_BUBBLE_KIND(Bomb, {BubType_Bomb, "Bomb", BubbleKindTrait_MakesShotWait | BubbleKindTrait_StandsBlast,
+REGISTER_BUBBLE_KIND(Bomb, {BubType_Bomb, "Bomb",
+                            BubbleKindTrait_MakesShotWait | BubbleKindTrait_StandsBlast |
+                                BubbleKindTrait_EscapesBog,
                             &createBomb})

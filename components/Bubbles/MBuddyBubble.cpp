@@ -154,7 +154,8 @@ void MBuddyBubble::drop_attachBat(float delay) {
         RecordDraw_BuddyCell, [this] { return getDropGrid(getBubColor()); });
     MBubbleMng* board = MBubbleMng::getInstance();
     if (target != engine::Vec2()) {
-        board->addNumOfBuddyBubbles();
+        // It left the count with its old cell; it counts again on the new one.
+        if (hasKindTrait(BubbleKindTrait_CountsAsBuddy)) board->addNumOfBuddyBubbles();
         const int index = MMap::grid2Index(target);
         if (MBubble* placeholder = MBubble::create(index, getBubColor())) {
             board->putBubbleInGrid(placeholder, target, true);
@@ -290,12 +291,12 @@ float MBuddyBubble::featherToTopBar(const engine::Vec2& position, float delay) {
 }
 
 void MBuddyBubble::alert() {
-    if (getBubType() != BubType_CoinBuddy && getBubType() != BubType_FlyBuddy) return;
+    if (!hasAlertLook()) return;
     if (CreateBubbleItem* item = getItem()) item->playAnim("alert");
 }
 
 void MBuddyBubble::safety() {
-    if (getBubType() != BubType_CoinBuddy && getBubType() != BubType_FlyBuddy) return;
+    if (!hasAlertLook()) return;
     CreateBubbleItem* item = getItem();
     if (item && item->getRunningSequenceName() == "alert") item->playAnimInRange("normal");
 }

@@ -34,12 +34,14 @@ public:
     virtual float addFeather(const engine::Vec2& position, float delay);
     int getFeathers() const { return _feathers; }
 
-    // The danger warning of the coin and fly buddies.
+    // The danger warning, shown by the buddies that have its look.
     void alert();
     void safety();
 
 protected:
     MBuddyBubble() = default;
+    // Its item plays "alert" when the buddy is in danger (the coin and fly buddies).
+    virtual bool hasAlertLook() const { return false; }
     // The feather of the item buddies (coin and fly buddy): the effect
     // "ef_3k_feather" flies from position (in the game scene) to the top bar's
     // target along a random curve; its arrival counts the buddy, and when it is

@@ -22,4 +22,5 @@ public:
 
 protected:
     MCoinBuddy() = default;
+    bool hasAlertLook() const override { return true; }
 };

@@ -98,4 +98,5 @@ MBubble* createFire(const BubbleLoadArgs& args) {
 }
 }  // namespace
 
-REGISTER_BUBBLE_KIND(Fire, {BubType_Fire, "Fire", BubbleKindTrait_MakesShotWait, &createFire})
+REGISTER_BUBBLE_KIND(Fire, {BubType_Fire, "Fire", BubbleKindTrait_MakesShotWait | BubbleKindTrait_EscapesBog,
+                            &createFire})

@@ -15,6 +15,8 @@ public:
                   const char* spriteName = nullptr) override;
     float onStriked(MBubble* shot) override;
     float getExplodeEffectTime() override { return 0.8333333f; }
+    // Its landing sets it off at once: no landing bounce.
+    bool playsLandingBounce() const override { return false; }
     void explodeEffect() override;
     void dropExplodeEffect() override;
     // The blast: every bubble of the two rings around, not yet selected, pops at

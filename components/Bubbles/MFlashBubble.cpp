@@ -211,4 +211,6 @@ MBubble* createFlash(const BubbleLoadArgs& args) {
 }
 }  // namespace
 
-REGISTER_BUBBLE_KIND(Flash, {BubType_Flash, "Flash", BubbleKindTrait_TurnsAwayOppositeGreed, &createFlash})
+REGISTER_BUBBLE_KIND(Flash,
+                     {BubType_Flash, "Flash",
+                      BubbleKindTrait_TurnsAwayOppositeGreed | BubbleKindTrait_OnePerRow, &createFlash})

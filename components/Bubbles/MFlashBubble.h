@@ -24,6 +24,8 @@ public:
     void explodeEffect() override;
     void dropExplodeEffect() override;
     float drop(float delay) override;
+    // Keeps still once it has gone off.
+    bool bouncesOnLanding() const override { return !isExplode(); }
     void cache() override;
     MBubble* copy() override;
     // The length of the item's "open": the wait before the row is hit.

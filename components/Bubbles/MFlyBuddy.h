@@ -21,4 +21,5 @@ public:
 
 protected:
     MFlyBuddy() = default;
+    bool hasAlertLook() const override { return true; }
 };

@@ -191,4 +191,5 @@ MBubble* createHang7(const BubbleLoadArgs& args) {
 }
 }  // namespace
 
-REGISTER_BUBBLE_KIND(Hang7, {BubType_Hang7, "Hang7", BubbleKindTrait_HangsFromSky, &createHang7})
+REGISTER_BUBBLE_KIND(Hang7, {BubType_Hang7, "Hang7",
+                             BubbleKindTrait_HangsFromSky | BubbleKindTrait_NoCrabWalk, &createHang7})

@@ -12,7 +12,10 @@ MHideBubble* MHideBubble::create() {
 }
 
 bool MHideBubble::initBase(int index, BubbleMode mode, BubType type, int colour, const char* spriteName) {
-    return MBubble::initBase(index, mode, type == BubType_Normal ? BubType_Hide : type, colour, spriteName);
+    const BubType kind = type == BubType_Normal ? BubType_Hide : type;
+    // A covered cell draws the clear ball unless told otherwise.
+    const bool clear = !spriteName && (kind == BubType_Hide || kind == BubType_Transparent);
+    return MBubble::initBase(index, mode, kind, colour, clear ? kClearBallSprite : spriteName);
 }
 
 bool MHideBubble::init(int index, int head) {
@@ -31,4 +34,6 @@ float MHideBubble::forceExplode(float delay) {
     return head->forceExplode(delay);
 }
 
-REGISTER_BUBBLE_KIND(Hide, {BubType_Hide, "Hide", BubbleKindTrait_StaysPut | BubbleKindTrait_CoverCell})
+REGISTER_BUBBLE_KIND(Hide, {BubType_Hide, "Hide",
+                            BubbleKindTrait_StaysPut | BubbleKindTrait_CoverCell |
+                                BubbleKindTrait_NoFrogJump | BubbleKindTrait_NoCrabWalk})

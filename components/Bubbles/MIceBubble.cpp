@@ -143,4 +143,5 @@ MBubble* createIce(const BubbleLoadArgs& args) {
 }
 }  // namespace
 
-REGISTER_BUBBLE_KIND(Ice, {BubType_Ice, "Ice", BubbleKindTrait_PopsWithNeighbour, &createIce})
+REGISTER_BUBBLE_KIND(Ice, {BubType_Ice, "Ice",
+                           BubbleKindTrait_PopsWithNeighbour | BubbleKindTrait_OutOfColourSearch, &createIce})

@@ -178,5 +178,5 @@ MBubble* createOneStepSwitch(const BubbleLoadArgs& args) {
 }
 }  // namespace
 
-REGISTER_BUBBLE_KIND(OneStepSwitch,
-                     {BubType_OneStepSwitch, "OneStepSwitch", BubbleKindTrait_None, &createOneStepSwitch})
+REGISTER_BUBBLE_KIND(OneStepSwitch, {BubType_OneStepSwitch, "OneStepSwitch", BubbleKindTrait_OutOfMatchWalk,
+                                     &createOneStepSwitch})

@@ -31,6 +31,8 @@ public:
     // Whether a bubble of that kind may be pushed by this spitter.
     bool isCanSpit(BubType kind);
     static bool isOutOfRange(int side, const engine::Vec2& cell);
+    // A spitter's kind: 216 or 125.
+    static bool isSpitBubble(BubType type) { return type == BubType_Spit || type == BubType_SpitD1; }
     float getSpitTime(float start);
     void playSpitNormalAnim();
     int getPendingSpits() const { return _pendingSpits; }

@@ -346,6 +346,8 @@ MBubble* createTaichiGenerator(const BubbleLoadArgs& args) {
 }
 }  // namespace
 
-REGISTER_BUBBLE_KIND(TaichiGenerator, {BubType_TaichiGenerator, "TaichiGenerator",
-                                       BubbleKindTrait_PopsWithNeighbour | BubbleKindTrait_MarksShotEffective,
-                                       &createTaichiGenerator})
+REGISTER_BUBBLE_KIND(TaichiGenerator,
+                     {BubType_TaichiGenerator, "TaichiGenerator",
+                      BubbleKindTrait_PopsWithNeighbour | BubbleKindTrait_MarksShotEffective |
+                          BubbleKindTrait_NoFrogJump | BubbleKindTrait_NoCrabWalk,
+                      &createTaichiGenerator})

@@ -376,5 +376,6 @@ MBubble* createTimePoison(const BubbleLoadArgs& args) {
 }  // namespace
 
 REGISTER_BUBBLE_KIND(TimePoison, {BubType_TimePoison, "TimePoison",
-                                  BubbleKindTrait_PopsWithNeighbour | BubbleKindTrait_MarksShotEffective,
+                                  BubbleKindTrait_PopsWithNeighbour | BubbleKindTrait_MarksShotEffective |
+                                      BubbleKindTrait_NoFrogJump | BubbleKindTrait_NoCrabWalk,
                                   &createTimePoison})

@@ -201,4 +201,6 @@ MBubble* createTwoColor(const BubbleLoadArgs& args) {
 }
 }  // namespace
 
-REGISTER_BUBBLE_KIND(TwoColor, {BubType_TwoColor, "TwoColor", BubbleKindTrait_NoBuddyTarget, &createTwoColor})
+REGISTER_BUBBLE_KIND(TwoColor,
+                     {BubType_TwoColor, "TwoColor",
+                      BubbleKindTrait_NoBuddyTarget | BubbleKindTrait_HalfInColourCount, &createTwoColor})

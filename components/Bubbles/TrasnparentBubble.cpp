@@ -11,8 +11,9 @@ TrasnparentBubble* TrasnparentBubble::create() {
 }
 
 bool TrasnparentBubble::initBase(int index, BubbleMode, BubType, int, const char* spriteName) {
-    MBubble::initBase(index, BubbleMode_Sprite, BubType_Transparent, 0, spriteName);
-    setBubbleSprite("bi_ball_100.png");
+    MBubble::initBase(index, BubbleMode_Sprite, BubType_Transparent, 0,
+                      spriteName ? spriteName : kClearBallSprite);
+    setBubbleSprite(kClearBallSprite);
     return true;
 }
 

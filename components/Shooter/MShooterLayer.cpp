@@ -10,7 +10,6 @@
 #include "SingletonRegistry.h"
 #include "TQSceneMng.h"
 #include "ccb/QCoreLayer.h"
-#include "components/Bubbles/MAirBubble.h"
 #include "components/GamePower/GamePowerController.h"
 #include "components/GamePower/GamePowerSelectHighlight.h"
 #include "components/GamePower/GameRole.h"
@@ -252,7 +251,7 @@ void MShooterLayer::_restoreAirBubbles(bool show) {
     for (const engine::Vec2& cell : _passedAirCells) {
         MBubble* bubble = board->getBubbleWithGrid(cell, true);
         if (!bubble) continue;
-        if (show && bubble->getBubType() != BubType_Air) continue;
+        if (show && !bubble->hasKindTrait(BubbleKindTrait_YieldsCellToShot)) continue;
         bubble->setOpacity(255);
         if (show) bubble->setVisible(true);
     }
@@ -638,7 +637,7 @@ void MShooterLayer::shoot() {
     _flyingBubble = flying;
 
     MBubble* occupant = board->getBubbleWithGrid(cell, true);
-    if (occupant && occupant->getBubType() == BubType_Air) {
+    if (occupant && occupant->hasKindTrait(BubbleKindTrait_YieldsCellToShot)) {
         engine::safeRelease(_takenAirBubble);
         _takenAirBubble = occupant;
         _takenAirBubble->retain();
@@ -745,7 +744,7 @@ void MShooterLayer::shootCompleted() {
                                         })}));
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("CustomEvent_Shoot");
     if (_takenAirBubble) {
-        if (auto* air = dynamic_cast<MAirBubble*>(_takenAirBubble)) air->explodeDeprecatedAirBubble();
+        _takenAirBubble->onCellTakenByShot();
         engine::safeRelease(_takenAirBubble);
     }
     clearPath();

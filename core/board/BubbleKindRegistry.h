@@ -13,13 +13,15 @@
 // where the creator builds the bubble from the loader's arguments (BubbleLoadArgs).
 // Give a trait instead of a code test wherever shared code must know something
 // of the kind. An attachment is added the same way through MAttachRegistry.
+#include <cstdint>
+
 #include "core/board/BubbleTypes.h"
 
 class MBubble;
 struct BubbleLoadArgs;
 
 // What shared code may ask of a kind.
-enum BubbleKindTrait : unsigned {
+enum BubbleKindTrait : std::uint64_t {
     BubbleKindTrait_None = 0,
     // Counts as hanging from the sky for the anchor search.
     BubbleKindTrait_HangsFromSky = 1u << 0,
@@ -64,6 +66,24 @@ enum BubbleKindTrait : unsigned {
     BubbleKindTrait_FallsUpright = 1u << 24,
     // A shot that lands beside it counts as effective (its combo state is cleared).
     BubbleKindTrait_MarksShotEffective = 1u << 25,
+    // The match's chain walk passes it by, frozen or not (a shot beside it strikes it instead).
+    BubbleKindTrait_OutOfMatchWalk = 1u << 26,
+    // The colour-chain search (getChainedBubbles) passes it by, though it chains with any colour.
+    BubbleKindTrait_OutOfColourSearch = 1u << 27,
+    // Weighs half a bubble when a colour chain is counted from it.
+    BubbleKindTrait_HalfInColourCount = 1u << 28,
+    // One to a row: a bat carries it to a row holding no other of its kind, and
+    // onto the first row, where other bubbles pop instead.
+    BubbleKindTrait_OnePerRow = 1u << 29,
+    // A shot may take its cell: the shooter lifts it off the board as the shot
+    // flies (onCellTakenByShot), and shows it again when the aim line leaves it.
+    BubbleKindTrait_YieldsCellToShot = 1u << 30,
+    // A bog does not swallow a shot of this kind.
+    BubbleKindTrait_EscapesBog = 1u << 31,
+    // A frog does not jump onto it.
+    BubbleKindTrait_NoFrogJump = 1ull << 32,
+    // A crab does not walk onto it.
+    BubbleKindTrait_NoCrabWalk = 1ull << 33,
 };
 
 // Makes the bubble of a template row; none when its set-up fails.
@@ -72,7 +92,7 @@ using BubbleKindCreator = MBubble* (*)(const BubbleLoadArgs& args);
 struct BubbleKindRecord {
     BubType type = BubType_Normal;
     const char* name = nullptr;
-    unsigned traits = BubbleKindTrait_None;
+    std::uint64_t traits = BubbleKindTrait_None;
     // None: no template row makes this kind.
     BubbleKindCreator create = nullptr;
 };

@@ -73,6 +73,7 @@ enum BubType : int {
     // Codes the kind tests name that no template row gives and no class carries.
     BubType_Reserved104 = 104,
     BubType_Reserved105 = 105,
+    BubType_Reserved112 = 112,
     BubType_Reserved114 = 114,
     BubType_Reserved118 = 118,
     BubType_Reserved120 = 120,
@@ -83,6 +84,7 @@ enum BubType : int {
     BubType_Reserved146 = 146,
     BubType_Reserved147 = 147,
     BubType_Reserved150 = 150,
+    BubType_Reserved151 = 151,
     BubType_Reserved152 = 152,
     BubType_Reserved174 = 174,
     BubType_Reserved179 = 179,

@@ -65,7 +65,6 @@ MBubble* MBubble::create(int index, int colour) {
 
 std::string MBubble::spriteNameFor(const char* spriteName) const {
     if (spriteName) return spriteName;
-    if (_type == BubType_Transparent || _type == BubType_Hide) return "bi_ball_100.png";
     return CoreFunc::getNormalBubSpriteName(_colour);
 }
 

@@ -187,6 +187,10 @@ public:
     virtual void playEnterAnim() {}
     // Takes part in the ripple of neighbours when a shot lands.
     virtual bool bouncesOnLanding() const { return true; }
+    // As a landing shot, plays the landing bounce (its own and its neighbours' ripple).
+    virtual bool playsLandingBounce() const { return true; }
+    // A shot has landed in its cell (a kind that yields its cell to a shot).
+    virtual void onCellTakenByShot() {}
     // The kind's part in a phase of the turn-end pass (the board walks every
     // bubble through turnEnd, which calls it).
     virtual void onTurnEnd(TurnEndPass& pass) {}
@@ -330,8 +334,6 @@ public:
         if (isAttach(AttachType_Hang)) return isHungSkyBubble();
         return BubbleKindRegistry::has(_type, BubbleKindTrait_HangsFromSky);
     }
-    static bool isSpitBubble(BubType type);
-    static bool isArrowBubble(BubType type);
     // A neighbour of these kinds makes a landing shot wait for the settle step.
     static bool isToShooterWaitExplodeBubble(BubType type) {
         return BubbleKindRegistry::has(type, BubbleKindTrait_MakesShotWait);
@@ -398,6 +400,9 @@ public:
     void removeFromParentCustom(bool keepAttachments);
 
 protected:
+    // The clear ball of the transparent bubble and of a big bubble's covered cells.
+    static constexpr const char* kClearBallSprite = "bi_ball_100.png";
+
     MBubble();
 
     // Takes the sprite and the item node out of their layers and forgets every picture.
@@ -408,7 +413,7 @@ protected:
     bool isHungSkyBubble();
     static engine::FiniteTimeAction* disappearAction(engine::Node* owner, const StepArgs& args);
     void deleteFromHolder(AttachType type, float delay);
-    // The picture of a kind in modes 0 and 3.
+    // The picture in modes 0 and 3: the one given, else the plain ball of its colour.
     std::string spriteNameFor(const char* spriteName) const;
     // Copies a transform onto the sprite, the item node and the holder.
     template <class F>

@@ -64,14 +64,6 @@ bool MBubble::isHungSkyBubble() {
     return !getRelatedMBubbles(true, true).empty();
 }
 
-bool MBubble::isSpitBubble(BubType type) {
-    return type == BubType_Spit || type == BubType_SpitD1;
-}
-
-bool MBubble::isArrowBubble(BubType type) {
-    return type >= BubType_ArrowD2 && type <= BubType_Arrow;
-}
-
 // ---- the match -----------------------------------------------------------------------------------
 
 float MBubble::validate(float delay, bool force) {
@@ -485,8 +477,8 @@ void MBubble::drop_attachBat(float delay) {
     MBubbleMng* board = MBubbleMng::getInstance();
     const engine::Vec2 target = ScreenRecordController::getInstance()->drawCell(
         RecordDraw_BatCell, [board, this] { return board->dropAttachBubble(_type); });
-    const bool flashToRowOne = _type == BubType_Flash && target.y == 1.f;
-    if (!flashToRowOne && (target.y <= 1.f || GameModelController::getInstance()->isGameWin())) {
+    const bool toRowOne = hasKindTrait(BubbleKindTrait_OnePerRow) && target.y == 1.f;
+    if (!toRowOne && (target.y <= 1.f || GameModelController::getInstance()->isGameWin())) {
         if (_monitorIndex != -1) getEventDispatcher()->removeCustomEventListeners(std::to_string(_monitorIndex));
         board->subSumOfBubbles(this);
         _exploded = false;
@@ -726,7 +718,6 @@ void MBubble::shootAnim(const BubbleArray& bubbles) {
     const engine::Vec2 from = getPosition();
     for (MBubble* b : bubbles) {
         if (b->isLeaving() || !b->bouncesOnLanding()) continue;
-        if (b->getBubType() == BubType_Flash && b->isExplode()) continue;
         const engine::Vec2 d = b->getPosition() - from;
         const float distance = std::sqrt(d.x * d.x + d.y * d.y);
         if (distance <= 0.f) continue;

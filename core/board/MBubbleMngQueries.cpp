@@ -128,7 +128,9 @@ BubbleArray growChain(MBubbleMng* board, const engine::Vec2& cell, Joins joins, 
 BubbleArray MBubbleMng::getChainedBubbles(const engine::Vec2& cell, int colour) {
     clearSelected();
     return growChain(
-        this, cell, [colour](MBubble* n) { return n->getBubType() != BubType_Ice && MBubble::isAttachChained(n, colour); },
+        this, cell, [colour](MBubble* n) {
+            return !n->hasKindTrait(BubbleKindTrait_OutOfColourSearch) && MBubble::isAttachChained(n, colour);
+        },
         [](MBubble*, MBubble*) {});
 }
 
@@ -154,7 +156,8 @@ void MBubbleMng::getChainedBubblesByTag(BubbleArray& frontier, BubbleArray& all,
             const int count = relatedOf(b, true, related);
             for (int r = 0; r < count; ++r) {
                 MBubble* n = related[r];
-                if (n->getBubType() == BubType_OneStepSwitch || n->isSleep() || n->isWaitExplode() != 0) continue;
+                if (n->hasKindTrait(BubbleKindTrait_OutOfMatchWalk) || n->isSleep() || n->isWaitExplode() != 0)
+                    continue;
                 if (n->isSelected() || !MBubble::isAttachChained(n, colour)) continue;
                 n->setSelected(true);
                 next.pushBack(n);
@@ -185,7 +188,7 @@ float MBubbleMng::getChainedSameColor(const engine::Vec2& cell, BubType, int col
         this, cell, [colour](MBubble* n) { return MBubble::isAttachChained(n, colour); },
         [&count](MBubble* joined, MBubble* from) {
             const MBubble* weigher = from ? from : joined;
-            count += weigher->getBubType() == BubType_TwoColor ? 0.5f : 1.f;
+            count += weigher->hasKindTrait(BubbleKindTrait_HalfInColourCount) ? 0.5f : 1.f;
         });
     return count;
 }
@@ -299,18 +302,18 @@ engine::Vec2 MBubbleMng::dropAttachBubble(BubType kind) {
                 found.end());
     if (found.empty()) return engine::Vec2(-1.f, -1.f);
     engine::Vec2 pick = found[static_cast<size_t>(rand()) % found.size()];
-    if (kind == BubType_Flash) {
+    if (BubbleKindRegistry::has(kind, BubbleKindTrait_OnePerRow)) {
         std::vector<engine::Vec2> byRow = found;
         std::stable_sort(byRow.begin(), byRow.end(),
                          [](const engine::Vec2& a, const engine::Vec2& b) { return a.y < b.y; });
         for (const engine::Vec2& cell : byRow) {
-            bool rowHasFlash = false;
-            for (int column = 0; column <= static_cast<int>(MMap::MapSize.x) && !rowHasFlash; ++column) {
+            bool rowHasOne = false;
+            for (int column = 0; column <= static_cast<int>(MMap::MapSize.x) && !rowHasOne; ++column) {
                 if (column == static_cast<int>(cell.x)) continue;
                 const MBubble* b = getBubbleWithGrid(engine::Vec2(static_cast<float>(column), cell.y), true);
-                if (b && b->getBubType() == BubType_Flash) rowHasFlash = true;
+                if (b && b->getBubType() == kind) rowHasOne = true;
             }
-            if (!rowHasFlash) {
+            if (!rowHasOne) {
                 pick = cell;
                 break;
             }

@@ -109,7 +109,6 @@ float MBubbleMng::startupChain(float start) {
     std::map<int, int> keyMap;
     for (const auto& entry : _bubbleMap) {
         MBubble* b = entry.second;
-        if (!b || b->getBubType() != BubType_RotMouse) continue;
         auto* mouse = dynamic_cast<MRotMouseBubble*>(b);
         if (!mouse) continue;
         keyMap[cellKey(MMap::index2Grid(entry.first))] = static_cast<int>(mice.size());
@@ -267,7 +266,7 @@ float MBubbleMng::startupChain(float start) {
                 const bool leaves = targetIndex < 0 || (ghost && targetIndex > 0 &&
                                                         MMap::grid2ScreenLocation(target).y < bottom);
                 if (leaves) {
-                    if (dynamic_cast<MBuddyBubble*>(b)) subNumOfBuddyBubbles();
+                    if (b->hasKindTrait(BubbleKindTrait_CountsAsBuddy)) subNumOfBuddyBubbles();
                     subSumOfBubbles(b);
                     b->drop(start + kLiftSeconds);
                 } else {

@@ -147,7 +147,7 @@ float MBubbleMng::validateBubble() {
             t = std::max(t, shot->afterExplodeStrike());
         }
         _struckByShot.clear();
-        if (shot->getBubType() != BubType_Fire) shot->shootAnim(bounce);
+        if (shot->playsLandingBounce()) shot->shootAnim(bounce);
         t += shot->checkWaitState(t);
     }
     const float d = dropBubbles_step(t);

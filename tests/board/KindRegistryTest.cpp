@@ -31,6 +31,16 @@ TEST(KindRegistryTest, TraitsAnswerTheBoardsKindLists) {
          {104, 106, 109, 111, 118, 120, 128, 145, 147, 150, 152, 172, 178, 201, 204, 206, 207, 208}},
         {BubbleKindTrait_PopsShot, {}},
         {BubbleKindTrait_StopsPollution, {138}},
+        // The board's buddy counters and targets count kind 232 only.
+        {BubbleKindTrait_CountsAsBuddy, {232}},
+        {BubbleKindTrait_OutOfMatchWalk, {230}},
+        {BubbleKindTrait_OutOfColourSearch, {103}},
+        {BubbleKindTrait_HalfInColourCount, {224}},
+        {BubbleKindTrait_OnePerRow, {101}},
+        {BubbleKindTrait_YieldsCellToShot, {131}},
+        {BubbleKindTrait_EscapesBog, {109, 111, 112, 150, 151, 152}},
+        {BubbleKindTrait_NoFrogJump, {180, 209, 210}},
+        {BubbleKindTrait_NoCrabWalk, {180, 209, 210, 217}},
     };
     for (const Case& c : cases) {
         std::vector<int> found;

@@ -29,7 +29,7 @@ protected:
         for (int column = 0; column < 11; ++column) {
             MBubble* b = at(column, 1);
             char letter = '.';
-            if (b && MBubble::isSpitBubble(b->getBubType())) {
+            if (b && MSpitBubble::isSpitBubble(b->getBubType())) {
                 letter = 'S';
             } else if (b && b->getBubType() == BubType_RotMouse) {
                 letter = 'M';

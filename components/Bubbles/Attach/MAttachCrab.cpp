@@ -111,9 +111,7 @@ engine::Vec2 MAttachCrab::neighbour(const engine::Vec2& cell, Direction d) {
 
 bool MAttachCrab::isWalkable(MBubble* b) {
     if (!b || !b->isUsable() || b->isAttach(AttachType_Crab) || b->isAttach(AttachType_Hang)) return false;
-    const BubType type = b->getBubType();
-    if (type == BubType_Hide || type == BubType_TimePoison || type == BubType_TaichiGenerator || type == BubType_Hang7)
-        return false;
+    if (b->hasKindTrait(BubbleKindTrait_NoCrabWalk)) return false;
     return !isCrabSelect(b);
 }
 

@@ -186,8 +186,7 @@ engine::Vec2 MAttachFrog::getNextPos(MBubble* bubble) {
 bool MAttachFrog::isCanJump(MBubble* b, const std::vector<MBubble*>& bornThisTurn) {
     if (!b || !b->isUsable() || b->isAttach(AttachType_Frog)) return false;
     if (std::find(bornThisTurn.begin(), bornThisTurn.end(), b) != bornThisTurn.end()) return false;
-    const BubType type = b->getBubType();
-    return type != BubType_TimePoison && type != BubType_TaichiGenerator && type != BubType_Hide;
+    return !b->hasKindTrait(BubbleKindTrait_NoFrogJump);
 }
 
 engine::Vec2 MAttachFrog::getNextBubble(MBubble* bubble, std::vector<MBubble*>& bornThisTurn) {
