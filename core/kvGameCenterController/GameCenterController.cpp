@@ -41,6 +41,8 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "extesions/Box2dEffects/Box2dEffectsController.h"
+#include "extesions/Box2dEffects/MGameDropLayer.h"
 #include "extesions/CustomExpoAction.h"
 #include "extesions/MLineFunction.h"
 
@@ -233,6 +235,7 @@ void GameCenterController::reset() {
     recorder->reset();
     MoreStepUI::getInstance()->reset();
     SkillsTips::getInstance()->reset();
+    if (MGameDropLayer* drop = Box2dEffectsController::getInstance()->getGameDropLayer()) drop->resetRandom();
     if (recorder->isRecord()) {
         recorder->levelStart(MapLevelController::getInstance()->getGameLevelType(),
                              GameModelController::getInstance()->getGameLevel());

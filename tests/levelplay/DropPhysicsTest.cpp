@@ -4,7 +4,10 @@
 // bonus bubble.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "LevelFlowFixture.h"
+#include "components/ScreenRecord/ScreenRecordController.h"
 #include "core/board/MBubble.h"
 #include "extesions/Box2dEffects/Box2dBubble.h"
 #include "extesions/Box2dEffects/Box2dEffectsController.h"
@@ -104,6 +107,54 @@ TEST_F(DropPhysicsTest, BonusBubblesLiveNineTenthsOfASecondAndTheWinEndsOnce) {
     // the drop flag was cleared again).
     EXPECT_EQ(before, 0);
     EXPECT_FALSE(flow()->isBox2dDropFinished());
+}
+
+// The throws come from the drop layer's own generator, seeded once a level
+// through the record: a replay under other draws of rand() throws alike.
+TEST_F(DropPhysicsTest, AReplayThrowsFallenAndBonusBubblesAsTheRecordedLevelDid) {
+    const auto throwAll = [this] {
+        drop = Box2dEffectsController::getInstance()->getGameDropLayer();
+        log.places.clear();
+        log.next = game()->getMGameLayer();
+        Box2dEffectsController::getInstance()->setBox2dEffectsListener(&log);
+        for (int i = 0; i < 4; ++i) fallen(engine::Vec2(120.f + 90.f * static_cast<float>(i), 900.f));
+        for (int i = 0; i < 3; ++i) {
+            MBubble* bonus = MBubble::create(-1, 2);
+            drop->getDropLayer()->addChild(bonus);
+            bonus->setPosition(engine::Vec2(200.f + 100.f * static_cast<float>(i), 300.f));
+            drop->addPopBubble(bonus);
+        }
+        EXPECT_TRUE(stepUntil([this] { return drop->getLiveCount() == 0; }, 5.f));
+        return log.places;
+    };
+    // The level entered afresh: a new game scene whose opening has ended.
+    const auto reenter = [this] {
+        flow()->levelStartup(5);
+        return stepUntil([] { return flow()->getTipsStep() < 21; }, 20.f) &&
+               stepUntil([] { return flow()->getTipsStep() >= 21; }, 20.f);
+    };
+    ScreenRecordController* recorder = ScreenRecordController::getInstance();
+    recorder->setScreenRecordState(ScreenRecordState_Record);
+    std::srand(21);
+    ASSERT_TRUE(reenter());
+    const std::vector<engine::Vec2> recorded = throwAll();
+    ASSERT_EQ(recorded.size(), 7u);
+    recorder->levelEnd(RecordLevelData{1, 1, 0, 0, 1, 0, 0, LevelRecordResult_Win});
+    const std::string text = recorder->getLastRecordText();
+    ASSERT_FALSE(text.empty());
+    for (unsigned seed : {22u, 23u}) {
+        SCOPED_TRACE(seed);
+        recorder->setScreenRecordState(ScreenRecordState_Play);
+        ASSERT_TRUE(recorder->parseScreenRecordData(text)) << recorder->getParseError();
+        std::srand(seed);
+        ASSERT_TRUE(reenter());
+        const std::vector<engine::Vec2> replayed = throwAll();
+        ASSERT_EQ(replayed.size(), recorded.size());
+        for (size_t i = 0; i < recorded.size(); ++i) {
+            EXPECT_FLOAT_EQ(replayed[i].x, recorded[i].x) << i;
+            EXPECT_FLOAT_EQ(replayed[i].y, recorded[i].y) << i;
+        }
+    }
 }
 
 }  // namespace
