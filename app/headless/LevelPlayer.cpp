@@ -562,15 +562,10 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)()) {
     };
     int buddies = 0;
     for (const auto& [index, seen] : seeBoard()) buddies += seen.type == BubType_Buddy;
-    // The board's counts are per shot: summed after each shot has settled.
-    float eliminated = 0.f, dropped = 0.f;
-    auto countShot = [&] {
-        noteAttachments(attachmentsSeen);
-        eliminated += model->getEliminateNumStatistics();
-        dropped += model->getDropNumStatistics();
-        model->setEliminateNumStatistics(0.f);
-        model->setDropNumStatistics(0.f);
-    };
+    // The level's counts from the start of play (only read: the shot's own
+    // counts feed the combo step, so the runner leaves them alone).
+    const float eliminatedBefore = model->getLevelEliminateNum();
+    const float droppedBefore = model->getLevelDropNum();
     // Bounded: a level that never ends is reported as stuck.
     for (int shot = 0; shot < 500 && !ended(); ++shot) {
         if (!player) {
@@ -583,13 +578,13 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)()) {
                     },
                     30 * kSecond))
                 break;
-            countShot();
+            noteAttachments(attachmentsSeen);
             continue;
         }
         if (!until(
                 frame, [&] { return ended() || (shooter() && shooter()->isShooterReady()); }, 30 * kSecond))
             break;
-        countShot();
+        noteAttachments(attachmentsSeen);
         if (ended()) break;
         if (player->wantsSwitch(shooter())) {
             LevelPlayer::tap(shooter()->getShooterUI()->getSwitchButtonWorldPos(), frame);
@@ -627,12 +622,12 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)()) {
         outcome.score = outcome.finalScore;
     }
     outcome.shots = steps - model->getStepNum();
-    countShot();
+    noteAttachments(attachmentsSeen);
     outcome.buddiesLeft = MBubbleMng::getInstance()->getNumOfBuddyBubbles();
     outcome.buddiesCollected = std::max(0, buddies - outcome.buddiesLeft);
     // A pop counts 1/1.3 on the board's count.
-    outcome.popped = static_cast<int>(std::lround(eliminated * 1.3f));
-    outcome.dropped = static_cast<int>(std::lround(dropped));
+    outcome.popped = static_cast<int>(std::lround((model->getLevelEliminateNum() - eliminatedBefore) * 1.3f));
+    outcome.dropped = static_cast<int>(std::lround(model->getLevelDropNum() - droppedBefore));
     outcome.board = describeBoard();
     outcome.attachments = attachmentNames(attachmentsSeen);
     // Back to the map through the end panel's close and the cloud.

@@ -60,6 +60,8 @@ void GameModelController::reset() {
     _rocketBuddyCount = 0;
     _dropNumStatistics = 0.f;
     _eliminateNumStatistics = 0.f;
+    _levelDropNum = 0.f;
+    _levelEliminateNum = 0.f;
 }
 
 void GameModelController::setLevel(int level) {

@@ -88,12 +88,22 @@ public:
     int getCurExplodeScore() const { return _explodeScore; }
     int getCurDropScore() const { return _dropScore; }
 
+    // The shot's counts (set back to 0 as each shot lands) and the level's sums
+    // of them, which only the level's reset clears.
     void setDropNumStatistics(float n) { _dropNumStatistics = n; }
-    void addDropNumStatistics(float n) { _dropNumStatistics += n; }
+    void addDropNumStatistics(float n) {
+        _dropNumStatistics += n;
+        _levelDropNum += n;
+    }
     float getDropNumStatistics() const { return _dropNumStatistics; }
     void setEliminateNumStatistics(float n) { _eliminateNumStatistics = n; }
-    void addEliminateNumStatistics(float n) { _eliminateNumStatistics += n; }
+    void addEliminateNumStatistics(float n) {
+        _eliminateNumStatistics += n;
+        _levelEliminateNum += n;
+    }
     float getEliminateNumStatistics() const { return _eliminateNumStatistics; }
+    float getLevelDropNum() const { return _levelDropNum; }
+    float getLevelEliminateNum() const { return _levelEliminateNum; }
 
     // ---- other counters --------------------------------------------------------------
     int getAdditionalShootBubNumForLucky() const { return _additionalShootBubNum; }
@@ -172,6 +182,8 @@ private:
     int _curDropNum = 0;
     float _dropNumStatistics = 0.f;
     float _eliminateNumStatistics = 0.f;
+    float _levelDropNum = 0.f;
+    float _levelEliminateNum = 0.f;
     int _additionalShootBubNum = 0;
     int _failedTimes = 0;
     int _levelsColor = 0;
