@@ -128,6 +128,7 @@ bool MMainUsedScene::initConfig() {
 }
 
 bool MMainUsedScene::config() {
+    if (MainLayer* main = _mainLayer.get()) main->playEnterAnim();
     if (MHomeLayer* home = _homeLayer.get())
         home->playEnterAnim();
     else

@@ -48,17 +48,19 @@ public:
     void closeHomeLayer();
     void openHomeLayerConfig();
     void removeMainLayer();
-    // The title layer's enter animation ended: builds the home pager.
+    // The title's start for a player past level 1: the map music, the home
+    // pager with the home page on its middle page, the page's first entry.
     bool showStory();
     void showStoryFinish();
     void gameCache();
     void openLoadingLayer() {}
     void returnLoadingLayer(const char*) {}
     void setIsGuildOpened(bool) {}
+    // Builds the pager with the home page, and the navigation bar once per scene.
+    void initHomeLayer();
 
 private:
     MMainUsedScene() = default;
-    void initHomeLayer();
     // The loading screen fades out, then goes; the title layer comes.
     void leaveLoadingScreen();
     void onEnterPressed();

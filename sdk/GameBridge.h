@@ -52,6 +52,8 @@ void SetIsGameMap(bool onMap);
 void buglyLog(const std::string& text);
 // Moves the banner ad to a named position ("103" while the level is paused).
 void SetBannerOffsetForPosition(const std::string& position);
+// Reports a step of the first-launch funnel ("0.1b": the title is loaded).
+void statisticsLevelForFirstAndNoUm(const std::string& step);
 // Passes the temporary-VIP flag to the Java side.
 void SetIsTempVip(bool vip);
 // A short vibration of the given kind.

@@ -30,6 +30,11 @@ void SetBannerOffsetForPosition(const std::string& position) {
                                          "(Ljava/lang/String;)V", position);
 }
 
+void statisticsLevelForFirstAndNoUm(const std::string& step) {
+    platform::JavaBridge::callStaticVoid(kNativeUtilsClass, "statisticsLevelForFirstAndNoUm",
+                                         "(Ljava/lang/String;)V", step);
+}
+
 void SetIsTempVip(bool vip) {
     platform::JavaBridge::callStaticVoid(kNativeUtilsClass, "SetIsTempVip", "(Z)V", vip);
 }

@@ -515,11 +515,11 @@ std::vector<std::string> attachmentNames(const std::vector<bool>& seen) {
     return names;
 }
 
-LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)()) {
+LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)(), bool entered) {
     LevelOutcome outcome;
     GameCenterController* flow = GameCenterController::getInstance();
     GameModelController* model = GameModelController::getInstance();
-    switch (enterLevelThroughMap(level, frame)) {
+    switch (entered ? MapEntry::Started : enterLevelThroughMap(level, frame)) {
         case MapEntry::Refused:
             outcome.refused = true;
             return outcome;
@@ -637,10 +637,10 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)()) {
 
 }  // namespace
 
-LevelOutcome playLevel(int level, LevelPlayer& player, void (*frame)()) {
-    return runLevel(level, &player, frame);
+LevelOutcome playLevel(int level, LevelPlayer& player, void (*frame)(), bool entered) {
+    return runLevel(level, &player, frame, entered);
 }
 
 LevelOutcome replayLevel(int level, void (*frame)()) {
-    return runLevel(level, nullptr, frame);
+    return runLevel(level, nullptr, frame, false);
 }

@@ -94,8 +94,9 @@ struct LevelOutcome {
 
 // Enters level (from 0) through the map and its level popup, plays it to its end with the
 // player and goes back to the home scene; frame steps one engine frame.
-// A level the entry refuses is not played (refused).
-LevelOutcome playLevel(int level, LevelPlayer& player, void (*frame)());
+// A level the entry refuses is not played (refused). With entered the level is
+// already open (a new player's level 1, started by the title) and is played where it is.
+LevelOutcome playLevel(int level, LevelPlayer& player, void (*frame)(), bool entered = false);
 // Enters level the same way with the recorder replaying the play record the
 // level popup finds for it, and watches the replay to the level's end.
 LevelOutcome replayLevel(int level, void (*frame)());

@@ -236,8 +236,9 @@ void replayFile(const AppRunOptions& options) {
 }
 
 // The built-in player on the chosen levels, one printed line each; a level
-// that cannot be loaded is reported and the run goes on.
-void playLevels(const AppRunOptions& options) {
+// that cannot be loaded is reported and the run goes on. With inFirstLevel a
+// new player's level 1, started by the title, is open and played first where it is.
+void playLevels(const AppRunOptions& options, bool inFirstLevel) {
     FILE* records = options.recordFile.empty() ? nullptr : std::fopen(options.recordFile.c_str(), "w");
     if (!options.recordFile.empty() && !records)
         std::printf("record: cannot write %s\n", options.recordFile.c_str());
@@ -261,7 +262,8 @@ void playLevels(const AppRunOptions& options) {
         }
         const int mode = MMapData::getInstance()->getLevelMode(level);
         recorder->clearLastRecord();
-        const LevelOutcome o = playLevel(level, player, &stepFrame);
+        const bool entered = inFirstLevel && level == 0;
+        const LevelOutcome o = playLevel(level, player, &stepFrame, entered);
         if (o.refused) {
             std::printf("level %d: cannot be loaded (the level entry refused it)\n", level + 1);
             continue;
@@ -431,14 +433,19 @@ int runApp(const AppRunOptions& options) {
         if (launch == 1) grantSampleBoosters();
         if (launch == 1 && options.lives >= 0) MPlayerData::getInstance()->setLife(options.lives);
         const bool playing = options.level >= 0 || options.allLevels || !options.replayFile.empty();
-        if ((options.road || playing) && !runSceneRoad([] { stepFrame(); })) {
+        // A new player's level 1, started by the title, is played where it is
+        // when the levels played begin with it; otherwise the road leaves it.
+        const bool keepFirstLevel = options.replayFile.empty() && (options.allLevels || options.level == 0);
+        RoadEnd road = RoadEnd::Home;
+        if (options.road || playing) road = runSceneRoad([] { stepFrame(); }, keepFirstLevel);
+        if (road == RoadEnd::Stopped) {
             engine::logError("headless runner: the scene road stopped in launch %d", launch);
             return 1;
         }
         if (playing && !options.replayFile.empty())
             replayFile(options);
         else if (playing)
-            playLevels(options);
+            playLevels(options, road == RoadEnd::InFirstLevel);
         stepFrames(options.frames);
         app.enterBackground();
         app.enterForeground();

@@ -6,6 +6,7 @@
 #include "TimeModule.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/HomeUI/HomePages.h"
+#include "components/HomeUI/MainLayer.h"
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
@@ -50,19 +51,9 @@ double now() {
     return engine::Clock::getInstance().engineTime();
 }
 
-// One cloud transition, with a tap while the cloud covers and one after.
-bool transition(const std::function<void()>& frame, int type, const char* what) {
+// The end of a cloud transition that started at start: a tap once it has gone.
+bool finishTransition(const std::function<void()>& frame, double start, const char* what) {
     TQSceneMng* scenes = TQSceneMng::getInstance();
-    engine::Scene* before = engine::Director::getInstance()->getRunningScene();
-    TapCounter below;
-    below.attach(before);
-    const double start = now();
-    scenes->startScene(type);
-    engine::log("road: %.2f s cloud up over the %s (z %d), scene type %d", start,
-                before == scenes->getUIScene() ? "home scene" : "game scene", TQSceneMng::kCloudZOrder, type);
-    for (int i = 0; i < 10; ++i) frame();
-    tap();
-    engine::log("road: a tap under the cloud reached the scene %d time(s)", below.taps());
     if (!until(
             frame, [scenes] { return scenes->getIsStartFinished(); }, 600)) {
         engine::log("road: the cloud never left");
@@ -77,14 +68,48 @@ bool transition(const std::function<void()>& frame, int type, const char* what) 
     return true;
 }
 
+// One cloud transition, with a tap while the cloud covers and one after.
+bool transition(const std::function<void()>& frame, int type, const char* what) {
+    TQSceneMng* scenes = TQSceneMng::getInstance();
+    engine::Scene* before = engine::Director::getInstance()->getRunningScene();
+    TapCounter below;
+    below.attach(before);
+    const double start = now();
+    scenes->startScene(type);
+    engine::log("road: %.2f s cloud up over the %s (z %d), scene type %d", start,
+                before == scenes->getUIScene() ? "home scene" : "game scene", TQSceneMng::kCloudZOrder, type);
+    for (int i = 0; i < 10; ++i) frame();
+    tap();
+    engine::log("road: a tap under the cloud reached the scene %d time(s)", below.taps());
+    return finishTransition(frame, start, what);
+}
+
+// A returning player's title stays over the home screen until its start button.
+bool pressTitleStart(const std::function<void()>& frame) {
+    MMainUsedScene* home = TQSceneMng::getInstance()->getUIScene();
+    MainLayer* title = home->getMainLayer();
+    if (!title) return true;
+    engine::Node* start = title->getCcbVarByName<engine::Node>("btn_start");
+    if (!start) {
+        engine::log("road: the title has no start button");
+        return false;
+    }
+    const engine::Vec2 at = start->getParent()->convertToWorldSpace(start->getPosition());
+    engine::TouchInjector::getInstance()->tap(at);
+    frame();
+    engine::log("road: %.2f s start pressed on the title: title %s", now(),
+                home->getMainLayer() ? "still shown" : "gone");
+    return home->getMainLayer() == nullptr;
+}
+
 }  // namespace
 
-bool runSceneRoad(const std::function<void()>& frame) {
+RoadEnd runSceneRoad(const std::function<void()>& frame, bool keepFirstLevel) {
     TQSceneMng* scenes = TQSceneMng::getInstance();
     MMainUsedScene* home = scenes->getUIScene();
     if (!home) {
         engine::log("road: no home scene");
-        return false;
+        return RoadEnd::Stopped;
     }
     if (LoadingLayer* loading = home->getLoadingLayer()) {
         static const char* const kVariants[] = {"plain", "book welcome", "short welcome"};
@@ -93,7 +118,7 @@ bool runSceneRoad(const std::function<void()>& frame) {
     if (!until(
             frame, [home] { return home->isLoaded(); }, 600)) {
         engine::log("road: loading never completed");
-        return false;
+        return RoadEnd::Stopped;
     }
     engine::log("road: %.2f s loading complete", now());
     if (!home->getMainLayer()) {
@@ -105,10 +130,12 @@ bool runSceneRoad(const std::function<void()>& frame) {
         engine::log("road: %.2f s enter pressed", now());
     }
     if (home->getMainLayer()) engine::log("road: %.2f s title layer shown", now());
+    // A new player's title starts level 1 at once, the home screen built behind it.
+    const bool firstLevel = scenes->getSceneType() == SceneType_Game && !scenes->getIsStartFinished();
     if (!until(
             frame, [home] { return home->getHomePage() != nullptr; }, 600)) {
         engine::log("road: the home pager never came");
-        return false;
+        return RoadEnd::Stopped;
     }
     HomePages* pages = home->getHomePage();
     engine::log("road: %.2f s home pager: %d pages, on page %d, home page %s", now(), pages->getPageCount(),
@@ -118,14 +145,22 @@ bool runSceneRoad(const std::function<void()>& frame) {
                 time->isServerTimeOK() ? "confirmed" : "not confirmed",
                 static_cast<long long>(time->getServerTime() - TimeModule::getLocalTime()));
 
-    GameModelController::getInstance()->setLevel(0);
-    if (!transition(frame, SceneType_Game, "game scene")) return false;
+    if (firstLevel) {
+        engine::log("road: %.2f s the title starts level 1 for a new player (scene type %d)", now(),
+                    scenes->getSceneType());
+        if (!finishTransition(frame, now(), "game scene")) return RoadEnd::Stopped;
+    } else {
+        if (!pressTitleStart(frame)) return RoadEnd::Stopped;
+        GameModelController::getInstance()->setLevel(0);
+        if (!transition(frame, SceneType_Game, "game scene")) return RoadEnd::Stopped;
+    }
     MNorGameScene* game = scenes->getGameScene();
     engine::log("road: game scene %s for level %d", game && game->isConfigured() ? "set up" : "missing",
                 GameModelController::getInstance()->getGameLevel());
+    if (firstLevel && keepFirstLevel) return RoadEnd::InFirstLevel;
     for (int i = 0; i < 60; ++i) frame();
-    if (!transition(frame, SceneType_Home, "home scene")) return false;
+    if (!transition(frame, SceneType_Home, "home scene")) return RoadEnd::Stopped;
     engine::log("road: back home, home page %s",
                 home->getMHomeLayer() && home->getMHomeLayer()->isVisible() ? "visible" : "hidden");
-    return true;
+    return RoadEnd::Home;
 }

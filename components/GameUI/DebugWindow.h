@@ -8,6 +8,8 @@
 class DebugWindow : public engine::Node {
 public:
     static constexpr int kZOrder = 100001;
+    // The stored bool of the log switch; the title shows the console when it is on.
+    static constexpr const char* kLogSwitchKey = "EngineLogSwitch";
     static DebugWindow* getInstance();
     static void resetForTest();
 

@@ -352,9 +352,13 @@ TEST_F(LaunchTest, LaunchSurvivesMissingTablesAndNoJavaSide) {
 
 TEST_F(LaunchTest, BackgroundAndForegroundHooks) {
     ASSERT_TRUE(launch());
-    // The launch opened the home scene.
+    // The launch opened the home scene, whose title took the new player into level 1.
     engine::Director::getInstance()->stepFrame(0.f);
     ASSERT_NE(engine::Director::getInstance()->getRunningScene(), nullptr);
+    TQSceneMng* scenes = TQSceneMng::getInstance();
+    for (int i = 0; i < 600 && !(scenes->getGameScene() && scenes->getIsStartFinished()); ++i)
+        engine::Director::getInstance()->stepFrame(1.f / 60.f);
+    ASSERT_NE(scenes->getGameScene(), nullptr);
     Sound::shared()->playBackgroundMusic("sh_map_1.mp3");
     const int music = Sound::shared()->getMusicIds().back();
     java().clearCalls();
@@ -371,7 +375,7 @@ TEST_F(LaunchTest, BackgroundAndForegroundHooks) {
     EXPECT_TRUE(engine::Director::getInstance()->isAnimating());
     EXPECT_EQ(engine::AudioEngine::getState(music), engine::AudioEngine::AudioState::PLAYING);
     ASSERT_EQ(java().callsTo("SetIsGameMap").size(), 1u);
-    EXPECT_TRUE(java().callsTo("SetIsGameMap")[0].args[0].asBool());
+    EXPECT_FALSE(java().callsTo("SetIsGameMap")[0].args[0].asBool()) << "in level 1, off the map";
     EXPECT_EQ(java().callsTo("buglyLog").back().args[0].asString(), "applicationWillEnterForeground");
     EXPECT_FALSE(MAdUtils::showRemoveAds);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The home-screen tests: the app launched on the sample data until the home
-// page stands on its pager, as the launch builds it.
+// page stands on its pager, as the launch builds it (a fresh save's title
+// starts level 1 first, which is left for the map).
 #include "MMainUsedScene.h"
 #include "TQSceneMng.h"
 #include "components/HomeUI/MHomeLayer.h"
@@ -16,8 +17,8 @@ protected:
     static MapItemLayer* map() { return page() ? page()->getMapItemLayer() : nullptr; }
 
     void launchToHomePage() {
-        scenes()->startGame();
-        ASSERT_TRUE(stepUntil([] { return map() != nullptr; }, 10.f));
+        ASSERT_TRUE(launchToHomeScreen());
+        ASSERT_NE(map(), nullptr);
         step(0.1f);
     }
     static engine::Vec2 worldOf(engine::Node* node) {

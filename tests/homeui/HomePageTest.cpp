@@ -141,27 +141,3 @@ TEST_F(HomePageTest, TheAfterLevelChainRunsToItsEndAndShowsEachPopupOnce) {
 }
 
 }  // namespace
-
-namespace {
-
-class TitleLayerTest : public HomeFixture {};
-
-TEST_F(TitleLayerTest, TheStartButtonAfterTheAutomaticStartBuildsNoSecondPager) {
-    scenes()->startGame();
-    ASSERT_TRUE(stepUntil([] { return home() && home()->getMainLayer() != nullptr; }, 10.f));
-    engine::WeakRef<MainLayer> title(home()->getMainLayer());
-    title.get()->retain();
-    ASSERT_TRUE(stepUntil([] { return home()->getHomePage() != nullptr; }, 3.f));
-    HomePages* pager = home()->getHomePage();
-    EXPECT_EQ(home()->getMainLayer(), nullptr);
-    EXPECT_TRUE(MapLevelController::getInstance()->getIsLevelStart());
-
-    title.get()->onStartClick(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
-    EXPECT_EQ(home()->getHomePage(), pager) << "the home screen is built once";
-    int pagers = 0;
-    for (engine::Node* child : home()->getChildren()) pagers += dynamic_cast<HomePages*>(child) != nullptr;
-    EXPECT_EQ(pagers, 1);
-    title.get()->release();
-}
-
-}  // namespace

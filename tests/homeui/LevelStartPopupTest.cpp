@@ -75,6 +75,7 @@ TEST_F(LevelStartPopupTest, VariantsByDifficultyEachKeptForTheProcess) {
 }
 
 TEST_F(LevelStartPopupTest, TimelinesByModeVideoAndCrown) {
+    MPlayerData::getInstance()->unLockLevel(1, 3);  // a returning player: the newest level never entered
     launchToHomePage();
     const int newest = MPlayerData::getInstance()->getLastLevel();
     const struct {

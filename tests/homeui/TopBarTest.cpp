@@ -71,6 +71,8 @@ TEST_F(TopBarTest, RefillAndCountdownLabelsByTheStoredLifeTime) {
 }
 
 TEST_F(TopBarTest, TheSteppedClockRefillsALifeOnScreenAndAcrossARestart) {
+    // A returning player: the home page stays up from the launch on.
+    MPlayerData::getInstance()->unLockLevel(1, 3);
     launch();
     MPlayerData* player = MPlayerData::getInstance();
     player->subLife(2);

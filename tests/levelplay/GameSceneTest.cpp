@@ -163,7 +163,10 @@ TEST_F(GameSceneTest, TouchOpensOnceAndPauseNeedsPlay) {
     bool opened = false;
     for (engine::Node* child : game()->getChildren()) opened |= dynamic_cast<MSettingView*>(child) != nullptr;
     EXPECT_TRUE(opened);
-    EXPECT_EQ(java().callsTo("SetBannerOffsetForPosition").size(), 1u) << "only the pause in play";
+    int pausedBanners = 0;  // the title's "101" came with the launch
+    for (const auto& call : java().callsTo("SetBannerOffsetForPosition"))
+        pausedBanners += call.args.at(0).asString() == "103";
+    EXPECT_EQ(pausedBanners, 1) << "only the pause in play";
 
     const int wins = MPlayerData::getInstance()->getLevelWinTimes(5);
     flow()->gameOver(GameOverType_Restart);

@@ -82,15 +82,9 @@ protected:
         MMapData::resetForTest();
     }
 
-    // The launch to the home page.
+    // The launch to the home page (a fresh save's level 1, started by the title, left for the map).
     void launch() {
-        scenes()->startGame();
-        ASSERT_TRUE(stepUntil(
-            [] {
-                return scenes()->getUIScene() && scenes()->getIsStartFinished() &&
-                       scenes()->getUIScene()->getMHomeLayer();
-            },
-            10.f));
+        ASSERT_TRUE(launchToHomeScreen());
         step(0.5f);
     }
     // The level popup's entry, stepped until the opening sequence reaches step 21

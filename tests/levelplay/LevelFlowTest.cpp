@@ -141,8 +141,10 @@ TEST_F(LevelFlowTest, ALevelThatCannotBeLoadedIsNotEntered) {
 TEST_F(LevelFlowTest, OpeningWaitsForTheBannerAndTheFirstLessons) {
     useLevelsWith({1, 20, {" B B R R"}});
     launch();
-    // Level index 5: only the ready-go banner holds the sequence.
+    // Level index 5: only the ready-go banner holds the sequence (the launch's
+    // level 1, left at its banner, left its step behind until the new opening starts).
     flow()->levelStartup(5);
+    ASSERT_TRUE(stepUntil([] { return flow()->getTipsStep() < 9; }, 10.f));
     ASSERT_TRUE(stepUntil([] { return flow()->getTipsStep() == 9; }, 10.f));
     step(1.f);
     EXPECT_EQ(flow()->getTipsStep(), 9) << "the banner still stands";

@@ -5,6 +5,8 @@
 #include "ScenesFixture.h"
 #include "TQSceneMng.h"
 #include "common/support/spine/SpineCache.h"
+#include "components/HomeUI/Map/MapItemCell.h"
+#include "components/HomeUI/Map/MapItemLayer.h"
 #include "core/gamedata/MMapData.h"
 #include "engine/2d/Camera.h"
 #include "engine/2d/Scene.h"
@@ -58,8 +60,15 @@ TEST_F(HomeSceneTest, LoadingFillsTheLevelNodeAndBubbleFrameCaches) {
     ASSERT_TRUE(stepUntil([home] { return home->isLoaded(); }, 3.f));
     // The bubble atlas's regions are sprite frames from now on.
     EXPECT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("bubble_glow.png"), nullptr);
-    // The level popup's file and the first 60 level nodes are read ahead.
-    EXPECT_EQ(MMapData::getInstance()->getLevelNodeCacheSize(), 60u);
+    // The level popup's file and the first 60 level nodes are read ahead; the
+    // title, read at once, built the home screen, whose map borrowed its buttons from them.
+    size_t borrowed = 0;
+    MapItemLayer* map = home->getMHomeLayer() ? home->getMHomeLayer()->getMapItemLayer() : nullptr;
+    ASSERT_NE(map, nullptr);
+    for (engine::TableViewCell* cell : map->getTableView()->getUsingCell())
+        borrowed += static_cast<size_t>(static_cast<MapItemCell*>(cell)->getLevelNum());
+    EXPECT_GT(borrowed, 0u);
+    EXPECT_EQ(MMapData::getInstance()->getLevelNodeCacheSize() + borrowed, 60u);
     EXPECT_TRUE(engine::AudioEngine::isPreloaded("sg_star_111.mp3"));
 }
 

@@ -52,8 +52,7 @@ protected:
 
     // The game started and stepped until the home page stands on the pager.
     void startToHomePage() {
-        scenes()->startGame();
-        ASSERT_TRUE(stepUntil([] { return home()->getMHomeLayer() != nullptr; }, 10.f));
+        ASSERT_TRUE(launchToHomeScreen());
         step(0.1f);
     }
     // A transition stepped to its end.
@@ -65,6 +64,7 @@ protected:
 };
 
 TEST_F(SceneManagerTest, StartShowsLoadingThenTitleThenTheFivePagePager) {
+    MPlayerData::getInstance()->unLockLevel(1, 3);  // a returning player
     engine::LogCapture log;
     scenes()->startGame();
     frame();
@@ -93,10 +93,15 @@ TEST_F(SceneManagerTest, StartShowsLoadingThenTitleThenTheFivePagePager) {
     step(0.35f);
     EXPECT_EQ(leaving.get(), nullptr);  // removed with clean-up, and gone
 
-    // The title's enter animation ends: the pager, the home page on page 2.
-    ASSERT_TRUE(stepUntil([] { return home()->getHomePage() != nullptr; }, 2.f));
-    EXPECT_EQ(home()->getMainLayer(), nullptr);
+    // The pager with the home page on page 2 is built under the title, which
+    // stays until its start button.
     HomePages* pages = home()->getHomePage();
+    ASSERT_NE(pages, nullptr);
+    step(2.f);
+    ASSERT_NE(home()->getMainLayer(), nullptr);
+    ASSERT_TRUE(pressTitleStart());
+    EXPECT_EQ(home()->getMainLayer(), nullptr);
+    EXPECT_EQ(home()->getHomePage(), pages);
     EXPECT_EQ(pages->getPageCount(), 5);
     EXPECT_EQ(pages->getTargetPageIndex(), HomePage_Home);
     EXPECT_FLOAT_EQ(pages->getStrip()->getPosition().x, -2.f * 640.f);

@@ -11,7 +11,10 @@
 #include <thread>
 
 #include "CoreFunc.h"
+#include "MMainUsedScene.h"
+#include "TQSceneMng.h"
 #include "TimeModule.h"
+#include "components/HomeUI/MainLayer.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
@@ -80,4 +83,41 @@ protected:
         return done();
     }
     static platform::HostJavaSide& java() { return platform::HostJavaSide::getInstance(); }
+
+    // The title's start button pressed as a finger does; false without a title or button.
+    static bool pressTitleStart() {
+        MMainUsedScene* home = TQSceneMng::getInstance()->getUIScene();
+        MainLayer* title = home ? home->getMainLayer() : nullptr;
+        engine::Node* start = title ? title->getCcbVarByName<engine::Node>("btn_start") : nullptr;
+        if (!start) return false;
+        engine::TouchInjector::getInstance()->tap(
+            start->getParent()->convertToWorldSpace(start->getPosition()));
+        frame();
+        return true;
+    }
+    // The launch as a player goes through it, to the home screen: a new
+    // player's title starts level 1, which is left for the map as soon as it
+    // is open; a returning player's title waits for its start button.
+    static bool launchToHomeScreen() {
+        TQSceneMng* scenes = TQSceneMng::getInstance();
+        scenes->startGame();
+        MMainUsedScene* home = scenes->getUIScene();
+        if (!stepUntil(
+                [home, scenes] { return home->getMainLayer() || scenes->getSceneType() == SceneType_Game; },
+                10.f))
+            return false;
+        if (scenes->getSceneType() == SceneType_Game) {
+            if (!stepUntil([scenes] { return scenes->getIsStartFinished() && scenes->getGameScene(); }, 10.f))
+                return false;
+            scenes->startScene(SceneType_Home);
+        } else if (!pressTitleStart()) {
+            return false;
+        }
+        return stepUntil(
+            [scenes, home] {
+                return scenes->getIsStartFinished() && !scenes->getGameScene() && !home->getMainLayer() &&
+                       home->getMHomeLayer();
+            },
+            10.f);
+    }
 };

@@ -87,6 +87,7 @@ TEST_F(BundleOffersTest, HardLevelSetIsStoredInOrderAndOnlyChangesWrite) {
 
 TEST_F(BundleOffersTest, DontMissWaitsADayOnTheDeviceClock) {
     const double t = kMonday;
+    setNow(t);  // the launch (through level 1) took some seconds of the stepped clock
     EXPECT_TRUE(offers()->whetherToPopupDontMiss()) << "never shown";
     offers()->setDontMissTipsPoped(true);
     const struct {

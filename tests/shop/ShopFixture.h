@@ -17,9 +17,7 @@ protected:
         ScenesFixture::SetUp();
         platform::NativeCallbacks::resetForTest();
         platform::NativeCallbacks::bindToEngineThread();  // as the app's launch hook does
-        TQSceneMng::getInstance()->startGame();
-        ASSERT_TRUE(
-            stepUntil([] { return home() && TQSceneMng::getInstance()->getIsStartFinished(); }, 10.f));
+        ASSERT_TRUE(launchToHomeScreen());
         step(0.5f);
     }
     void TearDown() override {
