@@ -1,5 +1,6 @@
 #include "core/board/MBubble.h"
 
+#include <cstring>
 #include <new>
 
 #include "CoreFunc.h"
@@ -501,17 +502,24 @@ void MBubble::visit(const engine::AffineTransform& parentTransform, bool parentV
     if (_screenTestFrame != director->getTotalFrames()) {
         _screenTestFrame = director->getTotalFrames();
         // As intersectsTest, with the parent's world transform this pass has
-        // already made in place of a walk up the tree.
+        // already made in place of a walk up the tree; a bubble at rest on a
+        // board at rest keeps its answer (its inputs compared bit for bit).
         const engine::AffineTransform& t = getNodeToParentTransform();
-        const float w = _contentSize.width, h = _contentSize.height;
-        const engine::Vec2 p1 = t.apply(engine::Vec2(0.f, 0.f)), p2 = t.apply(engine::Vec2(w, 0.f));
-        const engine::Vec2 p3 = t.apply(engine::Vec2(0.f, h)), p4 = t.apply(engine::Vec2(w, h));
-        auto least = [](float a, float b) { return b < a ? b : a; };
-        const engine::Vec2 origin = parentTransform.apply(
-            engine::Vec2(least(least(p1.x, p2.x), least(p3.x, p4.x)), least(least(p1.y, p2.y), least(p3.y, p4.y))));
-        const engine::Size win = director->getWinSize();
-        _onScreen = engine::Rect(origin.x, origin.y, 60.f, 60.f)
-                        .intersectsRect(engine::Rect(-30.f, -30.f, win.width + 60.f, win.height + 60.f));
+        const ScreenTestInputs inputs{parentTransform, t, _contentSize, director->getWinSize()};
+        static_assert(sizeof(ScreenTestInputs) == 16 * sizeof(float), "compared as bytes: no padding");
+        if (!_screenTested || std::memcmp(&inputs, &_screenTestInputs, sizeof inputs) != 0) {
+            _screenTestInputs = inputs;
+            _screenTested = true;
+            const float w = _contentSize.width, h = _contentSize.height;
+            const engine::Vec2 p1 = t.apply(engine::Vec2(0.f, 0.f)), p2 = t.apply(engine::Vec2(w, 0.f));
+            const engine::Vec2 p3 = t.apply(engine::Vec2(0.f, h)), p4 = t.apply(engine::Vec2(w, h));
+            auto least = [](float a, float b) { return b < a ? b : a; };
+            const engine::Vec2 origin = parentTransform.apply(engine::Vec2(
+                least(least(p1.x, p2.x), least(p3.x, p4.x)), least(least(p1.y, p2.y), least(p3.y, p4.y))));
+            const engine::Size& win = inputs.window;
+            _onScreen = engine::Rect(origin.x, origin.y, 60.f, 60.f)
+                            .intersectsRect(engine::Rect(-30.f, -30.f, win.width + 60.f, win.height + 60.f));
+        }
     }
     if (_onScreen) {
         onBubbleEnter();

@@ -449,6 +449,16 @@ protected:
     // pass see one answer): the frame it was made in, and the answer.
     unsigned _screenTestFrame = ~0u;
     bool _onScreen = false;
+    // What the last test was made from (the parent's world transform, the
+    // bubble's own, its size, the window): the same inputs give the same answer.
+    struct ScreenTestInputs {
+        engine::AffineTransform parent;
+        engine::AffineTransform own;
+        engine::Size size;
+        engine::Size window;
+    };
+    ScreenTestInputs _screenTestInputs{};
+    bool _screenTested = false;
     bool _stateChanged = false;
     bool _monitor = false;
     bool _poppedInMatch = false;

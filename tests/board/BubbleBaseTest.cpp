@@ -12,7 +12,8 @@ namespace {
 class BubbleBaseTest : public BoardFixture {
 protected:
     static bool shows(MBubble* b, const std::string& frame) {
-        return b->getBubbleSprite()->isFrameDisplayed(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame));
+        return b->getBubbleSprite()->isFrameDisplayed(
+            engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame));
     }
     // A plain bubble on the board at (column, row).
     static MBubble* put(int column, int row, int colour) {
@@ -130,6 +131,19 @@ TEST_F(BubbleBaseTest, PicturesOffTheWindowAreDetachedUntilTheyComeBack) {
     EXPECT_EQ(item->getParent(), b->getItemNode()) << "and came back";
     stepFrames(3);
     EXPECT_EQ(b->enters, 1) << "the enter animation plays once per return";
+
+    // Its layer moves it away while it stands still in the layer, and back.
+    engine::Node* layer = b->getParent();
+    layer->stopAllActions();  // the board's own scroll
+    auto showAt = [&](float worldY) {
+        layer->setPositionY(layer->getPositionY() + worldY - layer->convertToWorldSpace(b->getPosition()).y);
+        stepFrames(1);
+        return b->isEntered();
+    };
+    EXPECT_TRUE(showAt(600.f)) << "its layer moved it in";
+    EXPECT_FALSE(showAt(-100.f)) << "its layer moved it out";
+    EXPECT_TRUE(showAt(600.f)) << "and in again";
+    EXPECT_EQ(item->getParent(), b->getItemNode());
 }
 
 TEST_F(BubbleBaseTest, LayerMovesKeepThePictureOnScreen) {
