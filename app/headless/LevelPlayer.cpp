@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "MapRoad.h"
@@ -105,6 +106,30 @@ public:
         if (_indices.empty()) return;
         _first = _indices.front();
         _last = _indices.back();
+    }
+    // The board's bubbles on show, by cell.
+    explicit FlatBoard(const BubbleMap& map) {
+        for (const auto& [index, bubble] : map) {
+            if (!bubble || !bubble->getParent() || index < 0) continue;
+            if (size_t(index) >= _cells.size()) _cells.resize(size_t(index) + 1);
+            const SeenBubble seen{bubble->getBubColor(), bubble->getBubType()};
+            _cells[size_t(index)] = {true, seen};
+            _indices.push_back(index);
+            if (seen.type == BubType_Buddy) _buddies.push_back(index);
+        }
+        if (_indices.empty()) return;
+        _first = _indices.front();
+        _last = _indices.back();
+    }
+    // The same bubbles in the same cells.
+    bool sameAs(const FlatBoard& other) const {
+        if (_indices != other._indices) return false;
+        for (const int index : _indices) {
+            const SeenBubble& a = _cells[size_t(index)].bubble;
+            const SeenBubble& b = other._cells[size_t(index)].bubble;
+            if (a.colour != b.colour || a.type != b.type) return false;
+        }
+        return true;
     }
     bool empty() const { return _indices.empty(); }
     int first() const { return _first; }
@@ -266,19 +291,15 @@ constexpr int kWidestProbe = 76;  // degrees either side of vertical
 }  // namespace
 
 struct LevelPlayer::Look {
-    Look(const MShooterLayer* shooter, unsigned frame, const engine::Vec2& from)
+    Look(const MShooterLayer* shooter, std::vector<unsigned char> inputs, FlatBoard board, int ghost)
         : shooter(shooter),
-          frame(frame),
-          from(from),
-          propType(shooter->getPropType()),
-          board(seeBoard()),
-          ghost(seeGhost()),
+          inputs(std::move(inputs)),
+          from(shooter->getShooterUI()->getShootBubbleWorldPos()),
+          board(std::move(board)),
+          ghost(ghost),
           paths(2 * kWidestProbe + 1),
           pathRead(paths.size(), 0) {}
 
-    bool stillValid(const MShooterLayer* layer, unsigned now, const engine::Vec2& place) const {
-        return layer == shooter && now == frame && place == from && layer->getPropType() == propType;
-    }
     // The aim path a finger at the probe angle would show.
     const ShootModule::Path& path(MShooterLayer* layer, float degrees) {
         const size_t slot = size_t(int(degrees) + kWidestProbe);
@@ -291,28 +312,31 @@ struct LevelPlayer::Look {
     float judge(int cell, int colour) {
         auto it = judged.find({cell, colour});
         if (it == judged.end())
-            it = judged.emplace(std::make_pair(cell, colour), judgeOnFlatBoard(board, cell, colour, ghost))
-                     .first;
+            it = judged.emplace(std::make_pair(cell, colour), judgeOnFlatBoard(board, cell, colour, ghost)).first;
         return it->second;
     }
 
-    // The key.
+    // What it was taken from: the shooter's aim inputs, the seen board, the ghost.
     const MShooterLayer* shooter;
-    unsigned frame;
+    std::vector<unsigned char> inputs;
     engine::Vec2 from;
-    int propType;
-
     FlatBoard board;
     int ghost;
+
     std::vector<ShootModule::Path> paths;  // by angle + kWidestProbe
     std::vector<unsigned char> pathRead;
     std::map<std::pair<int, int>, float> judged;  // by cell and colour
 };
 
 LevelPlayer::Look& LevelPlayer::look(MShooterLayer* layer) const {
-    const unsigned frame = engine::Director::getInstance()->getTotalFrames();
-    const engine::Vec2 from = layer->getShooterUI()->getShootBubbleWorldPos();
-    if (!_look || !_look->stillValid(layer, frame, from)) _look = std::make_shared<Look>(layer, frame, from);
+    std::vector<unsigned char> inputs;
+    layer->aimPathInputs(inputs);
+    FlatBoard board(MBubbleMng::getInstance()->getBubbleMap());
+    const int ghost = seeGhost();
+    if (!_look || _look->shooter != layer || _look->inputs != inputs || _look->ghost != ghost ||
+        !_look->board.sameAs(board)) {
+        _look = std::make_shared<Look>(layer, std::move(inputs), std::move(board), ghost);
+    }
     return *_look;
 }
 

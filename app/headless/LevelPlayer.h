@@ -56,10 +56,10 @@ public:
 
 private:
     // What one look at the game gives (the seen board, the ghost's cell, the
-    // aim path at each probe angle, the landings judged), kept while the engine
-    // frame, the shooter, its bubble's place and its booster stay the same:
-    // the board and the shooter change only as frames step, and the touches of
-    // a chosen aim only show the line.
+    // aim path at each probe angle, the landings judged), kept while what it
+    // was taken from reads the same: the shooter's aim inputs byte for byte,
+    // the board's bubbles and the ghost's cell (a switch of the shooter's two
+    // bubbles leaves them all as they were).
     struct Look;
     Look& look(MShooterLayer* shooter) const;
 

@@ -293,14 +293,44 @@ bool MShooterLayer::acceptsAim(const engine::Vec2& point) const {
     return dy > 10.f && angle >= -80.f && angle <= 80.f;
 }
 
+bool MShooterLayer::aimsNow() const {
+    MNorGameScene* scene = gameScene();
+    if (!_shooterReady || !_locks.empty() || !scene || !scene->getShootLayer() || !_queue.get()) return false;
+    GameModelController* model = GameModelController::getInstance();
+    return model->getStepNum() != 0 && !model->isGameWin();
+}
+
 void MShooterLayer::aimPathFor(const engine::Vec2& point, ShootModule::Path& out) {
     out.clear();
-    MNorGameScene* scene = gameScene();
-    if (!_shooterReady || !_locks.empty() || !scene || !scene->getShootLayer() || !_queue.get()) return;
-    GameModelController* model = GameModelController::getInstance();
-    if (model->getStepNum() == 0 || model->isGameWin() || !acceptsAim(point)) return;
+    if (!aimsNow() || !acceptsAim(point)) return;
     collimate(CoreFunc::convertToSmartScaleSpace(point), out, &MShooterLayer::stopsAimLine, nullptr);
     handlePropAim(out);
+}
+
+void MShooterLayer::aimPathInputs(std::vector<unsigned char>& out) const {
+    out.clear();
+    auto put = [&out](const auto& value) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        out.insert(out.end(), bytes, bytes + sizeof value);
+    };
+    const bool aims = aimsNow();
+    put(aims);
+    if (!aims) return;  // no path anywhere
+    MNorGameScene* scene = gameScene();
+    put(_propType);
+    put(_queue.get()->getShootBubbleWorldPos());
+    const engine::Node* wrapper = scene->getGameWrapperLayer();
+    put(wrapper ? wrapper->getWorldToNodeTransform() : engine::AffineTransform());
+    put(scene->getAfterSmartScaleContentSize());
+    put(engine::Director::getInstance()->getWinSize());
+    const MBubbleMng* board = MBubbleMng::getInstance();
+    put(board->getCurrentOffset());
+    for (const auto& [index, bubble] : board->getBubbleMap()) {
+        if (!bubble) continue;
+        put(index);
+        out.push_back(static_cast<unsigned char>(1 | bubble->isMonitor() << 1 | bubble->isValid() << 2 |
+                                                 stopsAimLine(bubble) << 3));
+    }
 }
 
 void MShooterLayer::updateAim() {

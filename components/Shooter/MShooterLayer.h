@@ -53,6 +53,11 @@ public:
     // The aim path a finger at point would show now, read only: empty where
     // updateAim would show none; otherwise as getPathArray after the move.
     void aimPathFor(const engine::Vec2& point, ShootModule::Path& out);
+    // Everything aimPathFor reads (whether the shooter aims, its bubble's
+    // place, the booster, the aim space, the board's offset and each cell's
+    // bubble as the aim line meets it) as bytes into out: while two readings
+    // are equal byte for byte, every point has the same aim path.
+    void aimPathInputs(std::vector<unsigned char>& out) const;
     // A booster's strike moves the path's end onto its cell.
     ShootModule::Path& getPathForStrike() { return _path; }
     void clearPath();
@@ -113,6 +118,8 @@ private:
     bool _isFind(MBubble* bubble);
     // Whether the bubble stops the aim line (see-through kinds do not).
     static bool stopsAimLine(MBubble* bubble);
+    // Whether the shooter takes an aim now (ready, unlocked, moves left, not won).
+    bool aimsNow() const;
     // Whether a finger at point aims (high enough, inside the fan).
     bool acceptsAim(const engine::Vec2& point) const;
     void updateCollimation(const engine::Vec2& target);

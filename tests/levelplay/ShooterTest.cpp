@@ -3,6 +3,10 @@
 // shot that flies at its speed into the cell its path gives.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "LevelFlowFixture.h"
 #include "core/board/MBubble.h"
 #include "core/board/MBubbleMng.h"
@@ -74,6 +78,57 @@ TEST_F(ShooterTest, LocksHoldTheAimAndTheShot) {
     EXPECT_TRUE(shooter()->onTouchBeganLogic(at));
     EXPECT_FALSE(shooter()->getPathArray().empty());
     EXPECT_TRUE(shooter()->getAimLine()->isVisible());
+}
+
+// The built-in player keeps aim paths while these inputs read the same, so
+// each thing an aim path depends on must show in them.
+TEST_F(ShooterTest, AimInputsReadApartWheneverAnAimPathCouldChange) {
+    enter();
+    MBubbleMng* board = MBubbleMng::getInstance();
+    const engine::Vec2 at = shotPos() + engine::Vec2(0.f, 400.f);
+    std::vector<unsigned char> first, now;
+    shooter()->aimPathInputs(first);
+    ShootModule::Path path, again;
+    shooter()->aimPathFor(at, path);
+    ASSERT_GE(path.size(), 2u);
+    shooter()->aimPathInputs(now);
+    EXPECT_EQ(now, first) << "reading an aim path changes none of them";
+
+    MBubble* met = nullptr;  // the bubble the straight shot meets
+    for (float row = 0.f; row < 2.f && !met; ++row)
+        for (float column = 0.f; column < 11.f && !met; ++column) {
+            MBubble* b = board->getBubbleWithGrid(engine::Vec2(column, row), false);
+            if (b && MMap::grid2ScreenLocation(b->gridLocation()).distance(path.back()) <
+                         MMap::TileSize.width * 1.2f)
+                met = b;
+        }
+    ASSERT_NE(met, nullptr);
+    engine::Node* layer = board->getBubbleLayer();
+    const engine::Vec2 place = layer->getPosition();
+    std::string lock;
+    const struct {
+        const char* what;
+        std::function<void()> change, undo;
+    } cases[] = {
+        {"a lock", [&] { lock = shooter()->createLock("aim"); }, [&] { shooter()->deleteLock(lock); }},
+        {"a bubble the line meets no longer valid", [&] { met->setIsValid(false); },
+         [&] { met->setIsValid(true); }},
+        {"the board scrolled", [&] { layer->setPosition(place + engine::Vec2(0.f, 7.f)); },
+         [&] { layer->setPosition(place); }},
+        {"the shooter's bubble moved",
+         [&] { queue()->setPosition(queue()->getPosition() + engine::Vec2(3.f, 0.f)); },
+         [&] { queue()->setPosition(queue()->getPosition() - engine::Vec2(3.f, 0.f)); }},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        shooter()->aimPathInputs(now);
+        EXPECT_NE(now, first) << c.what;
+        c.undo();
+        shooter()->aimPathInputs(now);
+        EXPECT_EQ(now, first) << c.what << ", undone";
+        shooter()->aimPathFor(at, again);
+        EXPECT_EQ(again, path) << c.what << ", undone";
+    }
 }
 
 TEST_F(ShooterTest, ShotFliesAtItsSpeedIntoTheCellOfItsPath) {
