@@ -130,5 +130,5 @@ MBubble* createBomb(const BubbleLoadArgs& args) {
 
 REGISTER_BUBBLE_KIND(Bomb, {BubType_Bomb, "Bomb",
                             BubbleKindTrait_MakesShotWait | BubbleKindTrait_StandsBlast |
-                                BubbleKindTrait_EscapesBog,
+                                BubbleKindTrait_EscapesBog | BubbleKindTrait_ShownByCollectTip,
                             &createBomb})

@@ -254,7 +254,7 @@ float MTaichiGeneratorBubble::generatBubble(float t, MBubble* target) {
              if (auto* spine = dynamic_cast<QCoreSpine*>(mover)) spine->play(landingName, false);
              // Converted only while its cell still holds a valid plain bubble.
              MBubble* b = MBubbleMng::getInstance()->getBubbleWithGrid(MMap::index2Grid(index), true);
-             if (b && b == heldTarget.get() && b->isValid() && b->getBubType() == BubType_Normal)
+             if (b && b == heldTarget.get() && b->isValid() && b->hasKindTrait(BubbleKindTrait_ThrowTarget))
                  switch2taichiBubble(colour | b->getBubColor(), b);
          }),
          engine::DelayTime::create(landing), engine::CallFunc::create([self] {

@@ -125,4 +125,5 @@ MBubble* createWoodenFrame(const BubbleLoadArgs& args) {
 }  // namespace
 
 REGISTER_BUBBLE_KIND(WoodenFrame,
-                     {BubType_WoodenFrame, "WoodenFrame", BubbleKindTrait_MakesShotWait, &createWoodenFrame})
+                     {BubType_WoodenFrame, "WoodenFrame",
+                      BubbleKindTrait_MakesShotWait | BubbleKindTrait_ShownByCollectTip, &createWoodenFrame})

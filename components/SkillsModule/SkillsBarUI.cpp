@@ -358,9 +358,7 @@ void SkillsBarUI::updateRockProgress(int dropped, int popped) {
             for (const auto& entry : MBubbleMng::getInstance()->getBubbleMap()) {
                 MBubble* bubble = entry.second;
                 if (!bubble || !bubble->isUsable()) continue;
-                if (bubble->getBubType() == BubType_Bomb || bubble->getBubType() == BubType_WoodenFrame) {
-                    bubble->setPromptVisible(true);
-                }
+                if (bubble->hasKindTrait(BubbleKindTrait_ShownByCollectTip)) bubble->setPromptVisible(true);
             }
             model->setWarnUserCollectBombOrFrame(true);
             showText(Text_CollectBombAndFrame);

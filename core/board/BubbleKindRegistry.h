@@ -9,10 +9,13 @@
 // subclass, one .h/.cpp pair in components/Bubbles) overriding the hooks it
 // needs (onChainPop, onStriked, onTurnEnd, checkSleep, drop...); in its .cpp
 // register one record per code it answers to:
-//     REGISTER_BUBBLE_KIND(Cross, {BubType_Cross, "Cross", BubbleKindTrait_None, &createCross});
-// where the creator builds the bubble from the loader's arguments (BubbleLoadArgs).
-// Give a trait instead of a code test wherever shared code must know something
-// of the kind. An attachment is added the same way through MAttachRegistry.
+//     REGISTER_BUBBLE_KIND(Cross, {BubType_Cross, "Cross", BubbleKindTrait_None, &createCross})
+// where the creator builds the bubble from the loader's arguments (BubbleLoadArgs)
+// and the traits are those below that the kind has. The file needs no other
+// mention: the build collects it, and the game library is linked whole so its
+// record is added. Wherever shared code must know something of a kind, give the
+// kind a trait (a new bit below) or a hook; never test its code. An attachment
+// is added the same way through MAttachRegistry.
 #include <cstdint>
 
 #include "core/board/BubbleTypes.h"
@@ -84,6 +87,13 @@ enum BubbleKindTrait : std::uint64_t {
     BubbleKindTrait_NoFrogJump = 1ull << 32,
     // A crab does not walk onto it.
     BubbleKindTrait_NoCrabWalk = 1ull << 33,
+    // Drawn as the plain ball of its colour: its sprite follows its colour, and
+    // its pop and drop effects are the colour's.
+    BubbleKindTrait_PlainBall = 1ull << 34,
+    // A taichi generator may throw at it, turning it into a two-colour bubble.
+    BubbleKindTrait_ThrowTarget = 1ull << 35,
+    // The booster bar's collect tip points it out.
+    BubbleKindTrait_ShownByCollectTip = 1ull << 36,
 };
 
 // Makes the bubble of a template row; none when its set-up fails.

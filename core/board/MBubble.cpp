@@ -197,7 +197,8 @@ void MBubble::setColor(const engine::Color3B& color) {
 
 void MBubble::setBubType(BubType type) {
     _type = type;
-    if (_type == BubType_Normal && _bubbleSprite) _bubbleSprite->setSpriteFrame(CoreFunc::getNormalBubSpriteName(_colour));
+    if (hasKindTrait(BubbleKindTrait_PlainBall) && _bubbleSprite)
+        _bubbleSprite->setSpriteFrame(CoreFunc::getNormalBubSpriteName(_colour));
 }
 
 void MBubble::setBubColor(int colour) {
@@ -207,12 +208,13 @@ void MBubble::setBubColor(int colour) {
 }
 
 void MBubble::onBubColorSetted(int, int newColour) {
-    if (_type == BubType_Normal && _bubbleSprite && BubbleCore::getColorCount(newColour) == 1)
+    if (hasKindTrait(BubbleKindTrait_PlainBall) && _bubbleSprite && BubbleCore::getColorCount(newColour) == 1)
         _bubbleSprite->setSpriteFrame(CoreFunc::getNormalBubSpriteName(newColour));
 }
 
 void MBubble::refreshColorBlindness() {
-    if (_type == BubType_Normal && _bubbleSprite) _bubbleSprite->setSpriteFrame(CoreFunc::getNormalBubSpriteName(_colour));
+    if (hasKindTrait(BubbleKindTrait_PlainBall) && _bubbleSprite)
+        _bubbleSprite->setSpriteFrame(CoreFunc::getNormalBubSpriteName(_colour));
 }
 
 bool MBubble::containsSameColor(int a, int b) {
@@ -316,7 +318,8 @@ void MBubble::turnEnd(TurnEndPass& pass) {
 
 bool MBubble::isThrowTarget() {
     // A plain awake bubble on screen, not switched on.
-    return !_asleep && _type == BubType_Normal && isIphone6ScreenIn() && (!isAttach(AttachType_Switch) || !isSwitchOn());
+    return !_asleep && hasKindTrait(BubbleKindTrait_ThrowTarget) && isIphone6ScreenIn() &&
+           (!isAttach(AttachType_Switch) || !isSwitchOn());
 }
 
 void MBubble::takePaint(int colour) {
@@ -455,7 +458,7 @@ void MBubble::explodeDelayFinished() {
 }
 
 void MBubble::cache() {
-    if (_type != BubType_Normal) return;
+    if (!hasKindTrait(BubbleKindTrait_PlainBall)) return;
     AnimationController::getInstance()->cacheAnimation(CoreFunc::getNormalBubExpCcbName(_colour));
 }
 
@@ -712,5 +715,6 @@ MBubble* createNormal(const BubbleLoadArgs& args) {
 
 REGISTER_BUBBLE_KIND(Normal, {BubType_Normal, "Normal",
                               BubbleKindTrait_TakesPaint | BubbleKindTrait_CountsAsPlain |
-                                  BubbleKindTrait_NoBuddyTarget | BubbleKindTrait_FallsUpright,
+                                  BubbleKindTrait_NoBuddyTarget | BubbleKindTrait_FallsUpright |
+                                  BubbleKindTrait_PlainBall | BubbleKindTrait_ThrowTarget,
                               &createNormal})

@@ -638,7 +638,7 @@ float MBubble::dropEffectStart_ghost(float delay) {
 }
 
 void MBubble::dropExplodeEffect() {
-    if (_type != BubType_Normal || !_colour) return;
+    if (!hasKindTrait(BubbleKindTrait_PlainBall) || !_colour) return;
     AnimationController::getInstance()->playScreenAnimation(CoreFunc::getNormalBubExpCcbName(_colour), "1",
                                                             getScreenPosition(), false);
 }

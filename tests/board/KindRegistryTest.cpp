@@ -41,6 +41,9 @@ TEST(KindRegistryTest, TraitsAnswerTheBoardsKindLists) {
         {BubbleKindTrait_EscapesBog, {109, 111, 112, 150, 151, 152}},
         {BubbleKindTrait_NoFrogJump, {180, 209, 210}},
         {BubbleKindTrait_NoCrabWalk, {180, 209, 210, 217}},
+        {BubbleKindTrait_PlainBall, {213}},
+        {BubbleKindTrait_ThrowTarget, {213}},
+        {BubbleKindTrait_ShownByCollectTip, {111, 178}},
     };
     for (const Case& c : cases) {
         std::vector<int> found;
