@@ -1,87 +1,257 @@
 #include "json11/json11.h"
 
 #include <rapidjson/error/en.h>
-#include <rapidjson/stream.h>
 #include <rapidjson/reader.h>
+#include <rapidjson/stream.h>
 
+#include <atomic>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <mutex>
+#include <new>
 #include <string_view>
-#include <variant>
 
 namespace json11 {
 
-// A number built from an int remembers that, so it is written as "%d".
-struct JsonInt {
-    int value;
+namespace {
+
+// The room of one parse's shared values (the records below, not the
+// characters, items and members they own): carved from large blocks, never
+// handed back one by one, freed whole when the last record of the parse goes.
+// Records are counted without atomics while the parse makes them; the live
+// count starts far above zero so no release during the parse can end it, and
+// seal() turns it into the true count when the parse is over.
+// Arena blocks of finished parses, kept for the next ones: a parse in steady
+// state asks the C library for no large room (a large request also makes it
+// sweep every small freed chunk together, which the members' nodes pay for).
+class BlockPool {
+public:
+    static constexpr size_t kBlockBytes = 32 * 1024;
+
+    // Never destroyed: the values of a parse may go after static destructors.
+    static BlockPool& shared() {
+        static BlockPool* const pool = new BlockPool;
+        return *pool;
+    }
+
+    std::unique_ptr<unsigned char[]> take() {
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            if (!_free.empty()) {
+                std::unique_ptr<unsigned char[]> block = std::move(_free.back());
+                _free.pop_back();
+                return block;
+            }
+        }
+        return std::unique_ptr<unsigned char[]>(new unsigned char[kBlockBytes]);
+    }
+
+    void give(std::unique_ptr<unsigned char[]> block) {
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (_free.size() < kKept) _free.push_back(std::move(block));
+    }
+
+private:
+    static constexpr size_t kKept = 64;  // 2 MB
+    std::mutex _mutex;
+    std::vector<std::unique_ptr<unsigned char[]>> _free;
 };
 
+class ParseArena {
+public:
+    ParseArena() = default;
+    ParseArena(const ParseArena&) = delete;
+    ParseArena& operator=(const ParseArena&) = delete;
+    ~ParseArena() {
+        for (auto& block : _blocks) BlockPool::shared().give(std::move(block));
+    }
+
+    void* allocate(size_t bytes, size_t align) {
+        size_t at = (_used + align - 1) & ~(align - 1);
+        if (_blocks.empty() || at + bytes > kBlockBytes) {
+            if (bytes > kBlockBytes) {
+                _large.emplace_back(new unsigned char[bytes]);
+                return _large.back().get();
+            }
+            _blocks.push_back(BlockPool::shared().take());
+            at = 0;
+        }
+        _used = at + bytes;
+        return _blocks.back().get() + at;
+    }
+
+    // A record now lives in the room allocated for it.
+    void madeRecord() { ++_made; }
+
+    // The parse is over: from now on the last record dropped frees the room.
+    void seal() {
+        const std::ptrdiff_t change = _made - kOpen;
+        if (_live.fetch_add(change, std::memory_order_acq_rel) + change == 0) delete this;
+    }
+
+    // Records gone (any thread).
+    void drop(std::ptrdiff_t count) {
+        if (_live.fetch_sub(count, std::memory_order_acq_rel) == count) delete this;
+    }
+
+private:
+    // Below the size the C library maps pages for.
+    static constexpr size_t kBlockBytes = BlockPool::kBlockBytes;
+    static constexpr std::ptrdiff_t kOpen = PTRDIFF_MAX / 2;
+    std::vector<std::unique_ptr<unsigned char[]>> _blocks;
+    std::vector<std::unique_ptr<unsigned char[]>> _large;
+    size_t _used = 0;
+    std::ptrdiff_t _made = 0;
+    std::atomic<std::ptrdiff_t> _live{kOpen};
+};
+
+}  // namespace
+
+// The shared part of a text, list or object value: a count of the values
+// holding it and, for a parse's values, the room it was made in.
 class JsonData {
 public:
-    using Value = std::variant<std::nullptr_t, double, JsonInt, bool, std::string, Json::array, Json::object>;
+    explicit JsonData(ParseArena* arena) : _arena(arena) {}
 
-    // Built in place: a moved-in temporary variant trips false warnings.
-    template <class T, class... Args>
-    explicit JsonData(std::in_place_type_t<T> tag, Args&&... args)
-        : value(tag, std::forward<Args>(args)...) {}
-
-    template <class T, class... Args>
-    static std::shared_ptr<const JsonData> make(Args&&... args) {
-        return std::make_shared<const JsonData>(std::in_place_type<T>, std::forward<Args>(args)...);
+    template <class T>
+    static T& of(const Json& json) {
+        return *static_cast<T*>(json._u.data);
     }
 
-    Json::Type type() const {
-        switch (value.index()) {
-            case 0:
-                return Json::NUL;
-            case 1:
-            case 2:
-                return Json::NUMBER;
-            case 3:
-                return Json::BOOL;
-            case 4:
-                return Json::STRING;
-            case 5:
-                return Json::ARRAY;
-            default:
-                return Json::OBJECT;
+    // A value holding a new record of type T (JsonText, JsonList, JsonMembers),
+    // in the arena when one is given.
+    template <class T, class... Args>
+    static Json make(Json::Kind kind, ParseArena* arena, Args&&... args) {
+        JsonData* data = nullptr;
+        if (arena) {
+            data = new (arena->allocate(sizeof(T), alignof(T))) T(arena, std::forward<Args>(args)...);
+            arena->madeRecord();
+        } else {
+            data = new T(arena, std::forward<Args>(args)...);
         }
-    }
-    double number() const {
-        if (auto d = std::get_if<double>(&value)) return *d;
-        if (auto i = std::get_if<JsonInt>(&value)) return i->value;
-        return 0;
-    }
-
-    static const JsonData& of(const Json& json) { return *json._data; }
-
-    // A value whose control block and data the allocator places.
-    template <class T, class Alloc, class... Args>
-    static Json makeWith(const Alloc& alloc, Args&&... args) {
         Json json;
-        json._data = std::allocate_shared<const JsonData>(alloc, std::in_place_type<T>, std::forward<Args>(args)...);
+        json._kind = kind;
+        json._u.data = data;
         return json;
     }
 
-    const Value value;
+    static Json text(ParseArena* arena, const char* s, size_t length);
+    static Json list(ParseArena* arena, Json::array&& items);
+    static Json members(ParseArena* arena, Json::object&& members);
+    // The members of a value made by members(), to be filled while it is
+    // still the only holder.
+    static Json::object& membersToFill(Json& json);
+    static bool isInt(const Json& json) { return json._kind == Json::kInt; }
+    static bool sameRecord(const Json& a, const Json& b) {
+        return a._kind >= Json::kString && a._kind == b._kind && a._u.data == b._u.data;
+    }
+
+    static void retain(const Json& json) { json._u.data->_refs.fetch_add(1, std::memory_order_relaxed); }
+    static void release(Json& json);
+
+private:
+    template <class T>
+    static void destroy(JsonData* data) {
+        ParseArena* arena = data->_arena;
+        if (!arena) {
+            delete static_cast<T*>(data);
+            return;
+        }
+        // A record going while another of its arena is torn down on this
+        // thread leaves its drop to that one, which keeps the arena alive:
+        // a whole document gives its arena one count back, not one per record.
+        Teardown& current = currentTeardown();
+        if (current.arena == arena) {
+            static_cast<T*>(data)->~T();
+            ++current.records;
+            return;
+        }
+        const Teardown outer = current;
+        current = Teardown{arena, 1};
+        static_cast<T*>(data)->~T();
+        const std::ptrdiff_t records = current.records;
+        current = outer;
+        arena->drop(records);
+    }
+
+    struct Teardown {
+        ParseArena* arena = nullptr;
+        std::ptrdiff_t records = 0;
+    };
+    // This thread's outermost teardown of a parse's record.
+    static Teardown& currentTeardown() {
+        thread_local Teardown current;
+        return current;
+    }
+
+    std::atomic<unsigned> _refs{1};
+    ParseArena* const _arena;
 };
 
 namespace {
 
-const std::shared_ptr<const JsonData>& sharedNull() {
-    static const auto null = JsonData::make<std::nullptr_t>(nullptr);
-    return null;
+template <class T>
+struct JsonRecord : JsonData {
+    template <class... Args>
+    explicit JsonRecord(ParseArena* arena, Args&&... args)
+        : JsonData(arena), value(std::forward<Args>(args)...) {}
+    T value;
+};
+using JsonText = JsonRecord<std::string>;
+using JsonList = JsonRecord<Json::array>;
+using JsonMembers = JsonRecord<Json::object>;
+
+}  // namespace
+
+void JsonData::release(Json& json) {
+    JsonData* data = json._u.data;
+    // The only holder: no other thread can take a count meanwhile.
+    if (data->_refs.load(std::memory_order_acquire) != 1 &&
+        data->_refs.fetch_sub(1, std::memory_order_acq_rel) != 1) {
+        return;
+    }
+    switch (json._kind) {
+        case Json::kString:
+            destroy<JsonText>(data);
+            break;
+        case Json::kArray:
+            destroy<JsonList>(data);
+            break;
+        default:
+            destroy<JsonMembers>(data);
+            break;
+    }
 }
-const std::shared_ptr<const JsonData>& sharedTrue() {
-    static const auto v = JsonData::make<bool>(true);
-    return v;
+
+Json JsonData::text(ParseArena* arena, const char* s, size_t length) {
+    return make<JsonText>(Json::kString, arena, s, length);
 }
-const std::shared_ptr<const JsonData>& sharedFalse() {
-    static const auto v = JsonData::make<bool>(false);
-    return v;
+
+Json JsonData::list(ParseArena* arena, Json::array&& items) {
+    return make<JsonList>(Json::kArray, arena, std::move(items));
 }
+
+Json JsonData::members(ParseArena* arena, Json::object&& members) {
+    return make<JsonMembers>(Json::kObject, arena, std::move(members));
+}
+
+Json::object& JsonData::membersToFill(Json& json) {
+    return of<JsonMembers>(json).value;
+}
+
+void Json::retain() const noexcept {
+    JsonData::retain(*this);
+}
+
+void Json::release() noexcept {
+    JsonData::release(*this);
+}
+
+namespace {
+
 const Json& staticNull() {
     static const Json null;
     return null;
@@ -175,108 +345,140 @@ void writeString(const std::string& value, std::string& out) {
     out += '"';
 }
 
-void write(const JsonData& data, const Layout& layout, std::string& out) {
-    struct Visitor {
-        const Layout& layout;
-        std::string& out;
-        void operator()(std::nullptr_t) const { out += "null"; }
-        void operator()(double d) const { writeNumber(d, out); }
-        void operator()(JsonInt i) const {
-            char buf[16];
-            const auto result = std::to_chars(buf, buf + sizeof buf, i.value);
-            out.append(buf, result.ptr);
-        }
-        void operator()(bool b) const { out += b ? "true" : "false"; }
-        void operator()(const std::string& s) const { writeString(s, out); }
-        void operator()(const Json::array& a) const {
+void write(const Json& json, const Layout& layout, std::string& out) {
+    switch (json.type()) {
+        case Json::NUL:
+            out += "null";
+            break;
+        case Json::NUMBER:
+            if (JsonData::isInt(json)) {
+                char buf[16];
+                const auto result = std::to_chars(buf, buf + sizeof buf, json.int_value());
+                out.append(buf, result.ptr);
+            } else {
+                writeNumber(json.number_value(), out);
+            }
+            break;
+        case Json::BOOL:
+            out += json.bool_value() ? "true" : "false";
+            break;
+        case Json::STRING:
+            writeString(json.string_value(), out);
+            break;
+        case Json::ARRAY: {
             out += '[';
             bool first = true;
-            for (const Json& item : a) {
+            for (const Json& item : json.array_items()) {
                 if (!first) out += layout.itemSeparator;
                 first = false;
-                write(JsonData::of(item), layout, out);
+                write(item, layout, out);
             }
             out += ']';
+            break;
         }
-        void operator()(const Json::object& o) const {
+        case Json::OBJECT: {
             out += '{';
             bool first = true;
-            for (const auto& [key, item] : o) {
+            for (const auto& [key, item] : json.object_items()) {
                 if (!first) out += layout.itemSeparator;
                 first = false;
                 writeString(key, out);
                 out += layout.keySeparator;
-                write(JsonData::of(item), layout, out);
+                write(item, layout, out);
             }
             out += '}';
+            break;
         }
-    };
-    std::visit(Visitor{layout, out}, data.value);
+    }
 }
 
 // ---- parsing -------------------------------------------------------------------
 
-// The room of one parse's values (their control blocks and data, not the
-// strings, lists and members they own): carved from large blocks, never
-// handed back one by one, freed whole when the last value of the parse goes.
-class ParseArena {
-public:
-    void* allocate(size_t bytes, size_t align) {
-        size_t at = (_used + align - 1) & ~(align - 1);
-        if (_blocks.empty() || at + bytes > kBlockBytes) {
-            if (bytes > kBlockBytes) {
-                _large.emplace_back(new unsigned char[bytes]);
-                return _large.back().get();
-            }
-            _blocks.emplace_back(new unsigned char[kBlockBytes]);
-            at = 0;
+// Exactly the double nearest to the decimal text of a JSON number, without
+// the general conversion when the digits fit 2^53 and the fraction is at most
+// 22 digits: both are then exact doubles and one division rounds correctly.
+// Answers false for every other text (exponents, long digit runs).
+bool quickNumber(const char* s, size_t length, double& out) {
+    static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* p = s;
+    const char* end = s + length;
+    const bool negative = p != end && *p == '-';
+    if (negative) ++p;
+    uint64_t digits = 0;
+    int count = 0;
+    int fraction = 0;
+    bool inFraction = false;
+    for (; p != end; ++p) {
+        const char c = *p;
+        if (c >= '0' && c <= '9') {
+            if (++count > 16) return false;
+            digits = digits * 10 + static_cast<unsigned>(c - '0');
+            if (inFraction) ++fraction;
+        } else if (c == '.' && !inFraction) {
+            inFraction = true;
+        } else {
+            return false;
         }
-        _used = at + bytes;
-        return _blocks.back().get() + at;
     }
+    if (count == 0 || digits > (uint64_t{1} << 53) || fraction > 22) return false;
+    const double value = static_cast<double>(digits) / kTens[fraction];
+    out = negative ? -value : value;
+    return true;
+}
 
-private:
-    // Below the size the C library maps pages for.
-    static constexpr size_t kBlockBytes = 32 * 1024;
-    std::vector<std::unique_ptr<unsigned char[]>> _blocks;
-    std::vector<std::unique_ptr<unsigned char[]>> _large;
-    size_t _used = 0;
-};
-
-template <class T>
-struct ArenaAllocator {
-    using value_type = T;
-    explicit ArenaAllocator(std::shared_ptr<ParseArena> a) : arena(std::move(a)) {}
-    template <class U>
-    ArenaAllocator(const ArenaAllocator<U>& other) : arena(other.arena) {}
-    T* allocate(size_t n) { return static_cast<T*>(arena->allocate(n * sizeof(T), alignof(T))); }
-    void deallocate(T*, size_t) noexcept {}
-    template <class U>
-    bool operator==(const ArenaAllocator<U>& other) const {
-        return arena == other.arena;
+// The map's byte order, inline: keys are short, a library call costs more.
+bool sortsBefore(std::string_view a, std::string_view b) {
+    const size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
     }
-    template <class U>
-    bool operator!=(const ArenaAllocator<U>& other) const {
-        return arena != other.arena;
-    }
-    // Every value made keeps the arena alive.
-    std::shared_ptr<ParseArena> arena;
-};
+    return a.size() < b.size();
+}
 
 // Builds values from RapidJSON's events. Finished values wait on one stack
 // until their array or object ends, which then takes them in one piece: an
 // array gets its exact room once, an object its members in order (ascending
-// keys, the common case, go in at the end without a search). The reader
+// keys, the common case, go in without a search). Keys are read
+// where they stand in the parsed text, which outlives the builder. The reader
 // recurses once per open array or object; the builder refuses to open more
 // than kMaxDepth, which bounds that recursion.
+// Room one thread's parses reuse: the copy of the text read in place and the
+// builder's stacks. Kept between parses up to a bound.
+struct ParseScratch {
+    std::string text;
+    // Values waiting for their array or object to end, and the members' keys.
+    std::vector<Json> values;
+    std::vector<std::string_view> keys;
+
+    void trim() {
+        constexpr size_t kKeptBytes = 1 << 20;
+        if (text.capacity() > kKeptBytes) std::string().swap(text);
+        if (values.capacity() * sizeof(Json) > kKeptBytes) std::vector<Json>().swap(values);
+        if (keys.capacity() * sizeof(std::string_view) > kKeptBytes)
+            std::vector<std::string_view>().swap(keys);
+    }
+};
+
 class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder> {
 public:
+    explicit TreeBuilder(ParseScratch& scratch) : _values(scratch.values), _keys(scratch.keys) {}
+    TreeBuilder(const TreeBuilder&) = delete;
+    TreeBuilder& operator=(const TreeBuilder&) = delete;
+    ~TreeBuilder() {
+        // Values still waiting (a failed parse) go before the room is sealed.
+        _values.clear();
+        _keys.clear();
+        _root = Json();
+        _arena->seal();
+    }
+
     bool Null() { return add(Json(nullptr)); }
     bool Bool(bool b) { return add(Json(b)); }
-    // RapidJSON checks the grammar; the conversion is the standard library's,
-    // exact to the last bit.
+    // RapidJSON checks the grammar; the conversion is exact to the last bit.
     bool RawNumber(const char* s, rapidjson::SizeType length, bool) {
         double d = 0;
+        if (quickNumber(s, length, d)) return add(Json(d));
         const auto [end, ec] = std::from_chars(s, s + length, d);
         if (ec == std::errc::result_out_of_range) {
             const std::string_view text(s, length);
@@ -291,10 +493,10 @@ public:
             _outOfRange = true;
             return false;
         }
-        return add(JsonData::makeWith<double>(_alloc, d));
+        return add(Json(d));
     }
     bool String(const char* s, rapidjson::SizeType length, bool) {
-        return add(JsonData::makeWith<std::string>(_alloc, s, length));
+        return add(JsonData::text(_arena, s, length));
     }
     bool Key(const char* s, rapidjson::SizeType length, bool) {
         _keys.emplace_back(s, length);
@@ -306,19 +508,28 @@ public:
         --_depth;
         const size_t first = _values.size() - count;
         const size_t firstKey = _keys.size() - count;
-        Json::object members;
-        for (size_t i = 0; i < count; ++i) {
-            std::string& key = _keys[firstKey + i];
-            Json& value = _values[first + i];
-            // Placed at the end when it sorts last; a repeated key, left
-            // untouched, keeps its last value.
-            const size_t before = members.size();
-            auto at = members.try_emplace(members.end(), std::move(key), std::move(value));
-            if (members.size() == before) at->second = std::move(value);
+        Json value = JsonData::members(_arena, Json::object());
+        Json::object& members = JsonData::membersToFill(value);
+        // Taken from the last member back: a key that sorts before every key
+        // so far goes in at the front, which the map takes with one key
+        // comparison (at the back it makes two). The first one seen of a
+        // repeated key is its last value, which stays.
+        std::string_view least;
+        for (size_t i = count; i-- > 0;) {
+            const std::string_view key = _keys[firstKey + i];
+            Json& item = _values[first + i];
+            if (i + 1 == count || sortsBefore(key, least)) {
+                members.emplace_hint(members.begin(), std::piecewise_construct,
+                                     std::forward_as_tuple(key.data(), key.size()),
+                                     std::forward_as_tuple(std::move(item)));
+                least = key;
+            } else {
+                members.try_emplace(std::string(key), std::move(item));
+            }
         }
         _values.resize(first);
         _keys.resize(firstKey);
-        return add(JsonData::makeWith<Json::object>(_alloc, std::move(members)));
+        return add(std::move(value));
     }
     bool EndArray(rapidjson::SizeType count) {
         --_depth;
@@ -326,7 +537,7 @@ public:
         Json::array items(std::make_move_iterator(_values.begin() + static_cast<long>(first)),
                           std::make_move_iterator(_values.end()));
         _values.resize(first);
-        return add(JsonData::makeWith<Json::array>(_alloc, std::move(items)));
+        return add(JsonData::list(_arena, std::move(items)));
     }
 
     bool tooDeep() const { return _tooDeep; }
@@ -342,7 +553,7 @@ private:
         ++_depth;
         return true;
     }
-    bool add(Json value) {
+    bool add(Json&& value) {
         if (_depth == 0) {
             _root = std::move(value);
         } else {
@@ -351,46 +562,76 @@ private:
         return true;
     }
 
-    ArenaAllocator<JsonData> _alloc{std::make_shared<ParseArena>()};
-    // Values waiting for their array or object to end, and the members' keys.
-    std::vector<Json> _values;
-    std::vector<std::string> _keys;
+    // Sealed (and freed, once no value holds it) when the builder goes.
+    ParseArena* const _arena = new ParseArena;
+    std::vector<Json>& _values;
+    std::vector<std::string_view>& _keys;
     int _depth = 0;
     Json _root;
     bool _tooDeep = false;
     bool _outOfRange = false;
 };
 
+Json parseText(const std::string& in, ParseScratch& scratch, std::string& err) {
+    // Read in place from a copy: texts are unescaped where they stand instead
+    // of through the reader's own stack. The copy ends with a NUL, as the
+    // reader's end of text.
+    scratch.text.assign(in);
+    rapidjson::InsituStringStream stream(scratch.text.data());
+    rapidjson::Reader reader;
+    TreeBuilder builder(scratch);
+    constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseInsituFlag;
+    const rapidjson::ParseResult ok = reader.Parse<kFlags>(stream, builder);
+    if (!ok) {
+        if (builder.tooDeep()) {
+            err = "exceeded maximum nesting depth (" + std::to_string(Json::kMaxDepth) + ") at offset " +
+                  std::to_string(ok.Offset());
+        } else if (builder.outOfRange()) {
+            err = "number out of range at offset " + std::to_string(ok.Offset());
+        } else {
+            err = std::string(rapidjson::GetParseError_En(ok.Code())) + " at offset " +
+                  std::to_string(ok.Offset());
+        }
+        return Json();
+    }
+    if (stream.Tell() != in.size()) {
+        // RapidJSON takes a NUL byte for the end of the text.
+        err = "unexpected trailing NUL byte at offset " + std::to_string(stream.Tell());
+        return Json();
+    }
+    err.clear();
+    return builder.result();
+}
+
 }  // namespace
 
 // ---- construction ----------------------------------------------------------------
 
-Json::Json() noexcept : _data(sharedNull()) {}
-Json::Json(std::nullptr_t) noexcept : _data(sharedNull()) {}
-Json::Json(double value) : _data(JsonData::make<double>(value)) {}
-Json::Json(int value) : _data(JsonData::make<JsonInt>(JsonInt{value})) {}
-Json::Json(bool value) : _data(value ? sharedTrue() : sharedFalse()) {}
-Json::Json(const std::string& value) : _data(JsonData::make<std::string>(value)) {}
-Json::Json(std::string&& value) : _data(JsonData::make<std::string>(std::move(value))) {}
-Json::Json(const char* value) : _data(JsonData::make<std::string>(value ? value : "")) {}
-Json::Json(const array& values) : _data(JsonData::make<array>(values)) {}
-Json::Json(array&& values) : _data(JsonData::make<array>(std::move(values))) {}
-Json::Json(const object& values) : _data(JsonData::make<object>(values)) {}
-Json::Json(object&& values) : _data(JsonData::make<object>(std::move(values))) {}
+Json::Json(const std::string& value) : Json(JsonData::text(nullptr, value.data(), value.size())) {}
+Json::Json(std::string&& value) : Json(JsonData::make<JsonText>(kString, nullptr, std::move(value))) {}
+Json::Json(const char* value) : Json(value ? std::string(value) : std::string()) {}
+Json::Json(const array& values) : Json(JsonData::list(nullptr, array(values))) {}
+Json::Json(array&& values) : Json(JsonData::list(nullptr, std::move(values))) {}
+Json::Json(const object& values) : Json(JsonData::members(nullptr, object(values))) {}
+Json::Json(object&& values) : Json(JsonData::members(nullptr, std::move(values))) {}
 
 // ---- access -------------------------------------------------------------------------
 
 Json::Type Json::type() const {
-    return _data->type();
+    static constexpr Type kTypes[] = {NUL, NUMBER, NUMBER, BOOL, STRING, ARRAY, OBJECT};
+    return kTypes[_kind];
 }
 
 double Json::number_value() const {
-    return _data->number();
+    if (_kind == kDouble) return _u.number;
+    if (_kind == kInt) return _u.integer;
+    return 0;
 }
 
 int Json::int_value() const {
-    if (auto i = std::get_if<JsonInt>(&_data->value)) return i->value;
-    const double d = _data->number();
+    if (_kind == kInt) return _u.integer;
+    if (_kind != kDouble) return 0;
+    const double d = _u.number;
     if (std::isnan(d)) return 0;
     if (d >= static_cast<double>(INT_MAX)) return INT_MAX;
     if (d <= static_cast<double>(INT_MIN)) return INT_MIN;
@@ -398,23 +639,19 @@ int Json::int_value() const {
 }
 
 bool Json::bool_value() const {
-    auto b = std::get_if<bool>(&_data->value);
-    return b ? *b : false;
+    return _kind == kBool && _u.flag;
 }
 
 const std::string& Json::string_value() const {
-    auto s = std::get_if<std::string>(&_data->value);
-    return s ? *s : emptyString();
+    return _kind == kString ? JsonData::of<JsonText>(*this).value : emptyString();
 }
 
 const Json::array& Json::array_items() const {
-    auto a = std::get_if<array>(&_data->value);
-    return a ? *a : emptyArray();
+    return _kind == kArray ? JsonData::of<JsonList>(*this).value : emptyArray();
 }
 
 const Json::object& Json::object_items() const {
-    auto o = std::get_if<object>(&_data->value);
-    return o ? *o : emptyObject();
+    return _kind == kObject ? JsonData::of<JsonMembers>(*this).value : emptyObject();
 }
 
 const Json& Json::operator[](size_t i) const {
@@ -431,7 +668,7 @@ const Json& Json::operator[](const std::string& key) const {
 // ---- comparison ---------------------------------------------------------------------
 
 bool Json::operator==(const Json& rhs) const {
-    if (_data == rhs._data) return true;
+    if (JsonData::sameRecord(*this, rhs)) return true;
     const Type t = type();
     if (t != rhs.type()) return false;
     switch (t) {
@@ -451,7 +688,7 @@ bool Json::operator==(const Json& rhs) const {
 }
 
 bool Json::operator<(const Json& rhs) const {
-    if (_data == rhs._data) return false;
+    if (JsonData::sameRecord(*this, rhs)) return false;
     const Type t = type();
     const Type u = rhs.type();
     if (t != u) return t < u;
@@ -480,7 +717,7 @@ std::string Json::dump() const {
 }
 
 void Json::dump(std::string& out) const {
-    write(*_data, kSpaced, out);
+    write(*this, kSpaced, out);
 }
 
 std::string Json::dumpCompact() const {
@@ -490,38 +727,14 @@ std::string Json::dumpCompact() const {
 }
 
 void Json::dumpCompact(std::string& out) const {
-    write(*_data, kCompact, out);
+    write(*this, kCompact, out);
 }
 
 Json Json::parse(const std::string& in, std::string& err) {
-    // Read in place from a copy: texts are unescaped where they stand instead
-    // of through the reader's own stack. The copy ends with a NUL, as the
-    // reader's end of text.
-    std::string text(in);
-    rapidjson::InsituStringStream stream(text.data());
-    rapidjson::Reader reader;
-    TreeBuilder builder;
-    constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseInsituFlag;
-    const rapidjson::ParseResult ok = reader.Parse<kFlags>(stream, builder);
-    if (!ok) {
-        if (builder.tooDeep()) {
-            err = "exceeded maximum nesting depth (" + std::to_string(kMaxDepth) + ") at offset " +
-                  std::to_string(ok.Offset());
-        } else if (builder.outOfRange()) {
-            err = "number out of range at offset " + std::to_string(ok.Offset());
-        } else {
-            err = std::string(rapidjson::GetParseError_En(ok.Code())) + " at offset " +
-                  std::to_string(ok.Offset());
-        }
-        return Json();
-    }
-    if (stream.Tell() != in.size()) {
-        // RapidJSON takes a NUL byte for the end of the text.
-        err = "unexpected trailing NUL byte at offset " + std::to_string(stream.Tell());
-        return Json();
-    }
-    err.clear();
-    return builder.result();
+    thread_local ParseScratch scratch;
+    Json result = parseText(in, scratch, err);
+    scratch.trim();
+    return result;
 }
 
 Json Json::parse(const char* in, std::string& err) {

@@ -1,6 +1,8 @@
 #pragma once
 // The shared JSON value type: an immutable value (null, number, bool, string,
-// array, object) that is cheap to copy. Objects keep their members in
+// array, object) that is cheap to copy: null, numbers and flags are held in
+// the value itself, texts, lists and objects are shared (counted, safe to
+// copy and drop on any thread). Objects keep their members in
 // ascending byte order of the keys, so every text written from them lists the
 // keys in that order. Parsing goes through RapidJSON; numbers are doubles.
 #include <cstddef>
@@ -26,11 +28,11 @@ public:
     // Nesting deeper than this is refused by parse().
     static constexpr int kMaxDepth = 200;
 
-    Json() noexcept;
-    Json(std::nullptr_t) noexcept;
-    Json(double value);
-    Json(int value);
-    Json(bool value);
+    Json() noexcept : _kind(kNull) {}
+    Json(std::nullptr_t) noexcept : _kind(kNull) {}
+    Json(double value) noexcept : _kind(kDouble) { _u.number = value; }
+    Json(int value) noexcept : _kind(kInt) { _u.integer = value; }
+    Json(bool value) noexcept : _kind(kBool) { _u.flag = value; }
     Json(const std::string& value);
     Json(std::string&& value);
     Json(const char* value);  // a null pointer gives the empty string
@@ -60,6 +62,24 @@ public:
 
     // Pointers would otherwise turn into bool.
     Json(void*) = delete;
+
+    Json(const Json& other) noexcept : _kind(other._kind), _u(other._u) {
+        if (_kind >= kString) retain();
+    }
+    Json(Json&& other) noexcept : _kind(other._kind), _u(other._u) { other._kind = kNull; }
+    Json& operator=(const Json& other) noexcept {
+        Json copy(other);
+        swap(copy);
+        return *this;
+    }
+    Json& operator=(Json&& other) noexcept {
+        Json moved(std::move(other));
+        swap(moved);
+        return *this;
+    }
+    ~Json() {
+        if (_kind >= kString) release();
+    }
 
     Type type() const;
     bool is_null() const { return type() == NUL; }
@@ -93,8 +113,9 @@ public:
 
     // One JSON document, optionally surrounded by whitespace. On failure
     // answers null and sets err to what went wrong and where; err is
-    // cleared on success. The values of one parse share one block of room,
-    // freed when the last of them goes (texts, lists and members excepted).
+    // cleared on success. The shared values of one parse (texts, lists,
+    // objects: not their characters, items or members) share one block of
+    // room, freed when the last of them goes.
     static Json parse(const std::string& in, std::string& err);
     static Json parse(const char* in, std::string& err);
 
@@ -108,7 +129,24 @@ public:
 private:
     friend class JsonData;
 
-    std::shared_ptr<const JsonData> _data;
+    // kInt remembers a number built from an int, written as one.
+    enum Kind : unsigned char { kNull, kDouble, kInt, kBool, kString, kArray, kObject };
+    union Payload {
+        double number;
+        int integer;
+        bool flag;
+        JsonData* data;  // kString, kArray, kObject: one count held
+    };
+
+    void retain() const noexcept;
+    void release() noexcept;
+    void swap(Json& other) noexcept {
+        std::swap(_kind, other._kind);
+        std::swap(_u, other._u);
+    }
+
+    Kind _kind;
+    Payload _u{};
 };
 
 }  // namespace json11

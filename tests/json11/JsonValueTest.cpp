@@ -1,9 +1,13 @@
 // Accessors, wrong-type answers, comparison and parsing.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "json11/json11.h"
 
@@ -211,7 +215,8 @@ TEST(JsonParse, APartKeptOutlivesTheDocument) {
     std::string err;
     Json kept;
     {
-        const Json doc = Json::parse(R"({"list":[1.5,"a long text past the short-string room",{"k":null}]})", err);
+        const Json doc =
+            Json::parse(R"({"list":[1.5,"a long text past the short-string room",{"k":null}]})", err);
         kept = doc["list"];
     }
     EXPECT_EQ(kept.dumpCompact(), R"([1.5,"a long text past the short-string room",{"k":null}])");
@@ -219,6 +224,85 @@ TEST(JsonParse, APartKeptOutlivesTheDocument) {
     kept = Json();
     EXPECT_TRUE(copy["k"].is_null());
     EXPECT_TRUE(copy.is_object());
+}
+
+TEST(JsonParse, NumbersReadToTheNearestDouble) {
+    // Short digit runs take a quicker road than long ones and exponents;
+    // each must give the bits the general conversion gives.
+    std::vector<std::string> texts = {"0",
+                                      "-0",
+                                      "7",
+                                      "-12",
+                                      "0.5",
+                                      "-0.25",
+                                      "3.14159",
+                                      "0.1",
+                                      "0.3",
+                                      "9007199254740992",
+                                      "9007199254740993",
+                                      "1234567890123456",
+                                      "12345678901234567",
+                                      "0.0000000000000000000001",
+                                      "0.00000000000000000000001",
+                                      "123.4567890123456",
+                                      "1.7976931348623157",
+                                      "4503599627370497.5",
+                                      "0.33333333333333331",
+                                      "1e5",
+                                      "-2.5E-3"};
+    for (unsigned i = 1; i < 400; ++i) {
+        // Decimals with up to 16 digits and fractions of every length the
+        // quick road takes.
+        const unsigned long long digits = (i * 2654435761ull) % 10000000000000000ull;
+        std::string t = std::to_string(digits);
+        const size_t point = i % (t.size() + 1);
+        t.insert(t.size() - point, ".");
+        if (t.front() == '.') t.insert(0, "0");
+        if (t.back() == '.') t.pop_back();
+        texts.push_back((i % 3 ? "" : "-") + t);
+    }
+    for (const std::string& t : texts) {
+        std::string err;
+        const Json v = Json::parse(t, err);
+        ASSERT_TRUE(v.is_number()) << t << " " << err;
+        double want = 0;
+        std::from_chars(t.data(), t.data() + t.size(), want);
+        const double got = v.number_value();
+        EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << t;
+    }
+}
+
+TEST(JsonParse, PartsCopiedAndDroppedOnOtherThreads) {
+    std::string text = "[";
+    for (int i = 0; i < 200; ++i) {
+        if (i) text += ",";
+        text += R"({"n":)" + std::to_string(i) + R"(,"s":"text number )" + std::to_string(i) +
+                R"(","l":[1,"x"]})";
+    }
+    text += "]";
+    std::string err;
+    Json doc = Json::parse(text, err);
+    ASSERT_EQ(doc.array_items().size(), 200u) << err;
+    std::vector<std::thread> threads;
+    std::vector<size_t> lengths(4);
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([part = doc, t, &lengths] {
+            size_t length = 0;
+            for (int round = 0; round < 50; ++round) {
+                std::vector<Json> kept;
+                for (const Json& item : part.array_items()) {
+                    kept.push_back(item["l"]);
+                    kept.push_back(item);
+                }
+                for (const Json& k : kept) length += k.dumpCompact().size();
+            }
+            lengths[static_cast<size_t>(t)] = length;
+        });
+    }
+    doc = Json();  // the threads' copies are the last holders
+    for (auto& thread : threads) thread.join();
+    for (size_t length : lengths) EXPECT_EQ(length, lengths[0]);
+    EXPECT_GT(lengths[0], 0u);
 }
 
 TEST(JsonParse, RoundTripsItsOwnOutput) {
