@@ -100,8 +100,12 @@ SleepCheck MTaichiGeneratorBubble::checkSleep(float) {
 }
 
 namespace {
-// Each generator in walking order takes one of the targets at random.
+// Each generator in walking order takes one of the targets at random: the
+// bubbles a generator may throw at, bottom up as the phase walks.
 void generateOnTargets(TurnEndPass& pass) {
+    MBubbleMng::getInstance()->getBubbleMap().forEachObjectBackward([&pass](MBubble* b) {
+        if (b->isUsable() && b->isThrowTarget()) pass.targets.push_back(b);
+    });
     for (MBubble* b : pass.kept) {
         MBubble* target = MTaichiGeneratorBubble::drawTarget(pass.targets);
         if (!target) break;

@@ -247,6 +247,17 @@ public:
         for (; it != _sparse.end(); ++it)
             if (it->second) f(it->second);
     }
+    // Whether f answers true for some stored object (key order, stops at the first).
+    template <class F>
+    bool anyObject(F&& f) const {
+        for (const auto& entry : _sparse)
+            if (entry.second && entry.first < K(0) && f(entry.second)) return true;
+        for (size_t i = 0; i < _objectsEnd; ++i)
+            if (T* object = _flat[i]; object && f(object)) return true;
+        for (const auto& entry : _sparse)
+            if (entry.second && !(entry.first < K(0)) && f(entry.second)) return true;
+        return false;
+    }
     // The same, last key first.
     template <class F>
     void forEachObjectBackward(F&& f) const {

@@ -311,9 +311,12 @@ bool MBubble::isRoundExplodeBubble(MBubble* b) {
 }
 
 void MBubble::turnEnd(TurnEndPass& pass) {
-    if (pass.phase == TurnEndPhase::Taichi && isThrowTarget()) pass.targets.push_back(this);
     onTurnEnd(pass);
     if (_attachHolder) _attachHolder->onTurnEnd(pass);
+}
+
+bool MBubble::takesPartIn(TurnEndPhase phase) const {
+    return !_noTurnEndRules || (_attachHolder && _attachHolder->takesPartIn(phase));
 }
 
 bool MBubble::isThrowTarget() {

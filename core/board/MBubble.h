@@ -191,9 +191,11 @@ public:
     virtual bool playsLandingBounce() const { return true; }
     // A shot has landed in its cell (a kind that yields its cell to a shot).
     virtual void onCellTakenByShot() {}
-    // The kind's part in a phase of the turn-end pass (the board walks every
-    // bubble through turnEnd, which calls it).
-    virtual void onTurnEnd(TurnEndPass& pass) {}
+    // The kind's part in a phase of the turn-end pass (the board walks the
+    // bubbles through turnEnd, which calls it). The plain bubble has none: its
+    // first call marks it, and later walks pass it by unless an attachment of it
+    // takes part. A kind with rules overrides this and never calls it.
+    virtual void onTurnEnd(TurnEndPass& pass) { _noTurnEndRules = true; }
     // Wakes or sends the bubble to sleep by its surroundings.
     virtual SleepCheck checkSleep(float time) { return SleepCheck::None; }
     // The board has been set up around the bubble.
@@ -224,6 +226,8 @@ public:
     // The bubble's part in a turn-end phase: the plain bubble's rules, the kind's
     // hook, then each attachment's hook.
     void turnEnd(TurnEndPass& pass);
+    // Whether turnEnd can do anything in phase: the kind's rules or an attachment's.
+    bool takesPartIn(TurnEndPhase phase) const;
     // A bubble a taichi generator may throw at.
     bool isThrowTarget();
 
@@ -441,6 +445,7 @@ protected:
     bool _exploded = false;
     bool _leaving = false;
     bool _asleep = false;
+    bool _noTurnEndRules = false;
     bool _inBubbleLayer = true;
     bool _struck = false;
     bool _manualSleep = false;

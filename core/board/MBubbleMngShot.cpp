@@ -465,12 +465,15 @@ float MBubbleMng::runTurnEndRow(const TurnEndRow& row, float start) {
         const TurnEndWalkRule& rule = row.walks[round];
         pass.round = round;
         pass.stop = false;
+        // A walk no bubble takes part in would do nothing.
+        if (!_bubbleMap.anyObject([&row](MBubble* b) { return b->takesPartIn(row.phase); })) continue;
         // Held for the walk and its finishing steps.
         const BubbleArray held = walk(rule.order == TurnEndWalk::BottomUp);
         for (MBubble* b : held) {
             if (!b || (rule.usableOnly && !b->isUsable())) continue;
             if (rule.stop == TurnEndStop::OffScreen && !b->isScreenIn()) break;
             if (rule.stop == TurnEndStop::OffView && !b->isViewScreenIn()) break;
+            if (!b->takesPartIn(row.phase)) continue;
             b->turnEnd(pass);
             if (pass.stop) break;
         }

@@ -49,8 +49,12 @@ void MBubbleAttach::refreshPhases() {
     forEach([this](MAttach* a) { _phases |= a->turnEndPhases(); });
 }
 
+bool MBubbleAttach::takesPartIn(TurnEndPhase phase) const {
+    return (_phases & MAttach::phaseBit(phase)) != 0;
+}
+
 void MBubbleAttach::onTurnEnd(TurnEndPass& pass) const {
-    if (!(_phases & MAttach::phaseBit(pass.phase))) return;
+    if (!takesPartIn(pass.phase)) return;
     MBubble* bubble = _bubble.get();
     if (!bubble) return;
     forEach([&](MAttach* attach) { attach->onTurnEnd(*bubble, pass); });

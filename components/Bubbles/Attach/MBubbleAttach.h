@@ -42,6 +42,8 @@ public:
     SleepCheck checkSleep(float time, SleepCheck kindAnswer) const;
     // Every attachment's turn-end hook, in type order.
     void onTurnEnd(TurnEndPass& pass) const;
+    // Whether some attachment here takes part in phase.
+    bool takesPartIn(TurnEndPhase phase) const;
     // Attachments in type order until one answers.
     void onBoardReady() const;
 
