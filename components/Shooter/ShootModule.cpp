@@ -68,6 +68,8 @@ bool ShootModule::findCollisionBubble(engine::Vec2& from, engine::Vec2& to,
     const MLineFunction& line = *MLineFunction::getInstance();
     // The board stands still while the line is walked.
     const float offset = board.getCurrentOffset();
+    // Probes in rows below the lowest one holding a bubble find none.
+    const int lowest = board.lowestRowHoldingBubble();
     for (;;) {
         const bool atEnd = at == end;
         const engine::Vec2 next = atEnd ? end : line.goAStep(at, end);
@@ -83,6 +85,7 @@ bool ShootModule::findCollisionBubble(engine::Vec2& from, engine::Vec2& to,
         const int rows[5] = {upper, lower, upper, lower, MMap::locationRow(next.y - offset)};
         bool aheadFound = false;
         for (int i = 0; i < 5; ++i) {
+            if (rows[i] > lowest) continue;
             MBubble* bubble = bubbleAt(board, MMap::locationColumn(probes[i].x, rows[i]), rows[i]);
             if (!bubble) continue;
             if (!filter || filter(bubble)) {

@@ -269,6 +269,13 @@ public:
         for (; it != _sparse.rend(); ++it)
             if (it->second) f(it->second);
     }
+    // One past the greatest key that holds an object (0 when no key from 0 up
+    // holds one): no key at or past it holds one.
+    K objectKeysEnd() const {
+        for (auto it = _sparse.rbegin(); it != _sparse.rend() && !(it->first < K(0)); ++it)
+            if (it->second) return it->first + K(1);
+        return static_cast<K>(_objectsEnd);
+    }
     // The object under the greatest key that holds one; none when all are empty.
     T* lastObject() const {
         auto it = _sparse.rbegin();

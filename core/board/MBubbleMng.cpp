@@ -253,6 +253,11 @@ int MBubbleMng::getMaxYofBubbleMap() const {
     return last ? static_cast<int>(last->gridLocation().y) : 0;
 }
 
+int MBubbleMng::lowestRowHoldingBubble() const {
+    const int end = _bubbleMap.objectKeysEnd();
+    return end > 0 ? (end - 1) / static_cast<int>(MMap::MapSize.x) : -1;
+}
+
 int MBubbleMng::getValidColorInBubbleMap() const {
     int colours = 0;
     bool haveBase = false;

@@ -110,6 +110,9 @@ public:
     float getTopYofBubbleLayer();
     // Row of the bubble under the highest key; 0 on an empty board.
     int getMaxYofBubbleMap() const;
+    // The lowest row (the greatest) with a bubble in a cell of it, -1 when none has:
+    // no cell below it holds a bubble.
+    int lowestRowHoldingBubble() const;
     // Colour bits of the usable bubbles within 11 rows of the lowest one.
     int getValidColorInBubbleMap() const;
     // The lowest height the board's scroll rests at, set by the level's set-up.

@@ -39,6 +39,10 @@ void expectSameAs(const CustomMap<int, Item>& map, const std::map<int, Item*>& m
     map.forEachObjectBackward([&](Item* i) { objectsBackward.insert(objectsBackward.begin(), i->id); });
     EXPECT_EQ(objectsBackward, objects);
     EXPECT_EQ(map.lastObject() ? map.lastObject()->id : -1, objects.empty() ? -1 : objects.back());
+    int keysEnd = 0;  // one past the greatest key from 0 up that holds an object
+    for (const auto& [k, v] : model)
+        if (v && k >= 0) keysEnd = k + 1;
+    EXPECT_EQ(map.objectKeysEnd(), keysEnd);
     for (const auto& [k, v] : model) {
         EXPECT_TRUE(map.hasKey(k));
         EXPECT_EQ(map.at(k), v);
