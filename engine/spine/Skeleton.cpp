@@ -1,6 +1,7 @@
 #include "engine/spine/Skeleton.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/base/Log.h"
 
@@ -35,8 +36,17 @@ void Bone::setToSetupPose() {
 }
 
 void Bone::updateWorldTransform() {
-    const float r = degreesToRadians(rotation);
-    const float c = std::cos(r), s = std::sin(r);
+    // Most bones keep their turn from frame to frame.
+    std::uint32_t bits;
+    std::memcpy(&bits, &rotation, sizeof bits);
+    if (!_turnKnown || bits != _turnBits) {
+        const float r = degreesToRadians(rotation);
+        _cos = std::cos(r);
+        _sin = std::sin(r);
+        _turnBits = bits;
+        _turnKnown = true;
+    }
+    const float c = _cos, s = _sin;
     // Scale, then rotate, then move: x' = a x + c y + tx with (a, b) the turned x axis.
     const AffineTransform local{c * scaleX, s * scaleX, -s * scaleY, c * scaleY, x, y};
     _world = _parent ? local.concat(_parent->_world) : local;

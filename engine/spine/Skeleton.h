@@ -2,6 +2,7 @@
 // The live pose of one skeleton: bones with their local values and world
 // transform, slots with their current attachment, the active skin. World
 // coordinates are those of the skeleton node (its local space).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,10 @@ private:
     const BoneData* _data;
     Bone* _parent;
     AffineTransform _world;
+    // The cosine and sine of the rotation (its bits) they were last taken for.
+    std::uint32_t _turnBits = 0;
+    bool _turnKnown = false;
+    float _cos = 1.f, _sin = 0.f;
 };
 
 class Slot {
