@@ -9,6 +9,7 @@
 #include "components/Bubbles/KindItemLook.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
+#include "components/ScreenRecord/LevelRandom.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "core/board/BubbleKindRegistry.h"
 #include "core/board/MBubLoader.h"
@@ -97,7 +98,8 @@ float MBubbleCreator::createNewBubble() {
     if (CreateBubbleItem* item = getItem()) item->playAnim("shoot");
     const std::vector<engine::Vec2> free = findFreeCells();
     if (free.empty()) return 0.f;
-    const engine::Vec2 cell = free[static_cast<size_t>(std::rand()) % free.size()];
+    const engine::Vec2 cell = free[static_cast<size_t>(
+        LevelRandom::getInstance()->below(LevelRandomUse_CreatorCell, static_cast<int>(free.size())))];
     const int colour = ScreenRecordController::getInstance()->draw(RecordDraw_NormalColor, [] {
         return static_cast<int>(MMapData::getInstance()->randShootBubColor());
     });

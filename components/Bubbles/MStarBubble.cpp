@@ -12,6 +12,7 @@
 #include "components/Bubbles/Attach/MBubbleAttach.h"
 #include "components/Bubbles/MStarBubble2.h"
 #include "components/Bubbles/MTwoColorBubble.h"
+#include "components/ScreenRecord/LevelRandom.h"
 #include "core/board/BubbleCore.h"
 #include "core/board/BubbleKindRegistry.h"
 #include "core/board/MBubLoader.h"
@@ -100,7 +101,7 @@ float MStarBubble::callBack(float t) {
             b->isSleep() || !b->isSwitchValid())
             continue;
         if (!b->isIphone6ScreenIn()) break;
-        const float r = static_cast<float>(static_cast<double>(std::rand()) / 2147483648.0);
+        const float r = LevelRandom::getInstance()->unit(LevelRandomUse_StarStart);
         const float start = t + 0.4f * r;
         const engine::Vec2 to = b->getPosition();
         const float travel = from.distance(to) / kStarSpeed;

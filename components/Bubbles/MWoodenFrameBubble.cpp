@@ -6,6 +6,7 @@
 
 #include "CoreFunc.h"
 #include "Sound.h"
+#include "components/ScreenRecord/LevelRandom.h"
 #include "core/board/BubbleKindRegistry.h"
 #include "core/board/MBubLoader.h"
 #include "core/board/MBubbleMng.h"
@@ -74,7 +75,8 @@ float MWoodenFrameBubble::amx_disappear(float delay) {
         if (!b) return;
         if (b->isAttach(AttachType_Hang)) b->deleteAttach(AttachType_Hang, 0.f);
         char name[16];
-        std::snprintf(name, sizeof name, "explode_%d", std::rand() % 3 + 1);
+        std::snprintf(name, sizeof name, "explode_%d",
+                      LevelRandom::getInstance()->below(LevelRandomUse_FrameBreak, 3) + 1);
         float length = 0.f;
         if (QCoreSpine* spine = b->getItemSpine()) {
             spine->play(name, false);

@@ -36,7 +36,7 @@ enum RecordDraw : int {
 constexpr RecordDraw RecordDraw_PlasterSide = RecordDraw_SpitBubble;  // a plaster's spread: 0 left, 1 right
 constexpr RecordDraw RecordDraw_RandomKind = RecordDraw_ColorBubble;  // a random-kind bubble's entry (0..6)
 constexpr RecordDraw RecordDraw_DropSpread = RecordDraw_Earthquake;   // a timed drop's spread, 62ths of 0.1 s
-constexpr RecordDraw RecordDraw_DropSeed = RecordDraw_RocketCell;     // a level's drop physics seed
+constexpr RecordDraw RecordDraw_LevelSeed = RecordDraw_RocketCell;    // the seed of a level's own generators
 
 // The luck entry of a level's record: lucky values x 100, rounded.
 struct RecordLuckMsg {

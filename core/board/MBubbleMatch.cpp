@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "CoreFunc.h"
-#include "RandUnit.h"
 #include "Sound.h"
 #include "StepSchedule.h"
 #include "TQSceneMng.h"
@@ -19,6 +18,7 @@
 #include "components/Bubbles/MTwoColorBubble.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
+#include "components/ScreenRecord/LevelRandom.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "components/Shooter/MShooterLayer.h"
 #include "components/Shooter/MShooterUI.h"
@@ -567,13 +567,15 @@ float MBubble::dropEffectStart(float delay) {
     if (!scene) return delay;
     const float w = engine::Director::getInstance()->getWinSize().width;
     const engine::Vec2 from = CoreFunc::getWorldPosition(this);
-    const float r = randUnit();
+    LevelRandom* random = LevelRandom::getInstance();
+    const float r = random->unit(LevelRandomUse_DropJump);
     const float x = std::clamp(from.x + (r - 0.5f) * 0.4f * w, 0.f, w);
     MShooterLayer* shooter = scene->getShootLayer();
     const float shooterY = shooter && shooter->getShooterUI() ? shooter->getShooterUI()->getShootBubbleWorldPos().y : 0.f;
-    const engine::Vec2 target(x, shooterY + static_cast<float>(std::rand() % 101));
+    const engine::Vec2 target(x, shooterY + static_cast<float>(random->below(LevelRandomUse_DropJump, 101)));
     const float d = target.distance(from);
-    const float height = d * 0.35f + static_cast<float>(std::rand() % std::max(1, static_cast<int>(d * 0.05f)));
+    const float height = d * 0.35f + static_cast<float>(random->below(
+                                         LevelRandomUse_DropJump, std::max(1, static_cast<int>(d * 0.05f))));
     const float duration = d / 1100.f + 0.13f;
     engine::WeakRef<MBubble> self(this);
     engine::WeakRef<MNorGameScene> heldScene(scene);
@@ -615,11 +617,12 @@ float MBubble::dropEffectStart_ghost(float delay) {
     }
     GravityAction* fall =
         GravityAction::createGhost(getPosition(), 130.f, 200.f, 50.f, -500.f, 1500.f, 1.f, shadow);
-    const float r = randUnit();
+    LevelRandom* random = LevelRandom::getInstance();
+    const float r = random->unit(LevelRandomUse_DropJump);
     float dx = (2.f * r - 1.f) * 220.f;
     dx += dx >= 0.f ? 10.f : -10.f;
     const float f = std::sqrt(dx * dx + 32400.f);
-    const float s = 0.1f + 0.4f * randUnit();
+    const float s = 0.1f + 0.4f * random->unit(LevelRandomUse_DropJump);
     const float m = dx / 50.f >= 2.f ? dx / 50.f : 1.f;
     const float t = f / 420.f * (s / m + 1.f);
     engine::WeakRef<MBubble> self(this);

@@ -19,6 +19,7 @@
 #include "components/GameUI/MoreStepUI.h"
 #include "components/Guide/GuideLevelController.h"
 #include "components/HomeUI/Map/MapLevelController.h"
+#include "components/ScreenRecord/LevelRandom.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "components/Setting/MSettingView.h"
 #include "components/Shooter/MEFXShootingRole.h"
@@ -41,8 +42,6 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
-#include "extesions/Box2dEffects/Box2dEffectsController.h"
-#include "extesions/Box2dEffects/MGameDropLayer.h"
 #include "extesions/CustomExpoAction.h"
 #include "extesions/MLineFunction.h"
 
@@ -235,11 +234,11 @@ void GameCenterController::reset() {
     recorder->reset();
     MoreStepUI::getInstance()->reset();
     SkillsTips::getInstance()->reset();
-    if (MGameDropLayer* drop = Box2dEffectsController::getInstance()->getGameDropLayer()) drop->resetRandom();
     if (recorder->isRecord()) {
         recorder->levelStart(MapLevelController::getInstance()->getGameLevelType(),
                              GameModelController::getInstance()->getGameLevel());
     }
+    LevelRandom::getInstance()->startLevel();
     InvalidStepStatistics::destroyInstance();
     SkillsStatistics::destroyInstance();
 }

@@ -6,7 +6,7 @@
 #include "SingletonRegistry.h"
 #include "TQSceneMng.h"
 #include "components/GameUI/MNorGameScene.h"
-#include "components/ScreenRecord/ScreenRecordController.h"
+#include "components/ScreenRecord/LevelRandom.h"
 #include "components/Shooter/MShooterLayer.h"
 #include "components/Shooter/MShooterUI.h"
 #include "components/SkillsModule/SkillsBombCollection.h"
@@ -23,8 +23,11 @@ REGISTER_STATIC_STATE_RESET(MGameDropLayer);
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-// The seeds a record keeps (two digits).
-constexpr int kDropSeeds = 62 * 62;
+
+// The throws and the die line: the level's own draws, so a replay throws alike.
+float throwUnit() {
+    return LevelRandom::getInstance()->unit(LevelRandomUse_DropPhysics);
+}
 
 MNorGameScene* gameScene() {
     return TQSceneMng::getInstance()->getGameScene();
@@ -143,21 +146,12 @@ b2Body* MGameDropLayer::_addBubble(MBubble* bubble, uint16_t category, uint16_t 
     return body;
 }
 
-float MGameDropLayer::_randUnit() {
-    if (!_seeded) {
-        _seeded = true;
-        _random.setSeed(uint64_t(ScreenRecordController::getInstance()->draw(
-            RecordDraw_DropSeed, [] { return std::rand() % kDropSeeds; })));
-    }
-    return _random.nextUnit();
-}
-
 void MGameDropLayer::addDropBubble(MBubble* bubble) {
     b2Body* body = _addBubble(bubble, 1, 5);
     if (!body) return;
     dataOf(body)->score = BubbleCore::getInstance()->getExplodeScore(ExplodeScoreType_Drop);
-    const float u = _randUnit();
-    const float v = _randUnit();
+    const float u = throwUnit();
+    const float v = throwUnit();
     float fx = (2.f * u - 1.f) * 1000.f;
     fx += fx >= 0.f ? 500.f : -500.f;
     body->ApplyForceToCenter(b2Vec2(fx, 2000.f + 1000.f * v), true);
@@ -170,8 +164,8 @@ void MGameDropLayer::addPopBubble(MBubble* bubble) {
     data->score = BubbleCore::getInstance()->getExplodeScore(ExplodeScoreType_Bonus);
     data->lifetime = kBonusLifetime;
     data->isPop = true;
-    const float u = _randUnit();
-    const float v = _randUnit();
+    const float u = throwUnit();
+    const float v = throwUnit();
     body->ApplyForceToCenter(b2Vec2((2.f * u - 1.f) * 2300.f, 8000.f + 1000.f * v), true);
 }
 
@@ -236,7 +230,7 @@ void MGameDropLayer::update(float dt) {
                 MShooterUI* queue = shooter ? shooter->getShooterUI() : nullptr;
                 s_floorLine = (queue ? queue->getShootBubbleWorldPos().y : 0.f) + 120.f;
             }
-            if (points.y < s_floorLine - 60.f * _randUnit()) wrapper->setDie(true);
+            if (points.y < s_floorLine - 60.f * throwUnit()) wrapper->setDie(true);
         }
         wrapper->setPosition(points);
         MBubble* bubble = wrapper->getBubble();

@@ -4,14 +4,13 @@
 // and each other and die at the bottom (or leave the screen, or, for bonus
 // bubbles, run out of life), showing their score. Read from "BarrelLayer";
 // owned by the game scene's camera wrapper layer.
+#include <box2d/box2d.h>
+
 #include <memory>
 #include <vector>
 
-#include <box2d/box2d.h>
-
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
-#include "engine/base/EffectRandom.h"
 #include "engine/base/WeakRef.h"
 
 class Box2dBubble;
@@ -60,19 +59,13 @@ public:
     // The floor line is fixed the first time it is needed, for the process.
     static float getFloorLine() { return s_floorLine; }
     static void resetForTest() { s_floorLine = -1.f; }
-    // A new level: the next thrown bubble seeds the throws afresh, the seed
-    // drawn through the record (so a replay throws alike).
-    void resetRandom() { _seeded = false; }
 
 private:
     b2Body* _addBubble(MBubble* bubble, uint16_t category, uint16_t mask);
     void _kill(b2Body* body, DropBodyData* data);
-    float _randUnit();
 
     std::unique_ptr<b2World> _world;
     int _liveCount = 0;
-    engine::EffectRandom _random;
-    bool _seeded = false;
     engine::WeakRef<engine::Node> _b2boxLayerEffect;
     engine::WeakRef<engine::Node> _dropLine;
     engine::WeakRef<engine::Node> _dropLayer;
