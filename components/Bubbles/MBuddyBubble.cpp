@@ -11,6 +11,7 @@
 #include "TQSceneMng.h"
 #include "components/GameUI/MGameTopBar.h"
 #include "components/GameUI/MNorGameScene.h"
+#include "components/ScreenRecord/LevelRandom.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "core/board/BubbleCore.h"
 #include "core/board/BubbleKindRegistry.h"
@@ -214,8 +215,10 @@ float MBuddyBubble::addFeather(const engine::Vec2& position, float delay) {
     engine::Vec2 u = target - start;
     const float length = std::sqrt(u.x * u.x + u.y * u.y);
     if (length > 0.f) u = u * (1.f / length);
-    const float r = static_cast<float>(CoreFunc::randomRange(150, 250));
-    const engine::Vec2 side = (std::rand() & 2) ? engine::Vec2(-u.y, u.x) : engine::Vec2(u.y, -u.x);
+    LevelRandom* random = LevelRandom::getInstance();
+    const float r = static_cast<float>(150 + random->below(LevelRandomUse_FeatherFlight, 101));
+    const engine::Vec2 side = random->below(LevelRandomUse_FeatherFlight, 2) == 1 ? engine::Vec2(-u.y, u.x)
+                                                                                  : engine::Vec2(u.y, -u.x);
     engine::BezierConfig path;
     path.endPosition = scene->convertToNodeSpace(target);
     path.controlPoint_1 = scene->convertToNodeSpace(start);
@@ -255,7 +258,8 @@ float MBuddyBubble::featherToTopBar(const engine::Vec2& position, float delay) {
     }
     MGameTopBar* bar = scene->getMGameTopBar();
     const engine::Vec2 target = bar ? scene->convertToNodeSpace(bar->getTargetWorldPos()) : position;
-    const auto unit = [] { return static_cast<float>(std::rand()) / 2147483648.f; };
+    // The path's length times the arrival, which may win the level: the level's own draws.
+    const auto unit = [] { return LevelRandom::getInstance()->unit(LevelRandomUse_FeatherFlight); };
     const float r1 = unit(), r2 = unit(), r3 = unit(), r4 = unit();
     engine::Layer* wrapper = scene->getGameWrapperLayer();
     const float width = wrapper ? wrapper->getContentSize().width : scene->getContentSize().width;

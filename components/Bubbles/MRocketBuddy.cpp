@@ -9,6 +9,7 @@
 #include "TQSceneMng.h"
 #include "common/support/spine/QCoreSpine.h"
 #include "components/GameUI/MNorGameScene.h"
+#include "components/ScreenRecord/LevelRandom.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "components/Statistics/ElementStatistics.h"
 #include "core/board/BubbleCore.h"
@@ -172,7 +173,8 @@ void MRocketBuddy::explodeEffect() {
             if (QCoreSpine* r = heldRocket.get()) r->play("go", true);
         }));
         const float width = engine::Director::getInstance()->getWinSize().width;
-        const engine::Vec2 away((rand() & 1) ? -100.f : width + 100.f, holder->getPositionY() + 120.f);
+        const bool left = LevelRandom::getInstance()->below(LevelRandomUse_RocketFlight, 2) == 1;
+        const engine::Vec2 away(left ? -100.f : width + 100.f, holder->getPositionY() + 120.f);
         steps.push_back(createFlyActionSequeue(holder->getPosition(), away, rocket));
         steps.push_back(engine::CallFunc::create([] { rocketEnded(); }));
     }
@@ -182,8 +184,10 @@ void MRocketBuddy::explodeEffect() {
 
 engine::FiniteTimeAction* MRocketBuddy::createFlyActionSequeue(const engine::Vec2& S, const engine::Vec2& T,
                                                                engine::Node* rotationTarget) {
-    const float R = 60.f + static_cast<float>(rand() % 60);
-    const int tie = rand();
+    // The turn's radius sets the flight's length, so the strike's time: the level's own draw.
+    LevelRandom* random = LevelRandom::getInstance();
+    const float R = 60.f + static_cast<float>(random->below(LevelRandomUse_RocketFlight, 60));
+    const int tie = random->below(LevelRandomUse_RocketFlight, 2);
     bool right = T.x > S.x || (T.x == S.x && (tie & 1) == 0);
     engine::Vec2 centre = S + engine::Vec2(right ? R : -R, 0.f);
     if (T.distance(centre) < R) {

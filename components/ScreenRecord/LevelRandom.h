@@ -1,7 +1,8 @@
 #pragma once
 // The level's own generators, for draws too many or too fine to note one by one
 // in the record: the drop physics' throws, the stars' start spread, the fallen
-// bubbles' jumps, the creator's cell, the pumpkin's break. One seed a level
+// bubbles' jumps, the creator's cell, the pumpkin's break, the flights whose
+// length times a strike or an arrival. One seed a level
 // passes the record, drawn as the level starts (so the record holds it even when
 // the first use comes after the record is written, in a won level's bonus);
 // each use has a stream of that seed of its own, so one use drawing more never
@@ -17,6 +18,8 @@ enum LevelRandomUse : int {
     LevelRandomUse_DropJump,         // where a fallen bubble jumps to, and how high
     LevelRandomUse_CreatorCell,      // the free cell a creator fills
     LevelRandomUse_FrameBreak,       // the pumpkin's break animation
+    LevelRandomUse_RocketFlight,     // a rocket buddy's turn radius and side
+    LevelRandomUse_FeatherFlight,    // a collected buddy's feather path to the top bar
     LevelRandomUse_Count,
 };
 
