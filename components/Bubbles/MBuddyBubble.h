@@ -8,6 +8,7 @@
 class MBuddyBubble : public MBubble {
 public:
     static MBuddyBubble* create();
+    MBuddyBubble* asBuddy() override { return this; }
     // Always kind 232 in the skeletal mode; the skeleton "spine_ball_task" when it loads.
     bool initBase(int index, BubbleMode mode, BubType type, int colour,
                   const char* spriteName = nullptr) override;

@@ -115,7 +115,7 @@ void generateOnTargets(TurnEndPass& pass) {
 }
 }  // namespace
 
-// An awake generator in range turns a plain bubble on screen (the targets the walk collects).
+// An awake generator in range turns a plain bubble on screen (the targets its finishing step gathers).
 void MTaichiGeneratorBubble::onTurnEnd(TurnEndPass& pass) {
     if (pass.phase != TurnEndPhase::Taichi || isSleep()) return;
     if (checkSleep(pass.start) == SleepCheck::Changed || isOutOfRange()) return;

@@ -315,8 +315,8 @@ void MBubble::turnEnd(TurnEndPass& pass) {
     if (_attachHolder) _attachHolder->onTurnEnd(pass);
 }
 
-bool MBubble::takesPartIn(TurnEndPhase phase) const {
-    return !_noTurnEndRules || (_attachHolder && _attachHolder->takesPartIn(phase));
+bool MBubble::holderTakesPartIn(TurnEndPhase phase) const {
+    return _attachHolder->takesPartIn(phase);
 }
 
 bool MBubble::isThrowTarget() {

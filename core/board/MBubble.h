@@ -23,6 +23,7 @@ class Sprite;
 class CreateBubbleItem;
 class QCoreSpine;
 class MBubbleAttach;
+class MBuddyBubble;
 struct StepArgs;
 class MAttach;
 class MBubble;
@@ -140,6 +141,8 @@ public:
     virtual float scoreShowDelay() const { return 0.f; }
     // Whether this bubble, beside a buddy and above it, puts the buddy in danger.
     virtual bool threatensBuddy() const { return false; }
+    // The buddy this bubble is (its danger state shown by the board); none for other kinds.
+    virtual MBuddyBubble* asBuddy() { return nullptr; }
     // A painter's splash of colour reaches it: the kinds with the trait take
     // the colour, the others keep theirs.
     virtual void takePaint(int colour);
@@ -227,7 +230,9 @@ public:
     // hook, then each attachment's hook.
     void turnEnd(TurnEndPass& pass);
     // Whether turnEnd can do anything in phase: the kind's rules or an attachment's.
-    bool takesPartIn(TurnEndPhase phase) const;
+    bool takesPartIn(TurnEndPhase phase) const {
+        return !_noTurnEndRules || (_attachHolder && holderTakesPartIn(phase));
+    }
     // A bubble a taichi generator may throw at.
     bool isThrowTarget();
 
@@ -414,6 +419,7 @@ protected:
     // The attachments holder, made (as a child) on first use.
     MBubbleAttach* attachHolder();
     bool holderHas(AttachType type) const;
+    bool holderTakesPartIn(TurnEndPhase phase) const;
     bool isHungSkyBubble();
     static engine::FiniteTimeAction* disappearAction(engine::Node* owner, const StepArgs& args);
     void deleteFromHolder(AttachType type, float delay);

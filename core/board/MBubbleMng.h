@@ -200,6 +200,8 @@ public:
     int relatedOf(const MBubble* b, bool excludeMonitored, MBubble* out[6]) const;
     // Live bubbles of the six neighbours, each once.
     BubbleArray getAroundBubble(const engine::Vec2& cell, bool excludeMonitored);
+    // Whether getAroundBubble would find any, without making the list.
+    bool hasAroundBubble(const engine::Vec2& cell, bool excludeMonitored) const;
     // As getAroundBubble, unmarked ones only.
     BubbleArray getRelatedWithBubble(const engine::Vec2& cell, bool excludeMonitored);
     // The same-colour group grown from the cell's bubble (marks cleared first).

@@ -38,45 +38,109 @@ constexpr int kDy[6] = {-1, -1, 0, 0, 1, 1};
 constexpr int kDx[2][6] = {{0, 1, -1, 1, 0, 1}, {-1, 0, -1, 1, -1, 0}};
 // Whether the neighbour's row is odd (only odd rows have an eleventh column).
 constexpr bool kOddRow[2][6] = {{true, true, false, false, true, true}, {false, false, true, true, false, false}};
-}  // namespace
 
-int MBubbleMng::relatedOf(const MBubble* b, bool excludeMonitored, MBubble* out[6]) const {
+// The neighbours of b that relatedOf takes, in board order, each as often as
+// it is met (a big bubble through each of its cells).
+template <class Visit>
+void visitRelated(const MBubbleMng& board, const MBubble* b, bool excludeMonitored, Visit&& visit) {
     const int index = b->getIndex();
-    if (index < 0) return 0;
+    if (index < 0) return;
+    const BubbleMap& map = board.getBubbleMap();
     const int row = index / 11, column = index % 11;
     const int parity = row & 1;
-    int count = 0;
     for (int i = 0; i < MMapDirection::Count; ++i) {
         if (row == 0 && kDy[i] < 0) continue;
         const int x = column + kDx[parity][i];
         if (x < 0 || x > 10 || (x == 10 && !kOddRow[parity][i])) continue;
         const int at = index + kDy[i] * 11 + (x - column);
-        MBubble* n = _bubbleMap.at(at);
+        MBubble* n = map.at(at);
         if (!n) continue;
         if (n->hasKindTrait(BubbleKindTrait_CoverCell)) {
-            n = getHeadBubbleWithGrid(MMap::index2Grid(at));
+            n = board.getHeadBubbleWithGrid(MMap::index2Grid(at));
             if (!n) continue;
         }
         if (n->isSelected()) continue;
         if (!(n->isValid() || (!excludeMonitored && n->isMonitor()))) continue;
+        visit(n);
+    }
+}
+}  // namespace
+
+int MBubbleMng::relatedOf(const MBubble* b, bool excludeMonitored, MBubble* out[6]) const {
+    int count = 0;
+    visitRelated(*this, b, excludeMonitored, [&](MBubble* n) {
         bool seen = false;
         for (int k = 0; k < count; ++k) seen |= out[k] == n;
         if (!seen) out[count++] = n;
-    }
+    });
     return count;
 }
 
-BubbleArray MBubbleMng::getAroundBubble(const engine::Vec2& cell, bool excludeMonitored) {
-    BubbleArray out(6);
+// The anchor walk marks each bubble as it reaches it, so a neighbour met twice
+// is passed by the second time, as relatedOf's list would hold it once.
+void MBubbleMng::markAnchored(bool includeMonitored, const MBubble* stopAt, bool* reached) {
+    clearSelected();
+    std::vector<MBubble*>& work = _anchorWork;
+    work.clear();
+    const auto mark = [&](MBubble* b) {
+        if (stopAt && b == stopAt && reached) *reached = true;
+        b->setSelected(true);
+        work.push_back(b);
+    };
+    for (int c = 0; c < static_cast<int>(MMap::MapSize.x); ++c)
+        if (MBubble* b = getBubbleWithGrid(engine::Vec2(static_cast<float>(c), 0.f), true)) mark(b);
+    const auto spread = [&](size_t from) {
+        for (size_t i = from; i < work.size(); ++i) {
+            if (reached && *reached) return;
+            visitRelated(*this, work[i], !includeMonitored, [&](MBubble* n) {
+                if (n->isSelected()) return;
+                const bool live = (n->isValid() && n->isWaitExplode() == 0) ||
+                                  (includeMonitored && n->isMonitor() && !n->isExplode());
+                if (live) mark(n);
+            });
+        }
+    };
+    spread(0);
+    const size_t skyStart = work.size();
+    _bubbleMap.forEachObject([&](MBubble* b) {
+        if (b->isSkyBubble()) mark(b);
+    });
+    spread(skyStart);
+    work.clear();
+}
+
+namespace {
+// The live bubbles of the six cells around cell in board order (a covered cell
+// gives its big bubble, maybe more than once) until visit answers false.
+template <class Visit>
+void visitAround(const MBubbleMng& board, const engine::Vec2& cell, bool excludeMonitored, Visit&& visit) {
     for (int i = 0; i < MMapDirection::Count; ++i) {
         const engine::Vec2 n = MMap::gridWithDirection(cell, MMapDirection::at(i));
-        MBubble* b = getBubbleWithGrid(n, !excludeMonitored) ? getHeadBubbleWithGrid(n) : nullptr;
+        MBubble* b = board.getBubbleWithGrid(n, !excludeMonitored) ? board.getHeadBubbleWithGrid(n) : nullptr;
         if (!b) continue;
         const bool live = (b->isValid() && b->isWaitExplode() == 0) ||
                           (!excludeMonitored && b->isMonitor() && !b->isExplode());
-        if (live && !out.contains(b)) out.pushBack(b);
+        if (live && !visit(b)) return;
     }
+}
+}  // namespace
+
+BubbleArray MBubbleMng::getAroundBubble(const engine::Vec2& cell, bool excludeMonitored) {
+    BubbleArray out(6);
+    visitAround(*this, cell, excludeMonitored, [&out](MBubble* b) {
+        if (!out.contains(b)) out.pushBack(b);
+        return true;
+    });
     return out;
+}
+
+bool MBubbleMng::hasAroundBubble(const engine::Vec2& cell, bool excludeMonitored) const {
+    bool any = false;
+    visitAround(*this, cell, excludeMonitored, [&any](MBubble*) {
+        any = true;
+        return false;
+    });
+    return any;
 }
 
 BubbleArray MBubbleMng::getRelatedWithBubble(const engine::Vec2& cell, bool excludeMonitored) {
@@ -228,7 +292,7 @@ bool MBubbleMng::checkRelatedWithGridNull(const engine::Vec2& cell, std::vector<
     if (cell.y <= 0.f || !MMap::isValidGrid(cell)) return false;
     if (containsCell(found, cell)) return false;
     if (MBubble* b = getBubbleWithGrid(cell, true); b && b->isWaitExplode() == 0) return false;
-    if (getAroundBubble(cell, false).empty()) return false;
+    if (!hasAroundBubble(cell, false)) return false;
     found.push_back(cell);
     return true;
 }

@@ -201,40 +201,6 @@ float MBubbleMng::bubbleCollisionAction(MBubble* shot) {
 
 // ---- anchors and drops -------------------------------------------------------------------------------
 
-void MBubbleMng::markAnchored(bool includeMonitored, const MBubble* stopAt, bool* reached) {
-    clearSelected();
-    std::vector<MBubble*>& work = _anchorWork;
-    work.clear();
-    const auto mark = [&](MBubble* b) {
-        if (stopAt && b == stopAt && reached) *reached = true;
-        b->setSelected(true);
-        work.push_back(b);
-    };
-    for (int c = 0; c < static_cast<int>(MMap::MapSize.x); ++c)
-        if (MBubble* b = getBubbleWithGrid(engine::Vec2(static_cast<float>(c), 0.f), true)) mark(b);
-    MBubble* related[6];
-    const auto spread = [&](size_t from) {
-        for (size_t i = from; i < work.size(); ++i) {
-            if (reached && *reached) return;
-            const int count = relatedOf(work[i], !includeMonitored, related);
-            for (int r = 0; r < count; ++r) {
-                MBubble* n = related[r];
-                if (n->isSelected()) continue;
-                const bool live = (n->isValid() && n->isWaitExplode() == 0) ||
-                                  (includeMonitored && n->isMonitor() && !n->isExplode());
-                if (live) mark(n);
-            }
-        }
-    };
-    spread(0);
-    const size_t skyStart = work.size();
-    _bubbleMap.forEachObject([&](MBubble* b) {
-        if (b->isSkyBubble()) mark(b);
-    });
-    spread(skyStart);
-    work.clear();
-}
-
 float MBubbleMng::dropBubbles_step(float start) {
     markAnchored(true, nullptr, nullptr);
     GameModelController::getInstance()->resetCurDropNum();
@@ -490,9 +456,14 @@ void MBubbleMng::updateBuddyBubbleState() {
     bool danger = false;
     GameModel* model = GameModelController::getInstance()->getGameModel();
     const bool protectedByPower = model && model->isUsedPower(ItemProp_Power2);
-    for (MBubble* b : walk(false)) {
-        auto* buddy = dynamic_cast<MBuddyBubble*>(b);
-        if (!buddy || buddy->isSelected() || buddy->isSleep()) continue;
+    // The buddies in grid order, held while they are told.
+    BubbleArray buddies;
+    _bubbleMap.forEachObject([&buddies](MBubble* b) {
+        if (b->asBuddy()) buddies.pushBack(b);
+    });
+    for (MBubble* b : buddies) {
+        MBuddyBubble* buddy = b->asBuddy();
+        if (buddy->isSelected() || buddy->isSleep()) continue;
         bool alerted = false;
         for (MBubble* n : buddy->getRelatedMBubbles(true, true)) {
             if (!n->threatensBuddy() || protectedByPower) continue;

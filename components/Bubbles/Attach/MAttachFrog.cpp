@@ -176,7 +176,7 @@ engine::Vec2 MAttachFrog::getNextPos(MBubble* bubble) {
         if (ghost && (cell == ghost->getGhostPos() || cell == ghost->getGhostDesPos())) continue;
         if (!MBubble::isViewScreenInByGrid(cell)) continue;
         if (board->getBubbleWithGrid(cell, true)) continue;
-        if (board->getAroundBubble(cell, false).empty()) continue;
+        if (!board->hasAroundBubble(cell, false)) continue;
         found.push_back(cell);
     }
     if (found.empty()) return kNoCell;
