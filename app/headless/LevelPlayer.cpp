@@ -1,6 +1,7 @@
 #include "LevelPlayer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -74,12 +75,31 @@ int seeGhost() {
     return MMap::grid2Index(ghost->getGhostPos());
 }
 
+// The cell's neighbours in direction order (-1: off the board), from a table
+// filled as far as the cells asked for.
+std::array<int, MMapDirection::Count> neighboursOf(int index) {
+    static std::vector<std::array<int, MMapDirection::Count>> table;
+    while (table.size() <= size_t(index)) {
+        const int cell = static_cast<int>(table.size());
+        std::array<int, MMapDirection::Count> around{};
+        for (int d = 0; d < MMapDirection::Count; ++d)
+            around[size_t(d)] = MMap::indexWithDirection(cell, MMapDirection::at(d));
+        table.push_back(around);
+    }
+    return table[size_t(index)];
+}
+
 template <class Visit>
 void forNeighbours(int index, Visit visit) {
-    for (int d = 0; d < MMapDirection::Count; ++d) {
-        const int next = MMap::indexWithDirection(index, MMapDirection::at(d));
-        if (next >= 0) visit(next);
+    if (index < 0) {
+        for (int d = 0; d < MMapDirection::Count; ++d) {
+            const int next = MMap::indexWithDirection(index, MMapDirection::at(d));
+            if (next >= 0) visit(next);
+        }
+        return;
     }
+    for (const int next : neighboursOf(index))
+        if (next >= 0) visit(next);
 }
 
 }  // namespace
@@ -312,7 +332,8 @@ struct LevelPlayer::Look {
     float judge(int cell, int colour) {
         auto it = judged.find({cell, colour});
         if (it == judged.end())
-            it = judged.emplace(std::make_pair(cell, colour), judgeOnFlatBoard(board, cell, colour, ghost)).first;
+            it = judged.emplace(std::make_pair(cell, colour), judgeOnFlatBoard(board, cell, colour, ghost))
+                     .first;
         return it->second;
     }
 
