@@ -12,10 +12,10 @@
 #include "BenchGame.h"
 #include "AppSingletons.h"
 #include "BenchData.h"
-#include "MMainUsedScene.h"
 #include "TQSceneMng.h"
 #include "TimeModule.h"
 #include "app/headless/LevelPlayer.h"
+#include "app/headless/SceneRoad.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -70,9 +70,9 @@ void BM_WholeLevelPlayedHeadless(benchmark::State& state) {
     engine::Clock::getInstance().setUnixTimeForTest(1798452000.0);
     TimeModule::getInstance()->setTimeServerHost("http://127.0.0.1:9");
     TQSceneMng::getInstance()->startGame();
-    MMainUsedScene* home = TQSceneMng::getInstance()->getUIScene();
-    for (int i = 0; i < 600 && !home->getHomePage(); ++i) frame();
-    if (!home->getHomePage()) {
+    // The runner's road from the title to the home scene (a new player's
+    // title opens level 1 at once, a returning player's waits for its start).
+    if (runSceneRoad([] { frame(); }, false) != RoadEnd::Home) {
         state.SkipWithError("the home scene did not come (sample data not built?)");
         return;
     }
