@@ -20,6 +20,7 @@ enum LevelRandomUse : int {
     LevelRandomUse_FrameBreak,       // the pumpkin's break animation
     LevelRandomUse_RocketFlight,     // a rocket buddy's turn radius and side
     LevelRandomUse_FeatherFlight,    // a collected buddy's feather path to the top bar
+    LevelRandomUse_PastRecord,       // the C generator's seed for draws after the record is written
     LevelRandomUse_Count,
 };
 

@@ -2,10 +2,12 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 
 #include "SingletonRegistry.h"
 #include "TQSceneMng.h"
 #include "components/GameUI/MNorGameScene.h"
+#include "components/ScreenRecord/LevelRandom.h"
 #include "components/Shooter/MShooterLayer.h"
 #include "components/Shooter/MShooterUI.h"
 #include "core/board/BubbleCore.h"
@@ -108,6 +110,16 @@ int ScreenRecordController::takeRecorded(RecordDraw list) {
     return values[cursor++];
 }
 
+unsigned ScreenRecordController::beginPastRecordDraw() {
+    const unsigned resume = static_cast<unsigned>(std::rand());
+    std::srand(static_cast<unsigned>(LevelRandom::getInstance()->below(LevelRandomUse_PastRecord, RAND_MAX)));
+    return resume;
+}
+
+void ScreenRecordController::endPastRecordDraw(unsigned resume) {
+    std::srand(resume);
+}
+
 engine::Vec2 ScreenRecordController::cellOfIndex(int index) {
     return MMap::index2Grid(index);
 }
@@ -119,6 +131,7 @@ int ScreenRecordController::indexOfCell(const engine::Vec2& cell) {
 // ---- level frame ----------------------------------------------------------------------
 
 void ScreenRecordController::reset() {
+    _pastRecord = false;
     _cursors.fill(0);
     _stepCursor = 0;
     _userIndex = 0;
@@ -166,6 +179,7 @@ void ScreenRecordController::levelEnd(const RecordLevelData& data) {
     _record.endType = data.result;
     _lastLevelData = data;
     _lastText = _record.toText();
+    _pastRecord = true;
     if (_state == ScreenRecordState_RecordLocal) writeToLocal(_lastText);
     char message[64];
     std::snprintf(message, sizeof(message), "关卡结束共:%ld步", static_cast<long>(_record.steps.size()));

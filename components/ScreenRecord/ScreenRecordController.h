@@ -76,8 +76,19 @@ public:
     // noted while recording. Header values (RecordDraw_ExtraBubbles,
     // RecordDraw_LevelStartBooster) keep the last value noted and are read as often
     // as asked.
+    // A draw after the level's record is written (a won level's bonus: rockets
+    // still flying, bubbles falling) cannot pass the record: in the play and in
+    // its replay alike, fresh() runs on the C generator seeded from the level's
+    // own generators (whose seed the record holds), and the generator's stream
+    // goes on from where it was.
     template <class Fresh>
     int draw(RecordDraw list, Fresh&& fresh) {
+        if (_pastRecord) {
+            const unsigned resume = beginPastRecordDraw();
+            const int value = fresh();
+            endPastRecordDraw(resume);
+            return value;
+        }
         if (isPlay()) return takeRecorded(list);
         const int value = fresh();
         note(list, value);
@@ -86,6 +97,12 @@ public:
     // A draw of a board cell (held in the record as its cell index).
     template <class Fresh>
     engine::Vec2 drawCell(RecordDraw list, Fresh&& fresh) {
+        if (_pastRecord) {
+            const unsigned resume = beginPastRecordDraw();
+            const engine::Vec2 cell = fresh();
+            endPastRecordDraw(resume);
+            return cell;
+        }
         if (isPlay()) return cellOfIndex(takeRecorded(list));
         const engine::Vec2 cell = fresh();
         note(list, indexOfCell(cell));
@@ -101,6 +118,11 @@ public:
     void reset();
     // Empties the record for a new level (when recording).
     void levelStart(int levelType, int level);
+    // While a record plays, the win's save, where the play wrote its record: the
+    // draws after it are drawn as the play drew them (see draw()).
+    void playReachedRecordEnd() {
+        if (isPlay()) _pastRecord = true;
+    }
     // Opens a new step whose start time is now. While a record plays the played
     // steps stay as read.
     void createStepData();
@@ -221,6 +243,8 @@ public:
     int getLevelListIndex() const { return _levelListIndex; }
 
 private:
+    unsigned beginPastRecordDraw();
+    void endPastRecordDraw(unsigned resume);
     int takeRecorded(RecordDraw list);
     static engine::Vec2 cellOfIndex(int index);
     static int indexOfCell(const engine::Vec2& cell);
@@ -238,6 +262,7 @@ private:
     std::array<size_t, RecordDraw_ListCount> _cursors{};
     size_t _stepCursor = 0;
     bool _paused = false;
+    bool _pastRecord = false;  // the level's record is written (or, playing, reached)
     bool _playEnded = false;
     engine::Vec2 _lastAimCell{-1.f, -1.f};
     std::string _lastText;

@@ -404,6 +404,7 @@ void GameCenterController::saveProgress() {
                 recorder->levelEnd(RecordLevelData{levelType, level + 1, stars, model->getGameScore(), shots, 0, 0,
                                                    LevelRecordResult_Win});
             }
+            recorder->playReachedRecordEnd();
             gameOver(GameOverType_Win);
             GiftBoxModule::getInstance()->statisticsLevel();
             QuorvidLevelStatistics::getInstance()->statistics_levelFinish(levelType, level + 1, shots,

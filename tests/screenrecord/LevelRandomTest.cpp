@@ -7,6 +7,7 @@
 
 #include "components/ScreenRecord/LevelRandom.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
+#include "core/board/MMap.h"
 #include "engine/base/Clock.h"
 
 namespace {
@@ -65,6 +66,42 @@ TEST_F(LevelRandomTest, AReplayDrawsTheRecordedLevelsStreamsWhateverTheGenerator
     std::srand(6);
     LevelRandom::getInstance()->startLevel();
     EXPECT_NE(drawLevel(), played);
+}
+
+// A won level's bonus draws after its record is written: the replay, told where
+// the play wrote it, draws the same without the record holding them.
+TEST_F(LevelRandomTest, DrawsAfterTheRecordIsWrittenReplayAlike) {
+    const auto drawBonus = [this] {
+        std::vector<int> drawn;
+        for (int i = 0; i < 3; ++i)
+            drawn.push_back(recorder->draw(RecordDraw_RocketCell, [] { return std::rand() % 1000; }));
+        drawn.push_back(MMap::grid2Index(recorder->drawCell(RecordDraw_BuddyCell, [] {
+            return engine::Vec2(static_cast<float>(std::rand() % 11), static_cast<float>(std::rand() % 20));
+        })));
+        return drawn;
+    };
+    recorder->setScreenRecordState(ScreenRecordState_Record);
+    std::srand(3);
+    recorder->reset();
+    recorder->levelStart(1, 2);
+    LevelRandom::getInstance()->startLevel();
+    recorder->createStepData();
+    recorder->levelEnd(RecordLevelData{1, 3, 0, 0, 0, 0, 0, LevelRecordResult_Win});
+    const std::vector<int> played = drawBonus();
+    EXPECT_EQ(recorder->getRecord().draws[RecordDraw_RocketCell].size(), 1u) << "only the seed is noted";
+
+    recorder->setScreenRecordState(ScreenRecordState_Play);
+    ASSERT_TRUE(recorder->parseScreenRecordData(recorder->getLastRecordText()));
+    std::srand(9);
+    recorder->reset();
+    LevelRandom::getInstance()->startLevel();
+    EXPECT_EQ(recorder->draw(RecordDraw_RocketCell, [] { return 7; }), 0)
+        << "before the save: a used-up list";
+    recorder->playReachedRecordEnd();
+    EXPECT_EQ(drawBonus(), played);
+    // The next level's record answers from its lists again.
+    recorder->reset();
+    EXPECT_NE(recorder->draw(RecordDraw_RocketCell, [] { return 7; }), 7);
 }
 
 TEST_F(LevelRandomTest, OneUseDrawingMoreLeavesTheOthersDrawsAlone) {
