@@ -271,9 +271,17 @@ protected:
 
 private:
     friend class ActionManager;
+    friend class EventDispatcher;
     // Action managers holding actions of this node; with none, stopping and
     // asking about its actions skip the managers' lookup.
     unsigned _actionManagersHolding = 0;
+    // The first manager to take this node's actions keeps its record of them
+    // here, so it answers without a lookup; another finds its own by address.
+    const ActionManager* _actionSlotOwner = nullptr;
+    void* _actionSlot = nullptr;
+    // Scene-graph listeners bound to this node; with none, pausing, resuming
+    // and dropping it skip the dispatcher's lists.
+    unsigned _sceneListeners = 0;
 };
 
 }  // namespace engine

@@ -18,22 +18,44 @@ ActionManager::~ActionManager() {
 ActionManager::Element* ActionManager::find(const Node* target) const {
     // Most nodes never run an action; theirs is the common question.
     if (!target || target->_actionManagersHolding == 0) return nullptr;
+    if (target->_actionSlotOwner == this) return static_cast<Element*>(target->_actionSlot);
     auto it = _byTarget.find(target);
-    return it == _byTarget.end() ? nullptr : it->second.get();
+    return it == _byTarget.end() ? nullptr : it->second;
 }
 
 ActionManager::Element* ActionManager::newElement(Node* target) {
-    if (_spareElements.empty()) return _byTarget.emplace(target, std::make_unique<Element>()).first->second.get();
-    ElementMap::node_type spare = std::move(_spareElements.back());
-    _spareElements.pop_back();
-    spare.key() = target;
-    return _byTarget.insert(std::move(spare)).position->second.get();
+    std::unique_ptr<Element> element;
+    if (_spareElements.empty()) {
+        element = std::make_unique<Element>();
+    } else {
+        element = std::move(_spareElements.back());
+        _spareElements.pop_back();
+    }
+    Element* made = element.get();
+    if (!target->_actionSlotOwner) {
+        target->_actionSlotOwner = this;
+        target->_actionSlot = made;
+    } else {
+        _byTarget.emplace(target, made);
+    }
+    made->slot = _elements.size();
+    _elements.push_back(std::move(element));
+    return made;
 }
 
-void ActionManager::dropElement(const Node* target) {
-    ElementMap::node_type spent = _byTarget.extract(target);
-    if (spent.empty() || _spareElements.size() >= kMaxSpareElements) return;
-    spent.mapped()->actions.clear();
+void ActionManager::dropElement(Element& element) {
+    Node* target = element.target;
+    if (target->_actionSlotOwner == this) {
+        target->_actionSlotOwner = nullptr;
+        target->_actionSlot = nullptr;
+    } else {
+        _byTarget.erase(target);
+    }
+    std::unique_ptr<Element> spent = std::move(_elements[element.slot]);
+    ++_holes;
+    if (_spareElements.size() >= kMaxSpareElements) return;
+    spent->actions.clear();
+    spent->target = nullptr;
     _spareElements.push_back(std::move(spent));
 }
 
@@ -49,10 +71,8 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         element->paused = paused;
         element->liveCount = 0;
         element->dirty = false;
-        element->slot = _elements.size();
         target->retain();
         ++target->_actionManagersHolding;
-        _elements.push_back(element);
     }
     for (const Entry& e : element->actions) {
         if (e.action == action) {
@@ -83,7 +103,7 @@ void ActionManager::removeEntryAt(Element& element, size_t index, bool stopActio
 }
 
 void ActionManager::removeAllActions() {
-    for (Element* element : _elements) {
+    for (const auto& element : _elements) {
         if (!element) continue;
         for (size_t i = 0; i < element->actions.size(); ++i) removeEntryAt(*element, i, true);
     }
@@ -163,7 +183,7 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
 
 size_t ActionManager::getNumberOfRunningActions() const {
     size_t count = 0;
-    for (const Element* element : _elements) count += element ? element->liveCount : 0;
+    for (const auto& element : _elements) count += element ? element->liveCount : 0;
     return count;
 }
 
@@ -182,7 +202,7 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 
 std::vector<Node*> ActionManager::pauseAllRunningActions() {
     std::vector<Node*> paused;
-    for (Element* element : _elements) {
+    for (const auto& element : _elements) {
         if (element && !element->paused && element->liveCount > 0) {
             element->paused = true;
             paused.push_back(element->target);
@@ -201,7 +221,7 @@ void ActionManager::update(float dt) {
     // Elements added while updating go to the end and wait for the next update.
     const size_t elementCount = _elements.size();
     for (size_t i = 0; i < elementCount; ++i) {
-        Element* element = _elements[i];
+        Element* element = _elements[i].get();
         if (!element || element->paused || element->liveCount == 0) continue;
         for (size_t k = 0; k < element->actions.size(); ++k) {
             const Entry entry = element->actions[k];
@@ -224,20 +244,22 @@ void ActionManager::purge() {
     if (_updating || _dirty.empty()) return;
     std::vector<Element*> dirty;
     dirty.swap(_dirty);
+    // The lists' room is kept between purges; a purge started from inside
+    // this one's releases finds none kept and makes its own.
     std::vector<Node*> releasedTargets;
+    releasedTargets.swap(_spareReleased);
     for (Element* element : dirty) {
         element->dirty = false;
         if (element->liveCount == 0) {
             Node* target = element->target;
             --target->_actionManagersHolding;
             releasedTargets.push_back(target);
-            _elements[element->slot] = nullptr;
-            ++_holes;
-            dropElement(target);
+            dropElement(*element);
             continue;
         }
         auto& list = element->actions;
-        list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return !e.action; }), list.end());
+        list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return !e.action; }),
+                   list.end());
     }
     // Keep the room of the list for the next purge.
     dirty.clear();
@@ -248,14 +270,18 @@ void ActionManager::purge() {
     // Releasing may destroy nodes whose cleanup comes back here.
     for (Action* action : dead) action->release();
     for (Node* target : releasedTargets) target->release();
+    dead.clear();
+    if (_graveyard.empty()) _graveyard.swap(dead);
+    releasedTargets.clear();
+    if (_spareReleased.capacity() < releasedTargets.capacity()) _spareReleased.swap(releasedTargets);
 }
 
 void ActionManager::compact() {
     size_t kept = 0;
-    for (Element* element : _elements) {
+    for (auto& element : _elements) {
         if (!element) continue;
         element->slot = kept;
-        _elements[kept++] = element;
+        _elements[kept++] = std::move(element);
     }
     _elements.resize(kept);
     _holes = 0;

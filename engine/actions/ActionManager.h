@@ -65,9 +65,11 @@ private:
     };
     static constexpr size_t kMaxSpareElements = 256;
     Element* find(const Node* target) const;
-    // A fresh element for target in the map, a spare one when there is one.
+    // A fresh element for target (a spare one when there is one), placed at
+    // the end of _elements and reachable from target.
     Element* newElement(Node* target);
-    void dropElement(const Node* target);
+    // Unhooks a released target's element and keeps it as a spare.
+    void dropElement(Element& element);
     void removeEntryAt(Element& element, size_t index, bool stopAction);
     // Tidies the elements that lost actions, and only those, so stopping one
     // target's actions costs the same however many targets run actions.
@@ -75,18 +77,21 @@ private:
     // Closes the holes released targets left in _elements, keeping the order.
     void compact();
 
-    // The map owns the elements; a released target's map entry is kept, with its
-    // element and the room of its action list, for the next target, so a frame
-    // that starts and ends actions on new nodes allocates nothing here.
-    using ElementMap = std::unordered_map<const Node*, std::unique_ptr<Element>>;
-    // In the order the targets got their first action; a released target
-    // leaves a hole (none) until enough holes have gathered to close them.
-    std::vector<Element*> _elements;
+    // In the order the targets got their first action, owning the elements; a
+    // released target leaves a hole (none) until enough holes have gathered
+    // to close them.
+    std::vector<std::unique_ptr<Element>> _elements;
     size_t _holes = 0;
-    ElementMap _byTarget;
-    std::vector<ElementMap::node_type> _spareElements;
+    // A target holds its element itself when no other manager took its slot
+    // first; the targets that could not are found here.
+    std::unordered_map<const Node*, Element*> _byTarget;
+    // Released elements with the room of their action lists, for the next
+    // targets: a frame that starts and ends actions on new nodes allocates
+    // nothing here.
+    std::vector<std::unique_ptr<Element>> _spareElements;
     std::vector<Element*> _dirty;
     std::vector<Action*> _graveyard;
+    std::vector<Node*> _spareReleased;
     unsigned _updateCount = 0;
     bool _updating = false;
 };

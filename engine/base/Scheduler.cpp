@@ -191,7 +191,7 @@ void Scheduler::resumeTarget(void* target) {
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {
-    return _pausedTargets.count(target) != 0;
+    return _pausedTargets.contains(target);
 }
 
 bool Scheduler::hasEntries(const void* target) const {

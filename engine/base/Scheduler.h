@@ -14,9 +14,9 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
+#include "engine/base/PointerSet.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -83,7 +83,7 @@ private:
     // Entries (live or awaiting purge) per target, so pausing or dropping a
     // target with nothing scheduled skips the lists.
     std::unordered_map<const void*, unsigned> _entriesOf;
-    std::unordered_set<const void*> _pausedTargets;
+    PointerSet _pausedTargets;
     float _timeScale = 1.f;
     bool _updating = false;
     bool _needsPurge = false;

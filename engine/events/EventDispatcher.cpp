@@ -152,6 +152,7 @@ void EventDispatcher::registerListener(EventListener* listener, Node* node, int 
     if (!listener->checkAvailable()) return;
     listener->retain();
     listener->_node = node;
+    if (node) ++node->_sceneListeners;
     listener->_fixedPriority = fixedPriority;
     listener->_registered = true;
     listener->_paused = false;
@@ -181,6 +182,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
         if (--order->second.registered == 0) byID.erase(order);
     }
     listener->_registered = false;
+    if (listener->_node) --listener->_node->_sceneListeners;
     listener->_node = nullptr;
     if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE)
         static_cast<EventListenerTouchOneByOne*>(listener)->unclaimAll();
@@ -195,13 +197,19 @@ void EventDispatcher::removeCustomEventListeners(const std::string& eventName) {
     for (EventListener* l : doomed) removeEventListener(l);
 }
 
+bool EventDispatcher::hasOwnListeners(const Node* target) {
+    return target && target->_sceneListeners > 0;
+}
+
 void EventDispatcher::forEachListenerOf(Node* target, bool recursive,
                                         const std::function<void(EventListener*)>& fn) {
     if (!target) return;
-    std::vector<EventListener*> found;
-    for (EventListener* l : _impl->listeners)
-        if (l->_node == target) found.push_back(l);
-    for (EventListener* l : found) fn(l);
+    if (hasOwnListeners(target)) {
+        std::vector<EventListener*> found;
+        for (EventListener* l : _impl->listeners)
+            if (l->_node == target) found.push_back(l);
+        for (EventListener* l : found) fn(l);
+    }
     if (recursive) {
         const std::vector<Node*> children = target->getChildren();
         for (Node* child : children) forEachListenerOf(child, true, fn);
@@ -209,15 +217,18 @@ void EventDispatcher::forEachListenerOf(Node* target, bool recursive,
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive) {
+    if (!recursive && !hasOwnListeners(target)) return;
     forEachListenerOf(target, recursive, [this](EventListener* l) { removeEventListener(l); });
 }
 
 // Kept orders stand: a paused listener keeps its place and is skipped when called.
 void EventDispatcher::pauseEventListenersForTarget(Node* target, bool recursive) {
+    if (!recursive && !hasOwnListeners(target)) return;
     forEachListenerOf(target, recursive, [](EventListener* l) { l->_paused = true; });
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive) {
+    if (!recursive && !hasOwnListeners(target)) return;
     forEachListenerOf(target, recursive, [](EventListener* l) { l->_paused = false; });
 }
 
@@ -242,8 +253,8 @@ const EventDispatcher::ListenerList& EventDispatcher::orderedListeners(const std
         return order.listeners;
     }
     bool followsDrawingOrder = false;
-    order.listeners =
-        std::make_shared<const std::vector<EventListener*>>(buildOrder(listenerID, type, followsDrawingOrder));
+    order.listeners = std::make_shared<const std::vector<EventListener*>>(
+        buildOrder(listenerID, type, followsDrawingOrder));
     order.stale = false;
     order.drawingOrderRevision = drawing;
     order.followsDrawingOrder = followsDrawingOrder;

@@ -63,6 +63,8 @@ private:
     void dispatchToListeners(Event* event, const ListenerList& listeners);
     void dispatchTouchEvent(EventTouch* event);
     void forEachListenerOf(Node* target, bool recursive, const std::function<void(EventListener*)>& fn);
+    // Any scene-graph listener bound to target (in any dispatcher).
+    static bool hasOwnListeners(const Node* target);
     static bool isCallable(const EventListener* listener);
 
     struct Impl;

@@ -196,8 +196,8 @@ TEST_F(ActionTiming, TargetsKeepTheirOrderWhileOthersStopAndReleaseTheirNodes) {
     std::vector<Node*> nodes;
     auto start = [&](Node* n, int id) {
         n->runAction(RepeatForever::create(
-            Sequence::create(DelayTime::create(1.f / 60.f), CallFunc::create([&order, id] { order.push_back(id); }),
-                             nullptr)));
+            Sequence::create(DelayTime::create(1.f / 60.f),
+                             CallFunc::create([&order, id] { order.push_back(id); }), nullptr)));
     };
     for (int i = 0; i < 200; ++i) {
         Node* n = Node::create();
@@ -345,6 +345,31 @@ TEST_F(ActionTiming, JumpsRotationsAndTints) {
     EXPECT_TRUE(jumper->getPosition().fuzzyEquals(Vec2(100, 0), 1e-3f));
     EXPECT_NEAR(turner->getRotation(), 370.f, 1e-3f);
     EXPECT_EQ(tinted->getColor(), Color3B(0, 128, 255));
+}
+
+TEST_F(ActionTiming, ASecondManagerKeepsItsOwnRecordOfANode) {
+    // The director's manager holds the node's record in the node; a second
+    // manager finds its own by address, and each drops only its own.
+    auto* second = new ActionManager();
+    node->runAction(MoveBy::create(1.f, Vec2(10, 0)));
+    auto* extra = MoveBy::create(1.f, Vec2(0, 10));
+    extra->setTag(3);
+    second->addAction(extra, node, false);
+    ASSERT_EQ(second->getNumberOfRunningActionsInTarget(node), 1u);
+    EXPECT_EQ(second->getActionByTag(3, node), extra);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    node->stopAllActions();
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(second->getNumberOfRunningActionsInTarget(node), 1u);
+    second->update(0.5f);
+    EXPECT_NEAR(node->getPositionY(), 5.f, 1e-3f);
+    // The director's manager takes the node again after the second one let go.
+    second->removeAllActionsFromTarget(node);
+    EXPECT_EQ(second->getNumberOfRunningActionsInTarget(node), 0u);
+    node->runAction(MoveBy::create(1.f, Vec2(10, 0)));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(second->getNumberOfRunningActionsInTarget(node), 0u);
+    second->release();
 }
 
 TEST_F(ActionTiming, InstantsAndVisibility) {
