@@ -116,30 +116,14 @@ class FlatBoard {
 public:
     // The board's keys are grid indices (not negative).
     explicit FlatBoard(const SeenBoard& board) {
-        for (const auto& [index, seen] : board) {
-            if (index < 0) continue;
-            if (size_t(index) >= _cells.size()) _cells.resize(size_t(board.rbegin()->first) + 1);
-            _cells[size_t(index)] = {true, seen};
-            _indices.push_back(index);
-            if (seen.type == BubType_Buddy) _buddies.push_back(index);
-        }
-        if (_indices.empty()) return;
-        _first = _indices.front();
-        _last = _indices.back();
+        for (const auto& [index, seen] : board) add(index, seen);
+        finish();
     }
     // The board's bubbles on show, by cell.
     explicit FlatBoard(const BubbleMap& map) {
-        for (const auto& [index, bubble] : map) {
-            if (!bubble || !bubble->getParent() || index < 0) continue;
-            if (size_t(index) >= _cells.size()) _cells.resize(size_t(index) + 1);
-            const SeenBubble seen{bubble->getBubColor(), bubble->getBubType()};
-            _cells[size_t(index)] = {true, seen};
-            _indices.push_back(index);
-            if (seen.type == BubType_Buddy) _buddies.push_back(index);
-        }
-        if (_indices.empty()) return;
-        _first = _indices.front();
-        _last = _indices.back();
+        for (const auto& [index, bubble] : map)
+            if (bubble && bubble->getParent()) add(index, {bubble->getBubColor(), bubble->getBubType()});
+        finish();
     }
     // The same bubbles in the same cells.
     bool sameAs(const FlatBoard& other) const {
@@ -164,6 +148,20 @@ public:
     const std::vector<int>& buddies() const { return _buddies; }
 
 private:
+    // Cells come in ascending order.
+    void add(int index, const SeenBubble& seen) {
+        if (index < 0) return;
+        if (size_t(index) >= _cells.size()) _cells.resize(size_t(index) + 1);
+        _cells[size_t(index)] = {true, seen};
+        _indices.push_back(index);
+        if (seen.type == BubType_Buddy) _buddies.push_back(index);
+    }
+    void finish() {
+        if (_indices.empty()) return;
+        _first = _indices.front();
+        _last = _indices.back();
+    }
+
     struct Cell {
         bool present = false;
         SeenBubble bubble{};
