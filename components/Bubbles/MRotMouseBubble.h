@@ -12,6 +12,7 @@ class QCoreSpine;
 class MRotMouseBubble : public MBubble {
 public:
     static MRotMouseBubble* create();
+    MRotMouseBubble* asRotMouse() override { return this; }
     ~MRotMouseBubble() override;
     bool initBase(int index, BubbleMode mode, BubType type, int colour,
                   const char* spriteName = nullptr) override;

@@ -247,6 +247,17 @@ public:
         for (; it != _sparse.end(); ++it)
             if (it->second) f(it->second);
     }
+    // Calls f(key, object) with every stored object in key order (empty keys skipped).
+    template <class F>
+    void forEachEntry(F&& f) const {
+        auto it = _sparse.begin();
+        for (; it != _sparse.end() && it->first < K(0); ++it)
+            if (it->second) f(it->first, it->second);
+        for (size_t i = 0; i < _objectsEnd; ++i)
+            if (T* object = _flat[i]) f(static_cast<K>(i), object);
+        for (; it != _sparse.end(); ++it)
+            if (it->second) f(it->first, it->second);
+    }
     // Whether f answers true for some stored object (key order, stops at the first).
     template <class F>
     bool anyObject(F&& f) const {

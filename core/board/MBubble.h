@@ -24,6 +24,7 @@ class CreateBubbleItem;
 class QCoreSpine;
 class MBubbleAttach;
 class MBuddyBubble;
+class MRotMouseBubble;
 struct StepArgs;
 class MAttach;
 class MBubble;
@@ -143,6 +144,8 @@ public:
     virtual bool threatensBuddy() const { return false; }
     // The buddy this bubble is (its danger state shown by the board); none for other kinds.
     virtual MBuddyBubble* asBuddy() { return nullptr; }
+    // The rotating mouse this bubble is; none for other kinds.
+    virtual MRotMouseBubble* asRotMouse() { return nullptr; }
     // A painter's splash of colour reaches it: the kinds with the trait take
     // the colour, the others keep theirs.
     virtual void takePaint(int colour);

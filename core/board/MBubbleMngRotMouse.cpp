@@ -107,13 +107,12 @@ float MBubbleMng::startupChain(float start) {
     // Mice in ascending key order, and their cells.
     std::vector<MRotMouseBubble*> mice;
     std::map<int, int> keyMap;
-    for (const auto& entry : _bubbleMap) {
-        MBubble* b = entry.second;
-        auto* mouse = dynamic_cast<MRotMouseBubble*>(b);
-        if (!mouse) continue;
-        keyMap[cellKey(MMap::index2Grid(entry.first))] = static_cast<int>(mice.size());
+    _bubbleMap.forEachEntry([&](int key, MBubble* b) {
+        MRotMouseBubble* mouse = b->asRotMouse();
+        if (!mouse) return;
+        keyMap[cellKey(MMap::index2Grid(key))] = static_cast<int>(mice.size());
         mice.push_back(mouse);
-    }
+    });
     if (mice.empty()) return start;
     std::set<int> mouseCells;
     for (const auto& entry : keyMap) mouseCells.insert(entry.first);

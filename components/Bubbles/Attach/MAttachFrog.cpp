@@ -32,6 +32,7 @@ const engine::Vec2 kNoCell(-1.f, -1.f);
 // cells two steps away.
 std::vector<engine::Vec2> candidateCells(const engine::Vec2& cell) {
     std::vector<engine::Vec2> cells;
+    cells.reserve(MMapDirection::Count + 12);
     for (int i = 0; i < MMapDirection::Count; ++i) cells.push_back(MMap::gridWithDirection(cell, MMapDirection::at(i)));
     for (const engine::Vec2& far : MMap::getDirection2(cell)) cells.push_back(far);
     return cells;
@@ -171,11 +172,11 @@ engine::Vec2 MAttachFrog::getNextPos(MBubble* bubble) {
     const bool ghostMode = MMapData::getInstance()->getLevelMode() == LevelGameMode_Ghost;
     std::vector<engine::Vec2> found;
     for (const engine::Vec2& cell : candidateCells(bubble->gridLocation())) {
+        // The cheap tests first (a full board leaves few cells free).
+        if (!MMap::isValidGrid(cell) || board->getBubbleWithGrid(cell, true)) continue;
         if (ghostMode && MMap::grid2ScreenLocation(cell).y < 620.f) continue;
-        if (!MMap::isValidGrid(cell)) continue;
         if (ghost && (cell == ghost->getGhostPos() || cell == ghost->getGhostDesPos())) continue;
         if (!MBubble::isViewScreenInByGrid(cell)) continue;
-        if (board->getBubbleWithGrid(cell, true)) continue;
         if (!board->hasAroundBubble(cell, false)) continue;
         found.push_back(cell);
     }

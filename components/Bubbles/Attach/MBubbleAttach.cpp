@@ -49,10 +49,6 @@ void MBubbleAttach::refreshPhases() {
     forEach([this](MAttach* a) { _phases |= a->turnEndPhases(); });
 }
 
-bool MBubbleAttach::takesPartIn(TurnEndPhase phase) const {
-    return (_phases & MAttach::phaseBit(phase)) != 0;
-}
-
 void MBubbleAttach::onTurnEnd(TurnEndPass& pass) const {
     if (!takesPartIn(pass.phase)) return;
     MBubble* bubble = _bubble.get();

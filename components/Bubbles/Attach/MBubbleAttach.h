@@ -43,7 +43,7 @@ public:
     // Every attachment's turn-end hook, in type order.
     void onTurnEnd(TurnEndPass& pass) const;
     // Whether some attachment here takes part in phase.
-    bool takesPartIn(TurnEndPhase phase) const;
+    bool takesPartIn(TurnEndPhase phase) const { return (_phases >> static_cast<unsigned>(phase)) & 1u; }
     // Attachments in type order until one answers.
     void onBoardReady() const;
 
