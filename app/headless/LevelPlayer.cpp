@@ -558,6 +558,32 @@ std::vector<std::string> attachmentNames(const std::vector<bool>& seen) {
     return names;
 }
 
+// What the runner reads of a level frame by frame, without writing to the game:
+// the boosters that struck, in order. A play and its replay read alike.
+struct LevelWatch {
+    void (*frame)() = nullptr;
+    SkillType held = SkillType_None;
+    std::vector<std::string> boosters;
+
+    void look() {
+        MNorGameScene* game = TQSceneMng::getInstance()->getGameScene();
+        PetsLayer* pets = game ? game->getGamePetLayer() : nullptr;
+        const SkillType now = pets ? pets->getSkillType() : SkillType_None;
+        // The holder lets go of its booster as it strikes (a cancel leaves it ended).
+        if (held != SkillType_None && now == SkillType_None && pets && !pets->isPropEnded()) {
+            if (const SkillsRecord* record = SkillsRegistry::find(held)) boosters.push_back(record->name);
+        }
+        held = now;
+    }
+};
+
+LevelWatch* g_watch = nullptr;
+
+void watchedFrame() {
+    g_watch->frame();
+    g_watch->look();
+}
+
 LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)(), bool entered) {
     LevelOutcome outcome;
     GameCenterController* flow = GameCenterController::getInstance();
@@ -588,6 +614,10 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)(), bool ente
         frame();
     }
     outcome.entered = true;
+    LevelWatch watch;
+    watch.frame = frame;
+    g_watch = &watch;
+    frame = &watchedFrame;
     std::vector<bool> attachmentsSeen;
     noteAttachments(attachmentsSeen);
     // What the level saves, taken at the save itself.
@@ -639,11 +669,7 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)(), bool ente
             // The finger leaves the shooter without a shot and goes to the bar.
             engine::TouchInjector::getInstance()->touchCancelled(1, aim);
             frame();
-            if (LevelPlayer::useBooster(booster, frame)) {
-                if (const SkillsRecord* record = SkillsRegistry::find(booster.type)) {
-                    outcome.boosters.push_back(record->name);
-                }
-            }
+            LevelPlayer::useBooster(booster, frame);
         } else {
             LevelPlayer::shoot(aim, frame);
         }
@@ -671,10 +697,12 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)(), bool ente
     // A pop counts 1/1.3 on the board's count.
     outcome.popped = static_cast<int>(std::lround((model->getLevelEliminateNum() - eliminatedBefore) * 1.3f));
     outcome.dropped = static_cast<int>(std::lround(model->getLevelDropNum() - droppedBefore));
+    outcome.boosters = watch.boosters;
     outcome.board = describeBoard();
     outcome.attachments = attachmentNames(attachmentsSeen);
     // Back to the map through the end panel's close and the cloud.
-    leaveLevelForMap(frame);
+    leaveLevelForMap(watch.frame);
+    g_watch = nullptr;
     return outcome;
 }
 

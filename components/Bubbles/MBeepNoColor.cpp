@@ -3,6 +3,7 @@
 #include <new>
 
 #include "CoreFunc.h"
+#include "components/ScreenRecord/ScreenRecordController.h"
 #include "core/board/BubbleKindRegistry.h"
 #include "core/board/MBubLoader.h"
 #include "core/board/MBubbleMng.h"
@@ -53,8 +54,11 @@ float MBeepNoColor::forceExplode(float delay) {
     if (_triggered) return MBubble::forceExplode(delay);
     _triggered = true;
     if (isAttach(AttachType_Frozen)) return MBubble::forceExplode(0.f);
-    MBubLoader* loader = GameCenterController::getInstance()->getBubbleLoader();
-    const int colour = loader ? loader->getRandomColorInScreen() : 0;
+    // A colour on screen, drawn through the record so that a replay takes the same.
+    const int colour = ScreenRecordController::getInstance()->draw(RecordDraw_NormalColor, [] {
+        MBubLoader* loader = GameCenterController::getInstance()->getBubbleLoader();
+        return loader ? loader->getRandomColorInScreen() : 0;
+    });
     retain();
     float end = delay;
     const bool replaced = handOver(colour, delay, end);

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "Sound.h"
+#include "components/ScreenRecord/ScreenRecordController.h"
 #include "core/board/MBubLoader.h"
 #include "core/board/MBubbleMng.h"
 #include "core/kvGameCenterController/GameCenterController.h"
@@ -40,8 +41,10 @@ float MStarBubble2::onStriked(MBubble* shot) {
 
 float MStarBubble2::forceExplode(float) {
     if (_remembered == 0) {
-        MBubLoader* loader = GameCenterController::getInstance()->getBubbleLoader();
-        _remembered = loader ? loader->getRandomColorInScreen() : 0;
+        _remembered = ScreenRecordController::getInstance()->draw(RecordDraw_NormalColor, [] {
+            MBubLoader* loader = GameCenterController::getInstance()->getBubbleLoader();
+            return loader ? loader->getRandomColorInScreen() : 0;
+        });
     }
     explodeSampleColorBubbles(kStarsLeave, _remembered);
     return MBubble::forceExplode(kStarsLeave);

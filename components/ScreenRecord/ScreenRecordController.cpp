@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "SingletonRegistry.h"
 #include "TQSceneMng.h"
@@ -13,6 +14,7 @@
 #include "core/board/BubbleCore.h"
 #include "core/board/MMap.h"
 #include "core/kvGameCenterController/GameModelController.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
@@ -134,6 +136,9 @@ void ScreenRecordController::reset() {
     _pastRecord = false;
     _cursors.fill(0);
     _stepCursor = 0;
+    // Until the level's first step opens, a played step counts from its own start.
+    _stepStartClock = std::numeric_limits<double>::max();
+    _playback.reset();
     _userIndex = 0;
     _playEnded = false;
 }
@@ -147,8 +152,12 @@ void ScreenRecordController::levelStart(int levelType, int level) {
 }
 
 void ScreenRecordController::createStepData() {
-    // The steps of a record being played are the record's own.
-    if (isPlay()) return;
+    // The steps of a record being played are the record's own; the first one's
+    // times count from here, as they did while it was recorded.
+    if (isPlay()) {
+        _stepStartClock = engine::Clock::getInstance().engineTime();
+        return;
+    }
     _record.steps.push_back(StepData::create());
     log("创建步骤 %zu", _record.steps.size());
 }
@@ -262,7 +271,7 @@ void ScreenRecordController::countExtraBubblesVideo() {
 void ScreenRecordController::passBubbleShot(const engine::Vec2& pathEnd, engine::Vec2& cell, int& colour) {
     BubbleCore* core = BubbleCore::getInstance();
     if (isPlay()) {
-            cell = getStepDataShootGrid();
+        cell = getStepDataShootGrid();
         colour = core->getColor(getStepDataShootBubbleId(0));
         playNextStep();
         return;
@@ -280,9 +289,13 @@ void ScreenRecordController::passBoosterShot(const engine::Vec2& pathEnd, const 
     setStepDataShootGrid(cell);
     setStepDataShootPoint(pathEnd);
     stepDataEnd();
-    createStepData();
 }
 
 void ScreenRecordController::boosterShotDone() {
-    if (isPlay()) playNextStep();
+    // The next step opens when the strike is over, while recording as while playing,
+    // so a touch made during the strike keeps its time in both.
+    if (isPlay())
+        playNextStep();
+    else if (isRecord())
+        createStepData();
 }

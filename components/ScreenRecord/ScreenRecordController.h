@@ -4,7 +4,9 @@
 // while a record plays it answers the draws from the record and feeds the recorded
 // touches back at their times. A singleton that lives for the whole run.
 #include <array>
+#include <limits>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -161,7 +163,8 @@ public:
     engine::Vec2 passStrikePoint(Aimed&& aimed) {
         return isPlay() ? getStepDataShootPoint() : aimed();
     }
-    // A booster shot leaving (pathEnd in screen points), and its completion.
+    // A booster shot leaving (pathEnd in screen points), and its completion: the
+    // strike's end opens the next step (recording) or schedules it (playing).
     void passBoosterShot(const engine::Vec2& pathEnd, const engine::Vec2& cell);
     void boosterShotDone();
 
@@ -245,11 +248,15 @@ public:
 private:
     unsigned beginPastRecordDraw();
     void endPastRecordDraw(unsigned resume);
+    struct StepPlayback;
     int takeRecorded(RecordDraw list);
     static engine::Vec2 cellOfIndex(int index);
     static int indexOfCell(const engine::Vec2& cell);
     void log(const char* format, ...) const;
     void playStep(const StepData& step);
+    // Runs the played step's actions that are due; again at the next frame's start
+    // while some remain.
+    static void tickPlayback(const std::weak_ptr<StepPlayback>& playback);
     // The first level k of the current user with a record, 0 when none.
     int firstUserLevel() const;
 
@@ -269,6 +276,9 @@ private:
     RecordLevelData _lastLevelData;
     std::string _parseError;
     engine::WeakRef<engine::Sprite> _hand;
+    // The engine time at which the played step began, and its actions.
+    double _stepStartClock = std::numeric_limits<double>::max();
+    std::shared_ptr<StepPlayback> _playback;
     // Replay viewer lists.
     std::vector<std::string> _levelList;
     int _levelListLevel = -1;

@@ -13,8 +13,7 @@
 #include "components/SkillsModule/SkillsBarUI.h"
 #include "components/SkillsModule/SkillsBtnUI.h"
 #include "engine/2d/Sprite.h"
-#include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionInterval.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
@@ -55,6 +54,18 @@ struct TimedAction {
 };
 
 }  // namespace
+
+// The actions of the step being played, each at its time from the step's start.
+// They run at the start of a frame, before the frame's actions step, as a finger's
+// touches reach the game between two frames; so what a replayed touch sets going
+// moves in the same frames as what the recorded touch did.
+struct ScreenRecordController::StepPlayback {
+    std::vector<TimedAction> actions;  // ms: from the step's start, gaps already shortened
+    size_t next = 0;
+    double lastClock = 0.0;
+    double elapsedMs = 0.0;  // at the replay's speed
+    engine::WeakRef<engine::Node> runner;
+};
 
 std::string ScreenRecordController::getScreenRecordData(int levelType, int level) const {
     return engine::UserDefault::getInstance()->getStringForKey(localKey(levelType, level), "");
@@ -118,6 +129,7 @@ void ScreenRecordController::playStart() {
 
 void ScreenRecordController::playNextStep() {
     ++_stepCursor;
+    _stepStartClock = engine::Clock::getInstance().engineTime();
     shootBubble();
 }
 
@@ -202,18 +214,53 @@ void ScreenRecordController::playStep(const StepData& step) {
     // Equal times keep the order above: swaps and boosters before the touches.
     std::stable_sort(actions.begin(), actions.end(),
                      [](const TimedAction& a, const TimedAction& b) { return a.ms < b.ms; });
-    std::vector<engine::FiniteTimeAction*> sequence;
-    int64_t previous = 0;
+    // A wait over 4 s between two actions plays as 4 s.
+    int64_t previous = 0, at = 0;
     for (TimedAction& a : actions) {
-        const int64_t gap = std::clamp<int64_t>(a.ms - previous, 0, kLongestGapMs);
+        at += std::clamp<int64_t>(a.ms - previous, 0, kLongestGapMs);
         previous = a.ms;
-        sequence.push_back(engine::DelayTime::create(static_cast<float>(gap) / 1000.f));
-        sequence.push_back(engine::CallFunc::create(std::move(a.run)));
+        a.ms = at;
     }
-    sequence.push_back(engine::RemoveSelf::create());
+    auto playback = std::make_shared<StepPlayback>();
+    playback->actions = std::move(actions);
+    playback->lastClock = std::min(_stepStartClock, engine::Clock::getInstance().engineTime());
+    // The step's node: the step plays while it stands in the running scene.
     engine::Node* runner = engine::Node::create();
     if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) scene->addChild(runner);
-    runner->runAction(engine::Sequence::create(sequence));
+    playback->runner = engine::WeakRef<engine::Node>(runner);
+    _playback = playback;
+    tickPlayback(playback);
+}
+
+void ScreenRecordController::tickPlayback(const std::weak_ptr<StepPlayback>& weak) {
+    std::shared_ptr<StepPlayback> playback = weak.lock();
+    if (!playback) return;
+    ScreenRecordController* recorder = getInstance();
+    if (recorder->_playback != playback) return;  // a newer step took over
+    engine::Node* runner = playback->runner.get();
+    if (!runner || !runner->getParent()) {
+        recorder->_playback.reset();
+        return;
+    }
+    engine::Director* director = engine::Director::getInstance();
+    const double now = engine::Clock::getInstance().engineTime();
+    if (!director->isPaused())
+        playback->elapsedMs +=
+            (now - playback->lastClock) * 1000.0 * director->getScheduler()->getTimeScale();
+    playback->lastClock = now;
+    // Half a millisecond of slack: the recorded times are whole milliseconds, rounded down.
+    while (playback->next < playback->actions.size() &&
+           static_cast<double>(playback->actions[playback->next].ms) <= playback->elapsedMs + 0.5) {
+        std::function<void()> run = std::move(playback->actions[playback->next++].run);
+        run();
+        if (recorder->_playback != playback) return;  // the action began the next step
+    }
+    if (playback->next < playback->actions.size()) {
+        director->getScheduler()->runOnEngineThread([weak] { tickPlayback(weak); });
+        return;
+    }
+    if (engine::Node* done = playback->runner.get()) done->removeFromParent();
+    recorder->_playback.reset();
 }
 
 void ScreenRecordController::showPlayEndHint() {

@@ -826,13 +826,14 @@ void MShooterLayer::shootProp() {
     board->cleanUndo();
     GameModelController* model = GameModelController::getInstance();
     if (GameModel* attempt = model->getGameModel()) attempt->setShootBubble(true);
-    const engine::Vec2 cell = MMap::location2Grid(_path.back());
-    ScreenRecordController::getInstance()->passBoosterShot(MMap::Location2Screen(_path.back()), cell);
     PetsLayer* pets = petLayer();
     if (!pets || !pets->isCanShoot()) {
+        // A release while the booster is still on its way strikes nothing: no shot.
         if (role) role->setIsFlying(false);
         return;
     }
+    const engine::Vec2 cell = MMap::location2Grid(_path.back());
+    ScreenRecordController::getInstance()->passBoosterShot(MMap::Location2Screen(_path.back()), cell);
     model->setNormalBubbleContinueShootCount(0);
     model->setCombo(model->getCombo() + 1);
     engine::WeakRef<MShooterLayer> self(this);

@@ -140,12 +140,16 @@ bool MShooterUI::pushBubble(int colour) {
     return true;
 }
 
-bool MShooterUI::pushBubbleAuto() {
+int MShooterUI::drawShooterColour() {
+    // Every bubble the shooter takes in passes the record as its colour index.
     BubbleCore* core = BubbleCore::getInstance();
-    const int colour =
-        core->getColor(ScreenRecordController::getInstance()->draw(RecordDraw_PushBubble, [core] {
-            return core->getColorIndex(static_cast<BubColor>(MMapData::getInstance()->randShootBubColor()));
-        }));
+    return core->getColor(ScreenRecordController::getInstance()->draw(RecordDraw_PushBubble, [core] {
+        return core->getColorIndex(static_cast<BubColor>(MMapData::getInstance()->randShootBubColor()));
+    }));
+}
+
+bool MShooterUI::pushBubbleAuto() {
+    const int colour = drawShooterColour();
     if (colour <= 0) return false;
     if (getShootBubCnt() >= GameModelController::getInstance()->getStepNum()) return false;
     return pushBubble(colour);
@@ -233,7 +237,9 @@ void MShooterUI::replaceBubble(int colour, int slot) {
 void MShooterUI::renewBubble(int mask) {
     for (int slot = 0; slot < getShootBubCnt(); ++slot) {
         if (getShootBubbleColor(slot) & mask) continue;
-        replaceBubble(MMapData::getInstance()->randShootBubColor(), slot);
+        // A used-up record answers no colour: the slot keeps its bubble.
+        const int colour = drawShooterColour();
+        if (colour > 0) replaceBubble(colour, slot);
     }
 }
 

@@ -43,7 +43,7 @@ public:
     int popBubble();
     // Answers the animation's length (0.2 s).
     float switchBubble();
-    // Bubbles whose colour has no bit in mask get a newly drawn colour.
+    // Bubbles whose colour has no bit in mask get a newly drawn (or replayed) colour.
     void renewBubble(int mask);
     void replaceBubble(int colour, int slot);
 
@@ -75,6 +75,8 @@ public:
 
 private:
     MShooterUI() = default;
+    // A colour for a bubble the shooter takes in, through the record; 0 or below for none.
+    static int drawShooterColour();
     void _switchEffect(engine::Node* item, int slot);
 
     int _capacity = 2;

@@ -97,11 +97,12 @@ void GameCenterController::playNextGameTips() {
             }
             return;
         case 10: {
+            // The first shot's step; a replay counts its first step's times from here.
+            ScreenRecordController::getInstance()->createStepData();
             if (isReplay()) {
                 goOn();
                 return;
             }
-            ScreenRecordController::getInstance()->createStepData();
             if (GuideLevelController::getInstence()->startCustomGuideLevel(level)) goOn();
             return;
         }

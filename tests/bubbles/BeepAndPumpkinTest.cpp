@@ -1,9 +1,12 @@
 // The colourless beep bubble and the pumpkin on drawn boards: what a landing
 // shot does to them, their frozen state, and the pumpkin's break.
+#include <cstdlib>
+
 #include "KindBoard.h"
 #include "components/Bubbles/MBeepNoColor.h"
 #include "components/Bubbles/MStarBubble.h"
 #include "components/Bubbles/MWoodenFrameBubble.h"
+#include "components/ScreenRecord/ScreenRecordController.h"
 #include "engine/events/EventDispatcher.h"
 #include "spine/QCoreSpine.h"
 
@@ -57,6 +60,41 @@ TEST_F(BeepAndPumpkinTest, TheStarTakingTheBeepsPlaceHasTheStrikingColour) {
         EXPECT_EQ(at(0, 1), star) << "in the beep's cell";
         EXPECT_EQ(beep->getParent(), nullptr) << "the beep let go of its cell";
         stepFrames(30);
+    }
+}
+
+// An effect's pop gives the beep a colour on screen: drawn and noted while
+// recording, the recorded one while a record plays, whatever the generator.
+TEST_F(BeepAndPumpkinTest, APoppedBeepTakesItsColourThroughTheRecord) {
+    ScreenRecordController* recorder = ScreenRecordController::getInstance();
+    const std::vector<std::string> rows{"R . . . . . . . Y . .", "181 . . . . . . . . ."};
+    recorder->setScreenRecordState(ScreenRecordState_Record);
+    draw(rows);
+    ASSERT_NE(dynamic_cast<MBeepNoColor*>(at(0, 2)), nullptr);
+    const std::vector<int>& noted = recorder->getRecord().draws[RecordDraw_NormalColor];
+    const size_t before = noted.size();
+    at(0, 2)->forceExplode(0.f);
+    ASSERT_EQ(noted.size(), before + 1) << "the pop notes its colour";
+    EXPECT_GT(noted.back(), 0) << "a colour on screen";
+    stepFrames(60);
+    for (const int recorded : {2, 4}) {
+        for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+            SCOPED_TRACE(std::to_string(recorded) + " under seed " + std::to_string(seed));
+            recorder->setScreenRecordState(ScreenRecordState_Record);
+            draw(rows);
+            engine::RefVector<MBubble> kept{at(0, 1), at(8, 1)};
+            // The record read once the board stands: the beep's is its first colour.
+            ScreenRecordData record;
+            record.draws[RecordDraw_NormalColor] = {recorded};
+            recorder->setScreenRecordState(ScreenRecordState_Play);
+            ASSERT_TRUE(recorder->parseScreenRecordData(record.toText()));
+            std::srand(seed);
+            at(0, 2)->forceExplode(0.f);
+            stepFrames(10);
+            EXPECT_EQ(kept[0]->isExplode(), recorded == 2) << "the red is reached by a red star only";
+            EXPECT_EQ(kept[1]->isExplode(), recorded == 4) << "the yellow by a yellow one";
+            stepFrames(60);
+        }
     }
 }
 

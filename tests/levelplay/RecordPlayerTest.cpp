@@ -3,10 +3,15 @@
 // recorded cell, and the end hint follows the last step.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "LevelFlowFixture.h"
+#include "components/GameUI/MGameLayer.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "components/Shooter/MShooterUI.h"
+#include "components/SkillsModule/SkillsBarUI.h"
 #include "core/board/MBubbleMng.h"
+#include "core/gamedata/ItemModule.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventListenerCustom.h"
 
@@ -15,8 +20,11 @@ namespace {
 class RecordPlayerTest : public LevelFlowFixture {
 protected:
     void SetUp() override {
+        setUpWith(std::vector<DrawnLevel>(6, DrawnLevel{1, 12, {" B B R R", " R R B B"}}));
+    }
+    void setUpWith(const std::vector<DrawnLevel>& levels) {
         LevelFlowFixture::SetUp();
-        useLevels(std::vector<DrawnLevel>(6, DrawnLevel{1, 12, {" B B R R", " R R B B"}}));
+        useLevels(levels);
         launch();
         messages = engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
             "CustomEvent_VideoMessage", [this](engine::EventCustom* event) {
@@ -67,6 +75,74 @@ TEST_F(RecordPlayerTest, ARecordedShotReplaysAtItsTimeIntoItsCell) {
     EXPECT_TRUE(recorder()->isPlayEnded());
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.back(), "Game Win!") << "the end hint follows the last step";
+}
+
+class RecordBoosterTest : public RecordPlayerTest {
+protected:
+    void SetUp() override {
+        // Rows enough that the bomb does not clear the board.
+        const std::vector<std::string> rows{
+            " B B R R Y Y B B R R", "R R Y Y B B B R R Y Y", " Y Y B B R R Y Y B B", "B B R R Y Y B B R R Y",
+            " R R Y Y B B R R Y Y", "Y Y B B R R Y Y B B R", " B B R R Y Y B B R R", "R R Y Y B B B R R Y Y"};
+        setUpWith(std::vector<DrawnLevel>(20, DrawnLevel{LevelGameMode_NoBuddy, 20, rows}));
+    }
+};
+
+// A bomb fired, a stray release while it strikes (no shot), then a bubble shot:
+// the record holds two shots, and their replay, whatever the generator draws,
+// ends with the board, the moves and the score of the play, frame for frame.
+TEST_F(RecordBoosterTest, ABoosterStrikeAndAReleaseDuringItReplayAsPlayed) {
+    ItemModule::getInstance()->exchangeItems(0, ItemProp_Bomb, 1);
+    recorder()->setScreenRecordState(ScreenRecordState_Record);
+    struct Play {
+        std::map<int, int> board;
+        int moves = 0;
+        int score = 0;
+    };
+    auto playOut = [this](bool playing) {
+        std::srand(playing ? 3u : 11u);
+        ASSERT_TRUE(enterLevel(15));
+        ASSERT_TRUE(stepUntil([] { return shooter()->isShooterReady(); }, 5.f));
+        if (!playing) return;
+        const engine::Vec2 from = shooter()->getShooterUI()->getShootBubbleWorldPos();
+        SkillsBarUI* bar = game()->getMGameLayer()->getSkillsBar();
+        bar->getSkillBtn(SkillType_Bomb)
+            ->getUseButton()
+            ->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+        step(0.5f);
+        ASSERT_EQ(shooter()->getPropType(), SkillType_Bomb);
+        shootAt(from + engine::Vec2(-60.f, 500.f));
+        step(0.2f);
+        shootAt(from + engine::Vec2(80.f, 500.f));  // the bomb is still on its way
+        ASSERT_TRUE(
+            stepUntil([] { return shooter()->isShooterReady() && shooter()->getPropType() < 0; }, 5.f));
+        step(0.3f);
+        shootAt(from + engine::Vec2(30.f, 500.f));
+    };
+    auto settle = [this] {
+        step(6.f);
+        return Play{board(), model()->getStepNum(), model()->getGameScore()};
+    };
+    playOut(true);
+    if (HasFatalFailure()) return;
+    const Play played = settle();
+    ASSERT_EQ(recorder()->getSteps().size(), 3u)
+        << "the bomb's step, the bubble shot's, the one opened after";
+    EXPECT_EQ(recorder()->getSteps()[0].getSkillTypeVec(), std::vector<int>{SkillType_Bomb + 1});
+    EXPECT_EQ(recorder()->getSteps()[0].getTouchEndStepSec().size(), 2u)
+        << "the stray release stays in its step";
+    recorder()->levelEnd(RecordLevelData{1, 16, 0, 0, 2, 0, 0, LevelRecordResult_Quit});
+    const std::string text = recorder()->getLastRecordText();
+
+    recorder()->setScreenRecordState(ScreenRecordState_Play);
+    ASSERT_TRUE(recorder()->parseScreenRecordData(text));
+    playOut(false);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(stepUntil([] { return recorder()->isPlayEnded(); }, 20.f));
+    const Play replayed = settle();
+    EXPECT_EQ(replayed.board, played.board);
+    EXPECT_EQ(replayed.moves, played.moves);
+    EXPECT_EQ(replayed.score, played.score);
 }
 
 TEST_F(RecordPlayerTest, ARecordThatDoesNotReadIsRefusedAndTheRecorderKeepsItsRecord) {
