@@ -285,6 +285,7 @@ void ScreenRecordController::passBubbleShot(const engine::Vec2& pathEnd, engine:
 }
 
 void ScreenRecordController::passBoosterShot(const engine::Vec2& pathEnd, const engine::Vec2& cell) {
+    if (isPlay()) noteShotTaken();
     if (!isRecord()) return;
     setStepDataShootGrid(cell);
     setStepDataShootPoint(pathEnd);

@@ -257,6 +257,8 @@ private:
     // Runs the played step's actions that are due; again at the next frame's start
     // while some remain.
     static void tickPlayback(const std::weak_ptr<StepPlayback>& playback);
+    // The played step's shot has left: its later releases no longer wait.
+    void noteShotTaken();
     // The first level k of the current user with a record, 0 when none.
     int firstUserLevel() const;
 

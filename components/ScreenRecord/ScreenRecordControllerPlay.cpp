@@ -51,6 +51,8 @@ SkillsBarUI* skillsBar() {
 struct TimedAction {
     int64_t ms;
     std::function<void()> run;
+    // A release: before the step's shot it waits for the shooter to take shots.
+    bool release = false;
 };
 
 }  // namespace
@@ -64,6 +66,7 @@ struct ScreenRecordController::StepPlayback {
     size_t next = 0;
     double lastClock = 0.0;
     double elapsedMs = 0.0;  // at the replay's speed
+    bool shotTaken = false;
     engine::WeakRef<engine::Node> runner;
 };
 
@@ -200,7 +203,8 @@ void ScreenRecordController::playStep(const StepData& step) {
     const std::vector<engine::Vec2> endedAt = step.getTouchEndPos();
     for (size_t i = 0; i < ended.size() && i < endedAt.size(); ++i) {
         const engine::Vec2 p = endedAt[i];
-        actions.push_back({ended[i], [p, moveHand] {
+        actions.push_back({ended[i],
+                           [p, moveHand] {
                                moveHand(p, 0);
                                // The release aims from its own point first: it is kept as
                                // touched, while a move's y below the shooter's centre reads
@@ -209,7 +213,8 @@ void ScreenRecordController::playStep(const StepData& step) {
                                    layer->onTouchMoveLogic(p);
                                    layer->onTouchEndLogic(p);
                                }
-                           }});
+                           },
+                           true});
     }
     // Equal times keep the order above: swaps and boosters before the touches.
     std::stable_sort(actions.begin(), actions.end(),
@@ -244,13 +249,22 @@ void ScreenRecordController::tickPlayback(const std::weak_ptr<StepPlayback>& wea
     }
     engine::Director* director = engine::Director::getInstance();
     const double now = engine::Clock::getInstance().engineTime();
-    if (!director->isPaused())
+    // The step's shot is never lost to a board that settles a frame later than it
+    // did in the play: its release, and the step's time, wait for the shooter.
+    auto heldBack = [&playback] {
+        if (playback->shotTaken || playback->next >= playback->actions.size()) return false;
+        if (!playback->actions[playback->next].release) return false;
+        MShooterLayer* layer = shooterLayer();
+        return layer && !layer->isShooterReady();
+    };
+    if (!director->isPaused() && !heldBack())
         playback->elapsedMs +=
             (now - playback->lastClock) * 1000.0 * director->getScheduler()->getTimeScale();
     playback->lastClock = now;
     // Half a millisecond of slack: the recorded times are whole milliseconds, rounded down.
     while (playback->next < playback->actions.size() &&
-           static_cast<double>(playback->actions[playback->next].ms) <= playback->elapsedMs + 0.5) {
+           static_cast<double>(playback->actions[playback->next].ms) <= playback->elapsedMs + 0.5 &&
+           !heldBack()) {
         std::function<void()> run = std::move(playback->actions[playback->next++].run);
         run();
         if (recorder->_playback != playback) return;  // the action began the next step
@@ -261,6 +275,10 @@ void ScreenRecordController::tickPlayback(const std::weak_ptr<StepPlayback>& wea
     }
     if (engine::Node* done = playback->runner.get()) done->removeFromParent();
     recorder->_playback.reset();
+}
+
+void ScreenRecordController::noteShotTaken() {
+    if (_playback) _playback->shotTaken = true;
 }
 
 void ScreenRecordController::showPlayEndHint() {

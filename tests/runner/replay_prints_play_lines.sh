@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Plays the sample levels writing their records (--record), replays the records
+# Plays the levels ARGS name, writing their records (--record), replays the records
 # (--replay) and checks that each level's line is the one its play printed,
-# boosters and counts included.
+# boosters and counts included (a level stuck in its play writes no record).
 # Usage: replay_prints_play_lines.sh RUNNER DATA ARGS...
 set -euo pipefail
 runner="$1"
@@ -9,8 +9,8 @@ data="$2"
 shift 2
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-"$runner" --data "$data" --launches 1 --frames 10 --all-levels --record "$work/records.txt" "$@" 2>/dev/null |
-  grep '^level [0-9]* (' >"$work/played.txt"
+"$runner" --data "$data" --launches 1 --frames 10 --record "$work/records.txt" "$@" 2>/dev/null |
+  grep '^level [0-9]* (' | grep -v ': stuck, ' >"$work/played.txt"
 "$runner" --data "$data" --launches 1 --frames 10 --replay "$work/records.txt" 2>/dev/null |
   grep '^level [0-9]* (' >"$work/replayed.txt" || true
 cat "$work/replayed.txt"
