@@ -66,6 +66,7 @@ float MArrowBubble::explode(float delay) {
 
 void MArrowBubble::lineCells(int direction, int column, int row, std::vector<engine::Vec2>& out) {
     out.clear();
+    out.reserve(16);
     const auto at = [](int x, int y) { return engine::Vec2(static_cast<float>(x), static_cast<float>(y)); };
     switch (direction) {
         case 0:
