@@ -12,7 +12,9 @@
 #include "components/SkillsModule/SkillsBarUI.h"
 #include "core/board/MBubbleMng.h"
 #include "core/gamedata/ItemModule.h"
+#include "engine/base/Clock.h"
 #include "engine/events/EventCustom.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
 
 namespace {
@@ -143,6 +145,41 @@ TEST_F(RecordBoosterTest, ABoosterStrikeAndAReleaseDuringItReplayAsPlayed) {
     EXPECT_EQ(replayed.board, played.board);
     EXPECT_EQ(replayed.moves, played.moves);
     EXPECT_EQ(replayed.score, played.score);
+}
+
+// A replayed release comes where the player's touch came, before the frame's
+// updates: the shot lands as long after its release as it did in the play.
+TEST_F(RecordPlayerTest, AReplayedShotLandsAsLongAfterItsReleaseAsThePlayedOne) {
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    double released = -1.0, flight = -1.0;
+    const auto now = [] { return engine::Clock::getInstance().engineTime(); };
+    engine::EventListenerCustom* release =
+        events->addCustomEventListener("CustomEvent_ShootTouchAction", [&](engine::EventCustom* e) {
+            if (e->getUserData() && *static_cast<int*>(e->getUserData()) == 1) released = now();
+        });
+    engine::EventListenerCustom* land =
+        events->addCustomEventListener("CustomEvent_Shoot", [&](engine::EventCustom*) {
+            if (released >= 0.0 && flight < 0.0) flight = now() - released;
+        });
+    recorder()->setScreenRecordState(ScreenRecordState_Record);
+    ASSERT_TRUE(enterLevel(5));
+    step(1.f);
+    const engine::Vec2 from = shooter()->getShooterUI()->getShootBubbleWorldPos();
+    shootAt(from + engine::Vec2(40.f, 400.f));
+    step(3.f);
+    const double played = flight;
+    recorder()->levelEnd(RecordLevelData{1, 1, 0, 0, 1, 0, 0, LevelRecordResult_Win});
+    const std::string text = recorder()->getLastRecordText();
+
+    released = flight = -1.0;
+    recorder()->setScreenRecordState(ScreenRecordState_Play);
+    ASSERT_TRUE(recorder()->parseScreenRecordData(text));
+    flow()->levelStartup(5);
+    ASSERT_TRUE(stepUntil([&flight] { return flight >= 0.0; }, 20.f));
+    EXPECT_GT(played, 0.0);
+    EXPECT_NEAR(flight, played, 1e-4) << "a frame is " << 1.0 / 60.0 << " s";
+    events->removeEventListener(release);
+    events->removeEventListener(land);
 }
 
 TEST_F(RecordPlayerTest, ARecordThatDoesNotReadIsRefusedAndTheRecorderKeepsItsRecord) {
