@@ -6,12 +6,16 @@
 #include "TQSceneMng.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
+#include "components/HomeUI/Map/MapLevelController.h"
+#include "components/PromptBox/ToastUI.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "components/Shooter/MEFXShootingRole.h"
 #include "components/Shooter/MShooterLayer.h"
 #include "components/Shooter/MShooterUI.h"
 #include "components/SkillsModule/SkillsBarUI.h"
 #include "components/SkillsModule/SkillsBtnUI.h"
+#include "core/gamedata/MMapData.h"
+#include "core/kvGameCenterController/GameModelController.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
@@ -19,6 +23,7 @@
 #include "engine/base/Scheduler.h"
 #include "engine/base/UserDefault.h"
 #include "engine/events/EventDispatcher.h"
+#include "sdk/Tool/QuorvidTool.h"
 
 namespace {
 
@@ -91,6 +96,29 @@ bool ScreenRecordController::parseScreenRecordData(const std::string& text) {
     std::snprintf(message, sizeof(message), "数据读取共%zd步", static_cast<ssize_t>(_record.steps.size()));
     sendMessage(message);
     return true;
+}
+
+int ScreenRecordController::parseScreenRecordDataWithErrorMode(const std::string& packedText) {
+    if (packedText.empty()) return RecordPlayResult_Empty;
+    const std::string text = QuorvidTool::getInstance()->decompress(packedText);
+    // A record of a level the game does not have is refused before it is kept.
+    ScreenRecordData probe;
+    MMapData* levels = MMapData::getInstance();
+    if (probe.parse(text) &&
+        (probe.level >= levels->getMaxLevel() || !levels->checkHaveGameLevel(probe.level))) {
+        _parseError = "its level " + std::to_string(probe.level + 1) + " is not in the level group";
+        engine::log("play record: refused, %s", _parseError.c_str());
+        return RecordPlayResult_Unreadable;
+    }
+    if (!parseScreenRecordData(text)) return RecordPlayResult_Unreadable;
+    MapLevelController::getInstance()->setGameLevelType(_record.levelType);
+    engine::Director::getInstance()->getScheduler()->unschedule("ScheduleKey_Record", this);
+    GameModelController* model = GameModelController::getInstance();
+    model->newGameModel();
+    model->setLevel(_record.level);
+    setScreenRecordState(ScreenRecordState_Play);
+    TQSceneMng::getInstance()->startScene(0);
+    return RecordPlayResult_Started;
 }
 
 const StepData* ScreenRecordController::getCurStepData() const {
@@ -307,7 +335,7 @@ void ScreenRecordController::showPlayEndHint() {
         [text](float) {
             engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
                 "CustomEvent_NextVideo");
-            engine::log("toast: %s", text.c_str());
+            if (ToastUI* toast = ToastUI::getInstance()) toast->show(text);
         },
         this, 2.f);
 }

@@ -1,7 +1,5 @@
 #include "engine/2d/ParticleSystem.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -11,14 +9,15 @@
 #include "engine/2d/ParticleBatchNode.h"
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
+#include "engine/base/ClampedCast.h"
 #include "engine/base/Director.h"
 #include "engine/base/EffectRandom.h"
 #include "engine/base/EngineConfig.h"
 #include "engine/base/Log.h"
+#include "engine/base/PackedBytes.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
-#include "engine/base/ClampedCast.h"
 
 namespace engine {
 
@@ -41,61 +40,6 @@ void resizeAll(int n, std::vector<T>& first, Rest&... rest) {
 float number(const ValueMap& map, const char* key) {
     const float f = valueForKey(map, key).asFloat();
     return std::isfinite(f) ? f : 0.f;
-}
-
-bool decodeBase64(const std::string& text, std::string& out) {
-    auto valueOf = [](char c) -> int {
-        if (c >= 'A' && c <= 'Z') return c - 'A';
-        if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-        if (c >= '0' && c <= '9') return c - '0' + 52;
-        if (c == '+') return 62;
-        if (c == '/') return 63;
-        return -1;
-    };
-    out.clear();
-    uint32_t buffer = 0;
-    int bits = 0;
-    for (char c : text) {
-        if (c == '=') break;
-        if (c == '\n' || c == '\r' || c == ' ' || c == '\t') continue;
-        const int v = valueOf(c);
-        if (v < 0) return false;
-        buffer = (buffer << 6) | uint32_t(v);
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            out.push_back(char((buffer >> bits) & 0xFF));
-        }
-    }
-    return !out.empty();
-}
-
-// zlib or gzip; false for damaged data or output past the limit.
-bool inflateBytes(const std::string& in, std::string& out) {
-    z_stream stream{};
-    if (inflateInit2(&stream, 15 + 32) != Z_OK) return false;
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
-    stream.avail_in = static_cast<uInt>(in.size());
-    out.clear();
-    char chunk[16384];
-    int result = Z_OK;
-    while (result != Z_STREAM_END) {
-        stream.next_out = reinterpret_cast<Bytef*>(chunk);
-        stream.avail_out = sizeof chunk;
-        result = inflate(&stream, Z_NO_FLUSH);
-        if (result != Z_OK && result != Z_STREAM_END) break;
-        out.append(chunk, sizeof chunk - stream.avail_out);
-        if (out.size() > kMaxEmbeddedPictureBytes) {
-            result = Z_DATA_ERROR;
-            break;
-        }
-        if (result == Z_OK && stream.avail_in == 0 && stream.avail_out != 0) {
-            result = Z_DATA_ERROR;  // truncated
-            break;
-        }
-    }
-    inflateEnd(&stream);
-    return result == Z_STREAM_END;
 }
 
 }  // namespace
@@ -292,8 +236,8 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string&
     }
     if (!texture && dict.count("textureImageData")) {
         std::string packed, picture;
-        if (!decodeBase64(valueForKey(dict, "textureImageData").asString(), packed) ||
-            !inflateBytes(packed, picture)) {
+        if (!base64Decode(valueForKey(dict, "textureImageData").asString(), packed) || packed.empty() ||
+            !inflateZlibOrGzip(packed, picture, kMaxEmbeddedPictureBytes)) {
             log("particle system %s: embedded picture does not decode", _plistFile.c_str());
             return false;
         }

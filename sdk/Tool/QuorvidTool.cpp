@@ -1,10 +1,13 @@
 #include "Tool/QuorvidTool.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "SingletonRegistry.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/PackedBytes.h"
 
 bool QuorvidTool::s_logMode = false;
 // The log switch is static: registered at load, before any instance.
@@ -64,4 +67,27 @@ int QuorvidTool::randomInt(int a, int b) const {
 
 int64_t QuorvidTool::getCurTimeSec() {
     return engine::Clock::getInstance().unixTimeSeconds();
+}
+
+std::string QuorvidTool::compress(const std::string& text) {
+    const std::string packed = engine::deflateZlib(text);
+    if (packed.empty()) {
+        std::printf("compress failed!\n");
+        return std::string();
+    }
+    std::string out = engine::base64Encode(packed);
+    std::replace(out.begin(), out.end(), '+', '-');
+    std::replace(out.begin(), out.end(), '/', '_');
+    return out;
+}
+
+std::string QuorvidTool::decompress(const std::string& text) {
+    if (text.empty()) return std::string();
+    std::string base64 = text;
+    std::replace(base64.begin(), base64.end(), '-', '+');
+    std::replace(base64.begin(), base64.end(), '_', '/');
+    std::string packed, out;
+    if (!engine::base64Decode(base64, packed) || packed.empty()) return std::string();
+    if (!engine::inflateZlibOrGzip(packed, out, kMaxUnpackedBytes)) return std::string();
+    return out;
 }

@@ -7,15 +7,18 @@
 
 #include "LevelFlowFixture.h"
 #include "components/GameUI/MGameLayer.h"
+#include "components/PromptBox/ToastUI.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "components/Shooter/MShooterUI.h"
 #include "components/SkillsModule/SkillsBarUI.h"
 #include "core/board/MBubbleMng.h"
 #include "core/gamedata/ItemModule.h"
+#include "engine/2d/Label.h"
 #include "engine/base/Clock.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
+#include "sdk/Tool/QuorvidTool.h"
 
 namespace {
 
@@ -77,6 +80,50 @@ TEST_F(RecordPlayerTest, ARecordedShotReplaysAtItsTimeIntoItsCell) {
     EXPECT_TRUE(recorder()->isPlayEnded());
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.back(), "Game Win!") << "the end hint follows the last step";
+    step(2.1f);
+    ToastUI* toast = ToastUI::getInstance();
+    ASSERT_TRUE(toast && toast->getScreen());
+    EXPECT_EQ(toast->getScreen()->getCcbVarByName<engine::Label>("lbl")->getString(), "Game Win!")
+        << "and, 2 s later, its toast";
+}
+
+// A packed record from outside: played when it reads and names a level of the
+// group, refused with its code (and the recorder left as it was) otherwise.
+TEST_F(RecordPlayerTest, APackedRecordStartsItsReplayOrIsRefusedWithItsCode) {
+    QuorvidTool* tool = QuorvidTool::getInstance();
+    recorder()->setScreenRecordState(ScreenRecordState_Record);
+    ScreenRecordData kept;
+    kept.level = 2;
+    ASSERT_TRUE(recorder()->parseScreenRecordData(kept.toText()));
+    ScreenRecordData elsewhere;
+    elsewhere.level = 60;
+    const struct {
+        const char* what;
+        std::string packed;
+        int code;
+    } refused[] = {
+        {"empty", "", RecordPlayResult_Empty},
+        {"not packed text", "@@0.@", RecordPlayResult_Unreadable},
+        {"a damaged record", tool->compress("1042000031z4K042@@0.@"), RecordPlayResult_Unreadable},
+        {"a level the group lacks", tool->compress(elsewhere.toText()), RecordPlayResult_Unreadable},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(recorder()->parseScreenRecordDataWithErrorMode(c.packed), c.code);
+        EXPECT_EQ(recorder()->getScreenRecordState(), ScreenRecordState_Record);
+        EXPECT_EQ(recorder()->getLevel(), 2) << "the recorder keeps its record";
+    }
+    ScreenRecordData won;
+    won.level = 3;
+    won.endType = LevelRecordResult_Win;
+    EXPECT_EQ(recorder()->parseScreenRecordDataWithErrorMode(tool->compress(won.toText())),
+              RecordPlayResult_Started);
+    EXPECT_EQ(recorder()->getScreenRecordState(), ScreenRecordState_Play);
+    EXPECT_EQ(model()->getGameLevel(), 3);
+    // The level scene opens on the record's level and, with no step, ends with its hint.
+    ASSERT_TRUE(stepUntil([] { return recorder()->isPlayEnded(); }, 20.f));
+    ASSERT_NE(game(), nullptr);
+    EXPECT_EQ(heard.back(), "Game Win!");
 }
 
 class RecordBoosterTest : public RecordPlayerTest {
