@@ -208,9 +208,16 @@ void leaveLevelForMap(void (*frame)()) {
     TQSceneMng* scenes = TQSceneMng::getInstance();
     // Out of shots, the offer of more is declined as a player gives up (which
     // costs a life); the failed-level panel follows, perhaps after a bundle.
-    if (MoreStepUI* offer = shownOnScene<MoreStepUI>()) {
-        engine::log("runner: the offer of more shots is declined");
+    // A board close to finished first asks whether to give up: the player
+    // closes that page too.
+    bool declined = false;
+    for (int close = 0; close < 2; ++close) {
+        MoreStepUI* offer = shownOnScene<MoreStepUI>();
+        if (!offer || offer->isClosing() || shownLevelPopup()) break;
+        engine::log(close == 0 ? "runner: the offer of more shots is declined"
+                               : "runner: the offer asks whether to give up; closed again");
         offer->onCloseClick(nullptr, engine::Control::EventType{});
+        declined = true;
         until(
             frame,
             [frame] {
@@ -218,6 +225,8 @@ void leaveLevelForMap(void (*frame)()) {
                 return shownLevelPopup() != nullptr;
             },
             5 * kSecond);
+    }
+    if (declined) {
         for (int i = 0; i < kSecond / 2; ++i) frame();  // the panel opens
     }
     if (MLevelUI* panel = shownLevelPopup()) {
