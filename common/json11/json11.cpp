@@ -18,12 +18,6 @@ namespace json11 {
 
 namespace {
 
-// The room of one parse's shared values (the records below, not the
-// characters, items and members they own): carved from large blocks, never
-// handed back one by one, freed whole when the last record of the parse goes.
-// Records are counted without atomics while the parse makes them; the live
-// count starts far above zero so no release during the parse can end it, and
-// seal() turns it into the true count when the parse is over.
 // Arena blocks of finished parses, kept for the next ones: a parse in steady
 // state asks the C library for no large room (a large request also makes it
 // sweep every small freed chunk together, which the members' nodes pay for).
@@ -60,6 +54,14 @@ private:
     std::vector<std::unique_ptr<unsigned char[]>> _free;
 };
 
+}  // namespace
+
+// The room of one parse's shared values (the records below and the nodes of
+// its objects' members, not the characters and items they own): carved from
+// large blocks, never handed back one by one, freed whole when the last record
+// of the parse goes. Records are counted without atomics while the parse makes
+// them; the live count starts far above zero so no release during the parse
+// can end it, and seal() turns it into the true count when the parse is over.
 class ParseArena {
 public:
     ParseArena() = default;
@@ -108,7 +110,9 @@ private:
     std::atomic<std::ptrdiff_t> _live{kOpen};
 };
 
-}  // namespace
+void* allocateInArena(ParseArena* arena, size_t bytes, size_t align) {
+    return arena->allocate(bytes, align);
+}
 
 // The shared part of a text, list or object value: a count of the values
 // holding it and, for a parse's values, the room it was made in.
@@ -508,7 +512,7 @@ public:
         --_depth;
         const size_t first = _values.size() - count;
         const size_t firstKey = _keys.size() - count;
-        Json value = JsonData::members(_arena, Json::object());
+        Json value = JsonData::members(_arena, Json::object(Json::object::allocator_type(_arena)));
         Json::object& members = JsonData::membersToFill(value);
         // Taken from the last member back: a key that sorts before every key
         // so far goes in at the front, which the map takes with one key

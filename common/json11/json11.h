@@ -17,13 +17,60 @@
 namespace json11 {
 
 class JsonData;
+class ParseArena;
+
+// Room for a value of the parse that owns an arena (never handed back one by
+// one); without an arena, the ordinary allocator.
+void* allocateInArena(ParseArena* arena, size_t bytes, size_t align);
+
+// The allocator of an object's members. A parsed object keeps its members in
+// its parse's room; every copy of an object (and every object built by
+// callers) uses ordinary room, so no copy depends on a parse.
+template <class T>
+class MemberAllocator {
+public:
+    using value_type = T;
+    using propagate_on_container_copy_assignment = std::false_type;
+    using propagate_on_container_move_assignment = std::true_type;
+    using propagate_on_container_swap = std::true_type;
+    using is_always_equal = std::false_type;
+
+    MemberAllocator() noexcept = default;
+    explicit MemberAllocator(ParseArena* arena) noexcept : _arena(arena) {}
+    template <class U>
+    MemberAllocator(const MemberAllocator<U>& other) noexcept : _arena(other.arena()) {}
+
+    T* allocate(size_t n) {
+        if (_arena) return static_cast<T*>(allocateInArena(_arena, n * sizeof(T), alignof(T)));
+        return std::allocator<T>().allocate(n);
+    }
+    void deallocate(T* p, size_t n) noexcept {
+        if (!_arena) std::allocator<T>().deallocate(p, n);
+    }
+    MemberAllocator select_on_container_copy_construction() const noexcept { return MemberAllocator(); }
+
+    ParseArena* arena() const noexcept { return _arena; }
+    template <class U>
+    bool operator==(const MemberAllocator<U>& other) const noexcept {
+        return _arena == other.arena();
+    }
+    template <class U>
+    bool operator!=(const MemberAllocator<U>& other) const noexcept {
+        return _arena != other.arena();
+    }
+
+private:
+    ParseArena* _arena = nullptr;
+};
 
 class Json final {
 public:
     enum Type { NUL, NUMBER, BOOL, STRING, ARRAY, OBJECT };
 
     typedef std::vector<Json> array;
-    typedef std::map<std::string, Json> object;
+    typedef std::map<std::string, Json, std::less<std::string>,
+                     MemberAllocator<std::pair<const std::string, Json>>>
+        object;
 
     // Nesting deeper than this is refused by parse().
     static constexpr int kMaxDepth = 200;
@@ -114,8 +161,8 @@ public:
     // One JSON document, optionally surrounded by whitespace. On failure
     // answers null and sets err to what went wrong and where; err is
     // cleared on success. The shared values of one parse (texts, lists,
-    // objects: not their characters, items or members) share one block of
-    // room, freed when the last of them goes.
+    // objects and the objects' member nodes: not their characters or items)
+    // share one block of room, freed when the last of them goes.
     static Json parse(const std::string& in, std::string& err);
     static Json parse(const char* in, std::string& err);
 

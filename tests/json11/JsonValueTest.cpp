@@ -226,6 +226,40 @@ TEST(JsonParse, APartKeptOutlivesTheDocument) {
     EXPECT_TRUE(copy.is_object());
 }
 
+TEST(JsonParse, AnObjectTakenFromAParseIsItsOwn) {
+    std::string err;
+    Json doc = Json::parse(R"({"b":{"k":"a text longer than the short-string room","n":[1,2]},"a":1})", err);
+    ASSERT_TRUE(doc.is_object()) << err;
+    const std::string original = doc.dumpCompact();
+
+    Json::object copied = doc["b"].object_items();
+    Json::object assigned{{"old", 0}, {"older", 1}};
+    assigned = doc.object_items();
+    Json::object swapped{{"mine", true}};
+    Json::object other = doc["b"].object_items();
+    swapped.swap(other);
+    EXPECT_EQ(copied.get_allocator().arena(), nullptr);
+    EXPECT_EQ(assigned.get_allocator().arena(), nullptr);
+    EXPECT_EQ(swapped.get_allocator().arena(), nullptr);
+
+    copied["z"] = "added";
+    copied.erase("n");
+    assigned["a"] = 2;
+    assigned.erase("b");
+    swapped.emplace("c", Json::array{3});
+    Json::object moved = std::move(copied);
+    Json::object moveAssigned{{"x", 1}};
+    moveAssigned = std::move(assigned);
+    EXPECT_EQ(doc.dumpCompact(), original);  // the parse's own members are untouched
+
+    doc = Json();  // the parse's last holder goes
+    EXPECT_EQ(Json(moved).dumpCompact(), R"({"k":"a text longer than the short-string room","z":"added"})");
+    EXPECT_EQ(Json(moveAssigned).dumpCompact(), R"({"a":2})");
+    EXPECT_EQ(Json(swapped).dumpCompact(),
+              R"({"c":[3],"k":"a text longer than the short-string room","n":[1,2]})");
+    EXPECT_EQ(Json(other).dumpCompact(), R"({"mine":true})");
+}
+
 TEST(JsonParse, NumbersReadToTheNearestDouble) {
     // Short digit runs take a quicker road than long ones and exponents;
     // each must give the bits the general conversion gives.
