@@ -247,7 +247,11 @@ void AnimationState::disposeQueued(TrackEntry* entry) {
 }
 
 void AnimationState::post(TrackEntry* entry, EventType type, const Event* event) {
-    if (type == EventType::Dispose) entry->_disposed = true;
+    ++_posted;
+    if (type == EventType::Dispose) {
+        entry->_disposed = true;
+        ++_disposedWaiting;
+    }
     _notices.push_back(Notice{entry, type, event ? *event : Event()});
 }
 
@@ -264,12 +268,44 @@ void AnimationState::drain() {
     }
     _draining = false;
     // Entries whose dispose has been delivered are freed now.
+    if (_disposedWaiting == 0) return;
+    _disposedWaiting = 0;
     _entries.erase(std::remove_if(_entries.begin(), _entries.end(),
                                   [](const std::unique_ptr<TrackEntry>& e) { return e->_disposed; }),
                    _entries.end());
 }
 
+bool AnimationState::restsAt(const TrackEntry& e) {
+    if (e._loop || e._next || e._mixingFrom || !(e._delay <= 0) || !e._restore.empty()) return false;
+    if (!e._animation) return e._completedOnce;
+    const float duration = e._animation->duration;
+    return duration > 0 && e._trackTime >= duration;
+}
+
+bool AnimationState::atRest() const {
+    for (const TrackEntry* e : _tracks) {
+        if (e && !restsAt(*e)) return false;
+    }
+    return true;
+}
+
+bool AnimationState::updateAtRest(float dt) {
+    if (!(dt >= 0) || !std::isfinite(dt) || _draining || !_notices.empty()) return false;
+    const float delta = dt * _timeScale;
+    for (const TrackEntry* e : _tracks) {
+        if (e && !(restsAt(*e) && delta * e->_timeScale >= 0)) return false;
+    }
+    // Nothing can fall due: only the track times move, as advance moves them.
+    for (TrackEntry* e : _tracks) {
+        if (!e) continue;
+        const float d = delta * e->_timeScale;
+        e->_trackTime = e->_trackTime + d;
+    }
+    return true;
+}
+
 void AnimationState::update(float dt) {
+    if (updateAtRest(dt)) return;
     if (!(dt >= 0) || !std::isfinite(dt)) return;
     const float delta = dt * _timeScale;
     const bool outer = !_draining;

@@ -155,6 +155,17 @@ public:
     // Advances every track by dt seconds (times the time scales) and delivers
     // the notifications that fall due.
     void update(float dt);
+    // Every track holds a one-shot past its end (or a finished empty entry),
+    // with nothing queued, delayed, mixing or left to restore: an update then
+    // only moves the track times, and an apply poses what the last one did
+    // while changeCount() stays the same.
+    bool atRest() const;
+    // When the state is at rest and stays so over dt (no track runs
+    // backwards), moves the track times as update(dt) would and answers
+    // true; else changes nothing and answers false.
+    bool updateAtRest(float dt);
+    // Notifications posted so far; every change of what the tracks play posts one.
+    unsigned long long changeCount() const { return _posted; }
     // Poses the skeleton's animated bones and slots; others are left alone.
     void apply(Skeleton& skeleton) const;
 
@@ -170,6 +181,7 @@ private:
     TrackEntry* queue(int track, const Animation* animation, bool loop, float delay, float mixDuration,
                       bool useMix);
     bool validTrack(int track, const char* what) const;
+    static bool restsAt(const TrackEntry& entry);
     void setCurrent(int track, TrackEntry* entry);
     void advance(int track, float dt);
     void fireTimeline(TrackEntry& entry, float from, float to);
@@ -189,6 +201,8 @@ private:
     float _defaultMix = 0;
     float _timeScale = 1;
     bool _draining = false;
+    unsigned long long _posted = 0;
+    size_t _disposedWaiting = 0;  // disposed entries not yet freed
     TrackEntry::Listener _listener;
 };
 

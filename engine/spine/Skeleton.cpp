@@ -76,6 +76,7 @@ Slot* Skeleton::findSlot(const std::string& name) const {
 bool Skeleton::setSkin(const std::string& name) {
     if (name.empty()) {
         _skin = nullptr;
+        ++_edits;
         return true;
     }
     const Skin* skin = _data->findSkin(name);
@@ -84,6 +85,7 @@ bool Skeleton::setSkin(const std::string& name) {
         return false;
     }
     _skin = skin;
+    ++_edits;
     // Slots the new skin dresses show its first attachment for them.
     for (const auto& [slot, names] : skin->attachments) {
         if (!names.empty()) _slots[static_cast<size_t>(slot)]->_attachment = names.front();
@@ -105,10 +107,12 @@ bool Skeleton::setAttachment(const std::string& slotName, const std::string& att
         return false;
     }
     slot->_attachment = attachment;
+    ++_edits;
     return true;
 }
 
 void Skeleton::setSlotAttachment(int slot, const std::string& attachment) {
+    ++_edits;
     if (slot >= 0 && static_cast<size_t>(slot) < _slots.size())
         _slots[static_cast<size_t>(slot)]->_attachment = attachment;
 }
@@ -123,6 +127,7 @@ void Skeleton::setBonesToSetupPose() {
 }
 
 void Skeleton::setSlotsToSetupPose() {
+    ++_edits;
     for (auto& s : _slots) s->_attachment = s->getData().attachment;
     if (_skin) {
         for (const auto& [slot, names] : _skin->attachments) {
@@ -134,7 +139,48 @@ void Skeleton::setSlotsToSetupPose() {
 }
 
 void Skeleton::updateWorldTransform() {
+    ++_edits;
     for (auto& b : _bones) b->updateWorldTransform();
+}
+
+namespace {
+bool sameBits(float a, float b) {
+    std::uint32_t x, y;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
+}
+}  // namespace
+
+void Skeleton::notePose() {
+    _poseNoted = false;
+    _notedBones.resize(_bones.size());
+    for (size_t i = 0; i < _bones.size(); ++i) {
+        const Bone& b = *_bones[i];
+        _notedBones[i] = LocalPose{b.x, b.y, b.rotation, b.scaleX, b.scaleY};
+    }
+}
+
+bool Skeleton::bonesMatchNote() const {
+    if (_notedBones.size() != _bones.size()) return false;
+    for (size_t i = 0; i < _bones.size(); ++i) {
+        const Bone& b = *_bones[i];
+        const LocalPose& n = _notedBones[i];
+        if (!sameBits(b.x, n.x) || !sameBits(b.y, n.y) || !sameBits(b.rotation, n.rotation) ||
+            !sameBits(b.scaleX, n.scaleX) || !sameBits(b.scaleY, n.scaleY))
+            return false;
+    }
+    return true;
+}
+
+void Skeleton::keepNotedPose(unsigned long long stamp) {
+    _poseNoted = bonesMatchNote();
+    _notedStamp = stamp;
+    _notedEdits = _edits;
+}
+
+bool Skeleton::holdsNotedPose(unsigned long long stamp) const {
+    return _poseNoted && _notedStamp == stamp && _notedEdits == _edits && bonesMatchNote();
 }
 
 }  // namespace engine::spine

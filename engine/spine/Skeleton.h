@@ -95,11 +95,32 @@ public:
     void setSlotsToSetupPose();
     void updateWorldTransform();
 
+    // A note of the pose, for a caller that knows what posed it under stamp:
+    // notePose() takes the bones' local values, keepNotedPose(stamp) keeps the
+    // note when they are still the same bit for bit (else drops it), and
+    // holdsNotedPose(stamp) answers whether bones, slots and world transforms
+    // are still as they were when it was kept.
+    void notePose();
+    void keepNotedPose(unsigned long long stamp);
+    void forgetNotedPose() { _poseNoted = false; }
+    bool holdsNotedPose(unsigned long long stamp) const;
+
 private:
+    struct LocalPose {
+        float x, y, rotation, scaleX, scaleY;
+    };
+    bool bonesMatchNote() const;
+
     std::shared_ptr<const SkeletonData> _data;
     std::vector<std::unique_ptr<Bone>> _bones;
     std::vector<std::unique_ptr<Slot>> _slots;
     const Skin* _skin = nullptr;
+    // Counts slot changes and world transform updates, for the pose note.
+    unsigned long long _edits = 0;
+    std::vector<LocalPose> _notedBones;
+    unsigned long long _notedStamp = 0;
+    unsigned long long _notedEdits = 0;
+    bool _poseNoted = false;
 };
 
 }  // namespace engine::spine

@@ -263,12 +263,35 @@ void SkeletonAnimation::placeFollowers() {
 
 void SkeletonAnimation::update(float dt) {
     if (!_state) return;
+    // At rest the state only moves its clocks (no listener runs), and the pose
+    // an apply would write is the one the skeleton already holds.
+    if (_updating == 0 && _skeleton->holdsNotedPose(_state->changeCount()) &&
+        _state->updateAtRest(dt * _timeScale)) {
+        if (!_followers.empty()) {
+            retain();
+            placeFollowers();
+            release();  // may be the last reference
+        }
+        return;
+    }
     enterStateCall();  // a listener may take this node out of the scene
     _state->update(dt * _timeScale);
-    _state->apply(*_skeleton);
-    _skeleton->updateWorldTransform();
+    poseSkeleton();
     placeFollowers();
     leaveStateCall();
+}
+
+void SkeletonAnimation::poseSkeleton() {
+    // A pose at rest that its apply leaves as it was is noted: the next
+    // updates at rest skip the apply and the world transforms.
+    const bool rest = _state->atRest();
+    if (rest) _skeleton->notePose();
+    _state->apply(*_skeleton);
+    _skeleton->updateWorldTransform();
+    if (rest)
+        _skeleton->keepNotedPose(_state->changeCount());
+    else
+        _skeleton->forgetNotedPose();
 }
 
 }  // namespace engine::spine

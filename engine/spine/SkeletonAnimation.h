@@ -110,6 +110,8 @@ private:
     void leaveStateCall();
     void setTyped(EventType type, std::function<void(TrackEntry&)> fn);
     void buildFromFiles();
+    // Applies the state to the skeleton and updates its world transforms.
+    void poseSkeleton();
     void placeFollowers();
 
     std::string _dataFile;

@@ -3,6 +3,10 @@
 // skeleton-frame action.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 #include "engine/actions/ActionInstant.h"
 #include "engine/spine/SkeletonAnimation.h"
 #include "engine/spine/SkeletonFrameAction.h"
@@ -111,6 +115,75 @@ TEST_F(SkeletonNodeTest, ChildFollowsItsBone) {
 
     flag->removeFromParent();
     stepFrames(1);  // a child taken away is let go, not moved any more
+}
+
+// A one-shot that has ended holds its last pose: each frame still counts its
+// time and still puts back what it animates, whatever changed it from outside.
+TEST_F(SkeletonNodeTest, AnEndedOneShotKeepsPosingItsLastKey) {
+    struct Case {
+        const char* what;
+        std::function<void(SkeletonAnimation&)> change;
+        float armRotation, armWorldY;  // after the next frame
+        const char* hand;
+    };
+    const Case cases[] = {
+        {"nothing", [](SkeletonAnimation&) {}, 90, 40, "hand_open"},
+        {"the animated bone turned", [](SkeletonAnimation& h) { h.findBone("arm")->rotation = 10; }, 90, 40,
+         "hand_open"},
+        {"a bone it does not animate moved", [](SkeletonAnimation& h) { h.findBone("body")->y = 100; }, 90,
+         100, "hand_open"},
+        {"the slot set back", [](SkeletonAnimation& h) { h.setAttachment("hand", "hand"); }, 90, 40,
+         "hand_open"},
+        {"world transforms taken for another pose and the pose put back",
+         [](SkeletonAnimation& h) {
+             h.findBone("arm")->rotation = 10;
+             h.updateWorldTransform();
+             h.findBone("arm")->rotation = 90;
+         },
+         90, 40, "hand_open"},
+        {"set-up pose", [](SkeletonAnimation& h) { h.setToSetupPose(); }, 90, 40, "hand_open"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SkeletonAnimation* hero = makeHero();
+        ASSERT_NE(hero, nullptr);
+        engine::Node* flag = engine::Node::create();
+        ASSERT_TRUE(hero->addChildFollowingBone(flag, "arm"));
+        TrackEntry* wave = hero->setAnimation(0, "wave", false);
+        stepFrames(75);
+        const float time = wave->getTrackTime();
+        EXPECT_GT(time, 1.f);
+        flag->setPosition(engine::Vec2(-5, -5));
+        c.change(*hero);
+        stepFrames(1);
+        EXPECT_NEAR(wave->getTrackTime(), time + 1.f / 60.f, 1e-5);
+        const Bone& arm = *hero->findBone("arm");
+        EXPECT_FLOAT_EQ(arm.rotation, c.armRotation);
+        EXPECT_NEAR(arm.getWorldRotationX(), c.armRotation, 1e-3);
+        EXPECT_NEAR(arm.getWorldY(), c.armWorldY, 1e-3);
+        EXPECT_EQ(flag->getPosition(), arm.getWorldPosition()) << "the follower is put back on its bone";
+        EXPECT_EQ(hero->findSlot("hand")->getAttachment(), c.hand);
+        hero->removeFromParent();
+    }
+
+    // Looping again, or run backwards, the ended entry moves on from where its
+    // time stands.
+    for (const bool backwards : {false, true}) {
+        SkeletonAnimation* hero = makeHero();
+        TrackEntry* wave = hero->setAnimation(0, "wave", false);
+        stepFrames(75);
+        if (backwards)
+            wave->setTimeScale(-0.7f);
+        else
+            wave->setLoop(true);
+        for (int frame = 0; frame < 30; ++frame) {
+            stepFrames(1);
+            const float t = wave->getTrackTime();
+            const float at = backwards ? std::min(t, 1.f) : std::fmod(t, 1.f);
+            ASSERT_NEAR(hero->findBone("arm")->rotation, 90.f * at, 1e-3) << backwards << " frame " << frame;
+        }
+        hero->removeFromParent();
+    }
 }
 
 TEST_F(SkeletonNodeTest, ACompletionListenerMayRemoveTheNode) {
