@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <mutex>
 #include <new>
 #include <string_view>
@@ -62,6 +63,9 @@ private:
 // of the parse goes. Records are counted without atomics while the parse makes
 // them; the live count starts far above zero so no release during the parse
 // can end it, and seal() turns it into the true count when the parse is over.
+// A document of which no value was ever copied goes in one step when its
+// result goes: the room its values hold outside the arena (long texts and
+// keys, lists' items) is listed as it is made, and only that is freed.
 class ParseArena {
 public:
     ParseArena() = default;
@@ -88,6 +92,40 @@ public:
     // A record now lives in the room allocated for it.
     void madeRecord() { ++_made; }
 
+    // A value of the parse holds room of its own outside the arena.
+    void heldOutside(std::string* text) { listOutside(text, nullptr); }
+    void heldOutside(Json::array* items) { listOutside(nullptr, items); }
+
+    // The record the parse answered with.
+    void setResult(const void* record) { _result = record; }
+
+    // A count was taken on one of the parse's records (any thread): from now
+    // on each record goes by its own count.
+    void shared() {
+        if (!_shared.load(std::memory_order_relaxed)) _shared.store(true, std::memory_order_relaxed);
+    }
+
+    // Whether the record going is the parse's result and with it every record
+    // of the parse goes: none was ever shared, none has gone before.
+    bool goesWhole(const void* record) const {
+        return record == _result && !_shared.load(std::memory_order_relaxed) &&
+               _live.load(std::memory_order_acquire) == _made;
+    }
+
+    // Every record at once, without their destructors: what they hold in the
+    // arena goes with it, the rest was listed.
+    void dropWhole() {
+        for (const Outside* o = _outside; o; o = o->next) {
+            if (o->text) {
+                o->text->~basic_string();
+            } else {
+                // The items are values of this parse: their records go here too.
+                o->items->get_allocator().deallocate(o->items->data(), o->items->capacity());
+            }
+        }
+        delete this;
+    }
+
     // The parse is over: from now on the last record dropped frees the room.
     void seal() {
         const std::ptrdiff_t change = _made - kOpen;
@@ -100,6 +138,15 @@ public:
     }
 
 private:
+    struct Outside {
+        const Outside* next;
+        std::string* text;
+        Json::array* items;
+    };
+    void listOutside(std::string* text, Json::array* items) {
+        _outside = new (allocate(sizeof(Outside), alignof(Outside))) Outside{_outside, text, items};
+    }
+
     // Below the size the C library maps pages for.
     static constexpr size_t kBlockBytes = BlockPool::kBlockBytes;
     static constexpr std::ptrdiff_t kOpen = PTRDIFF_MAX / 2;
@@ -108,7 +155,21 @@ private:
     size_t _used = 0;
     std::ptrdiff_t _made = 0;
     std::atomic<std::ptrdiff_t> _live{kOpen};
+    const Outside* _outside = nullptr;
+    const void* _result = nullptr;
+    std::atomic<bool> _shared{false};
 };
+
+namespace {
+
+// Whether a text's characters are held apart from the string itself.
+bool holdsRoomOutside(const std::string& text) {
+    const std::less<const char*> before;
+    const char* self = reinterpret_cast<const char*>(&text);
+    return before(text.data(), self) || !before(text.data(), self + sizeof text);
+}
+
+}  // namespace
 
 void* allocateInArena(ParseArena* arena, size_t bytes, size_t align) {
     return arena->allocate(bytes, align);
@@ -153,7 +214,15 @@ public:
         return a._kind >= Json::kString && a._kind == b._kind && a._u.data == b._u.data;
     }
 
-    static void retain(const Json& json) { json._u.data->_refs.fetch_add(1, std::memory_order_relaxed); }
+    static void retain(const Json& json) {
+        JsonData* data = json._u.data;
+        data->_refs.fetch_add(1, std::memory_order_relaxed);
+        if (data->_arena) data->_arena->shared();
+    }
+    // A parse's answer: its record (if any) may take the whole parse with it.
+    static void setResult(const Json& json) {
+        if (json._kind >= Json::kString) json._u.data->_arena->setResult(json._u.data);
+    }
     static void release(Json& json);
 
 private:
@@ -217,6 +286,10 @@ void JsonData::release(Json& json) {
         data->_refs.fetch_sub(1, std::memory_order_acq_rel) != 1) {
         return;
     }
+    if (data->_arena && data->_arena->goesWhole(data)) {
+        data->_arena->dropWhole();
+        return;
+    }
     switch (json._kind) {
         case Json::kString:
             destroy<JsonText>(data);
@@ -231,11 +304,17 @@ void JsonData::release(Json& json) {
 }
 
 Json JsonData::text(ParseArena* arena, const char* s, size_t length) {
-    return make<JsonText>(Json::kString, arena, s, length);
+    Json json = make<JsonText>(Json::kString, arena, s, length);
+    std::string& text = of<JsonText>(json).value;
+    if (arena && holdsRoomOutside(text)) arena->heldOutside(&text);
+    return json;
 }
 
 Json JsonData::list(ParseArena* arena, Json::array&& items) {
-    return make<JsonList>(Json::kArray, arena, std::move(items));
+    Json json = make<JsonList>(Json::kArray, arena, std::move(items));
+    Json::array& list = of<JsonList>(json).value;
+    if (arena && list.capacity() != 0) arena->heldOutside(&list);
+    return json;
 }
 
 Json JsonData::members(ParseArena* arena, Json::object&& members) {
@@ -523,12 +602,16 @@ public:
             const std::string_view key = _keys[firstKey + i];
             Json& item = _values[first + i];
             if (i + 1 == count || sortsBefore(key, least)) {
-                members.emplace_hint(members.begin(), std::piecewise_construct,
-                                     std::forward_as_tuple(key.data(), key.size()),
-                                     std::forward_as_tuple(std::move(item)));
+                const auto at = members.emplace_hint(members.begin(), std::piecewise_construct,
+                                                     std::forward_as_tuple(key.data(), key.size()),
+                                                     std::forward_as_tuple(std::move(item)));
+                if (holdsRoomOutside(at->first)) _arena->heldOutside(const_cast<std::string*>(&at->first));
                 least = key;
             } else {
-                members.try_emplace(std::string(key), std::move(item));
+                const auto [at, added] = members.try_emplace(std::string(key), std::move(item));
+                if (added && holdsRoomOutside(at->first)) {
+                    _arena->heldOutside(const_cast<std::string*>(&at->first));
+                }
             }
         }
         _values.resize(first);
@@ -546,7 +629,10 @@ public:
 
     bool tooDeep() const { return _tooDeep; }
     bool outOfRange() const { return _outOfRange; }
-    Json result() { return std::move(_root); }
+    Json result() {
+        JsonData::setResult(_root);
+        return std::move(_root);
+    }
 
 private:
     bool open() {

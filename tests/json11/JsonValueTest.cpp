@@ -260,6 +260,34 @@ TEST(JsonParse, AnObjectTakenFromAParseIsItsOwn) {
     EXPECT_EQ(Json(other).dumpCompact(), R"({"mine":true})");
 }
 
+TEST(JsonParse, DocumentsGoWithEverythingTheyHold) {
+    // Long texts and keys and lists hold room of their own; a repeated key's
+    // first value goes during the parse. Each document goes whole, after a
+    // part was copied and dropped, or after its copy; ASan checks the room.
+    const std::string longText(40, 't');
+    const std::string text = R"({"a key longer than the short-string room":")" + longText +
+                             R"(","l":[[1,"x"],[],{"k":[")" + longText + R"("]}],"d":"first","d":[2]})";
+    for (int way = 0; way < 3; ++way) {
+        std::string err;
+        Json doc = Json::parse(text, err);
+        ASSERT_TRUE(doc.is_object()) << err;
+        EXPECT_EQ(doc["l"][2]["k"][0].string_value(), longText);
+        EXPECT_EQ(doc["d"].dumpCompact(), "[2]");
+        Json copy;
+        if (way == 1) Json(doc["l"][0]).dumpCompact();
+        if (way == 2) copy = doc;
+        doc = Json();
+        if (way == 2) {
+            EXPECT_EQ(copy["a key longer than the short-string room"].string_value(), longText);
+        }
+    }
+    for (const char* single : {R"(["a text longer than the short-string room"])",
+                               R"("a text longer than the short-string room")"}) {
+        std::string err;
+        EXPECT_FALSE(Json::parse(single, err).is_null()) << err;
+    }
+}
+
 TEST(JsonParse, NumbersReadToTheNearestDouble) {
     // Short digit runs take a quicker road than long ones and exponents;
     // each must give the bits the general conversion gives.
