@@ -1,5 +1,6 @@
 #include "core/board/MBubble.h"
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -502,6 +503,20 @@ bool MBubble::intersectsTest(const engine::Rect& rect) {
     return box.intersectsRect(rect);
 }
 
+namespace {
+// Bit for bit, as memcmp, without the call (made for every bubble every frame).
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    static_assert(sizeof(T) % sizeof(uint64_t) == 0, "compared in words");
+    uint64_t x[sizeof(T) / sizeof(uint64_t)], y[sizeof(T) / sizeof(uint64_t)];
+    std::memcpy(x, &a, sizeof x);
+    std::memcpy(y, &b, sizeof y);
+    uint64_t differ = 0;
+    for (size_t i = 0; i < sizeof x / sizeof x[0]; ++i) differ |= x[i] ^ y[i];
+    return differ == 0;
+}
+}  // namespace
+
 void MBubble::visit(const engine::AffineTransform& parentTransform, bool parentVisible) {
     if (!isVisible()) return;
     const engine::Director* director = engine::Director::getInstance();
@@ -511,9 +526,13 @@ void MBubble::visit(const engine::AffineTransform& parentTransform, bool parentV
         // already made in place of a walk up the tree; a bubble at rest on a
         // board at rest keeps its answer (its inputs compared bit for bit).
         const engine::AffineTransform& t = getNodeToParentTransform();
-        const ScreenTestInputs inputs{parentTransform, t, _contentSize, director->getWinSize()};
+        const engine::Size window = director->getWinSize();
         static_assert(sizeof(ScreenTestInputs) == 16 * sizeof(float), "compared as bytes: no padding");
-        if (!_screenTested || std::memcmp(&inputs, &_screenTestInputs, sizeof inputs) != 0) {
+        // Compared where they stand (a copy made first would be read back at once).
+        if (!_screenTested || !sameBits(parentTransform, _screenTestInputs.parent) ||
+            !sameBits(t, _screenTestInputs.own) || !sameBits(_contentSize, _screenTestInputs.size) ||
+            !sameBits(window, _screenTestInputs.window)) {
+            const ScreenTestInputs inputs{parentTransform, t, _contentSize, window};
             _screenTestInputs = inputs;
             _screenTested = true;
             const float w = _contentSize.width, h = _contentSize.height;
@@ -530,7 +549,7 @@ void MBubble::visit(const engine::AffineTransform& parentTransform, bool parentV
     if (_onScreen) {
         onBubbleEnter();
         engine::Node::visit(parentTransform, parentVisible);
-    } else {
+    } else if (_entered) {
         onBubbleExit();
     }
 }

@@ -546,17 +546,33 @@ void Node::cleanup() {
     for (Node* child : children) child->cleanup();
 }
 
+namespace {
+// Asks for the lines a visit reads of a node (its first 112 bytes) ahead of
+// the visit: a frame walks a thousand nodes spread over the heap.
+void prefetchForVisit(const Node* node) {
+    const char* p = reinterpret_cast<const char*>(node);
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + 64);
+    __builtin_prefetch(p + 111);
+}
+}  // namespace
+
 void Node::visit(const AffineTransform& parentTransform, bool parentVisible) {
     if (!_visible || !parentVisible) return;
     ++g_visitCounter;
     _worldTransform = getNodeToParentTransform().concat(parentTransform);
-    sortAllChildren();
+    if (_reorderChildDirty) sortAllChildren();
+    // A child's visit may add or drop siblings: the list is read afresh each step.
     size_t i = 0;
     for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) {
+        if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
         _children[i]->visit(_worldTransform, true);
     }
     draw();
-    for (; i < _children.size(); ++i) _children[i]->visit(_worldTransform, true);
+    for (; i < _children.size(); ++i) {
+        if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
+        _children[i]->visit(_worldTransform, true);
+    }
 }
 
 size_t Node::visitedNodeCountLastFrame() {

@@ -231,14 +231,22 @@ protected:
     // Any node moved or changed parent: every kept world transform is stale.
     static void transformsChanged() { ++s_transformRevision; }
 
+    // What a frame's visit reads of each node comes first, in the object's
+    // first two cache lines.
     std::vector<Node*> _children;
+    int _localZOrder = 0;
+    bool _visible = true;
+    mutable bool _transformDirty = true;
+    bool _reorderChildDirty = false;
+    AffineTransform _worldTransform;
+    mutable AffineTransform _transform;
+    GLProgramState* _glProgramState = nullptr;
+
     Node* _parent = nullptr;
     int _tag = INVALID_TAG;
     std::string _name;
-    int _localZOrder = 0;
     float _globalZOrder = 0.f;
     unsigned _orderOfArrival = 0;
-    bool _reorderChildDirty = false;
     Ref* _userObject = nullptr;
     void* _userData = nullptr;
 
@@ -250,10 +258,6 @@ protected:
     float _scaleX = 1.f, _scaleY = 1.f;
     float _rotationX = 0.f, _rotationY = 0.f;
     float _skewX = 0.f, _skewY = 0.f;
-    bool _visible = true;
-    mutable AffineTransform _transform;
-    mutable bool _transformDirty = true;
-    AffineTransform _worldTransform;
     // World transforms asked for again before anything moved are kept.
     static inline unsigned long long s_transformRevision = 1;
     mutable AffineTransform _toWorld, _fromWorld;
@@ -263,7 +267,6 @@ protected:
     Color3B _realColor, _displayedColor;
     bool _cascadeOpacityEnabled = false, _cascadeColorEnabled = false;
     GLProgram* _glProgram = nullptr;
-    GLProgramState* _glProgramState = nullptr;
 
     bool _running = false;
     unsigned _cleanupCount = 0;

@@ -306,14 +306,8 @@ void Sprite::updateColor() {
 
 void Sprite::draw() {
     if (!_texture) return;
-    QuadCommand command;
-    command.textureName = _texture->getName();
-    command.programState = _glProgramState;
-    command.blendFunc = _blendFunc;
-    command.quads = &_quad;
-    command.quadCount = 1;
-    command.transform = getVisitedWorldTransform();
-    Renderer::getInstance()->addCommand(command);
+    Renderer::getInstance()->addQuadCommand(_texture->getName(), _glProgramState, _blendFunc, &_quad, 1,
+                                            getVisitedWorldTransform());
 }
 
 }  // namespace engine

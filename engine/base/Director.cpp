@@ -16,8 +16,6 @@
 namespace engine {
 
 namespace {
-Director* g_director = nullptr;
-
 std::vector<std::function<void()>>& resetHooks() {
     static std::vector<std::function<void()>> hooks;
     return hooks;
@@ -26,13 +24,12 @@ std::vector<std::function<void()>>& resetHooks() {
 const Size kDefaultDesignSize{640.f, 1136.f};
 }  // namespace
 
-Director* Director::getInstance() {
-    if (!g_director) g_director = new Director();
-    return g_director;
+void Director::create() {
+    s_instance = new Director();
 }
 
 Director* Director::getInstanceIfCreated() {
-    return g_director;
+    return s_instance;
 }
 
 void Director::addResetHook(std::function<void()> hook) {
@@ -40,9 +37,9 @@ void Director::addResetHook(std::function<void()> hook) {
 }
 
 void Director::resetForTest() {
-    if (g_director) {
-        delete g_director;
-        g_director = nullptr;
+    if (s_instance) {
+        delete s_instance;
+        s_instance = nullptr;
     }
     for (const auto& hook : resetHooks()) hook();
     AutoreleasePool::getInstance()->clear();

@@ -17,7 +17,10 @@ class GLView;
 
 class Director {
 public:
-    static Director* getInstance();
+    static Director* getInstance() {
+        if (!s_instance) create();
+        return s_instance;
+    }
     // The director if one exists, else none; for destructors that must not create one.
     static Director* getInstanceIfCreated();
     // Tears down every scene and service, runs the reset hooks (caches of other
@@ -87,6 +90,9 @@ public:
 private:
     Director();
     ~Director();
+    // Makes the instance getInstance() answers (kept out of line).
+    static void create();
+    static inline Director* s_instance = nullptr;
     void setNextScene();
     void purgeScenes();
 

@@ -12,6 +12,22 @@ public:
     static Renderer* getInstance();
 
     void addCommand(const QuadCommand& command);
+    // As addCommand with a command of these fields (global z 0), written in
+    // place: a sprite's draw, once for every sprite every frame.
+    void addQuadCommand(uint32_t textureName, GLProgramState* programState, const BlendFunc& blendFunc,
+                        const V3F_C4B_T2F_Quad* quads, size_t quadCount, const AffineTransform& transform) {
+        ++_quadCommands;
+        _quadsDrawn += quadCount;
+        _last.globalZOrder = 0.f;
+        _last.textureName = textureName;
+        _last.programState = programState;
+        _last.blendFunc = blendFunc;
+        _last.quads = quads;
+        _last.quadCount = quadCount;
+        _last.transform = transform;
+        _last.scissorEnabled = _scissorEnabled;
+        _last.scissorRect = _scissorRect;
+    }
     // Other drawing (primitives, custom commands): counted only.
     void addCustomCommand() { ++_customCommands; }
 
