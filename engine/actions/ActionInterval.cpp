@@ -84,7 +84,10 @@ Sequence::~Sequence() {
 }
 
 bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
-    _actions = withoutNones(actions);
+    _actions.reserve(actions.size());
+    for (FiniteTimeAction* a : actions) {
+        if (a) _actions.push_back(a);
+    }
     _ends.reserve(_actions.size());
     float total = 0.f;
     for (FiniteTimeAction* a : _actions) {

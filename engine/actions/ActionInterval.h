@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/base/ObjectHeap.h"
 #include "engine/base/Types.h"
 
 namespace engine {
@@ -57,14 +58,16 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float time) override;
-    const std::vector<FiniteTimeAction*>& getActions() const { return _actions; }
+    using ActionList = std::vector<FiniteTimeAction*, EngineObjectAllocator<FiniteTimeAction*>>;
+    const ActionList& getActions() const { return _actions; }
 
 protected:
     Sequence() = default;
     bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
 
-    std::vector<FiniteTimeAction*> _actions;
-    std::vector<float> _ends;
+    // Kept in the engine heap beside the actions themselves.
+    ActionList _actions;
+    std::vector<float, EngineObjectAllocator<float>> _ends;
     // Children before _finished are done; _running is started and not done (or -1).
     size_t _finished = 0;
     int _running = -1;

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/ObjectHeap.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -53,9 +54,10 @@ private:
         // Update count when added; entries added during an update wait one.
         unsigned addedAt;
     };
-    struct Element {
+    // Elements and their lists live in the engine heap, beside their targets.
+    struct Element : InEngineObjectHeap {
         Node* target = nullptr;
-        std::vector<Entry> actions;
+        std::vector<Entry, EngineObjectAllocator<Entry>> actions;
         bool paused = false;
         // Lost an action since the last purge; listed in _dirty.
         bool dirty = false;

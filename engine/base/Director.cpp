@@ -8,6 +8,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/GLView.h"
 #include "engine/base/Log.h"
+#include "engine/base/ObjectHeap.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
@@ -22,6 +23,9 @@ std::vector<std::function<void()>>& resetHooks() {
 }
 
 const Size kDefaultDesignSize{640.f, 1136.f};
+// Empty engine-object memory kept for the next scene, and the most handed back a frame.
+constexpr size_t kSpareObjectBytesKept = size_t(4) << 20;
+constexpr size_t kSpareObjectBytesPerFrame = size_t(512) << 10;
 }  // namespace
 
 void Director::create() {
@@ -233,6 +237,8 @@ void Director::stepFrame(float dt) {
     Node::endVisitCount();
 
     AutoreleasePool::getInstance()->clear();
+    // Empty object slabs past a reserve go back to the system a little a frame.
+    ObjectHeap::forEngineObjects().releaseSpare(kSpareObjectBytesKept, kSpareObjectBytesPerFrame);
     Clock::getInstance().advanceEngineTime(dt);
     ++_totalFrames;
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/ObjectHeap.h"
+
 
 namespace engine {
 
@@ -44,6 +46,27 @@ void deleteWeakControl(Ref::WeakControl* c) {
     t_spare.blocks.push_back(c);
 }
 }  // namespace
+
+void* Ref::operator new(std::size_t bytes) {
+    return allocateEngineObjectMemory(bytes);
+}
+
+void Ref::operator delete(void* p, std::size_t) {
+    freeEngineObjectMemory(p);
+}
+
+void* Ref::operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
+    try {
+        return operator new(bytes);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+// Only called when a constructor of a nothrow new throws.
+void Ref::operator delete(void* p, const std::nothrow_t&) noexcept {
+    freeEngineObjectMemory(p);
+}
 
 Ref::Ref() {
     ++g_liveObjects;

@@ -2,6 +2,7 @@
 // Reference counting for engine objects: create() hands out an autoreleased
 // object; a parent (or a retain) keeps it alive past the frame.
 #include <cstddef>
+#include <new>
 #include <vector>
 
 namespace engine {
@@ -11,6 +12,13 @@ public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref();
+
+    // Engine objects live in the engine's object heap (see ObjectHeap.h); under
+    // AddressSanitizer they come from the C library, so every object is watched.
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* p, std::size_t bytes);
+    static void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept;
+    static void operator delete(void* p, const std::nothrow_t&) noexcept;
 
     void retain() { ++_referenceCount; }
     // Deletes the object when the count drops to zero.
