@@ -648,7 +648,8 @@ void Node::scheduleUpdate() {
 }
 
 void Node::scheduleUpdateWithPriority(int priority) {
-    getScheduler()->scheduleUpdate(this, priority, !_running, [this](float dt) { update(dt); });
+    getScheduler()->scheduleUpdate(this, priority, !_running,
+                                   [](void* node, float dt) { static_cast<Node*>(node)->update(dt); });
 }
 
 void Node::unscheduleUpdate() {

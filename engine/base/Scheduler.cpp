@@ -29,6 +29,7 @@ struct Scheduler::Timer {
 
 struct Scheduler::UpdateEntry {
     SchedulerFunc callback;
+    UpdateFunction function = nullptr;  // called instead of callback when set
     void* target = nullptr;
     int priority = 0;
     unsigned sequence = 0;
@@ -126,9 +127,17 @@ void Scheduler::insertUpdate(UpdateEntry* entry) {
 
 void Scheduler::scheduleUpdate(void* target, int priority, bool paused, const SchedulerFunc& update) {
     if (!update) return;
-    if (isUpdateScheduled(target)) return;
+    if (UpdateEntry* u = addUpdate(target, priority, paused)) u->callback = update;
+}
+
+void Scheduler::scheduleUpdate(void* target, int priority, bool paused, UpdateFunction update) {
+    if (!update) return;
+    if (UpdateEntry* u = addUpdate(target, priority, paused)) u->function = update;
+}
+
+Scheduler::UpdateEntry* Scheduler::addUpdate(void* target, int priority, bool paused) {
+    if (isUpdateScheduled(target)) return nullptr;
     auto* u = new UpdateEntry();
-    u->callback = update;
     u->target = target;
     u->priority = priority;
     u->sequence = _sequence++;
@@ -139,6 +148,7 @@ void Scheduler::scheduleUpdate(void* target, int priority, bool paused, const Sc
     } else {
         insertUpdate(u);
     }
+    return u;
 }
 
 void Scheduler::unscheduleUpdate(void* target) {
@@ -279,7 +289,10 @@ void Scheduler::update(float rawDt) {
     for (size_t i = 0; i < updateCount; ++i) {
         UpdateEntry* u = _updates[i];
         if (u->removed || u->paused) continue;
-        u->callback(dt);
+        if (u->function)
+            u->function(u->target, dt);
+        else
+            u->callback(dt);
     }
 
     // Timers, in order of scheduling; ones made during this update wait.

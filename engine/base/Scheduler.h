@@ -50,6 +50,9 @@ public:
     // Per-frame update of a target; lower priority first, then order of scheduling.
     // A target has at most one update; scheduling again changes nothing.
     void scheduleUpdate(void* target, int priority, bool paused, const SchedulerFunc& update);
+    // The same with a plain function of the target (no std::function call a frame).
+    using UpdateFunction = void (*)(void* target, float dt);
+    void scheduleUpdate(void* target, int priority, bool paused, UpdateFunction update);
     void unscheduleUpdate(void* target);
     bool isUpdateScheduled(const void* target) const;
 
@@ -76,6 +79,8 @@ private:
     bool hasEntries(const void* target) const;
     void forgetEntry(const void* target);
     void insertUpdate(UpdateEntry* entry);
+    // A new update entry for target, listed; none when it has one already.
+    UpdateEntry* addUpdate(void* target, int priority, bool paused);
 
     std::vector<Timer*> _timers;
     std::vector<UpdateEntry*> _updates;

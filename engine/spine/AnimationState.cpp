@@ -275,13 +275,6 @@ void AnimationState::drain() {
                    _entries.end());
 }
 
-bool AnimationState::restsAt(const TrackEntry& e) {
-    if (e._loop || e._next || e._mixingFrom || !(e._delay <= 0) || !e._restore.empty()) return false;
-    if (!e._animation) return e._completedOnce;
-    const float duration = e._animation->duration;
-    return duration > 0 && e._trackTime >= duration;
-}
-
 bool AnimationState::atRest() const {
     for (const TrackEntry* e : _tracks) {
         if (e && !restsAt(*e)) return false;

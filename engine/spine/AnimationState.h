@@ -181,7 +181,12 @@ private:
     TrackEntry* queue(int track, const Animation* animation, bool loop, float delay, float mixDuration,
                       bool useMix);
     bool validTrack(int track, const char* what) const;
-    static bool restsAt(const TrackEntry& entry);
+    static bool restsAt(const TrackEntry& e) {
+        if (e._loop || e._next || e._mixingFrom || !(e._delay <= 0) || !e._restore.empty()) return false;
+        if (!e._animation) return e._completedOnce;
+        const float duration = e._animation->duration;
+        return duration > 0 && e._trackTime >= duration;
+    }
     void setCurrent(int track, TrackEntry* entry);
     void advance(int track, float dt);
     void fireTimeline(TrackEntry& entry, float from, float to);

@@ -144,11 +144,10 @@ void Skeleton::updateWorldTransform() {
 }
 
 namespace {
-bool sameBits(float a, float b) {
-    std::uint32_t x, y;
-    std::memcpy(&x, &a, sizeof x);
-    std::memcpy(&y, &b, sizeof y);
-    return x == y;
+std::uint32_t bitsOf(float v) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
 }
 }  // namespace
 
@@ -166,9 +165,12 @@ bool Skeleton::bonesMatchNote() const {
     for (size_t i = 0; i < _bones.size(); ++i) {
         const Bone& b = *_bones[i];
         const LocalPose& n = _notedBones[i];
-        if (!sameBits(b.x, n.x) || !sameBits(b.y, n.y) || !sameBits(b.rotation, n.rotation) ||
-            !sameBits(b.scaleX, n.scaleX) || !sameBits(b.scaleY, n.scaleY))
-            return false;
+        // Bit for bit: an apply on the same bits writes the same bits.
+        const std::uint32_t apart = (bitsOf(b.x) ^ bitsOf(n.x)) | (bitsOf(b.y) ^ bitsOf(n.y)) |
+                                    (bitsOf(b.rotation) ^ bitsOf(n.rotation)) |
+                                    (bitsOf(b.scaleX) ^ bitsOf(n.scaleX)) |
+                                    (bitsOf(b.scaleY) ^ bitsOf(n.scaleY));
+        if (apart != 0) return false;
     }
     return true;
 }
@@ -177,10 +179,6 @@ void Skeleton::keepNotedPose(unsigned long long stamp) {
     _poseNoted = bonesMatchNote();
     _notedStamp = stamp;
     _notedEdits = _edits;
-}
-
-bool Skeleton::holdsNotedPose(unsigned long long stamp) const {
-    return _poseNoted && _notedStamp == stamp && _notedEdits == _edits && bonesMatchNote();
 }
 
 }  // namespace engine::spine

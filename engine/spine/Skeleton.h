@@ -103,7 +103,9 @@ public:
     void notePose();
     void keepNotedPose(unsigned long long stamp);
     void forgetNotedPose() { _poseNoted = false; }
-    bool holdsNotedPose(unsigned long long stamp) const;
+    bool holdsNotedPose(unsigned long long stamp) const {
+        return _poseNoted && _notedStamp == stamp && _notedEdits == _edits && bonesMatchNote();
+    }
 
 private:
     struct LocalPose {
