@@ -69,53 +69,70 @@ Node* rootOf(Node* node) {
     return node;
 }
 
-// Numbers the nodes of whole trees in drawing order: children with negative
-// z, the node itself, then the other children; z ties go by order of arrival.
-// Only the numbers of the nodes asked for are kept.
-class DrawingOrderNumbers {
+// Ranks nodes of whole trees in drawing order: children with negative z, the
+// node itself, then the other children; z ties go by order of arrival. Only the
+// nodes asked for are ranked, each by its line of ancestors: two lines part at
+// two siblings (their order decides) or at a node and one of its children (the
+// child's z sign decides), so the trees themselves are not walked.
+class DrawingOrderRanks {
 public:
     static constexpr size_t kNotMet = static_cast<size_t>(-1);
 
-    explicit DrawingOrderNumbers(std::vector<const Node*> wanted) : _wanted(std::move(wanted)) {
+    explicit DrawingOrderRanks(std::vector<const Node*> wanted) : _wanted(std::move(wanted)) {
         std::sort(_wanted.begin(), _wanted.end());
         _wanted.erase(std::unique(_wanted.begin(), _wanted.end()), _wanted.end());
-        _numbers.assign(_wanted.size(), kNotMet);
+        _ranks.assign(_wanted.size(), kNotMet);
     }
 
-    // Trees are numbered one after another, in the order they are walked.
-    void walk(const Node* root) { number(root); }
+    // Trees rank one after another, in the order they are added.
+    void addTree(const Node* root) { _roots.push_back(root); }
 
-    // kNotMet for a node of no walked tree.
-    size_t numberOf(const Node* node) const {
+    // Ranks the wanted nodes of the added trees (after the last addTree).
+    void rank() {
+        std::vector<Line> lines;
+        lines.reserve(_wanted.size());
+        for (size_t i = 0; i < _wanted.size(); ++i) {
+            Line line;
+            line.wanted = i;
+            for (const Node* n = _wanted[i]; n; n = n->getParent()) line.path.push_back(n);
+            std::reverse(line.path.begin(), line.path.end());
+            auto tree = std::find(_roots.begin(), _roots.end(), line.path.front());
+            if (tree == _roots.end()) continue;
+            line.tree = size_t(tree - _roots.begin());
+            lines.push_back(std::move(line));
+        }
+        std::sort(lines.begin(), lines.end(), drawnEarlier);
+        for (size_t r = 0; r < lines.size(); ++r) _ranks[lines[r].wanted] = r;
+    }
+
+    // kNotMet for a node of no added tree.
+    size_t rankOf(const Node* node) const {
         auto it = std::lower_bound(_wanted.begin(), _wanted.end(), node);
-        return it != _wanted.end() && *it == node ? _numbers[size_t(it - _wanted.begin())] : kNotMet;
+        return it != _wanted.end() && *it == node ? _ranks[size_t(it - _wanted.begin())] : kNotMet;
     }
 
 private:
-    void number(const Node* node) {
-        const std::vector<Node*>& children = node->getChildren();
-        // Children are kept in drawing order; a list that is not gets sorted aside.
-        if (std::is_sorted(children.begin(), children.end(), Node::drawsBefore)) {
-            number(node, children);
-        } else {
-            std::vector<Node*> sorted = children;
-            std::stable_sort(sorted.begin(), sorted.end(), Node::drawsBefore);
-            number(node, sorted);
-        }
-    }
+    struct Line {
+        size_t wanted = 0;
+        size_t tree = 0;
+        std::vector<const Node*> path;  // the root first, the node last
+    };
 
-    void number(const Node* node, const std::vector<Node*>& children) {
+    static bool drawnEarlier(const Line& a, const Line& b) {
+        if (a.tree != b.tree) return a.tree < b.tree;
+        const size_t common = std::min(a.path.size(), b.path.size());
         size_t i = 0;
-        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) number(children[i]);
-        auto it = std::lower_bound(_wanted.begin(), _wanted.end(), node);
-        if (it != _wanted.end() && *it == node) _numbers[size_t(it - _wanted.begin())] = _next;
-        ++_next;
-        for (; i < children.size(); ++i) number(children[i]);
+        while (i < common && a.path[i] == b.path[i]) ++i;
+        if (i == a.path.size() && i == b.path.size()) return false;  // one node
+        // a holds b: b's branch is drawn before a when its z is negative.
+        if (i == a.path.size()) return b.path[i]->getLocalZOrder() >= 0;
+        if (i == b.path.size()) return a.path[i]->getLocalZOrder() < 0;
+        return Node::drawsBefore(a.path[i], b.path[i]);
     }
 
     std::vector<const Node*> _wanted;
-    std::vector<size_t> _numbers;
-    size_t _next = 0;
+    std::vector<size_t> _ranks;
+    std::vector<const Node*> _roots;
 };
 
 }  // namespace
@@ -286,17 +303,18 @@ std::vector<EventListener*> EventDispatcher::buildOrder(const std::string& liste
         std::vector<const Node*> nodes;
         nodes.reserve(sceneGraph.size());
         for (const EventListener* l : sceneGraph) nodes.push_back(l->_node);
-        DrawingOrderNumbers numbers(std::move(nodes));
+        DrawingOrderRanks numbers(std::move(nodes));
         std::vector<Node*> roots;
-        // Listeners of nodes off the stage are skipped anyway; their trees are not walked.
+        // Listeners of nodes off the stage are skipped anyway; their trees are not ranked.
         for (EventListener* l : sceneGraph) {
             if (!l->_node->isRunning()) continue;
             Node* root = rootOf(l->_node);
             if (std::find(roots.begin(), roots.end(), root) == roots.end()) {
                 roots.push_back(root);
-                numbers.walk(root);
+                numbers.addTree(root);
             }
         }
+        numbers.rank();
         // Global z first, then drawing order; nodes off the stage come last.
         struct Ranked {
             EventListener* listener;
@@ -307,8 +325,8 @@ std::vector<EventListener*> EventDispatcher::buildOrder(const std::string& liste
         std::vector<Ranked> ranked;
         ranked.reserve(sceneGraph.size());
         for (EventListener* l : sceneGraph) {
-            const size_t drawn = numbers.numberOf(l->_node);
-            if (drawn == DrawingOrderNumbers::kNotMet)
+            const size_t drawn = numbers.rankOf(l->_node);
+            if (drawn == DrawingOrderRanks::kNotMet)
                 ranked.push_back(Ranked{l, false, 0.f, 0});
             else
                 ranked.push_back(Ranked{l, true, l->_node->getGlobalZOrder(), drawn});

@@ -1,7 +1,9 @@
 // The dispatch order follows every change made between two dispatches: the
 // dispatcher keeps its order while nothing changes, so each change must be seen.
+#include <algorithm>
 #include <functional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -180,6 +182,51 @@ TEST_F(InputTest, ListenersOfASceneThatComesOnStageTakeItsDrawingOrder) {
     step();
     touches().tap(Vec2(1, 1));
     EXPECT_EQ(calls, (std::vector<std::string>{"upper", "lower"}));
+}
+
+// Listeners spread through a deep tree of mixed local z (some reordered after
+// they arrived) hear in the reverse of the order a walk of the tree draws in.
+TEST_F(InputTest, ListenersThroughADeepTreeHearInReverseDrawingOrder) {
+    // The drawing walk: children with negative z, the node, the other children.
+    std::function<void(Node*, std::vector<Node*>&)> drawOrder = [&](Node* node, std::vector<Node*>& out) {
+        std::vector<Node*> children = node->getChildren();
+        std::stable_sort(children.begin(), children.end(), Node::drawsBefore);
+        size_t i = 0;
+        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) drawOrder(children[i], out);
+        out.push_back(node);
+        for (; i < children.size(); ++i) drawOrder(children[i], out);
+    };
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        std::mt19937 random(seed);
+        auto anyZ = [&random] { return static_cast<int>(random() % 5) - 2; };
+        Node* top = Node::create();
+        scene->addChild(top);
+        std::vector<Node*> nodes{top};
+        for (int i = 0; i < 90; ++i) {
+            Node* child = Node::create();
+            nodes[random() % nodes.size()]->addChild(child, anyZ());
+            nodes.push_back(child);
+        }
+        for (int i = 0; i < 15; ++i) nodes[1 + random() % (nodes.size() - 1)]->setLocalZOrder(anyZ());
+        const std::string event = "CustomEvent_DeepOrder" + std::to_string(seed);
+        std::vector<Node*> heard, listened;
+        for (size_t i = 0; i < nodes.size(); i += 1 + random() % 4) {
+            Node* node = nodes[i];
+            listened.push_back(node);
+            dispatcher().addEventListenerWithSceneGraphPriority(
+                EventListenerCustom::create(event, [&heard, node](EventCustom*) { heard.push_back(node); }),
+                node);
+        }
+        std::vector<Node*> drawn;
+        drawOrder(top, drawn);
+        std::vector<Node*> expected;
+        for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+            if (std::count(listened.begin(), listened.end(), *it)) expected.push_back(*it);
+        }
+        dispatcher().dispatchCustomEvent(event);
+        EXPECT_EQ(heard, expected) << "seed " << seed;
+        top->removeFromParent();
+    }
 }
 
 }  // namespace
