@@ -57,15 +57,15 @@ private:
 
 }  // namespace
 
-// The room of one parse's shared values (the records below and the nodes of
-// its objects' members, not the characters and items they own): carved from
+// The room of one parse's shared values (the records below, the items of its
+// lists and the nodes of its objects' members, not their texts): carved from
 // large blocks, never handed back one by one, freed whole when the last record
 // of the parse goes. Records are counted without atomics while the parse makes
 // them; the live count starts far above zero so no release during the parse
 // can end it, and seal() turns it into the true count when the parse is over.
 // A document of which no value was ever copied goes in one step when its
 // result goes: the room its values hold outside the arena (long texts and
-// keys, lists' items) is listed as it is made, and only that is freed.
+// keys) is listed as it is made, and only that is freed.
 class ParseArena {
 public:
     ParseArena() = default;
@@ -93,8 +93,9 @@ public:
     void madeRecord() { ++_made; }
 
     // A value of the parse holds room of its own outside the arena.
-    void heldOutside(std::string* text) { listOutside(text, nullptr); }
-    void heldOutside(Json::array* items) { listOutside(nullptr, items); }
+    void heldOutside(std::string* text) {
+        _outside = new (allocate(sizeof(Outside), alignof(Outside))) Outside{_outside, text};
+    }
 
     // The record the parse answered with.
     void setResult(const void* record) { _result = record; }
@@ -115,14 +116,7 @@ public:
     // Every record at once, without their destructors: what they hold in the
     // arena goes with it, the rest was listed.
     void dropWhole() {
-        for (const Outside* o = _outside; o; o = o->next) {
-            if (o->text) {
-                o->text->~basic_string();
-            } else {
-                // The items are values of this parse: their records go here too.
-                o->items->get_allocator().deallocate(o->items->data(), o->items->capacity());
-            }
-        }
+        for (const Outside* o = _outside; o; o = o->next) o->text->~basic_string();
         delete this;
     }
 
@@ -141,11 +135,7 @@ private:
     struct Outside {
         const Outside* next;
         std::string* text;
-        Json::array* items;
     };
-    void listOutside(std::string* text, Json::array* items) {
-        _outside = new (allocate(sizeof(Outside), alignof(Outside))) Outside{_outside, text, items};
-    }
 
     // Below the size the C library maps pages for.
     static constexpr size_t kBlockBytes = BlockPool::kBlockBytes;
@@ -311,10 +301,7 @@ Json JsonData::text(ParseArena* arena, const char* s, size_t length) {
 }
 
 Json JsonData::list(ParseArena* arena, Json::array&& items) {
-    Json json = make<JsonList>(Json::kArray, arena, std::move(items));
-    Json::array& list = of<JsonList>(json).value;
-    if (arena && list.capacity() != 0) arena->heldOutside(&list);
-    return json;
+    return make<JsonList>(Json::kArray, arena, std::move(items));
 }
 
 Json JsonData::members(ParseArena* arena, Json::object&& members) {
@@ -510,15 +497,6 @@ bool quickNumber(const char* s, size_t length, double& out) {
     return true;
 }
 
-// The map's byte order, inline: keys are short, a library call costs more.
-bool sortsBefore(std::string_view a, std::string_view b) {
-    const size_t n = a.size() < b.size() ? a.size() : b.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
-    }
-    return a.size() < b.size();
-}
-
 // Builds values from RapidJSON's events. Finished values wait on one stack
 // until their array or object ends, which then takes them in one piece: an
 // array gets its exact room once, an object its members in order (ascending
@@ -601,7 +579,7 @@ public:
         for (size_t i = count; i-- > 0;) {
             const std::string_view key = _keys[firstKey + i];
             Json& item = _values[first + i];
-            if (i + 1 == count || sortsBefore(key, least)) {
+            if (i + 1 == count || KeyLess::before(key, least)) {
                 const auto at = members.emplace_hint(members.begin(), std::piecewise_construct,
                                                      std::forward_as_tuple(key.data(), key.size()),
                                                      std::forward_as_tuple(std::move(item)));
@@ -622,7 +600,7 @@ public:
         --_depth;
         const size_t first = _values.size() - count;
         Json::array items(std::make_move_iterator(_values.begin() + static_cast<long>(first)),
-                          std::make_move_iterator(_values.end()));
+                          std::make_move_iterator(_values.end()), Json::array::allocator_type(_arena));
         _values.resize(first);
         return add(JsonData::list(_arena, std::move(items)));
     }

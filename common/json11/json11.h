@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -23,9 +24,9 @@ class ParseArena;
 // one); without an arena, the ordinary allocator.
 void* allocateInArena(ParseArena* arena, size_t bytes, size_t align);
 
-// The allocator of an object's members. A parsed object keeps its members in
-// its parse's room; every copy of an object (and every object built by
-// callers) uses ordinary room, so no copy depends on a parse.
+// The allocator of a list's items and an object's members. A parsed list or
+// object keeps them in its parse's room; every copy of a list or object (and
+// every one built by callers) uses ordinary room, so no copy depends on a parse.
 template <class T>
 class MemberAllocator {
 public:
@@ -63,14 +64,25 @@ private:
     ParseArena* _arena = nullptr;
 };
 
+// The order of std::string's own comparison (bytes as unsigned, then length),
+// inline: keys are short, a library call per comparison costs more.
+struct KeyLess {
+    static bool before(std::string_view a, std::string_view b) noexcept {
+        const size_t n = a.size() < b.size() ? a.size() : b.size();
+        for (size_t i = 0; i < n; ++i) {
+            if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+        }
+        return a.size() < b.size();
+    }
+    bool operator()(const std::string& a, const std::string& b) const noexcept { return before(a, b); }
+};
+
 class Json final {
 public:
     enum Type { NUL, NUMBER, BOOL, STRING, ARRAY, OBJECT };
 
-    typedef std::vector<Json> array;
-    typedef std::map<std::string, Json, std::less<std::string>,
-                     MemberAllocator<std::pair<const std::string, Json>>>
-        object;
+    typedef std::vector<Json, MemberAllocator<Json>> array;
+    typedef std::map<std::string, Json, KeyLess, MemberAllocator<std::pair<const std::string, Json>>> object;
 
     // Nesting deeper than this is refused by parse().
     static constexpr int kMaxDepth = 200;
@@ -161,8 +173,8 @@ public:
     // One JSON document, optionally surrounded by whitespace. On failure
     // answers null and sets err to what went wrong and where; err is
     // cleared on success. The shared values of one parse (texts, lists,
-    // objects and the objects' member nodes: not their characters or items)
-    // share one block of room, freed when the last of them goes.
+    // objects, their items and member nodes: not their texts) share one block
+    // of room, freed when the last of them goes.
     static Json parse(const std::string& in, std::string& err);
     static Json parse(const char* in, std::string& err);
 

@@ -226,7 +226,7 @@ TEST(JsonParse, APartKeptOutlivesTheDocument) {
     EXPECT_TRUE(copy.is_object());
 }
 
-TEST(JsonParse, AnObjectTakenFromAParseIsItsOwn) {
+TEST(JsonParse, ListsAndObjectsTakenFromAParseAreTheirOwn) {
     std::string err;
     Json doc = Json::parse(R"({"b":{"k":"a text longer than the short-string room","n":[1,2]},"a":1})", err);
     ASSERT_TRUE(doc.is_object()) << err;
@@ -241,6 +241,14 @@ TEST(JsonParse, AnObjectTakenFromAParseIsItsOwn) {
     EXPECT_EQ(copied.get_allocator().arena(), nullptr);
     EXPECT_EQ(assigned.get_allocator().arena(), nullptr);
     EXPECT_EQ(swapped.get_allocator().arena(), nullptr);
+    Json::array list = doc["b"]["n"].array_items();
+    Json::array listAssigned{Json("old")};
+    listAssigned = doc["b"]["n"].array_items();
+    EXPECT_EQ(list.get_allocator().arena(), nullptr);
+    EXPECT_EQ(listAssigned.get_allocator().arena(), nullptr);
+    list.push_back(Json(3));
+    listAssigned.erase(listAssigned.begin());
+    Json::array listMoved = std::move(list);
 
     copied["z"] = "added";
     copied.erase("n");
@@ -258,6 +266,8 @@ TEST(JsonParse, AnObjectTakenFromAParseIsItsOwn) {
     EXPECT_EQ(Json(swapped).dumpCompact(),
               R"({"c":[3],"k":"a text longer than the short-string room","n":[1,2]})");
     EXPECT_EQ(Json(other).dumpCompact(), R"({"mine":true})");
+    EXPECT_EQ(Json(listMoved).dumpCompact(), "[1,2,3]");
+    EXPECT_EQ(Json(listAssigned).dumpCompact(), "[2]");
 }
 
 TEST(JsonParse, DocumentsGoWithEverythingTheyHold) {
