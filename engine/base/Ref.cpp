@@ -2,16 +2,71 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/base/ObjectHeap.h"
 
-
 namespace engine {
 
 namespace {
-std::atomic<size_t> g_liveObjects{0};
+// The live count is kept per thread, so making and dropping an object costs a
+// plain add (a locked add waits for every pending store: it showed at scene
+// build and teardown). An object may end on another thread than it began: only
+// the sum means anything.
+struct LiveCounter {
+    std::atomic<long long> count{0};
+};
+struct LiveCounters {
+    std::mutex mutex;
+    std::vector<LiveCounter*> threads;
+    // Counts of threads that ended, and changes made while a thread was ending.
+    std::atomic<long long> ended{0};
+};
+LiveCounters& liveCounters() {
+    static LiveCounters* const counters = new LiveCounters;  // objects may end after exit
+    return *counters;
+}
+thread_local LiveCounter* t_liveCounter = nullptr;
+thread_local bool t_liveCounterGone = false;
+
+// Hands a thread's count over when the thread ends.
+struct LiveCounterOwner {
+    LiveCounter counter;
+    LiveCounterOwner() {
+        LiveCounters& all = liveCounters();
+        std::lock_guard<std::mutex> lock(all.mutex);
+        all.threads.push_back(&counter);
+    }
+    ~LiveCounterOwner() {
+        LiveCounters& all = liveCounters();
+        std::lock_guard<std::mutex> lock(all.mutex);
+        all.threads.erase(std::find(all.threads.begin(), all.threads.end(), &counter));
+        all.ended += counter.count.load(std::memory_order_relaxed);
+        t_liveCounter = nullptr;
+        t_liveCounterGone = true;
+    }
+};
+
+void countLiveSlow(long long change) {
+    if (t_liveCounterGone) {
+        liveCounters().ended += change;
+        return;
+    }
+    static thread_local LiveCounterOwner owner;
+    t_liveCounter = &owner.counter;
+    t_liveCounter->count.fetch_add(change, std::memory_order_relaxed);
+}
+
+inline void countLive(long long change) {
+    if (LiveCounter* c = t_liveCounter) {
+        // Only this thread writes it: a plain add, read whole by liveObjectCount().
+        c->count.store(c->count.load(std::memory_order_relaxed) + change, std::memory_order_relaxed);
+    } else {
+        countLiveSlow(change);
+    }
+}
 
 // Spent weak-reference blocks kept for reuse, per thread: the board makes and
 // drops hundreds of weak references a shot.
@@ -69,11 +124,11 @@ void Ref::operator delete(void* p, const std::nothrow_t&) noexcept {
 }
 
 Ref::Ref() {
-    ++g_liveObjects;
+    countLive(1);
 }
 
 Ref::~Ref() {
-    --g_liveObjects;
+    countLive(-1);
     if (_weak) {
         _weak->target = nullptr;
         if (_weak->weakCount == 0) deleteWeakControl(_weak);
@@ -106,7 +161,11 @@ Ref* Ref::autorelease() {
 }
 
 size_t Ref::liveObjectCount() {
-    return g_liveObjects.load();
+    LiveCounters& all = liveCounters();
+    std::lock_guard<std::mutex> lock(all.mutex);
+    long long sum = all.ended.load();
+    for (const LiveCounter* c : all.threads) sum += c->count.load(std::memory_order_relaxed);
+    return sum > 0 ? static_cast<size_t>(sum) : 0;
 }
 
 AutoreleasePool* AutoreleasePool::getInstance() {
