@@ -74,10 +74,14 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         target->retain();
         ++target->_actionManagersHolding;
     }
-    for (const Entry& e : element->actions) {
-        if (e.action == action) {
-            log("ActionManager::addAction: the action already runs on this target");
-            return;
+    // Only an action started on this target before can be in its list (a fresh
+    // one has no original target), so most adds skip the scan.
+    if (action->getOriginalTarget() == target) {
+        for (const Entry& e : element->actions) {
+            if (e.action == action) {
+                log("ActionManager::addAction: the action already runs on this target");
+                return;
+            }
         }
     }
     action->retain();

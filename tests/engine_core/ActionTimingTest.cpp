@@ -191,6 +191,27 @@ TEST_F(ActionTiming, ANodeWhoseActionsEndedRunsAndStopsNewOnes) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
+// Among many fresh actions, one run a second time on its node is refused (it
+// moves once), also after others on the node have ended.
+TEST_F(ActionTiming, AnActionAlreadyRunningOnItsNodeIsNotAddedAgain) {
+    for (int i = 0; i < 20; ++i) node->runAction(DelayTime::create(1.f));
+    Action* move = node->runAction(MoveBy::create(0.5f, Vec2(30, 0)));
+    for (int i = 0; i < 20; ++i) node->runAction(DelayTime::create(1.f));
+    node->runAction(move);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 41u);
+    stepFrames(40);
+    EXPECT_NEAR(node->getPositionX(), 30.f, 1e-3f);
+
+    Node* other = Node::create();
+    scene->addChild(other);
+    Action* again = node->runAction(MoveBy::create(0.5f, Vec2(0, 30)));
+    other->runAction(DelayTime::create(1.f));
+    node->runAction(again);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 41u);
+    stepFrames(40);
+    EXPECT_NEAR(node->getPositionY(), 30.f, 1e-3f);
+}
+
 TEST_F(ActionTiming, TargetsKeepTheirOrderWhileOthersStopAndReleaseTheirNodes) {
     std::vector<int> order;
     std::vector<Node*> nodes;
