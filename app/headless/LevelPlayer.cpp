@@ -8,6 +8,7 @@
 
 #include "MapRoad.h"
 #include "TQSceneMng.h"
+#include "components/Bubbles/Attach/MBubbleAttach.h"
 #include "components/Bubbles/Attach/MAttachRegistry.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
@@ -543,8 +544,9 @@ void noteAttachments(std::vector<bool>& seen) {
     for (const auto& entry : MBubbleMng::getInstance()->getBubbleMap()) {
         MBubble* b = entry.second;
         if (!b || !b->getMBubbleAttach()) continue;
-        for (int type = AttachType_Bat; type < kAttachTypeLimit; ++type)
-            if (b->isAttach(static_cast<AttachType>(type))) seen[static_cast<size_t>(type)] = true;
+        b->getMBubbleAttach()->forEachAttached([&seen](AttachType type, MAttach*) {
+            if (type >= AttachType_Bat && type < kAttachTypeLimit) seen[static_cast<size_t>(type)] = true;
+        });
     }
 }
 

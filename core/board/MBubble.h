@@ -432,11 +432,20 @@ protected:
     template <class F>
     void mirror(F&& apply);
 
-    bool _nextIdPending = false;
+    // What the board's walks read of every neighbour, side by side (one cache line).
+    BubType _type = BubType_Normal;
+    int _colour = 0;
+    int _index = -1;
     int _waitExplode = 0;
+    MBubbleAttach* _attachHolder = nullptr;  // a child of the bubble once made; retained
+    bool _valid = false;
+    bool _selected = false;
+    bool _exploded = false;
+    bool _monitor = false;
+    bool _asleep = false;
+    bool _nextIdPending = false;
     BubID _nextId;
     int _explodeTag = -1;
-    int _index = -1;
     float _nextIdDelay = 0.f;
     float _nextIdValidateDelay = -1.f;
     bool _validateBubble = false;
@@ -449,11 +458,7 @@ protected:
     engine::Node* _itemNode = nullptr;        // retained; a child of an item layer
     BubbleMode _mode = BubbleMode_Sprite;
     int _shootComboState = BubbleComboState_None;
-    bool _valid = false;
-    bool _selected = false;
-    bool _exploded = false;
     bool _leaving = false;
-    bool _asleep = false;
     bool _noTurnEndRules = false;
     bool _inBubbleLayer = true;
     bool _struck = false;
@@ -474,13 +479,9 @@ protected:
     ScreenTestInputs _screenTestInputs{};
     bool _screenTested = false;
     bool _stateChanged = false;
-    bool _monitor = false;
     bool _poppedInMatch = false;
     int _monitorIndex = -1;
-    MBubbleAttach* _attachHolder = nullptr;  // a child of the bubble once made; retained
     engine::Node* _timerNode = nullptr;      // a child of the bubble; retained
-    BubType _type = BubType_Normal;
-    int _colour = 0;
 };
 
 // Makes free bubbles that are not on the board.

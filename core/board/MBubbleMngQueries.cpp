@@ -1,5 +1,6 @@
 // MBubbleMng: neighbour, chain, ring and empty-cell queries.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "core/board/BubbleKindRegistry.h"
@@ -39,6 +40,38 @@ constexpr int kDx[2][6] = {{0, 1, -1, 1, 0, 1}, {-1, 0, -1, 1, -1, 0}};
 // Whether the neighbour's row is odd (only odd rows have an eleventh column).
 constexpr bool kOddRow[2][6] = {{true, true, false, false, true, true}, {false, false, true, true, false, false}};
 
+// The cell in direction i of the cell at index (index >= 0), or -1 where the
+// board has none.
+int neighbourCell(int index, int i) {
+    const int row = index / 11, column = index % 11;
+    const int parity = row & 1;
+    if (row == 0 && kDy[i] < 0) return -1;
+    const int x = column + kDx[parity][i];
+    if (x < 0 || x > 10 || (x == 10 && !kOddRow[parity][i])) return -1;
+    return index + kDy[i] * 11 + (x - column);
+}
+
+using NeighbourCells = std::array<int, MMapDirection::Count>;
+
+// neighbourCell of the six directions, from a table filled as far as asked
+// (cells past any board's size are worked out each time).
+NeighbourCells neighbourCells(int index) {
+    constexpr int kTableCells = 11 * 512;
+    NeighbourCells cells;
+    if (index >= kTableCells) {
+        for (int i = 0; i < MMapDirection::Count; ++i) cells[i] = neighbourCell(index, i);
+        return cells;
+    }
+    static std::vector<NeighbourCells> table;
+    if (static_cast<size_t>(index) >= table.size()) {
+        size_t i = table.size();
+        table.resize(std::min<size_t>(kTableCells, std::max<size_t>(static_cast<size_t>(index) + 1, 2 * i)));
+        for (; i < table.size(); ++i)
+            for (int d = 0; d < MMapDirection::Count; ++d) table[i][d] = neighbourCell(static_cast<int>(i), d);
+    }
+    return table[static_cast<size_t>(index)];
+}
+
 // The neighbours of b that relatedOf takes, in board order, each as often as
 // it is met (a big bubble through each of its cells).
 template <class Visit>
@@ -46,13 +79,9 @@ void visitRelated(const MBubbleMng& board, const MBubble* b, bool excludeMonitor
     const int index = b->getIndex();
     if (index < 0) return;
     const BubbleMap& map = board.getBubbleMap();
-    const int row = index / 11, column = index % 11;
-    const int parity = row & 1;
-    for (int i = 0; i < MMapDirection::Count; ++i) {
-        if (row == 0 && kDy[i] < 0) continue;
-        const int x = column + kDx[parity][i];
-        if (x < 0 || x > 10 || (x == 10 && !kOddRow[parity][i])) continue;
-        const int at = index + kDy[i] * 11 + (x - column);
+    const NeighbourCells cells = neighbourCells(index);
+    for (const int at : cells) {
+        if (at < 0) continue;
         MBubble* n = map.at(at);
         if (!n) continue;
         if (n->hasKindTrait(BubbleKindTrait_CoverCell)) {

@@ -31,8 +31,7 @@ bool MBubbleAttach::init(MBubble* bubble) {
 
 template <class F>
 void MBubbleAttach::forEach(F&& apply) const {
-    for (const auto& entry : _attaches)
-        if (entry.second) apply(entry.second);
+    _attaches.forEachObject(apply);
 }
 
 SleepCheck MBubbleAttach::checkSleep(float time, SleepCheck kindAnswer) const {

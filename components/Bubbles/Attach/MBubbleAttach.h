@@ -46,6 +46,11 @@ public:
     bool takesPartIn(TurnEndPhase phase) const { return (_phases >> static_cast<unsigned>(phase)) & 1u; }
     // Attachments in type order until one answers.
     void onBoardReady() const;
+    // Calls f(type, attachment) for every attachment here, in type order.
+    template <class F>
+    void forEachAttached(F&& f) const {
+        _attaches.forEachEntry([&f](int type, MAttach* attach) { f(static_cast<AttachType>(type), attach); });
+    }
 
     // ---- mirrored transforms --------------------------------------------------------
     void copyPosition(const engine::Vec2& position);
