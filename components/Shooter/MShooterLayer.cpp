@@ -842,8 +842,7 @@ void MShooterLayer::shootProp() {
         if (!layer) return;
         ScreenRecordController::getInstance()->boosterShotDone();
         MBubbleMng* mng = MBubbleMng::getInstance();
-        const float t1 = mng->dropBubbles_step(0.f);
-        const float t2 = mng->shootEndBubblesLogic(t1);
+        const float t2 = mng->dropThenTurnEnd(0.f);
         float t3 = t2;
         MNorGameScene* scene = gameScene();
         MGameLayer* gameLayer = scene ? scene->getMGameLayer() : nullptr;

@@ -165,6 +165,9 @@ public:
     // Runs the table's phases in order (each from the end time its row names);
     // answers the latest end.
     float shootEndBubblesLogic(float start);
+    // dropBubbles_step(start), then the pass from its answer (as
+    // shootEndBubblesLogic); answers the pass's end.
+    float dropThenTurnEnd(float start);
     // The pass's phases in order.
     static const std::vector<TurnEndRow>& turnEndTable();
     // One phase of the table from start, logged; answers its end.
@@ -270,6 +273,12 @@ private:
     MBubbleMng();
     // Marks the bubbles linked to the top row and the sky bubbles.
     void markAnchored(bool includeMonitored, const MBubble* stopAt, bool* reached);
+    // dropBubbles_step after its walk: what the last walk left unmarked falls;
+    // fell (when given) is set to whether anything did.
+    float dropUnmarked(float start, bool* fell);
+    // The pass; its first drop reuses the last walk when anchorsMarked (nothing
+    // on the board changed since that walk).
+    float turnEndPass(float start, bool anchorsMarked);
     // The stored bubbles in walking order (emptied cells left out), held for the walk.
     BubbleArray walk(bool bottomUp) const;
     // The common filling of the three set-ups.
@@ -285,6 +294,8 @@ private:
 
     // Scratch of the anchor walk, kept between calls.
     std::vector<MBubble*> _anchorWork;
+    // What the last dropFuncAcceRandom let fall (bubbles taken off the board).
+    int _dropCount = 0;
     engine::Vec2 _undoPosition;
     bool _moveFinished = true;
     engine::WeakRef<engine::Node> _bubbleLayer;

@@ -150,8 +150,7 @@ float MBubbleMng::validateBubble() {
         if (shot->playsLandingBounce()) shot->shootAnim(bounce);
         t += shot->checkWaitState(t);
     }
-    const float d = dropBubbles_step(t);
-    const float e = shootEndBubblesLogic(d);
+    const float e = dropThenTurnEnd(t);
     float r = e;
     if (MMapData::getInstance()->getLevelMode() == LevelGameMode_Ghost) {
         MNorGameScene* scene = gameScene();
@@ -203,8 +202,15 @@ float MBubbleMng::bubbleCollisionAction(MBubble* shot) {
 
 float MBubbleMng::dropBubbles_step(float start) {
     markAnchored(true, nullptr, nullptr);
+    return dropUnmarked(start, nullptr);
+}
+
+float MBubbleMng::dropUnmarked(float start, bool* fell) {
     GameModelController::getInstance()->resetCurDropNum();
-    return std::max(dropFuncAcceRandom(start), start);
+    _dropCount = 0;
+    const float end = std::max(dropFuncAcceRandom(start), start);
+    if (fell) *fell = _dropCount != 0;
+    return end;
 }
 
 float MBubbleMng::dropFuncAcceRandom(float start) {
@@ -246,6 +252,7 @@ float MBubbleMng::dropFuncAcceRandom(float start) {
         ++count;
     }
     for (MBubble* b : monitored) result = std::max(result, b->drop(b->getNextIdDelayTime()));
+    _dropCount = count;
     return finishDrop(batList, count, result);
 }
 
@@ -401,9 +408,22 @@ const std::vector<TurnEndRow>& MBubbleMng::turnEndTable() {
 }
 
 float MBubbleMng::shootEndBubblesLogic(float start) {
+    return turnEndPass(start, false);
+}
+
+float MBubbleMng::dropThenTurnEnd(float start) {
+    markAnchored(true, nullptr, nullptr);
+    bool fell = false;
+    const float d = dropUnmarked(start, &fell);
+    // When nothing fell, nothing changed since the walk, which would mark the same bubbles again.
+    return turnEndPass(d, !fell);
+}
+
+float MBubbleMng::turnEndPass(float start, bool anchorsMarked) {
     _passLog.clear();
     float from[3] = {};
-    from[static_cast<int>(TurnEndFrom::Shot)] = dropBubbles_step(start);
+    from[static_cast<int>(TurnEndFrom::Shot)] =
+        anchorsMarked ? dropUnmarked(start, nullptr) : dropBubbles_step(start);
     float end = from[static_cast<int>(TurnEndFrom::Shot)];
     for (const TurnEndRow& row : turnEndTable()) {
         if (row.when && !row.when()) continue;
