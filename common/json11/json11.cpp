@@ -471,27 +471,27 @@ void write(const Json& json, const Layout& layout, std::string& out) {
 bool quickNumber(const char* s, size_t length, double& out) {
     static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (length > 18) return false;  // more than 16 digits
     const char* p = s;
     const char* end = s + length;
     const bool negative = p != end && *p == '-';
     if (negative) ++p;
-    uint64_t digits = 0;
+    uint64_t digits = 0;  // at most 18 digits: no overflow
     int count = 0;
-    int fraction = 0;
-    bool inFraction = false;
+    const char* point = nullptr;
     for (; p != end; ++p) {
-        const char c = *p;
-        if (c >= '0' && c <= '9') {
-            if (++count > 16) return false;
-            digits = digits * 10 + static_cast<unsigned>(c - '0');
-            if (inFraction) ++fraction;
-        } else if (c == '.' && !inFraction) {
-            inFraction = true;
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (digit <= 9) {
+            digits = digits * 10 + digit;
+            ++count;
+        } else if (*p == '.' && !point) {
+            point = p;
         } else {
             return false;
         }
     }
-    if (count == 0 || digits > (uint64_t{1} << 53) || fraction > 22) return false;
+    const long fraction = point ? end - point - 1 : 0;
+    if (count == 0 || count > 16 || digits > (uint64_t{1} << 53) || fraction > 22) return false;
     const double value = static_cast<double>(digits) / kTens[fraction];
     out = negative ? -value : value;
     return true;
