@@ -43,8 +43,10 @@ Node::~Node() {
     // A node dropped without cleanup must not leave callbacks that point at it.
     if (Director* director = Director::getInstanceIfCreated()) {
         if (Scheduler* scheduler = director->getScheduler()) scheduler->unscheduleAllForTarget(this);
-        if (EventDispatcher* dispatcher = director->getEventDispatcher()) {
-            dispatcher->removeEventListenersForTarget(this);
+        if (_sceneListeners != 0) {
+            if (EventDispatcher* dispatcher = director->getEventDispatcher()) {
+                dispatcher->removeEventListenersForTarget(this);
+            }
         }
     }
 }
@@ -506,14 +508,17 @@ private:
 void Node::onEnter() {
     if (!_running) drawingOrderChanged();
     _running = true;
-    const HeldChildren children(_children);
-    for (Node* child : children) {
-        if (child->_parent == this && !child->_running) child->onEnter();
+    if (!_children.empty()) {
+        const HeldChildren children(_children);
+        for (Node* child : children) {
+            if (child->_parent == this && !child->_running) child->onEnter();
+        }
     }
     resume();
 }
 
 void Node::onEnterTransitionDidFinish() {
+    if (_children.empty()) return;
     const HeldChildren children(_children);
     for (Node* child : children) {
         if (child->_parent == this) child->onEnterTransitionDidFinish();
@@ -521,6 +526,7 @@ void Node::onEnterTransitionDidFinish() {
 }
 
 void Node::onExitTransitionDidStart() {
+    if (_children.empty()) return;
     const HeldChildren children(_children);
     for (Node* child : children) {
         if (child->_parent == this) child->onExitTransitionDidStart();
@@ -531,6 +537,7 @@ void Node::onExit() {
     pause();
     if (_running) drawingOrderChanged();
     _running = false;
+    if (_children.empty()) return;
     const HeldChildren children(_children);
     for (Node* child : children) {
         if (child->_parent == this && child->_running) child->onExit();
@@ -541,7 +548,11 @@ void Node::cleanup() {
     ++_cleanupCount;
     stopAllActions();
     unscheduleAllCallbacks();
-    if (EventDispatcher* dispatcher = getEventDispatcher()) dispatcher->removeEventListenersForTarget(this);
+    if (_sceneListeners != 0) {
+        if (EventDispatcher* dispatcher = getEventDispatcher())
+            dispatcher->removeEventListenersForTarget(this);
+    }
+    if (_children.empty()) return;
     const HeldChildren children(_children);
     for (Node* child : children) child->cleanup();
 }
@@ -685,16 +696,28 @@ bool Node::isScheduled(const std::string& key) const {
     return getScheduler()->isScheduled(key, this);
 }
 
+// A node no manager holds actions of, or with no listener bound to it, has
+// nothing there to pause or resume.
 void Node::pause() {
     if (Scheduler* scheduler = getScheduler()) scheduler->pauseTarget(this);
-    if (ActionManager* manager = getActionManager()) manager->pauseTarget(this);
-    if (EventDispatcher* dispatcher = getEventDispatcher()) dispatcher->pauseEventListenersForTarget(this);
+    if (_actionManagersHolding != 0) {
+        if (ActionManager* manager = getActionManager()) manager->pauseTarget(this);
+    }
+    if (_sceneListeners != 0) {
+        if (EventDispatcher* dispatcher = getEventDispatcher())
+            dispatcher->pauseEventListenersForTarget(this);
+    }
 }
 
 void Node::resume() {
     if (Scheduler* scheduler = getScheduler()) scheduler->resumeTarget(this);
-    if (ActionManager* manager = getActionManager()) manager->resumeTarget(this);
-    if (EventDispatcher* dispatcher = getEventDispatcher()) dispatcher->resumeEventListenersForTarget(this);
+    if (_actionManagersHolding != 0) {
+        if (ActionManager* manager = getActionManager()) manager->resumeTarget(this);
+    }
+    if (_sceneListeners != 0) {
+        if (EventDispatcher* dispatcher = getEventDispatcher())
+            dispatcher->resumeEventListenersForTarget(this);
+    }
 }
 
 Scheduler* Node::getScheduler() const {

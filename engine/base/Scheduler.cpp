@@ -71,10 +71,11 @@ void Scheduler::schedule(const SchedulerFunc& callback, void* target, float inte
     t->delay = std::max(0.f, delay);
     t->useDelay = delay > 0.f;
     t->repeat = repeat;
-    t->paused = paused || isTargetPaused(target);
+    TargetState& state = _targets[target];
+    t->paused = paused || state.paused;
     t->fresh = _updating;
     _timers.push_back(t);
-    ++_entriesOf[target];
+    ++state.entries;
 }
 
 void Scheduler::schedule(const SchedulerFunc& callback, void* target, float interval, bool paused,
@@ -91,8 +92,13 @@ void Scheduler::unschedule(const std::string& key, void* target) {
 }
 
 void Scheduler::unscheduleAllForTarget(void* target) {
-    _pausedTargets.erase(target);
-    if (!hasEntries(target)) return;
+    TargetState* state = _targets.find(target);
+    if (!state) return;
+    state->paused = false;
+    if (state->entries == 0) {
+        forgetIfIdle(target, *state);
+        return;
+    }
     for (Timer* t : _timers) {
         if (t->target == target && !t->removed) {
             t->removed = true;
@@ -107,7 +113,12 @@ void Scheduler::unscheduleAll() {
     for (Timer* t : _timers) t->removed = true;
     for (UpdateEntry* u : _updates) u->removed = true;
     for (UpdateEntry* u : _updatesAddedWhileUpdating) u->removed = true;
-    _pausedTargets.clear();
+    std::vector<const void*> idle;
+    _targets.forEach([&idle](const void* target, TargetState& state) {
+        state.paused = false;
+        if (state.entries == 0) idle.push_back(target);
+    });
+    for (const void* target : idle) _targets.erase(target);
     _needsPurge = true;
     if (!_updating) purgeRemoved();
 }
@@ -141,8 +152,9 @@ Scheduler::UpdateEntry* Scheduler::addUpdate(void* target, int priority, bool pa
     u->target = target;
     u->priority = priority;
     u->sequence = _sequence++;
-    u->paused = paused || isTargetPaused(target);
-    ++_entriesOf[target];
+    TargetState& state = _targets[target];
+    u->paused = paused || state.paused;
+    ++state.entries;
     if (_updating) {
         _updatesAddedWhileUpdating.push_back(u);
     } else {
@@ -175,8 +187,9 @@ bool Scheduler::isUpdateScheduled(const void* target) const {
 }
 
 void Scheduler::pauseTarget(void* target) {
-    _pausedTargets.insert(target);
-    if (!hasEntries(target)) return;
+    TargetState& state = _targets[target];
+    state.paused = true;
+    if (state.entries == 0) return;
     for (Timer* t : _timers) {
         if (t->target == target) t->paused = true;
     }
@@ -188,8 +201,13 @@ void Scheduler::pauseTarget(void* target) {
 }
 
 void Scheduler::resumeTarget(void* target) {
-    _pausedTargets.erase(target);
-    if (!hasEntries(target)) return;
+    TargetState* state = _targets.find(target);
+    if (!state) return;
+    state->paused = false;
+    if (state->entries == 0) {
+        forgetIfIdle(target, *state);
+        return;
+    }
     for (Timer* t : _timers) {
         if (t->target == target) t->paused = false;
     }
@@ -201,16 +219,24 @@ void Scheduler::resumeTarget(void* target) {
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {
-    return _pausedTargets.contains(target);
+    const TargetState* state = _targets.find(target);
+    return state && state->paused;
 }
 
 bool Scheduler::hasEntries(const void* target) const {
-    return _entriesOf.find(target) != _entriesOf.end();
+    const TargetState* state = _targets.find(target);
+    return state && state->entries > 0;
 }
 
 void Scheduler::forgetEntry(const void* target) {
-    auto it = _entriesOf.find(target);
-    if (it != _entriesOf.end() && --it->second == 0) _entriesOf.erase(it);
+    TargetState* state = _targets.find(target);
+    if (!state || state->entries == 0) return;
+    --state->entries;
+    forgetIfIdle(target, *state);
+}
+
+void Scheduler::forgetIfIdle(const void* target, const TargetState& state) {
+    if (state.entries == 0 && !state.paused) _targets.erase(target);
 }
 
 void Scheduler::runOnEngineThread(std::function<void()> fn) {

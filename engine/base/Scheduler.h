@@ -13,10 +13,9 @@
 #include <limits>
 #include <mutex>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-#include "engine/base/PointerSet.h"
+#include "engine/base/AddressMap.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -85,10 +84,16 @@ private:
     std::vector<Timer*> _timers;
     std::vector<UpdateEntry*> _updates;
     std::vector<UpdateEntry*> _updatesAddedWhileUpdating;
-    // Entries (live or awaiting purge) per target, so pausing or dropping a
-    // target with nothing scheduled skips the lists.
-    std::unordered_map<const void*, unsigned> _entriesOf;
-    PointerSet _pausedTargets;
+    // What the scheduler knows of a target: its entries (live or awaiting
+    // purge), so pausing or dropping a target with nothing scheduled skips the
+    // lists, and whether it is paused. Held while either is set.
+    struct TargetState {
+        unsigned entries = 0;
+        bool paused = false;
+    };
+    // Drops target's state once it has no entries and is not paused.
+    void forgetIfIdle(const void* target, const TargetState& state);
+    AddressMap<TargetState> _targets;
     float _timeScale = 1.f;
     bool _updating = false;
     bool _needsPurge = false;
