@@ -1,8 +1,12 @@
 #pragma once
 // Class names written in UI files -> the loaders that create those nodes. A
 // default library holds the 19 standard loaders; screens register more.
+#include <cstddef>
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Ref.h"
 
@@ -33,6 +37,26 @@ constexpr const char* kZUVNodeButton = "ZUVNodeButton";
 constexpr const char* kProgressTimer = "ProgressTimer";
 }  // namespace classname
 
+// A fixed table of class names and the functions that make their loaders,
+// kept sorted for lookup; a repeated name keeps its first entry. Tables live
+// as long as the program (libraries point at them).
+class NodeLoaderMakers {
+public:
+    using Make = NodeLoader* (*)();
+    struct Entry {
+        const char* className;
+        Make make;
+    };
+    NodeLoaderMakers(const Entry* entries, size_t count);
+    // None when the name is not in the table.
+    Make find(std::string_view className) const;
+    size_t size() const { return _sorted.size(); }
+    const std::vector<std::pair<std::string_view, Make>>& entries() const { return _sorted; }
+
+private:
+    std::vector<std::pair<std::string_view, Make>> _sorted;
+};
+
 class NodeLoaderLibrary : public engine::Ref {
 public:
     // Autoreleased, with the default loaders; none when it cannot be made.
@@ -44,16 +68,27 @@ public:
     void registerDefaultNodeLoaders();
     // The loader registered first under a name stays; a later one is not kept.
     void registerNodeLoader(const std::string& className, NodeLoader* loader);
+    // Registers every name of makers, as registerNodeLoader would in the table's
+    // order; a loader is made the first time its name is asked for (most files
+    // name a few of the classes a library knows).
+    void registerNodeLoaderMakers(const NodeLoaderMakers& makers);
     NodeLoader* getNodeLoader(const std::string& className) const;
-    // With releaseLoaders, every loader is released; then the map is emptied.
+    // With releaseLoaders, every loader is released; then the library is emptied.
     void purge(bool releaseLoaders);
-    size_t size() const { return _loaders.size(); }
+    // The names registered.
+    size_t size() const;
 
 protected:
     NodeLoaderLibrary() = default;
 
 private:
-    std::map<std::string, NodeLoader*> _loaders;
+    // A name still waiting in a table of makers (none: unknown or already made).
+    NodeLoaderMakers::Make pendingMaker(std::string_view className) const;
+
+    // Loaders registered or already made.
+    mutable std::map<std::string, NodeLoader*, std::less<>> _loaders;
+    // Tables of makers in registration order; a name found in _loaders is made.
+    std::vector<const NodeLoaderMakers*> _makers;
 };
 
 }  // namespace zuvream

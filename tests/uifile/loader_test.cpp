@@ -106,6 +106,52 @@ TEST(UIFileLoaderLibrary, FirstRegistrationStaysAndTheOtherIsNotKept) {
     engine::AutoreleasePool::getInstance()->clear();  // let the pool's references go too
 }
 
+// Loaders of a table are made when first asked for, yet a name keeps the
+// registration that came first, asked for or not.
+TEST(UIFileLoaderLibrary, ATableNameKeepsItsPlaceBeforeItsLoaderIsMade) {
+    static zuvream::NodeLoader* (*const makeNode)() = [] { return zuvream::NodeLoader::create(); };
+    static const zuvream::NodeLoaderMakers::Entry kEntries[] = {
+        {"TableFirst", makeNode}, {"Shared", makeNode}, {"TableFirst", makeNode}};
+    static const zuvream::NodeLoaderMakers table(kEntries, 3);
+    EXPECT_EQ(table.size(), 2u);
+
+    zuvream::NodeLoaderLibrary* library = zuvream::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
+    library->retain();
+    zuvream::NodeLoader* direct = zuvream::NodeLoader::create();
+    direct->retain();
+    library->registerNodeLoader("Shared", direct);  // before the table: stays
+    library->registerNodeLoaderMakers(table);
+    zuvream::NodeLoader* late = zuvream::NodeLoader::create();
+    late->retain();
+    const unsigned lateCount = late->getReferenceCount();
+    // Not asked for yet, still taken: a later registration is not kept.
+    library->registerNodeLoader("TableFirst", late);
+    library->registerNodeLoader("Menu", late);
+    EXPECT_EQ(late->getReferenceCount(), lateCount);
+    EXPECT_EQ(library->size(), 19u + 2u);
+
+    EXPECT_EQ(library->getNodeLoader("Shared"), direct);
+    zuvream::NodeLoader* made = library->getNodeLoader("TableFirst");
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made, late);
+    EXPECT_EQ(library->getNodeLoader("TableFirst"), made);  // made once
+    zuvream::NodeLoader* menu = library->getNodeLoader("Menu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_NE(menu, late);
+    EXPECT_EQ(library->size(), 19u + 2u);
+
+    // The library holds what it made and lets it go with itself.
+    engine::AutoreleasePool::getInstance()->clear();
+    made->retain();
+    EXPECT_EQ(made->getReferenceCount(), 2u);
+    library->release();
+    EXPECT_EQ(made->getReferenceCount(), 1u);
+    EXPECT_EQ(direct->getReferenceCount(), 1u);
+    made->release();
+    direct->release();
+    late->release();
+}
+
 class UIFileLoaderRules : public uifile_test::UIFileTest {};
 
 TEST_F(UIFileLoaderRules, RulesThatReachPastOneProperty) {

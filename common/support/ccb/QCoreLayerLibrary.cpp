@@ -75,13 +75,8 @@ zuvream::NodeLoader* createLoader() {
     return Loader::create();
 }
 
-struct ScreenRegistration {
-    const char* className;
-    zuvream::NodeLoader* (*makeLoader)();
-};
-
 // In registration order.
-const ScreenRegistration kScreens[] = {
+const zuvream::NodeLoaderMakers::Entry kScreens[] = {
     {"QCoreLayer", &createLoader<QCoreLayerLoader>},
     {"QCoreBtnScale", &createLoader<QCoreBtnScaleLoader>},
     {"QCoreBtn", &createLoader<QCoreBtnLoader>},
@@ -158,9 +153,7 @@ zuvream::NodeLoaderLibrary* QCoreLayer::getQCoreLayerLibrary() {
         library = zuvream::NodeLoaderLibrary::create();
         if (!library) return nullptr;
     }
-    for (const ScreenRegistration& screen : kScreens) {
-        if (zuvream::NodeLoader* loader = screen.makeLoader())
-            library->registerNodeLoader(screen.className, loader);
-    }
+    static const zuvream::NodeLoaderMakers screens(kScreens, sizeof(kScreens) / sizeof(kScreens[0]));
+    library->registerNodeLoaderMakers(screens);
     return library;
 }
