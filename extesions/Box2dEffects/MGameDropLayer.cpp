@@ -42,6 +42,12 @@ DropBodyData* dataOf(b2Body* body) {
     return reinterpret_cast<DropBodyData*>(body->GetUserData().pointer);
 }
 
+bool onlyStaticBodies(const b2World& world) {
+    for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext())
+        if (body->GetType() != b2_staticBody) return false;
+    return true;
+}
+
 }  // namespace
 
 MGameDropLayer* MGameDropLayer::Layer() {
@@ -82,6 +88,7 @@ void MGameDropLayer::initSpriteBatchNode(const std::string&) {
 
 void MGameDropLayer::initPhysics() {
     _world = std::make_unique<b2World>(b2Vec2(0.f, -90.f));
+    _wallsPaired = false;
     _world->SetAllowSleeping(true);
     _world->SetContinuousPhysics(true);
     _world->SetContactListener(this);
@@ -200,7 +207,11 @@ void MGameDropLayer::_kill(b2Body* body, DropBodyData* data) {
 
 void MGameDropLayer::update(float dt) {
     if (!_world) return;
+    // Walls alone never move or touch: once their first step has paired them
+    // (with nothing), a step would change nothing until a bubble comes.
+    if (_wallsPaired && onlyStaticBodies(*_world)) return;
     _world->Step(dt, 8, 3);
+    _wallsPaired = true;
     const engine::Size area = gameAreaSize();
     for (b2Body* body = _world->GetBodyList(); body;) {
         b2Body* next = body->GetNext();

@@ -66,6 +66,7 @@ private:
 
     std::unique_ptr<b2World> _world;
     int _liveCount = 0;
+    bool _wallsPaired = false;  // the world has been stepped once
     engine::WeakRef<engine::Node> _b2boxLayerEffect;
     engine::WeakRef<engine::Node> _dropLine;
     engine::WeakRef<engine::Node> _dropLayer;
