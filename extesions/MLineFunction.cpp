@@ -27,13 +27,6 @@ MLineFunction* MLineFunction::getInstance() {
     return instance().get();
 }
 
-engine::Vec2 MLineFunction::goAStep(const engine::Vec2& from, const engine::Vec2& to) const {
-    if (from == to) return from;
-    const float d = from.distance(to);
-    const float r = MMap::GAME_BUBBLE_RADIUS;
-    return r < d ? from + (to - from) * (r / d) : to;
-}
-
 engine::Vec2 MLineFunction::backAStep(const engine::Vec2& from, const engine::Vec2& to) const {
     return goAStep(from, to);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The shooter's collision walk steps: move a point at most one bubble radius
 // towards another. One process-wide instance.
+#include "core/board/MMap.h"
 #include "engine/base/Types.h"
 
 class MLineFunction {
@@ -13,7 +14,13 @@ public:
 
     // from when the points are equal; to when it lies within one radius;
     // otherwise one radius from from towards to.
-    engine::Vec2 goAStep(const engine::Vec2& from, const engine::Vec2& to) const;
+    // Inline: the shooter's walk takes a step for every half tile of its line.
+    engine::Vec2 goAStep(const engine::Vec2& from, const engine::Vec2& to) const {
+        if (from == to) return from;
+        const float d = from.distance(to);
+        const float r = MMap::GAME_BUBBLE_RADIUS;
+        return r < d ? from + (to - from) * (r / d) : to;
+    }
     // The same computation as goAStep.
     engine::Vec2 backAStep(const engine::Vec2& from, const engine::Vec2& to) const;
 

@@ -8,8 +8,8 @@
 
 #include "MapRoad.h"
 #include "TQSceneMng.h"
-#include "components/Bubbles/Attach/MBubbleAttach.h"
 #include "components/Bubbles/Attach/MAttachRegistry.h"
+#include "components/Bubbles/Attach/MBubbleAttach.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
@@ -152,7 +152,9 @@ private:
     // Cells come in ascending order.
     void add(int index, const SeenBubble& seen) {
         if (index < 0) return;
-        if (size_t(index) >= _cells.size()) _cells.resize(size_t(index) + 1);
+        // Grown by halves at least: cells come one by one, in ascending order.
+        if (size_t(index) >= _cells.size())
+            _cells.resize(std::max(size_t(index) + 1, _cells.size() + _cells.size() / 2));
         _cells[size_t(index)] = {true, seen};
         _indices.push_back(index);
         if (seen.type == BubType_Buddy) _buddies.push_back(index);
@@ -349,13 +351,12 @@ struct LevelPlayer::Look {
 };
 
 LevelPlayer::Look& LevelPlayer::look(MShooterLayer* layer) const {
-    std::vector<unsigned char> inputs;
-    layer->aimPathInputs(inputs);
+    layer->aimPathInputs(_inputs);
     FlatBoard board(MBubbleMng::getInstance()->getBubbleMap());
     const int ghost = seeGhost();
-    if (!_look || _look->shooter != layer || _look->inputs != inputs || _look->ghost != ghost ||
+    if (!_look || _look->shooter != layer || _look->inputs != _inputs || _look->ghost != ghost ||
         !_look->board.sameAs(board)) {
-        _look = std::make_shared<Look>(layer, std::move(inputs), std::move(board), ghost);
+        _look = std::make_shared<Look>(layer, _inputs, std::move(board), ghost);
     }
     return *_look;
 }

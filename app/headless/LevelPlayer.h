@@ -66,6 +66,7 @@ private:
     std::mt19937 _random;
     float _lastShotValue = 0.f;
     mutable std::shared_ptr<Look> _look;
+    mutable std::vector<unsigned char> _inputs;  // read by every look, kept for its room
 };
 
 struct LevelOutcome {

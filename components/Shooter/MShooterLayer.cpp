@@ -309,9 +309,10 @@ void MShooterLayer::aimPathFor(const engine::Vec2& point, ShootModule::Path& out
 
 void MShooterLayer::aimPathInputs(std::vector<unsigned char>& out) const {
     out.clear();
+    // Byte by byte: a few bytes a bubble, into room kept from the last read.
     auto put = [&out](const auto& value) {
         const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-        out.insert(out.end(), bytes, bytes + sizeof value);
+        for (size_t i = 0; i < sizeof value; ++i) out.push_back(bytes[i]);
     };
     const bool aims = aimsNow();
     put(aims);

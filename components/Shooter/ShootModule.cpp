@@ -48,13 +48,18 @@ ShootModule::ShootModule()
 
 namespace {
 
-// The board's bubble in cell (column, row) of the board, or none off it.
-MBubble* bubbleAt(const MBubbleMng& board, int column, int row) {
-    if (column < 0 || row < 0 || column >= static_cast<int>(MMap::MapSize.x) ||
-        row >= static_cast<int>(MMap::MapSize.y)) {
-        return nullptr;
-    }
-    return board.getBubbleWithGrid(engine::Vec2(static_cast<float>(column), static_cast<float>(row)), false);
+constexpr int kColumns = static_cast<int>(MMap::MapSize.x);
+constexpr int kRows = static_cast<int>(MMap::MapSize.y);
+
+// The board's bubble in cell (column, row) of the board, or none off it or
+// monitored: getBubbleWithGrid(cell, false) read straight from the map, as
+// the walk asks it five times a step.
+MBubble* bubbleAt(const BubbleMap& map, int column, int row) {
+    if (column < 0 || row < 0 || column >= kColumns || row >= kRows) return nullptr;
+    // An even row holds one column fewer (grid2Index's rule).
+    if ((row & 1) == 0 && column >= kColumns - 1) return nullptr;
+    MBubble* bubble = map.at(row * kColumns + column);
+    return bubble && !bubble->isMonitor() ? bubble : nullptr;
 }
 
 }  // namespace
@@ -65,6 +70,7 @@ bool ShootModule::findCollisionBubble(engine::Vec2& from, engine::Vec2& to,
     const engine::Vec2 end = to;
     engine::Vec2 at = from;
     const MBubbleMng& board = *MBubbleMng::getInstance();
+    const BubbleMap& map = board.getBubbleMap();
     const MLineFunction& line = *MLineFunction::getInstance();
     // The board stands still while the line is walked.
     const float offset = board.getCurrentOffset();
@@ -86,7 +92,7 @@ bool ShootModule::findCollisionBubble(engine::Vec2& from, engine::Vec2& to,
         bool aheadFound = false;
         for (int i = 0; i < 5; ++i) {
             if (rows[i] > lowest) continue;
-            MBubble* bubble = bubbleAt(board, MMap::locationColumn(probes[i].x, rows[i]), rows[i]);
+            MBubble* bubble = bubbleAt(map, MMap::locationColumn(probes[i].x, rows[i]), rows[i]);
             if (!bubble) continue;
             if (!filter || filter(bubble)) {
                 from = at;
