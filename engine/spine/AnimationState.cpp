@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/spine/Skeleton.h"
@@ -12,6 +14,13 @@ namespace {
 
 const std::string kEmptyName;
 constexpr int kMaxLoopsPerStep = 10000;  // completions reported for one update at most
+
+bool sameBits(float a, float b) {
+    std::uint32_t x, y;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
+}
 
 template <class Key, class Value>
 float sample(const std::vector<Key>& keys, float time, Value value) {
@@ -42,6 +51,7 @@ const std::string& TrackEntry::getAnimationName() const {
 }
 
 float TrackEntry::getAnimationTime() const {
+    _state->settle();
     const float duration = getAnimationDuration();
     if (duration <= 0) return 0;
     if (_loop) return std::fmod(_trackTime, duration);
@@ -99,6 +109,7 @@ TrackEntry* AnimationState::newEntry(int track, const Animation* animation, bool
                                      const TrackEntry* last) {
     _entries.push_back(std::unique_ptr<TrackEntry>(new TrackEntry()));
     TrackEntry* e = _entries.back().get();
+    e->_state = this;
     e->_animation = animation;
     e->_track = track;
     e->_loop = loop;
@@ -142,6 +153,7 @@ TrackEntry* AnimationState::start(int track, const Animation* animation, bool lo
 }
 
 TrackEntry* AnimationState::setAnimation(int track, const std::string& name, bool loop) {
+    settle();
     if (!validTrack(track, "set animation")) return nullptr;
     const Animation* animation = _data->findAnimation(name);
     if (!animation) {
@@ -152,11 +164,13 @@ TrackEntry* AnimationState::setAnimation(int track, const std::string& name, boo
 }
 
 TrackEntry* AnimationState::setEmptyAnimation(int track, float mixDuration) {
+    settle();
     if (!validTrack(track, "set empty animation")) return nullptr;
     return start(track, nullptr, false, mixDuration, true);
 }
 
 void AnimationState::setEmptyAnimations(float mixDuration) {
+    settle();
     for (size_t i = 0; i < _tracks.size(); ++i) {
         if (_tracks[i]) setEmptyAnimation(static_cast<int>(i), mixDuration);
     }
@@ -181,6 +195,7 @@ TrackEntry* AnimationState::queue(int track, const Animation* animation, bool lo
 }
 
 TrackEntry* AnimationState::addAnimation(int track, const std::string& name, bool loop, float delay) {
+    settle();
     if (!validTrack(track, "add animation")) return nullptr;
     const Animation* animation = _data->findAnimation(name);
     if (!animation) {
@@ -191,6 +206,7 @@ TrackEntry* AnimationState::addAnimation(int track, const std::string& name, boo
 }
 
 TrackEntry* AnimationState::addEmptyAnimation(int track, float mixDuration, float delay) {
+    settle();
     if (!validTrack(track, "add empty animation")) return nullptr;
     return queue(track, nullptr, false, delay, mixDuration, true);
 }
@@ -208,6 +224,7 @@ void AnimationState::setCurrent(int track, TrackEntry* entry) {
 }
 
 void AnimationState::clearTrack(int track) {
+    settle();
     TrackEntry* current = getCurrent(track);
     if (!current) return;
     _tracks[static_cast<size_t>(track)] = nullptr;
@@ -218,6 +235,7 @@ void AnimationState::clearTrack(int track) {
 }
 
 void AnimationState::clearTracks() {
+    settle();
     const bool outer = !_draining;
     _draining = true;  // one delivery pass for every track
     for (size_t i = 0; i < _tracks.size(); ++i) clearTrack(static_cast<int>(i));
@@ -276,6 +294,7 @@ void AnimationState::drain() {
 }
 
 bool AnimationState::atRest() const {
+    settle();
     for (const TrackEntry* e : _tracks) {
         if (e && !restsAt(*e)) return false;
     }
@@ -283,18 +302,44 @@ bool AnimationState::atRest() const {
 }
 
 bool AnimationState::updateAtRest(float dt) {
+    // Nothing changed since the last step at rest (every change settles first):
+    // this one is only counted.
+    if (_restSteps != 0 && !_draining) {
+        if (sameBits(dt, _restDt)) {
+            ++_restSteps;
+            return true;
+        }
+        // A step of no time adds +-0 (finite scales) to times that are never -0.
+        if (dt == 0 && _restScalesFinite) return true;
+    }
+    settle();
     if (!(dt >= 0) || !std::isfinite(dt) || _draining || !_notices.empty()) return false;
     const float delta = dt * _timeScale;
+    bool finite = std::isfinite(_timeScale);
     for (const TrackEntry* e : _tracks) {
-        if (e && !(restsAt(*e) && delta * e->_timeScale >= 0)) return false;
+        if (!e) continue;
+        if (!(restsAt(*e) && delta * e->_timeScale >= 0)) return false;
+        finite = finite && std::isfinite(e->_timeScale);
     }
-    // Nothing can fall due: only the track times move, as advance moves them.
+    // Nothing can fall due: only the track times move, added when next read.
+    _restScalesFinite = finite;
+    _restDt = dt;
+    _restSteps = 1;
+    return true;
+}
+
+void AnimationState::settleRest() const {
+    const unsigned long long steps = _restSteps;
+    _restSteps = 0;
+    // The steps' additions one by one, as advance makes them.
+    const float delta = _restDt * _timeScale;
     for (TrackEntry* e : _tracks) {
         if (!e) continue;
         const float d = delta * e->_timeScale;
-        e->_trackTime = e->_trackTime + d;
+        float time = e->_trackTime;
+        for (unsigned long long i = 0; i < steps; ++i) time = time + d;
+        e->_trackTime = time;
     }
-    return true;
 }
 
 void AnimationState::update(float dt) {
@@ -412,6 +457,8 @@ void AnimationState::fireTimeline(TrackEntry& entry, float from, float to) {
 }
 
 void AnimationState::apply(Skeleton& skeleton) const {
+    settle();
+    ++skeleton._edits;  // bones written without BoneValue's count
     for (const TrackEntry* entry : _tracks) {
         if (entry && entry->_delay <= 0) applyEntry(*entry, skeleton, 1.f);
     }
@@ -432,10 +479,13 @@ void AnimationState::restoreToSetup(const Animation* from, const Animation* keep
         }
         Bone& bone = *bones[static_cast<size_t>(tl.bone)];
         const BoneData& setup = bone.getData();
-        if (!tl.rotate.empty() && !keepsRotate) bone.rotation += (setup.rotation - bone.rotation) * alpha;
+        float& rotation = bone.rotation.raw();
+        float& x = bone.x.raw();
+        float& y = bone.y.raw();
+        if (!tl.rotate.empty() && !keepsRotate) rotation += (setup.rotation - rotation) * alpha;
         if (!tl.translate.empty() && !keepsTranslate) {
-            bone.x += (setup.x - bone.x) * alpha;
-            bone.y += (setup.y - bone.y) * alpha;
+            x += (setup.x - x) * alpha;
+            y += (setup.y - y) * alpha;
         }
     }
 }
@@ -461,13 +511,16 @@ void AnimationState::applyEntry(const TrackEntry& entry, Skeleton& skeleton, flo
         if (!tl.rotate.empty()) {
             const float target =
                 setup.rotation + sample(tl.rotate, time, [](const RotateKey& k) { return k.angle; });
-            bone.rotation += (target - bone.rotation) * a;
+            float& rotation = bone.rotation.raw();
+            rotation += (target - rotation) * a;
         }
         if (!tl.translate.empty()) {
             const float x = setup.x + sample(tl.translate, time, [](const TranslateKey& k) { return k.x; });
             const float y = setup.y + sample(tl.translate, time, [](const TranslateKey& k) { return k.y; });
-            bone.x += (x - bone.x) * a;
-            bone.y += (y - bone.y) * a;
+            float& boneX = bone.x.raw();
+            float& boneY = bone.y.raw();
+            boneX += (x - boneX) * a;
+            boneY += (y - boneY) * a;
         }
     }
     for (const SlotTimeline& tl : entry._animation->slots) {

@@ -54,16 +54,16 @@ public:
     int getTrackIndex() const { return _track; }
 
     bool getLoop() const { return _loop; }
-    void setLoop(bool loop) { _loop = loop; }
+    void setLoop(bool loop);
     // Seconds still to wait before this entry (current on its track) advances.
     float getDelay() const { return _delay; }
     float getTimeScale() const { return _timeScale; }
-    void setTimeScale(float scale) { _timeScale = scale; }
+    void setTimeScale(float scale);
     float getMixDuration() const { return _mixDuration; }
     void setMixDuration(float seconds) { _mixDuration = seconds; }
     float getMixTime() const { return _mixTime; }
     // Seconds played, loops unrolled; and the same folded into the animation.
-    float getTrackTime() const { return _trackTime; }
+    float getTrackTime() const;
     float getAnimationTime() const;
     TrackEntry* getNext() const { return _next; }
     TrackEntry* getMixingFrom() const { return _mixingFrom; }
@@ -91,6 +91,7 @@ private:
     void notify(EventType type, const Event* event);
     float trackComplete() const;
 
+    AnimationState* _state = nullptr;
     const Animation* _animation = nullptr;
     int _track = 0;
     bool _loop = false;
@@ -147,7 +148,10 @@ public:
     float getDefaultMix() const { return _defaultMix; }
 
     float getTimeScale() const { return _timeScale; }
-    void setTimeScale(float scale) { _timeScale = scale; }
+    void setTimeScale(float scale) {
+        settle();
+        _timeScale = scale;
+    }
 
     // Every notification of every entry, after the entry's own listeners.
     void setListener(TrackEntry::Listener listener) { _listener = std::move(listener); }
@@ -162,7 +166,8 @@ public:
     bool atRest() const;
     // When the state is at rest and stays so over dt (no track runs
     // backwards), moves the track times as update(dt) would and answers
-    // true; else changes nothing and answers false.
+    // true; else changes nothing and answers false. Steps at rest are only
+    // counted: the times are added up when anything reads or changes the state.
     bool updateAtRest(float dt);
     // Notifications posted so far; every change of what the tracks play posts one.
     unsigned long long changeCount() const { return _posted; }
@@ -170,6 +175,7 @@ public:
     void apply(Skeleton& skeleton) const;
 
 private:
+    friend class TrackEntry;
     struct Notice {
         TrackEntry* entry;
         EventType type;
@@ -196,19 +202,43 @@ private:
     void post(TrackEntry* entry, EventType type, const Event* event = nullptr);
     void drain();
     void applyEntry(const TrackEntry& entry, Skeleton& skeleton, float alpha) const;
+    // Adds the track times of the steps counted at rest.
+    void settle() const {
+        if (_restSteps != 0) settleRest();
+    }
+    void settleRest() const;
     static void restoreToSetup(const Animation* from, const Animation* keep, Skeleton& skeleton, float alpha);
 
+    // What a step at rest reads first.
+    mutable unsigned long long _restSteps = 0;  // steps at rest whose times are not added yet
+    mutable float _restDt = 0;                  // the dt of each of them
+    bool _restScalesFinite = false;             // the state's and every track's time scale
+    bool _draining = false;
+    unsigned long long _posted = 0;
+    float _timeScale = 1;
     std::shared_ptr<const SkeletonData> _data;
     std::vector<TrackEntry*> _tracks;
     std::vector<std::unique_ptr<TrackEntry>> _entries;  // every entry not yet freed
     std::deque<Notice> _notices;
     std::map<std::pair<std::string, std::string>, float> _mixes;
     float _defaultMix = 0;
-    float _timeScale = 1;
-    bool _draining = false;
-    unsigned long long _posted = 0;
     size_t _disposedWaiting = 0;  // disposed entries not yet freed
     TrackEntry::Listener _listener;
 };
+
+inline float TrackEntry::getTrackTime() const {
+    _state->settle();
+    return _trackTime;
+}
+
+inline void TrackEntry::setLoop(bool loop) {
+    _state->settle();
+    _loop = loop;
+}
+
+inline void TrackEntry::setTimeScale(float scale) {
+    _state->settle();
+    _timeScale = scale;
+}
 
 }  // namespace engine::spine

@@ -37,10 +37,11 @@ void Bone::setToSetupPose() {
 
 void Bone::updateWorldTransform() {
     // Most bones keep their turn from frame to frame.
+    const float turn = rotation;
     std::uint32_t bits;
-    std::memcpy(&bits, &rotation, sizeof bits);
+    std::memcpy(&bits, &turn, sizeof bits);
     if (!_turnKnown || bits != _turnBits) {
-        const float r = degreesToRadians(rotation);
+        const float r = degreesToRadians(turn);
         _cos = std::cos(r);
         _sin = std::sin(r);
         _turnBits = bits;
@@ -160,6 +161,13 @@ void Skeleton::notePose() {
     }
 }
 
+bool Skeleton::bonesStillMatchNote() const {
+    const unsigned long long writes = BoneValue::writes();
+    if (!bonesMatchNote()) return false;
+    _notedWrites = writes;
+    return true;
+}
+
 bool Skeleton::bonesMatchNote() const {
     if (_notedBones.size() != _bones.size()) return false;
     for (size_t i = 0; i < _bones.size(); ++i) {
@@ -176,6 +184,7 @@ bool Skeleton::bonesMatchNote() const {
 }
 
 void Skeleton::keepNotedPose(unsigned long long stamp) {
+    _notedWrites = BoneValue::writes();
     _poseNoted = bonesMatchNote();
     _notedStamp = stamp;
     _notedEdits = _edits;

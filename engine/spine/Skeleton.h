@@ -2,6 +2,7 @@
 // The live pose of one skeleton: bones with their local values and world
 // transform, slots with their current attachment, the active skin. World
 // coordinates are those of the skeleton node (its local space).
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +13,53 @@
 
 namespace engine::spine {
 
+class AnimationState;
+
+// A bone's local value, read and written as a float. Writes from outside the
+// animation state's own posing are counted, one count for all bones, so a
+// skeleton holding a noted pose compares its bones only after some bone was
+// written.
+class BoneValue {
+public:
+    BoneValue(float v = 0.f) : _v(v) {}
+    BoneValue(const BoneValue& other) = default;
+    BoneValue& operator=(const BoneValue& other) { return *this = other._v; }
+    BoneValue& operator=(float v) {
+        _v = v;
+        s_writes.fetch_add(1, std::memory_order_relaxed);
+        return *this;
+    }
+    // As the built-in compound assignments: computed in the wider type, then stored.
+    template <class T>
+    BoneValue& operator+=(T v) {
+        return *this = static_cast<float>(_v + v);
+    }
+    template <class T>
+    BoneValue& operator-=(T v) {
+        return *this = static_cast<float>(_v - v);
+    }
+    template <class T>
+    BoneValue& operator*=(T v) {
+        return *this = static_cast<float>(_v * v);
+    }
+    template <class T>
+    BoneValue& operator/=(T v) {
+        return *this = static_cast<float>(_v / v);
+    }
+    operator float() const { return _v; }
+
+    // Writes counted so far.
+    static unsigned long long writes() { return s_writes.load(std::memory_order_relaxed); }
+
+private:
+    friend class AnimationState;
+    // The state's posing, counted per skeleton instead.
+    float& raw() { return _v; }
+
+    float _v;
+    static inline std::atomic<unsigned long long> s_writes{0};
+};
+
 class Bone {
 public:
     const BoneData& getData() const { return *_data; }
@@ -19,7 +67,7 @@ public:
     Bone* getParent() const { return _parent; }
 
     // Local values, relative to the parent bone; degrees counter-clockwise.
-    float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
+    BoneValue x = 0.f, y = 0.f, rotation = 0.f, scaleX = 1.f, scaleY = 1.f;
 
     // Valid after Skeleton::updateWorldTransform().
     float getWorldX() const { return _world.tx; }
@@ -104,25 +152,32 @@ public:
     void keepNotedPose(unsigned long long stamp);
     void forgetNotedPose() { _poseNoted = false; }
     bool holdsNotedPose(unsigned long long stamp) const {
-        return _poseNoted && _notedStamp == stamp && _notedEdits == _edits && bonesMatchNote();
+        return _poseNoted && _notedStamp == stamp && _notedEdits == _edits &&
+               (_notedWrites == BoneValue::writes() || bonesStillMatchNote());
     }
 
 private:
+    friend class AnimationState;
     struct LocalPose {
         float x, y, rotation, scaleX, scaleY;
     };
     bool bonesMatchNote() const;
+    // After some bone was written: compares, and when still the same notes
+    // the write count, so the next asks need not compare again.
+    bool bonesStillMatchNote() const;
 
+    // The pose note's own fields first: a resting skeleton reads only these.
+    // Counts slot changes, world transform updates and the state's posing.
+    unsigned long long _edits = 0;
+    unsigned long long _notedStamp = 0;
+    unsigned long long _notedEdits = 0;
+    mutable unsigned long long _notedWrites = 0;  // BoneValue::writes() when the bones last matched
+    bool _poseNoted = false;
     std::shared_ptr<const SkeletonData> _data;
     std::vector<std::unique_ptr<Bone>> _bones;
     std::vector<std::unique_ptr<Slot>> _slots;
     const Skin* _skin = nullptr;
-    // Counts slot changes and world transform updates, for the pose note.
-    unsigned long long _edits = 0;
     std::vector<LocalPose> _notedBones;
-    unsigned long long _notedStamp = 0;
-    unsigned long long _notedEdits = 0;
-    bool _poseNoted = false;
 };
 
 }  // namespace engine::spine

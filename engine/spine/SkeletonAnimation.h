@@ -114,23 +114,24 @@ private:
     void poseSkeleton();
     void placeFollowers();
 
-    std::string _dataFile;
-    std::string _atlasFile;
-    std::shared_ptr<const Atlas> _atlas;
+    // What an update at rest reads, side by side.
     std::unique_ptr<Skeleton> _skeleton;
     std::unique_ptr<AnimationState> _state;
-    // A skeleton rebuilt by a listener while the state runs: the old one lives
-    // until the outermost call into the state returns.
-    std::vector<std::unique_ptr<Skeleton>> _retiredSkeletons;
-    std::vector<std::unique_ptr<AnimationState>> _retiredStates;
     int _updating = 0;  // depth of calls into the state: listeners may call again
     float _timeScale = 1.f;
-    std::array<TrackEntry::Listener, 6> _listeners;
     struct Follower {
         Node* node;  // retained
         int bone;
     };
     std::vector<Follower> _followers;
+    std::string _dataFile;
+    std::string _atlasFile;
+    std::shared_ptr<const Atlas> _atlas;
+    // A skeleton rebuilt by a listener while the state runs: the old one lives
+    // until the outermost call into the state returns.
+    std::vector<std::unique_ptr<Skeleton>> _retiredSkeletons;
+    std::vector<std::unique_ptr<AnimationState>> _retiredStates;
+    std::array<TrackEntry::Listener, 6> _listeners;
 };
 
 }  // namespace engine::spine

@@ -142,6 +142,23 @@ TEST_F(SkeletonNodeTest, AnEndedOneShotKeepsPosingItsLastKey) {
          },
          90, 40, "hand_open"},
         {"set-up pose", [](SkeletonAnimation& h) { h.setToSetupPose(); }, 90, 40, "hand_open"},
+        {"the bones alone to the set-up pose", [](SkeletonAnimation& h) { h.setBonesToSetupPose(); }, 90, 40,
+         "hand_open"},
+        {"one bone to its set-up pose", [](SkeletonAnimation& h) { h.findBone("arm")->setToSetupPose(); }, 90,
+         40, "hand_open"},
+        {"the animated bone turned on by a compound write",
+         [](SkeletonAnimation& h) { h.findBone("arm")->rotation += 5; }, 90, 40, "hand_open"},
+        {"another bone's value copied in",
+         [](SkeletonAnimation& h) { h.findBone("arm")->rotation = h.findBone("body")->rotation; }, 90, 40,
+         "hand_open"},
+        {"another state's pose applied to the skeleton",
+         [](SkeletonAnimation& h) {
+             AnimationState other(h.getSkeletonData());
+             other.setAnimation(0, "wave", false);
+             other.update(0.25f);  // before its slot key: bones only
+             other.apply(*h.getSkeleton());
+         },
+         90, 40, "hand_open"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -184,6 +201,41 @@ TEST_F(SkeletonNodeTest, AnEndedOneShotKeepsPosingItsLastKey) {
         }
         hero->removeFromParent();
     }
+}
+
+// Track times of an ended one-shot add up bit for bit as one step after
+// another would, whenever they are read, across time scale changes.
+TEST_F(SkeletonNodeTest, RestingTrackTimesAddUpStepByStep) {
+    SkeletonAnimation* watched = makeHero();
+    SkeletonAnimation* left = makeHero();
+    ASSERT_NE(watched, nullptr);
+    ASSERT_NE(left, nullptr);
+    TrackEntry* seen = watched->setAnimation(0, "wave", false);
+    TrackEntry* unseen = left->setAnimation(0, "wave", false);
+    const std::function<void(SkeletonAnimation&, TrackEntry&)> changes[] = {
+        [](SkeletonAnimation&, TrackEntry&) {},
+        [](SkeletonAnimation& h, TrackEntry&) { h.getState()->setTimeScale(1.5f); },
+        [](SkeletonAnimation&, TrackEntry& e) { e.setTimeScale(0.3f); },
+        [](SkeletonAnimation& h, TrackEntry&) { h.setTimeScale(2.5f); },
+        [](SkeletonAnimation& h, TrackEntry&) { h.findBone("arm")->rotation = 3; },
+    };
+    int frame = 0;
+    for (const auto& change : changes) {
+        change(*watched, *seen);
+        change(*left, *unseen);
+        for (int i = 0; i < 150; ++i, ++frame) {
+            const float before = seen->getTrackTime();  // read each step: added one step at a time
+            if (i % 7 == 3) {
+                stepFrames(1, 0.f);  // a frame of no time moves no time
+                ASSERT_EQ(seen->getTrackTime(), before);
+            }
+            stepFrames(1);
+        }
+        ASSERT_EQ(unseen->getTrackTime(), seen->getTrackTime()) << "frame " << frame;
+        ASSERT_EQ(unseen->getAnimationTime(), seen->getAnimationTime());
+    }
+    EXPECT_GT(seen->getTrackTime(), 5.f);
+    EXPECT_FLOAT_EQ(left->findBone("arm")->rotation, 90);
 }
 
 TEST_F(SkeletonNodeTest, ACompletionListenerMayRemoveTheNode) {
