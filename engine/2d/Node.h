@@ -275,6 +275,7 @@ protected:
 private:
     friend class ActionManager;
     friend class EventDispatcher;
+    friend class Scheduler;
     // Action managers holding actions of this node; with none, stopping and
     // asking about its actions skip the managers' lookup.
     unsigned _actionManagersHolding = 0;
@@ -285,6 +286,12 @@ private:
     // Scene-graph listeners bound to this node; with none, pausing, resuming
     // and dropping it skip the dispatcher's lists.
     unsigned _sceneListeners = 0;
+    // Until a node first schedules something (or is paused through the
+    // scheduler by name), the scheduler holds nothing of it and the node keeps
+    // its scheduler pause itself; the scheduler takes it over at the first
+    // registration.
+    bool _knownToScheduler = false;
+    bool _pausedForScheduler = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/2d/Node.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -216,6 +217,62 @@ void Scheduler::resumeTarget(void* target) {
             if (u->target == target) u->paused = false;
         }
     }
+}
+
+void Scheduler::adopt(Node* node) {
+    if (!node || node->_knownToScheduler) return;
+    node->_knownToScheduler = true;
+    if (node->_pausedForScheduler) pauseTarget(static_cast<void*>(node));
+    node->_pausedForScheduler = false;
+}
+
+void Scheduler::schedule(const SchedulerFunc& callback, Node* target, float interval, unsigned repeat,
+                         float delay, bool paused, const std::string& key) {
+    adopt(target);
+    schedule(callback, static_cast<void*>(target), interval, repeat, delay, paused, key);
+}
+
+void Scheduler::schedule(const SchedulerFunc& callback, Node* target, float interval, bool paused,
+                         const std::string& key) {
+    schedule(callback, target, interval, REPEAT_FOREVER, 0.f, paused, key);
+}
+
+void Scheduler::scheduleUpdate(Node* target, int priority, bool paused, const SchedulerFunc& update) {
+    adopt(target);
+    scheduleUpdate(static_cast<void*>(target), priority, paused, update);
+}
+
+void Scheduler::scheduleUpdate(Node* target, int priority, bool paused, UpdateFunction update) {
+    adopt(target);
+    scheduleUpdate(static_cast<void*>(target), priority, paused, update);
+}
+
+void Scheduler::pauseTarget(Node* target) {
+    if (target && !target->_knownToScheduler) {
+        target->_pausedForScheduler = true;
+        return;
+    }
+    pauseTarget(static_cast<void*>(target));
+}
+
+void Scheduler::resumeTarget(Node* target) {
+    if (target && !target->_knownToScheduler) {
+        target->_pausedForScheduler = false;
+        return;
+    }
+    resumeTarget(static_cast<void*>(target));
+}
+
+bool Scheduler::isTargetPaused(const Node* target) const {
+    if (target && !target->_knownToScheduler) return target->_pausedForScheduler;
+    return isTargetPaused(static_cast<const void*>(target));
+}
+
+void Scheduler::unscheduleAllForTarget(Node* target) {
+    // Dropping clears the pause; the address is still asked after, for entries
+    // made with the node as a plain address.
+    if (target && !target->_knownToScheduler) target->_pausedForScheduler = false;
+    unscheduleAllForTarget(static_cast<void*>(target));
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {

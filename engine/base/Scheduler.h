@@ -20,6 +20,7 @@
 
 namespace engine {
 
+class Node;
 using SchedulerFunc = std::function<void(float)>;
 
 class Scheduler : public Ref {
@@ -60,6 +61,21 @@ public:
     void resumeTarget(void* target);
     bool isTargetPaused(const void* target) const;
 
+    // A node as target: the scheduler learns of it at its first registration,
+    // so pausing, resuming and dropping a node that never scheduled anything
+    // costs no lookup here. Pass nodes as Node* (not as a plain address), or
+    // their pause is not seen.
+    void schedule(const SchedulerFunc& callback, Node* target, float interval, unsigned repeat, float delay,
+                  bool paused, const std::string& key);
+    void schedule(const SchedulerFunc& callback, Node* target, float interval, bool paused,
+                  const std::string& key);
+    void scheduleUpdate(Node* target, int priority, bool paused, const SchedulerFunc& update);
+    void scheduleUpdate(Node* target, int priority, bool paused, UpdateFunction update);
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+    bool isTargetPaused(const Node* target) const;
+    void unscheduleAllForTarget(Node* target);
+
     void setTimeScale(float scale) { _timeScale = scale; }
     float getTimeScale() const { return _timeScale; }
 
@@ -75,6 +91,8 @@ private:
     Timer* findTimer(const std::string& key, const void* target) const;
     void fireTimer(Timer& timer, double dt);
     void purgeRemoved();
+    // Takes over a node's own pause before its first registration.
+    void adopt(Node* node);
     bool hasEntries(const void* target) const;
     void forgetEntry(const void* target);
     void insertUpdate(UpdateEntry* entry);

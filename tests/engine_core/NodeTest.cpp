@@ -6,6 +6,7 @@
 #include "engine/2d/Layer.h"
 #include "engine/2d/Node.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Scheduler.h"
 #include "engine/base/WeakRef.h"
 
 namespace engine_test {
@@ -138,7 +139,8 @@ TEST_F(NodeTest, WorldConversionsChainThroughParents) {
 TEST_F(NodeTest, KeptWorldTransformsFollowEveryChange) {
     const auto fresh = [](const Node* n) {
         AffineTransform t = n->getNodeToParentTransform();
-        for (const Node* p = n->getParent(); p; p = p->getParent()) t = t.concat(p->getNodeToParentTransform());
+        for (const Node* p = n->getParent(); p; p = p->getParent())
+            t = t.concat(p->getNodeToParentTransform());
         return t;
     };
     const auto same = [](const AffineTransform& x, const AffineTransform& y) {
@@ -153,9 +155,11 @@ TEST_F(NodeTest, KeptWorldTransformsFollowEveryChange) {
         {"grandparent rotation", [](Node*, Node* a, Node*, Node*) { a->setRotation(30.f); }},
         {"root skew", [](Node* root, Node*, Node*, Node*) { root->setSkewX(10.f); }},
         {"parent anchor", [](Node*, Node*, Node* b, Node*) { b->setAnchorPoint(Vec2(0.25f, 1.f)); }},
-        {"parent size under an anchor", [](Node*, Node*, Node* b, Node*) { b->setContentSize(Size(80.f, 10.f)); }},
+        {"parent size under an anchor",
+         [](Node*, Node*, Node* b, Node*) { b->setContentSize(Size(80.f, 10.f)); }},
         {"anchor ignored", [](Node*, Node* a, Node*, Node*) { a->setIgnoreAnchorPointForPosition(true); }},
-        {"moved to another parent", [](Node* root, Node*, Node*, Node* c) {
+        {"moved to another parent",
+         [](Node* root, Node*, Node*, Node* c) {
              c->retain();
              c->removeFromParent();
              root->addChild(c);
@@ -281,6 +285,91 @@ TEST_F(NodeTest, RemovalWithoutCleanupPausesActionsAndTimersUntilReadded) {
     mover->removeFromParent();
     EXPECT_FALSE(mover->isScheduled("tick"));
     mover->release();
+}
+
+// A node's pause holds the timers and updates it gets later, however it was
+// paused and whether they come through the node or straight from the
+// scheduler with the node as target.
+TEST_F(NodeTest, APausedNodesLaterTimersAndUpdatesStartPaused) {
+    enum class Pause { LeftTheScene, ByTheNode, ByTheScheduler };
+    enum class Add { NodeTimer, SchedulerTimer, SchedulerUpdate };
+    const Pause pauses[] = {Pause::LeftTheScene, Pause::ByTheNode, Pause::ByTheScheduler};
+    const Add adds[] = {Add::NodeTimer, Add::SchedulerTimer, Add::SchedulerUpdate};
+    for (Pause pause : pauses) {
+        for (Add add : adds) {
+            const std::string what =
+                "pause " + std::to_string(int(pause)) + ", add " + std::to_string(int(add));
+            Director::resetForTest();
+            Scene* scene = runningScene();
+            Scheduler* scheduler = director()->getScheduler();
+            Node* node = Node::create();
+            scene->addChild(node);
+            stepFrames(1);
+            if (pause == Pause::LeftTheScene) {
+                node->retain();
+                node->removeFromParentAndCleanup(false);
+            } else if (pause == Pause::ByTheNode) {
+                node->pause();
+            } else {
+                scheduler->pauseTarget(node);
+            }
+            EXPECT_TRUE(scheduler->isTargetPaused(node)) << what;
+            int fired = 0;
+            if (add == Add::NodeTimer) {
+                node->schedule([&](float) { ++fired; }, "tick");
+            } else if (add == Add::SchedulerTimer) {
+                scheduler->schedule([&](float) { ++fired; }, node, 0.f, false, "tick");
+            } else {
+                scheduler->scheduleUpdate(node, 0, false, [&](float) { ++fired; });
+            }
+            stepFrames(3);
+            EXPECT_EQ(fired, 0) << what;
+            EXPECT_TRUE(scheduler->isTargetPaused(node)) << what;
+            if (pause == Pause::LeftTheScene) {
+                scene->addChild(node);
+                node->release();
+            } else if (pause == Pause::ByTheNode) {
+                node->resume();
+            } else {
+                scheduler->resumeTarget(node);
+            }
+            EXPECT_FALSE(scheduler->isTargetPaused(node)) << what;
+            stepFrames(2);
+            EXPECT_EQ(fired, 2) << what;
+            node->removeFromParent();
+        }
+    }
+}
+
+// Timers and updates a node got straight from the scheduler go with its
+// cleanup, and with the node itself when it goes without one.
+TEST_F(NodeTest, SchedulerEntriesOfANodeGoWithItsCleanupAndItsEnd) {
+    Scene* scene = runningScene();
+    Scheduler* scheduler = director()->getScheduler();
+    int fired = 0;
+    Node* cleaned = Node::create();
+    scene->addChild(cleaned);
+    scheduler->schedule([&](float) { ++fired; }, cleaned, 0.f, false, "tick");
+    scheduler->scheduleUpdate(cleaned, 0, false, [&](float) { ++fired; });
+    // Never in a scene, so never paused: it runs until it goes.
+    Node* loose = Node::create();
+    loose->retain();
+    scheduler->schedule([&](float) { ++fired; }, loose, 0.f, false, "tick");
+    scheduler->scheduleUpdate(loose, 0, false, [&](float) { ++fired; });
+    stepFrames(1);
+    EXPECT_EQ(fired, 4);
+    cleaned->retain();
+    cleaned->removeFromParent();
+    EXPECT_FALSE(scheduler->isScheduled("tick", cleaned));
+    EXPECT_FALSE(scheduler->isUpdateScheduled(cleaned));
+    EXPECT_FALSE(scheduler->isTargetPaused(cleaned));
+    cleaned->release();
+    const void* looseAddress = loose;
+    loose->release();
+    EXPECT_FALSE(scheduler->isScheduled("tick", looseAddress));
+    EXPECT_FALSE(scheduler->isUpdateScheduled(looseAddress));
+    stepFrames(2);
+    EXPECT_EQ(fired, 4);
 }
 
 // Records its life-cycle calls in a shared list.
