@@ -146,6 +146,25 @@ public:
     }
     // Occupied cells, ascending.
     const std::vector<int>& indices() const { return _indices; }
+    // Cells up to the last occupied one.
+    size_t cellCount() const { return _cells.size(); }
+    // Whether the bubble in cell hangs from the top row through bubbles, the
+    // board as it is; worked out once, when first asked.
+    bool hangsAsIs(int index) const {
+        if (!_hungRead) findHung();
+        return index >= 0 && size_t(index) < _hung.size() && _hung[size_t(index)];
+    }
+    // Whether every neighbour link between bubbles runs both ways, but those
+    // from bubbles no link reaches (a cell off the grid's columns).
+    bool linksRunBothWays() const {
+        if (!_hungRead) findHung();
+        return _bothWays;
+    }
+    // Top-row bubbles no link reaches (they hang, and hold what they link to).
+    const std::vector<int>& unreachedTop() const {
+        if (!_hungRead) findHung();
+        return _unreachedTop;
+    }
     const std::vector<int>& buddies() const { return _buddies; }
 
 private:
@@ -164,6 +183,45 @@ private:
         _first = _indices.front();
         _last = _indices.back();
     }
+    void findHung() const {
+        _hungRead = true;
+        _hung.assign(_cells.size(), 0);
+        std::vector<int> walk;
+        const int top = empty() ? 0 : rowOf(first());
+        std::vector<unsigned char> reached(_cells.size(), 0);
+        for (const int index : _indices)
+            forNeighbours(index, [&](int next) {
+                if (at(next)) reached[size_t(next)] = 1;
+            });
+        for (const int index : _indices) {
+            bool oneWay = false;
+            forNeighbours(index, [&](int next) {
+                if (!at(next)) return;
+                bool back = false;
+                forNeighbours(next, [&](int again) { back = back || again == index; });
+                oneWay = oneWay || !back;
+            });
+            if (!oneWay) continue;
+            if (reached[size_t(index)])
+                _bothWays = false;
+            else if (rowOf(index) == top)
+                _unreachedTop.push_back(index);
+        }
+        for (const int index : _indices) {
+            if (rowOf(index) != top) break;
+            _hung[size_t(index)] = 1;
+            walk.push_back(index);
+        }
+        while (!walk.empty()) {
+            const int cell = walk.back();
+            walk.pop_back();
+            forNeighbours(cell, [&](int next) {
+                if (!at(next) || _hung[size_t(next)]) return;
+                _hung[size_t(next)] = 1;
+                walk.push_back(next);
+            });
+        }
+    }
 
     struct Cell {
         bool present = false;
@@ -174,6 +232,10 @@ private:
     std::vector<int> _buddies;
     int _first = 0;
     int _last = 0;
+    mutable std::vector<unsigned char> _hung;  // by cell, once read
+    mutable std::vector<int> _unreachedTop;
+    mutable bool _bothWays = true;
+    mutable bool _hungRead = false;
 };
 
 // Flags over cell indices, all clear, covering every cell up to row maxRow + 2.
@@ -214,8 +276,9 @@ int ghostReach(const FlatBoard& board, const CellFlags& gone, int filled, int gh
 
 // What popping group (its cells flagged in inGroup) is worth: the group, what
 // falls once it is gone (flagged in gone with the group) and the buddies freed.
-float judgePops(const FlatBoard& board, const CellFlags& inGroup, const std::vector<int>& group, int maxRow,
-                CellFlags& gone) {
+// Walks the whole board down from the top row.
+float judgePopsFromTop(const FlatBoard& board, const CellFlags& inGroup, const std::vector<int>& group,
+                       int maxRow, CellFlags& gone) {
     const int top = board.empty() ? 0 : rowOf(board.first());
     // What stays hung from the top row once the group is gone; the rest falls.
     CellFlags hung(maxRow);
@@ -248,6 +311,79 @@ float judgePops(const FlatBoard& board, const CellFlags& inGroup, const std::vec
         forNeighbours(popped, [&](int next) {
             const SeenBubble* seen = board.at(next);
             if (seen && seen->type == BubType_Buddy && hung.test(next)) buddies += 0.5f;
+        });
+    return 10.f + group.size() + falling * 1.5f + buddies * 25.f;
+}
+
+// The same worth as judgePopsFromTop, walking only from the group's neighbours.
+float judgePops(const FlatBoard& board, const CellFlags& inGroup, const std::vector<int>& group, int maxRow,
+                CellFlags& gone) {
+    if (!board.linksRunBothWays()) return judgePopsFromTop(board, inGroup, group, maxRow, gone);
+    const int top = board.empty() ? 0 : rowOf(board.first());
+    // What a top-row bubble no link reaches holds (it stays when not popped).
+    std::vector<int> held;
+    for (const int source : board.unreachedTop()) {
+        if (inGroup.test(source)) continue;
+        forNeighbours(source, [&](int next) {
+            if (board.at(next) && !inGroup.test(next)) held.push_back(next);
+        });
+    }
+    auto holds = [&](int index) {
+        return rowOf(index) == top || std::find(held.begin(), held.end(), index) != held.end();
+    };
+    // Taking the group away can cut loose only bubbles next to it: from each
+    // (hung before) a walk goes on until it reaches the top row or a bubble
+    // of an earlier walk, which got there (a walk that gets nowhere meets all
+    // its bubbles); a walk that gets nowhere falls whole. Bubbles that hung
+    // from nothing before fall too.
+    std::vector<int> walkOf(board.cellCount(), 0);  // 0: no walk met it
+    std::vector<unsigned char> walkFalls{0};        // by walk
+    std::vector<int> open;
+    for (const int popped : group)
+        forNeighbours(popped, [&](int start) {
+            if (!board.at(start) || inGroup.test(start) || walkOf[size_t(start)] || !board.hangsAsIs(start))
+                return;
+            const int walk = static_cast<int>(walkFalls.size());
+            walkFalls.push_back(0);
+            walkOf[size_t(start)] = walk;
+            bool hung = holds(start);
+            open.assign(1, start);
+            while (!hung && !open.empty()) {
+                const int at = open.back();
+                open.pop_back();
+                const size_t from = open.size();
+                forNeighbours(at, [&](int next) {
+                    if (hung || !board.at(next) || inGroup.test(next)) return;
+                    if (const int met = walkOf[size_t(next)]) {
+                        if (met != walk) hung = true;
+                        return;
+                    }
+                    walkOf[size_t(next)] = walk;
+                    if (holds(next)) hung = true;
+                    open.push_back(next);
+                });
+                // Upward neighbours are walked first: the top is where a walk ends.
+                std::reverse(open.begin() + static_cast<std::ptrdiff_t>(from), open.end());
+            }
+            walkFalls[size_t(walk)] = !hung;
+        });
+    auto hangs = [&](int index) {
+        if (!board.at(index) || inGroup.test(index) || !board.hangsAsIs(index)) return false;
+        return !walkFalls[size_t(walkOf[size_t(index)])];
+    };
+    float falling = 0.f, buddies = 0.f;
+    for (const int index : board.indices()) {
+        if (hangs(index)) continue;
+        gone.set(index);
+        if (inGroup.test(index)) continue;
+        falling += 1.f;
+        if (board.at(index)->type == BubType_Buddy) buddies += 1.f;
+    }
+    // Buddies next to the popped group are freed too.
+    for (const int popped : group)
+        forNeighbours(popped, [&](int next) {
+            const SeenBubble* seen = board.at(next);
+            if (seen && seen->type == BubType_Buddy && hangs(next)) buddies += 0.5f;
         });
     return 10.f + group.size() + falling * 1.5f + buddies * 25.f;
 }
