@@ -92,6 +92,7 @@ void ParticleSystemQuad::fillQuadIndices(std::vector<uint16_t>& indices, size_t 
 }
 
 bool ParticleSystemQuad::allocMemory(int count) {
+    _unwrittenQuads = 0;  // new quads, zeroed
     if (_batchNode) {
         _quads.clear();
         _indices.clear();
@@ -105,6 +106,7 @@ void ParticleSystemQuad::initIndices() {
 }
 
 void ParticleSystemQuad::setTotalParticles(int count) {
+    settleQuads();
     if (!changeTotalParticles(count, _quads, _indices)) return;
     initIndices();
     updateTexCoords();
@@ -176,6 +178,7 @@ void ParticleSystemQuad::updateTexCoords() {
 
 void ParticleSystemQuad::setBatchNode(ParticleBatchNode* batchNode) {
     if (_batchNode == batchNode) return;
+    settleQuads();
     ParticleBatchNode* old = _batchNode;
     ParticleSystem::setBatchNode(batchNode);
     if (!batchNode) {
@@ -190,11 +193,11 @@ void ParticleSystemQuad::setBatchNode(ParticleBatchNode* batchNode) {
     }
 }
 
-void ParticleSystemQuad::writeQuad(V3F_C4B_T2F_Quad& quad, size_t i, const Vec2& centre) const {
-    const auto& d = _particleData;
+void ParticleSystemQuad::writeQuad(V3F_C4B_T2F_Quad& quad, const ParticleData& d, size_t i,
+                                   const Vec2& centre, const QuadInputs& in) {
     const float half = d.size[i] / 2;
-    const float x1 = -half * _extentLeft, x2 = half * _extentRight;
-    const float y1 = -half * _extentBottom, y2 = half * _extentTop;
+    const float x1 = -half * in.extentLeft, x2 = half * in.extentRight;
+    const float y1 = -half * in.extentBottom, y2 = half * in.extentTop;
     const float theta = -degreesToRadians(d.rotation[i]);
     const float c = std::cos(theta), s = std::sin(theta);
     auto corner = [&](float x, float y) {
@@ -207,60 +210,95 @@ void ParticleSystemQuad::writeQuad(V3F_C4B_T2F_Quad& quad, size_t i, const Vec2&
 
     float r = d.colorR[i], g = d.colorG[i], b = d.colorB[i];
     const float a = d.colorA[i];
-    if (_opacityModifyRGB) {
+    if (in.opacityModifyRGB) {
         r *= a;
         g *= a;
         b *= a;
     }
     auto byte = [](float v) { return uint8_t(v < 0.f ? 0.f : v > 255.f ? 255.f : v); };
-    const float o = _displayedOpacity;
-    const Color4B color(byte(float(int(r * 255.f * _displayedColor.r / 255.f)) * o / 255.f),
-                        byte(float(int(g * 255.f * _displayedColor.g / 255.f)) * o / 255.f),
-                        byte(float(int(b * 255.f * _displayedColor.b / 255.f)) * o / 255.f),
+    const float o = in.displayedOpacity;
+    const Color3B& tint = in.displayedColor;
+    const Color4B color(byte(float(int(r * 255.f * tint.r / 255.f)) * o / 255.f),
+                        byte(float(int(g * 255.f * tint.g / 255.f)) * o / 255.f),
+                        byte(float(int(b * 255.f * tint.b / 255.f)) * o / 255.f),
                         byte(o * (a * 255.f) / 255.f));
     quad.bl.colors = quad.br.colors = quad.tl.colors = quad.tr.colors = color;
-    quad.bl.texCoords = _texBL;
-    quad.br.texCoords = _texBR;
-    quad.tl.texCoords = _texTL;
-    quad.tr.texCoords = _texTR;
+    quad.bl.texCoords = in.texBL;
+    quad.br.texCoords = in.texBR;
+    quad.tl.texCoords = in.texTL;
+    quad.tr.texCoords = in.texTR;
 }
 
-void ParticleSystemQuad::updateParticleQuads() {
-    if (_particleCount <= 0) return;
-    Vec2 current;
+ParticleSystemQuad::QuadInputs ParticleSystemQuad::quadInputs() {
+    QuadInputs in;
+    in.positionType = _positionType;
     if (_positionType == PositionType::FREE)
-        current = convertToWorldSpace(Vec2::ZERO);
+        in.current = convertToWorldSpace(Vec2::ZERO);
     else if (_positionType == PositionType::RELATIVE)
-        current = _position;
+        in.current = _position;
+    if (_batchNode) in.offset = _position;
+    in.worldToNode = getWorldToNodeTransform();
+    in.texBL = _texBL;
+    in.texBR = _texBR;
+    in.texTL = _texTL;
+    in.texTR = _texTR;
+    in.extentLeft = _extentLeft;
+    in.extentRight = _extentRight;
+    in.extentBottom = _extentBottom;
+    in.extentTop = _extentTop;
+    in.opacityModifyRGB = _opacityModifyRGB;
+    in.displayedOpacity = _displayedOpacity;
+    in.displayedColor = _displayedColor;
+    return in;
+}
 
-    V3F_C4B_T2F_Quad* quads = nullptr;
-    Vec2 offset;
-    if (_batchNode) {
-        TextureAtlas* atlas = _batchNode->getTextureAtlas();
-        quads = atlas->getQuads();
-        offset = _position;
-    } else {
-        quads = _quads.data();
-    }
-    const size_t capacity = _batchNode ? _batchNode->getTextureAtlas()->getCapacity() : _quads.size();
-    const AffineTransform worldToNode = getWorldToNodeTransform();
+void ParticleSystemQuad::writeQuads(V3F_C4B_T2F_Quad* quads, size_t capacity, int from, int to,
+                                    const QuadInputs& in) const {
     const auto& d = _particleData;
-    for (int p = 0; p < _particleCount; ++p) {
+    for (int p = from; p < to; ++p) {
         const size_t i = size_t(p);
         const size_t slot = _batchNode ? size_t(_atlasIndex) + d.atlasIndex[i] : i;
         if (slot >= capacity) continue;
         Vec2 centre(d.posx[i], d.posy[i]);
-        if (_positionType == PositionType::FREE) {
-            const Vec2 p1 = worldToNode.apply(current);
-            const Vec2 p2 = worldToNode.apply(Vec2(d.startPosX[i], d.startPosY[i]));
-            centre = centre - (p1 - p2) + offset;
-        } else if (_positionType == PositionType::RELATIVE) {
-            centre = centre - (current - Vec2(d.startPosX[i], d.startPosY[i])) + offset;
+        if (in.positionType == PositionType::FREE) {
+            const Vec2 p1 = in.worldToNode.apply(in.current);
+            const Vec2 p2 = in.worldToNode.apply(Vec2(d.startPosX[i], d.startPosY[i]));
+            centre = centre - (p1 - p2) + in.offset;
+        } else if (in.positionType == PositionType::RELATIVE) {
+            centre = centre - (in.current - Vec2(d.startPosX[i], d.startPosY[i])) + in.offset;
         } else {
-            centre = centre + offset;
+            centre = centre + in.offset;
         }
-        writeQuad(quads[slot], i, centre);
+        writeQuad(quads[slot], d, i, centre, in);
     }
+}
+
+void ParticleSystemQuad::settleQuads() const {
+    if (_unwrittenQuads <= 0) return;
+    const int count = _unwrittenQuads;
+    _unwrittenQuads = 0;
+    writeQuads(_quads.data(), _quads.size(), 0, count, _unwrittenInputs);
+}
+
+void ParticleSystemQuad::updateParticleQuads() {
+    if (_batchNode) {
+        if (_particleCount <= 0) return;
+        TextureAtlas* atlas = _batchNode->getTextureAtlas();
+        writeQuads(atlas->getQuads(), atlas->getCapacity(), 0, _particleCount, quadInputs());
+        return;
+    }
+    if (_particleCount <= 0) {
+        // Nothing new to write; the last update's quads are what stays.
+        settleQuads();
+        return;
+    }
+    // Past the live count the last update's quads stay as they were: written
+    // now, while their particles are as they were (an update moves only the
+    // live ones and fills dead slots below the live count).
+    if (_unwrittenQuads > _particleCount)
+        writeQuads(_quads.data(), _quads.size(), _particleCount, _unwrittenQuads, _unwrittenInputs);
+    _unwrittenInputs = quadInputs();
+    _unwrittenQuads = _particleCount;
 }
 
 void ParticleSystemQuad::postStep() {
@@ -269,6 +307,7 @@ void ParticleSystemQuad::postStep() {
 
 void ParticleSystemQuad::draw() {
     if (_particleCount <= 0 || _batchNode) return;
+    settleQuads();
     QuadCommand command;
     command.globalZOrder = _globalZOrder;
     command.textureName = _texture ? _texture->getName() : 0;

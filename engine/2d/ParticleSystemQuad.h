@@ -2,6 +2,9 @@
 // The particle system drawn as one textured quad per live particle, all in
 // one quad command. The quad covers a frame's trimmed part of the particle's
 // square, so trimmed and rotated sprite frames draw at their untrimmed place.
+// Outside a batch, an update notes what its quads are made of and they are
+// written when drawn or read (a system under a hidden parent updates every
+// frame and is never drawn); they are the same quads either way.
 #include <string>
 #include <vector>
 
@@ -47,7 +50,10 @@ public:
     static void fillQuadIndices(std::vector<uint16_t>& indices, size_t quadCount);
 
     // Own quads (none while batched), for tests.
-    const std::vector<V3F_C4B_T2F_Quad>& getQuads() const { return _quads; }
+    const std::vector<V3F_C4B_T2F_Quad>& getQuads() const {
+        settleQuads();
+        return _quads;
+    }
     const std::vector<uint16_t>& getIndices() const { return _indices; }
     int getUploadCount() const { return _uploads; }
 
@@ -55,9 +61,31 @@ protected:
     ParticleSystemQuad();
     bool allocMemory(int count);
     void initIndices();
-    void writeQuad(V3F_C4B_T2F_Quad& quad, size_t particle, const Vec2& centre) const;
+    // Everything but the particle arrays that an update's quads are made of.
+    struct QuadInputs {
+        PositionType positionType = PositionType::FREE;
+        Vec2 current;  // the system's place (free: in the world; relative: in its parent)
+        AffineTransform worldToNode;
+        Vec2 offset;  // inside a batch: the system's position
+        Tex2F texBL, texBR, texTL, texTR;
+        float extentLeft = 0.f, extentRight = 0.f, extentBottom = 0.f, extentTop = 0.f;
+        bool opacityModifyRGB = false;
+        uint8_t displayedOpacity = 255;
+        Color3B displayedColor;
+    };
+    QuadInputs quadInputs();
+    // Quads [from, to) of the particles as they stand, into quads (capacity slots).
+    void writeQuads(V3F_C4B_T2F_Quad* quads, size_t capacity, int from, int to, const QuadInputs& in) const;
+    static void writeQuad(V3F_C4B_T2F_Quad& quad, const ParticleData& d, size_t particle, const Vec2& centre,
+                          const QuadInputs& in);
+    // Writes the quads of the last update that are not written yet.
+    void settleQuads() const;
 
-    std::vector<V3F_C4B_T2F_Quad> _quads;
+    mutable std::vector<V3F_C4B_T2F_Quad> _quads;
+    // Quads [0, _unwrittenQuads) are the last update's, not written yet; the
+    // particles they are made of stay as they are until the next update.
+    mutable int _unwrittenQuads = 0;
+    QuadInputs _unwrittenInputs;
     std::vector<uint16_t> _indices;
     // Corner texture coordinates of the current picture: bl, br, tl, tr.
     Tex2F _texBL, _texBR, _texTL, _texTR;

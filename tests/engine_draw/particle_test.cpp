@@ -2,8 +2,10 @@
 // the particle switches of the engine configuration, quads and batching.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "DrawTestSupport.h"
 #include "engine/2d/ParticleBatchNode.h"
@@ -208,6 +210,64 @@ TEST_F(ParticleTest, QuadsCarryColourOpacityAndTrimmedFramePlacement) {
     EXPECT_FLOAT_EQ(quad.bl.vertices.y, -8.f);
     EXPECT_EQ(quad.bl.colors.a, 128);
     EXPECT_FLOAT_EQ(quad.br.texCoords.u, 16.f / 64.f);
+}
+
+// Quads read late are those each update wrote: the live ones of the last
+// update, and past them the ones earlier updates left, whatever moved, changed
+// colour or picture in between.
+TEST_F(ParticleTest, QuadsReadLateAreTheOnesEachUpdateWrote) {
+    writeFile("spark.png", drawtest::kPng64x32);
+    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage("spark.png");
+    // The quads after each of 200 updates: read at every update or only at
+    // some (every 17th, and after the last).
+    auto run = [&](ParticleSystem::PositionType type, bool readEach) {
+        engine::EffectRandom::getInstance().setSeed(29);
+        engine::Node* holder = engine::Node::create();
+        ParticleSystemQuad* system = steadyEmitter(20);
+        holder->addChild(system);
+        system->setPositionType(type);
+        system->setTexture(texture);
+        system->setEmissionRate(30.f);
+        system->setLife(0.5f);
+        system->setLifeVar(0.4f);
+        system->setSpeed(40.f);
+        system->setStartSpinVar(180.f);
+        system->setEndColor(engine::Color4F(0.2f, 0.8f, 0.4f, 0.f));
+        std::vector<std::vector<engine::V3F_C4B_T2F_Quad>> seen;
+        for (int frame = 0; frame < 200; ++frame) {
+            holder->setPosition(engine::Vec2(float(frame % 23), float(frame % 7) * 3.f));
+            system->setPosition(engine::Vec2(float(frame % 5), 0.f));
+            if (frame % 11 == 0) system->setOpacity(uint8_t(255 - frame));
+            if (frame % 13 == 0) system->setColor(engine::Color3B(uint8_t(frame), 200, uint8_t(255 - frame)));
+            if (frame == 40)
+                system->setTextureWithRect(texture, engine::Rect(0, 0, 16, 16), true, engine::Vec2(4, 2),
+                                           engine::Size(24, 24));
+            if (frame == 60) system->addParticles(-5);
+            if (frame == 80) system->stopSystem();  // drains to none
+            if (frame == 120) system->resetSystem();
+            if (frame == 150) system->setTotalParticles(30);
+            if (frame == 170) system->setTotalParticles(12);
+            system->update(1.f / 60.f);
+            if (readEach || frame % 17 == 0 || frame == 199) seen.push_back(system->getQuads());
+            if (!readEach && frame % 17 != 0 && frame != 199) seen.emplace_back();
+        }
+        holder->removeChild(system, true);
+        return seen;
+    };
+    for (const auto type : {ParticleSystem::PositionType::FREE, ParticleSystem::PositionType::RELATIVE,
+                            ParticleSystem::PositionType::GROUPED}) {
+        const auto each = run(type, true);
+        const auto some = run(type, false);
+        ASSERT_EQ(each.size(), some.size());
+        for (size_t frame = 0; frame < each.size(); ++frame) {
+            if (some[frame].empty()) continue;
+            ASSERT_EQ(each[frame].size(), some[frame].size());
+            EXPECT_EQ(std::memcmp(each[frame].data(), some[frame].data(),
+                                  each[frame].size() * sizeof(engine::V3F_C4B_T2F_Quad)),
+                      0)
+                << "position type " << int(type) << ", update " << frame;
+        }
+    }
 }
 
 TEST_F(ParticleTest, DictionaryFileConfiguresTheSystem) {
