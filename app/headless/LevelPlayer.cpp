@@ -90,6 +90,23 @@ std::array<int, MMapDirection::Count> neighboursOf(int index) {
     return table[size_t(index)];
 }
 
+// Whether the cell links to a neighbour that does not link back (a cell off
+// the grid's columns), from a table filled as far as the cells asked for.
+bool linksOneWay(int index) {
+    static std::vector<unsigned char> table;
+    while (table.size() <= size_t(index)) {
+        const int cell = static_cast<int>(table.size());
+        bool oneWay = false;
+        for (const int next : neighboursOf(cell)) {
+            if (next < 0) continue;
+            const auto back = neighboursOf(next);
+            oneWay = oneWay || std::find(back.begin(), back.end(), cell) == back.end();
+        }
+        table.push_back(oneWay);
+    }
+    return table[size_t(index)];
+}
+
 template <class Visit>
 void forNeighbours(int index, Visit visit) {
     if (index < 0) {
@@ -160,6 +177,11 @@ public:
         if (!_hungRead) findHung();
         return _bothWays;
     }
+    // Bubbles that hang from nothing, the board as it is, ascending.
+    const std::vector<int>& loose() const {
+        if (!_hungRead) findHung();
+        return _loose;
+    }
     // Top-row bubbles no link reaches (they hang, and hold what they link to).
     const std::vector<int>& unreachedTop() const {
         if (!_hungRead) findHung();
@@ -194,14 +216,7 @@ private:
                 if (at(next)) reached[size_t(next)] = 1;
             });
         for (const int index : _indices) {
-            bool oneWay = false;
-            forNeighbours(index, [&](int next) {
-                if (!at(next)) return;
-                bool back = false;
-                forNeighbours(next, [&](int again) { back = back || again == index; });
-                oneWay = oneWay || !back;
-            });
-            if (!oneWay) continue;
+            if (!linksOneWay(index)) continue;
             if (reached[size_t(index)])
                 _bothWays = false;
             else if (rowOf(index) == top)
@@ -221,6 +236,8 @@ private:
                 walk.push_back(next);
             });
         }
+        for (const int index : _indices)
+            if (!_hung[size_t(index)]) _loose.push_back(index);
     }
 
     struct Cell {
@@ -234,6 +251,7 @@ private:
     int _last = 0;
     mutable std::vector<unsigned char> _hung;  // by cell, once read
     mutable std::vector<int> _unreachedTop;
+    mutable std::vector<int> _loose;
     mutable bool _bothWays = true;
     mutable bool _hungRead = false;
 };
@@ -338,7 +356,7 @@ float judgePops(const FlatBoard& board, const CellFlags& inGroup, const std::vec
     // from nothing before fall too.
     std::vector<int> walkOf(board.cellCount(), 0);  // 0: no walk met it
     std::vector<unsigned char> walkFalls{0};        // by walk
-    std::vector<int> open;
+    std::vector<int> open, walked;
     for (const int popped : group)
         forNeighbours(popped, [&](int start) {
             if (!board.at(start) || inGroup.test(start) || walkOf[size_t(start)] || !board.hangsAsIs(start))
@@ -346,6 +364,7 @@ float judgePops(const FlatBoard& board, const CellFlags& inGroup, const std::vec
             const int walk = static_cast<int>(walkFalls.size());
             walkFalls.push_back(0);
             walkOf[size_t(start)] = walk;
+            walked.push_back(start);
             bool hung = holds(start);
             open.assign(1, start);
             while (!hung && !open.empty()) {
@@ -359,6 +378,7 @@ float judgePops(const FlatBoard& board, const CellFlags& inGroup, const std::vec
                         return;
                     }
                     walkOf[size_t(next)] = walk;
+                    walked.push_back(next);
                     if (holds(next)) hung = true;
                     open.push_back(next);
                 });
@@ -371,21 +391,29 @@ float judgePops(const FlatBoard& board, const CellFlags& inGroup, const std::vec
         if (!board.at(index) || inGroup.test(index) || !board.hangsAsIs(index)) return false;
         return !walkFalls[size_t(walkOf[size_t(index)])];
     };
-    float falling = 0.f, buddies = 0.f;
-    for (const int index : board.indices()) {
-        if (hangs(index)) continue;
+    // What falls: the loose bubbles, the walks that got nowhere, and the group
+    // itself (gone, not counted). Counts of whole and half bubbles add up to
+    // the same sums in any order.
+    int falling = 0, halfBuddies = 0;
+    auto fall = [&](int index) {
         gone.set(index);
-        if (inGroup.test(index)) continue;
-        falling += 1.f;
-        if (board.at(index)->type == BubType_Buddy) buddies += 1.f;
-    }
+        ++falling;
+        if (board.at(index)->type == BubType_Buddy) halfBuddies += 2;
+    };
+    for (const int index : board.loose())
+        if (!inGroup.test(index)) fall(index);
+    for (const int index : walked)
+        if (walkFalls[size_t(walkOf[size_t(index)])]) fall(index);
+    for (const int index : group)
+        if (board.at(index)) gone.set(index);
     // Buddies next to the popped group are freed too.
     for (const int popped : group)
         forNeighbours(popped, [&](int next) {
             const SeenBubble* seen = board.at(next);
-            if (seen && seen->type == BubType_Buddy && hangs(next)) buddies += 0.5f;
+            if (seen && seen->type == BubType_Buddy && hangs(next)) ++halfBuddies;
         });
-    return 10.f + group.size() + falling * 1.5f + buddies * 25.f;
+    return 10.f + group.size() + static_cast<float>(falling) * 1.5f +
+           static_cast<float>(halfBuddies) * 0.5f * 25.f;
 }
 
 float judgeOnFlatBoard(const FlatBoard& board, int cell, int colour, int ghost) {
