@@ -697,9 +697,14 @@ bool Node::isScheduled(const std::string& key) const {
 }
 
 // A node no manager holds actions of, or with no listener bound to it, has
-// nothing there to pause or resume.
+// nothing there to pause or resume; one the scheduler does not know yet keeps
+// its pause itself (see Scheduler::pauseTarget(Node*)).
 void Node::pause() {
-    if (Scheduler* scheduler = getScheduler()) scheduler->pauseTarget(this);
+    if (!_knownToScheduler) {
+        _pausedForScheduler = true;
+    } else if (Scheduler* scheduler = getScheduler()) {
+        scheduler->pauseTarget(this);
+    }
     if (_actionManagersHolding != 0) {
         if (ActionManager* manager = getActionManager()) manager->pauseTarget(this);
     }
@@ -710,7 +715,11 @@ void Node::pause() {
 }
 
 void Node::resume() {
-    if (Scheduler* scheduler = getScheduler()) scheduler->resumeTarget(this);
+    if (!_knownToScheduler) {
+        _pausedForScheduler = false;
+    } else if (Scheduler* scheduler = getScheduler()) {
+        scheduler->resumeTarget(this);
+    }
     if (_actionManagersHolding != 0) {
         if (ActionManager* manager = getActionManager()) manager->resumeTarget(this);
     }

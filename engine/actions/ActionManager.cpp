@@ -246,6 +246,10 @@ void ActionManager::update(float dt) {
 
 void ActionManager::purge() {
     if (_updating || _dirty.empty()) return;
+    if (_dirty.size() == 1 && _graveyard.size() <= kMaxDeadInPurgeOne) {
+        purgeOne();
+        return;
+    }
     std::vector<Element*> dirty;
     dirty.swap(_dirty);
     // The lists' room is kept between purges; a purge started from inside
@@ -253,22 +257,12 @@ void ActionManager::purge() {
     std::vector<Node*> releasedTargets;
     releasedTargets.swap(_spareReleased);
     for (Element* element : dirty) {
-        element->dirty = false;
-        if (element->liveCount == 0) {
-            Node* target = element->target;
-            --target->_actionManagersHolding;
-            releasedTargets.push_back(target);
-            dropElement(*element);
-            continue;
-        }
-        auto& list = element->actions;
-        list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return !e.action; }),
-                   list.end());
+        if (Node* target = tidy(*element)) releasedTargets.push_back(target);
     }
     // Keep the room of the list for the next purge.
     dirty.clear();
     if (_dirty.empty()) _dirty.swap(dirty);
-    if (_holes > 16 && _holes * 2 > _elements.size()) compact();
+    compactWhenHoley();
     std::vector<Action*> dead;
     dead.swap(_graveyard);
     // Releasing may destroy nodes whose cleanup comes back here.
@@ -278,6 +272,39 @@ void ActionManager::purge() {
     if (_graveyard.empty()) _graveyard.swap(dead);
     releasedTargets.clear();
     if (_spareReleased.capacity() < releasedTargets.capacity()) _spareReleased.swap(releasedTargets);
+}
+
+void ActionManager::purgeOne() {
+    Element* element = _dirty.back();
+    _dirty.pop_back();
+    Node* released = tidy(*element);
+    compactWhenHoley();
+    // Releasing may destroy nodes whose cleanup comes back here: the lists are
+    // left empty first, as purge() leaves them.
+    Action* dead[kMaxDeadInPurgeOne];
+    const size_t deadCount = _graveyard.size();
+    for (size_t i = 0; i < deadCount; ++i) dead[i] = _graveyard[i];
+    _graveyard.clear();
+    for (size_t i = 0; i < deadCount; ++i) dead[i]->release();
+    if (released) released->release();
+}
+
+Node* ActionManager::tidy(Element& element) {
+    element.dirty = false;
+    if (element.liveCount == 0) {
+        Node* target = element.target;
+        --target->_actionManagersHolding;
+        dropElement(element);
+        return target;
+    }
+    auto& list = element.actions;
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return !e.action; }),
+               list.end());
+    return nullptr;
+}
+
+void ActionManager::compactWhenHoley() {
+    if (_holes > 16 && _holes * 2 > _elements.size()) compact();
 }
 
 void ActionManager::compact() {

@@ -76,7 +76,16 @@ private:
     // Tidies the elements that lost actions, and only those, so stopping one
     // target's actions costs the same however many targets run actions.
     void purge();
-    // Closes the holes released targets left in _elements, keeping the order.
+    // The same for the one element listed, when it left few actions behind:
+    // no list changes hands (one target's actions stopping outside an update).
+    void purgeOne();
+    static constexpr size_t kMaxDeadInPurgeOne = 8;
+    // Drops a listed element whose actions all ended (answering its target,
+    // still to be released) or closes the gaps in its list.
+    Node* tidy(Element& element);
+    // Closes the holes released targets left in _elements, keeping the order,
+    // once they outnumber the live elements.
+    void compactWhenHoley();
     void compact();
 
     // In the order the targets got their first action, owning the elements; a

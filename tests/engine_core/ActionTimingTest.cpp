@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -249,6 +250,44 @@ TEST_F(ActionTiming, TargetsKeepTheirOrderWhileOthersStopAndReleaseTheirNodes) {
         expected.push_back(1000);  // started last, runs last
     }
     EXPECT_EQ(order, expected);
+}
+
+// Stopping a node's actions releases them at once; when that release stops
+// another node's actions (a call-back's captured state going away), both are
+// tidied, each node let go exactly once, and what runs on goes on running.
+TEST_F(ActionTiming, AReleaseThatStopsAnotherNodesActionsTidiesBoth) {
+    struct StopsOnDrop {
+        explicit StopsOnDrop(Node* n) : other(n) {}
+        ~StopsOnDrop() { other->stopAllActions(); }
+        Node* other;
+    };
+    Node* other = Node::create();
+    scene->addChild(other);
+    other->runAction(MoveBy::create(1.f, Vec2(60, 0)));
+    other->runAction(RotateBy::create(1.f, 90.f));
+    Node* runner = Node::create();
+    scene->addChild(runner);
+    runner->runAction(MoveBy::create(1.f, Vec2(0, 60)));
+    auto guard = std::make_shared<StopsOnDrop>(other);
+    node->runAction(Sequence::create(DelayTime::create(1.f), CallFunc::create([guard] {}), nullptr));
+    guard.reset();
+    stepFrames(1);
+    const auto nodeHeld = node->getReferenceCount();
+    const auto otherHeld = other->getReferenceCount();
+    LogCapture logged;
+    node->stopAllActions();
+    EXPECT_TRUE(logged.lines().empty()) << logged.lines().front();
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(other->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(node->getReferenceCount(), nodeHeld - 1);
+    EXPECT_EQ(other->getReferenceCount(), otherHeld - 1);
+    EXPECT_EQ(director()->getActionManager()->getNumberOfRunningActions(), 1u);
+    stepFrames(30);
+    EXPECT_NEAR(runner->getPositionY(), 31.f, 1e-3f);
+    EXPECT_FLOAT_EQ(other->getPositionX(), 1.f);
+    other->runAction(MoveBy::create(1.f, Vec2(60, 0)));
+    stepFrames(2);
+    EXPECT_NEAR(other->getPositionX(), 3.f, 1e-3f);
 }
 
 TEST_F(ActionTiming, TagsFindAndStopActions) {
