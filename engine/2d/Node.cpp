@@ -120,6 +120,7 @@ void Node::insertChild(Node* child, int z) {
     child->_localZOrder = z;
     child->_orderOfArrival = g_globalOrderOfArrival++;
     drawingOrderChanged();
+    childrenChanged();
     // Children stay sorted: a newcomer goes after every sibling of its z.
     auto pos = std::upper_bound(_children.begin(), _children.end(), child, drawsBefore);
     _children.insert(pos, child);
@@ -179,6 +180,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
     std::vector<Node*> children;
     children.swap(_children);
     if (!children.empty()) drawingOrderChanged();
+    childrenChanged();
     for (Node* child : children) {
         if (_running) {
             child->onExitTransitionDidStart();
@@ -205,6 +207,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     auto it = std::find(_children.begin(), _children.end(), child);
     if (it != _children.end()) {
         _children.erase(it);
+        childrenChanged();
         child->release();
     }
     if (_cascadeOpacityEnabled) child->updateDisplayedOpacity(255);
@@ -227,6 +230,7 @@ void Node::sortAllChildren() {
     if (!_reorderChildDirty) return;
     std::stable_sort(_children.begin(), _children.end(), drawsBefore);
     _reorderChildDirty = false;
+    childrenChanged();
     drawingOrderChanged();
 }
 
@@ -560,6 +564,10 @@ void Node::cleanup() {
 namespace {
 // Asks for the lines a visit reads of a node (its first 112 bytes) ahead of
 // the visit: a frame walks a thousand nodes spread over the heap.
+// How many shown children ahead a summed walk asks for: a child's first lines
+// are a miss to memory more often than not, longer than one sibling's visit.
+constexpr size_t kVisitLookahead = 4;
+
 void prefetchForVisit(const Node* node) {
     const char* p = reinterpret_cast<const char*>(node);
     __builtin_prefetch(p);
@@ -573,16 +581,85 @@ void Node::visit(const AffineTransform& parentTransform, bool parentVisible) {
     ++g_visitCounter;
     _worldTransform = getNodeToParentTransform().concat(parentTransform);
     if (_reorderChildDirty) sortAllChildren();
-    // A child's visit may add or drop siblings: the list is read afresh each step.
+    if (_children.empty()) {
+        draw();
+        return;
+    }
+    visitChildrenAndDraw();
+}
+
+// The children of z < 0, the node itself, then the rest. A child's visit may
+// add, drop, show or hide siblings: the list is read afresh each step, and the
+// summary is followed only while nothing has changed. Without one, the walk
+// reads each child and sums the children up as it goes.
+void Node::visitChildrenAndDraw() {
+    bool summed = _childSummaryValid;
+    // A walk of this node started inside its own walk (none in the game) leaves
+    // the summary to the outer one.
+    const bool summing = !summed && !_summingChildren;
+    const unsigned changesBefore = _childChanges;
+    if (summing) {
+        _summingChildren = true;
+        _childSummary.assign(2, 0);
+    }
     size_t i = 0;
-    for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) {
-        if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
-        _children[i]->visit(_worldTransform, true);
+    size_t k = 2;
+    if (summed) {
+        for (size_t ahead = k; ahead < k + kVisitLookahead && ahead < _childSummary.size(); ++ahead)
+            prefetchForVisit(_children[_childSummary[ahead]]);
+        const size_t shownBefore = 2 + _childSummary[0];
+        for (; k < shownBefore; ++k) {
+            const size_t at = _childSummary[k];
+            if (k + kVisitLookahead < _childSummary.size())
+                prefetchForVisit(_children[_childSummary[k + kVisitLookahead]]);
+            _children[at]->visit(_worldTransform, true);
+            if (_childChanges != changesBefore) {
+                summed = false;
+                i = at + 1;
+                break;
+            }
+        }
+        if (summed) i = _childSummary[1];
+    }
+    if (!summed) {
+        for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) {
+            if (!_children[i]->_visible) continue;
+            if (summing) _childSummary.push_back(static_cast<uint32_t>(i));
+            if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
+            _children[i]->visit(_worldTransform, true);
+        }
+        if (summing) {
+            _childSummary[0] = static_cast<uint32_t>(_childSummary.size() - 2);
+            _childSummary[1] = static_cast<uint32_t>(i);
+        }
     }
     draw();
-    for (; i < _children.size(); ++i) {
-        if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
-        _children[i]->visit(_worldTransform, true);
+    if (summed && _childChanges != changesBefore) summed = false;
+    if (summed) {
+        for (; k < _childSummary.size(); ++k) {
+            const size_t at = _childSummary[k];
+            if (k + kVisitLookahead < _childSummary.size())
+                prefetchForVisit(_children[_childSummary[k + kVisitLookahead]]);
+            _children[at]->visit(_worldTransform, true);
+            if (_childChanges != changesBefore) {
+                summed = false;
+                i = at + 1;
+                break;
+            }
+        }
+    }
+    if (!summed) {
+        for (; i < _children.size(); ++i) {
+            if (!_children[i]->_visible) continue;
+            if (summing) _childSummary.push_back(static_cast<uint32_t>(i));
+            if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
+            _children[i]->visit(_worldTransform, true);
+        }
+    }
+    if (summing) {
+        _summingChildren = false;
+        // Summed up whole, with nothing changed on the way: kept for the next walk.
+        if (_childChanges == changesBefore) _childSummaryValid = true;
     }
 }
 

@@ -83,14 +83,15 @@ protected:
     // Adjusts the blend function to the texture's alpha, unless one was set.
     void updateBlendFunc();
 
+    // What a draw reads, side by side.
     Texture2D* _texture = nullptr;
+    BlendFunc _blendFunc = blend::ALPHA_PREMULTIPLIED;
     Rect _rect;
     bool _rectRotated = false;
     Vec2 _offsetPosition;
     Vec2 _unflippedOffsetPositionFromCenter;
     bool _flippedX = false;
     bool _flippedY = false;
-    BlendFunc _blendFunc = blend::ALPHA_PREMULTIPLIED;
     bool _opacityModifyRGB = true;
     V3F_C4B_T2F_Quad _quad;
 };

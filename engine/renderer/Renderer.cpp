@@ -4,14 +4,10 @@
 
 namespace engine {
 
-Renderer* Renderer::getInstance() {
+void Renderer::create() {
     static Renderer instance;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        Director::addResetHook([]() { Renderer::getInstance()->resetForTest(); });
-    }
-    return &instance;
+    s_instance = &instance;
+    Director::addResetHook([]() { Renderer::getInstance()->resetForTest(); });
 }
 
 void Renderer::addCommand(const QuadCommand& command) {

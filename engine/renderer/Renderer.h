@@ -9,7 +9,11 @@ namespace engine {
 
 class Renderer {
 public:
-    static Renderer* getInstance();
+    // Inline: every drawn node asks for it.
+    static Renderer* getInstance() {
+        if (!s_instance) create();
+        return s_instance;
+    }
 
     void addCommand(const QuadCommand& command);
     // As addCommand with a command of these fields (global z 0), written in
@@ -48,6 +52,10 @@ public:
     void resetForTest();
 
 private:
+    // Makes the instance getInstance() answers (kept out of line).
+    static void create();
+    static inline Renderer* s_instance = nullptr;
+
     size_t _quadCommands = 0;
     size_t _customCommands = 0;
     size_t _quadsDrawn = 0;
