@@ -210,14 +210,18 @@ private:
         _hung.assign(_cells.size(), 0);
         std::vector<int> walk;
         const int top = empty() ? 0 : rowOf(first());
-        std::vector<unsigned char> reached(_cells.size(), 0);
-        for (const int index : _indices)
-            forNeighbours(index, [&](int next) {
-                if (at(next)) reached[size_t(next)] = 1;
-            });
+        // Whether a bubble links to cell (a link spans at most 12 cells).
+        auto reached = [&](int cell) {
+            for (int from = std::max(cell - 12, 0); from <= cell + 12; ++from) {
+                if (from == cell || !at(from)) continue;
+                const auto around = neighboursOf(from);
+                if (std::find(around.begin(), around.end(), cell) != around.end()) return true;
+            }
+            return false;
+        };
         for (const int index : _indices) {
             if (!linksOneWay(index)) continue;
-            if (reached[size_t(index)])
+            if (reached(index))
                 _bothWays = false;
             else if (rowOf(index) == top)
                 _unreachedTop.push_back(index);
