@@ -35,6 +35,8 @@ std::pair<int, int> MBigBubble::coveredCellsOf(int index) {
 void MBigBubble::initAroundBubble3(int index) {
     const auto [left, right] = coveredCellsOf(index);
     _cells = {{0, index}, {1, left}, {2, right}};
+    // A web's neighbour test reads the cells: the anchor walk reads them.
+    AnchorWrites::note();
     MBubLoader* loader = MBubLoader::loading();
     CustomMap<int, MBubble>* map = loader ? loader->getBubbleMap() : nullptr;
     for (int position = 1; position < _cellCount; ++position) {

@@ -27,5 +27,5 @@ public:
 protected:
     MHideBubble() = default;
 
-    int _headIndex = -1;
+    AnchorField<int> _headIndex = -1;
 };

@@ -113,6 +113,7 @@ public:
     // Releases what the key held, then stores object (none leaves the key empty).
     void insert(const K& key, T* object) {
         static_assert(std::is_base_of<engine::Ref, T>::value, "holds engine objects only");
+        ++s_writes;
         if (object) object->retain();
         T* old = nullptr;
         if (isFlatKey(key)) {
@@ -143,6 +144,7 @@ public:
     }
     // Releases the object and keeps the key with no object; nothing for an absent key.
     void empty(const K& key) {
+        ++s_writes;
         T* old = nullptr;
         if (isFlatKey(key)) {
             const size_t i = static_cast<size_t>(key);
@@ -160,6 +162,7 @@ public:
     }
     // Releases the object and forgets the key.
     void erase(const K& key) {
+        ++s_writes;
         T* old = nullptr;
         if (isFlatKey(key)) {
             const size_t i = static_cast<size_t>(key);
@@ -182,6 +185,7 @@ public:
         if (old) old->release();
     }
     void clear() {
+        ++s_writes;
         Map sparse;
         sparse.swap(_sparse);
         std::vector<T*> flat;
@@ -194,6 +198,10 @@ public:
         for (auto& entry : sparse)
             if (entry.second) entry.second->release();
     }
+
+    // The count of write calls (insert, empty, erase, clear) made to every map
+    // of this type: while it stands still, no such map has changed.
+    static unsigned long writes() { return s_writes; }
 
     // None for an absent or empty key.
     T* at(const K& key) const {
@@ -325,6 +333,7 @@ private:
         while (_objectsEnd > 0 && !_flat[_objectsEnd - 1]) --_objectsEnd;
     }
 
+    static inline unsigned long s_writes = 0;
     Map _sparse;
     std::vector<T*> _flat;
     std::vector<unsigned char> _hasKey;

@@ -46,9 +46,16 @@ void moveUnder(engine::Node* node, engine::Node* parent, int z, const engine::Ve
 
 MBubble::MBubble() = default;
 
+void MBubble::releaseHolder() {
+    if (MBubbleAttach* holder = _attachHolder) {
+        holder->release();
+        _attachHolder = nullptr;
+    }
+}
+
 MBubble::~MBubble() {
     dropPictures();
-    engine::safeRelease(_attachHolder);
+    releaseHolder();
     engine::safeRelease(_timerNode);
 }
 
@@ -655,7 +662,7 @@ void MBubble::removeFromParentCustom(bool keepAttachments) {
     dropPictures();
     if (_attachHolder) {
         if (!keepAttachments) _attachHolder->deleteAllAttach(0.f);
-        engine::safeRelease(_attachHolder);
+        releaseHolder();
     }
     _valid = false;
     engine::Node::removeFromParent();

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/board/AnchorWalkMemo.h"
 #include "core/board/BubbleKindRegistry.h"
 #include "core/board/BubbleTypes.h"
 #include "core/board/TurnEndPass.h"
@@ -422,6 +423,8 @@ protected:
     // The attachments holder, made (as a child) on first use.
     MBubbleAttach* attachHolder();
     bool holderHas(AttachType type) const;
+    // Releases the attachments holder and forgets it.
+    void releaseHolder();
     bool holderTakesPartIn(TurnEndPhase phase) const;
     bool isHungSkyBubble();
     static engine::FiniteTimeAction* disappearAction(engine::Node* owner, const StepArgs& args);
@@ -432,16 +435,17 @@ protected:
     template <class F>
     void mirror(F&& apply);
 
-    // What the board's walks read of every neighbour, side by side (one cache line).
-    BubType _type = BubType_Normal;
+    // What the board's walks read of every neighbour, side by side (one cache
+    // line); the anchor walk's inputs count their writes (AnchorWalkMemo.h).
+    AnchorField<BubType> _type = BubType_Normal;
     int _colour = 0;
-    int _index = -1;
-    int _waitExplode = 0;
-    MBubbleAttach* _attachHolder = nullptr;  // a child of the bubble once made; retained
-    bool _valid = false;
+    AnchorField<int> _index = -1;
+    AnchorField<int> _waitExplode = 0;
+    AnchorField<MBubbleAttach*> _attachHolder = nullptr;  // a child of the bubble once made; retained
+    AnchorField<bool> _valid = false;
     bool _selected = false;
-    bool _exploded = false;
-    bool _monitor = false;
+    AnchorField<bool> _exploded = false;
+    AnchorField<bool> _monitor = false;
     bool _asleep = false;
     bool _nextIdPending = false;
     BubID _nextId;

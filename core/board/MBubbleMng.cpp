@@ -67,6 +67,7 @@ void MBubbleMng::reset() {
     _noBuddyMap.clear();
     _planks.clear();
     _struckByShot.clear();
+    _anchorMemo.forget();
 }
 
 // ---- cells -----------------------------------------------------------------------------

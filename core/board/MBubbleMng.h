@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/board/AnchorWalkMemo.h"
 #include "core/board/BubbleTypes.h"
 #include "core/board/CustomMap.h"
 #include "core/board/MBubble.h"
@@ -34,6 +35,10 @@ class MBubbleMng : public engine::Ref {
 public:
     static MBubbleMng* getInstance();
     static void resetForTest();
+    // For tests: every replayed anchor walk is walked too, and a replay that
+    // would have marked other bubbles than the walk is counted.
+    static void setCheckAnchorReplays(bool on) { s_checkAnchorReplays = on; }
+    static int getAnchorReplayFaults() { return s_anchorReplayFaults; }
     ~MBubbleMng() override;
 
     // ---- level set-up, in slot order -------------------------------------------------
@@ -294,6 +299,10 @@ private:
 
     // Scratch of the anchor walk, kept between calls.
     std::vector<MBubble*> _anchorWork;
+    // The last whole anchor walk, replayed while nothing it reads has been written.
+    AnchorWalkMemo _anchorMemo;
+    static inline bool s_checkAnchorReplays = false;
+    static inline int s_anchorReplayFaults = 0;
     // What the last dropFuncAcceRandom let fall (bubbles taken off the board).
     int _dropCount = 0;
     engine::Vec2 _undoPosition;

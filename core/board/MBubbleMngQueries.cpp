@@ -109,6 +109,13 @@ int MBubbleMng::relatedOf(const MBubble* b, bool excludeMonitored, MBubble* out[
 // is passed by the second time, as relatedOf's list would hold it once.
 void MBubbleMng::markAnchored(bool includeMonitored, const MBubble* stopAt, bool* reached) {
     clearSelected();
+    // A walk that may stop early marks only part of the board: neither replayed nor kept.
+    const bool whole = !reached;
+    const bool replay = whole && _anchorMemo.matches(includeMonitored);
+    if (replay && !s_checkAnchorReplays) {
+        for (MBubble* b : _anchorMemo.marks()) b->setSelected(true);
+        return;
+    }
     std::vector<MBubble*>& work = _anchorWork;
     work.clear();
     const auto mark = [&](MBubble* b) {
@@ -135,6 +142,8 @@ void MBubbleMng::markAnchored(bool includeMonitored, const MBubble* stopAt, bool
         if (b->isSkyBubble()) mark(b);
     });
     spread(skyStart);
+    if (replay && !_anchorMemo.sameMarks(work)) ++s_anchorReplayFaults;
+    if (whole) _anchorMemo.keep(includeMonitored, work);
     work.clear();
 }
 

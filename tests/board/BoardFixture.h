@@ -53,8 +53,14 @@ protected:
         files->addSearchPath(scratch(), true);
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("bubbles.plist");
         startLevelScene();
+        // Every anchor walk the board would replay is walked as well and compared.
+        MBubbleMng::setCheckAnchorReplays(true);
+        _replayFaults = MBubbleMng::getAnchorReplayFaults();
     }
     void TearDown() override {
+        EXPECT_EQ(MBubbleMng::getAnchorReplayFaults(), _replayFaults)
+            << "an anchor walk was replayed after a write it reads was not counted";
+        MBubbleMng::setCheckAnchorReplays(false);
         ScreenRecordController::resetForTest();
         _loader.reset();
         TQSceneMng::getInstance()->setGameScene(nullptr);
@@ -188,6 +194,7 @@ private:
     static std::string scrambled(const google::protobuf::MessageLite& message) { return test_support::scrambledLevelFile(message); }
 
     std::unique_ptr<MBubLoader> _loader;
+    int _replayFaults = 0;
 };
 
 }  // namespace boardtest

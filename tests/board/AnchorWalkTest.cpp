@@ -1,0 +1,86 @@
+// The anchor walk: which bubbles hold to the top row or to a sky bubble. The
+// board replays its last walk while nothing the walk reads has changed, so each
+// step below changes one thing the walk reads right after a walk and checks
+// that the next walk marks what the changed board holds.
+#include "BoardFixture.h"
+#include "components/Bubbles/Attach/MAttachFactory.h"
+#include "core/kvGameCenterController/GameModelController.h"
+
+namespace boardtest {
+namespace {
+
+class AnchorWalkTest : public BoardFixture {
+protected:
+    void SetUp() override {
+        BoardFixture::SetUp();
+        GameModelController::getInstance()->newGameModel();
+    }
+    // The cells of the marked bubbles below the top row in board order: those
+    // a drop reads (valid or monitored; covered cells left out, the walk
+    // reaches their head).
+    static std::string anchored() {
+        std::vector<MBubble*> marked;
+        board()->getBubbleMap().forEachObject([&marked](MBubble* b) {
+            if (b->gridLocation().y < 1.f || b->getBubType() == BubType_Hide) return;
+            if (b->isSelected() && (b->isValid() || b->isMonitor())) marked.push_back(b);
+        });
+        return cellsOf(marked);
+    }
+};
+
+// "T": a taichi generator, a head with two covered cells below it.
+const char* kLegend = R"({"T": {"id": 180}})";
+
+TEST_F(AnchorWalkTest, EachChangeTheWalkReadsIsSeenByTheNextWalk) {
+    // A line hangs from the top at column 2; the big bubble at (6,2) and the
+    // bubble under its covered cells hang from nothing.
+    loadBoard({" . . R . . . . . . .", ". . R . . . . . . . .", " . . R . . . T . . .",
+               ". . R . . . . . . . .", " . . . . . . B . . ."},
+              kLegend);
+    const std::string line = "(2,1) (2,2) (2,3)";
+    MBubble* second = at(2, 1);
+    MBubble* low = at(6, 4);
+    MBubble* big = at(6, 2);
+    ASSERT_TRUE(second && low && big);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::string anchored;
+    };
+    const Step steps[] = {
+        {"the board as loaded", [] {}, line},
+        {"the marks cleared, nothing else", [] { board()->clearSelected(); }, line},
+        {"a bubble turns invalid", [=] { second->setIsValid(false); }, ""},
+        {"it is monitored", [=] { second->setIsMonitor(true); }, line},
+        {"it has popped", [=] { second->setExplode(true); }, ""},
+        {"it is back",
+         [=] {
+             second->setExplode(false);
+             second->setIsMonitor(false);
+             second->setIsValid(true);
+         },
+         line},
+        {"it waits to pop", [=] { second->setIsWaitExplode(1); }, ""},
+        {"it no longer waits", [=] { second->setIsWaitExplode(0); }, line},
+        {"another bubble in the same cell",
+         [] { board()->putBubbleInGrid(MBubble::create(MMap::grid2Index(cell(2, 2)), 2), cell(2, 2), true); },
+         line},
+        {"a cell emptied", [] { board()->deleteBubbleWithGrid(cell(2, 1)); }, ""},
+        {"a sky kind under the covered cells", [=] { low->setBubType(BubType_Sky); }, "(6,2) (6,4)"},
+        {"a plain kind again", [=] { low->setBubType(BubType_Normal); }, ""},
+        {"a web on a bubble with a neighbour",
+         [=] { MAttachFactory::getInstance()->createAttach(low, LoadType_Hang, low->getIndex()); },
+         "(6,2) (6,4)"},
+        {"its only neighbour, reached through the covered cells, turns invalid",
+         [=] { big->setIsValid(false); }, ""},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        board()->getdropBubbles();
+        EXPECT_EQ(anchored(), step.anchored);
+    }
+}
+
+}  // namespace
+}  // namespace boardtest
