@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/spine/Skeleton.h"
@@ -14,13 +12,6 @@ namespace {
 
 const std::string kEmptyName;
 constexpr int kMaxLoopsPerStep = 10000;  // completions reported for one update at most
-
-bool sameBits(float a, float b) {
-    std::uint32_t x, y;
-    std::memcpy(&x, &a, sizeof x);
-    std::memcpy(&y, &b, sizeof y);
-    return x == y;
-}
 
 template <class Key, class Value>
 float sample(const std::vector<Key>& keys, float time, Value value) {
@@ -304,13 +295,13 @@ bool AnimationState::atRest() const {
 bool AnimationState::updateAtRest(float dt) {
     // Nothing changed since the last step at rest (every change settles first):
     // this one is only counted.
-    if (_restSteps != 0 && !_draining) {
-        if (sameBits(dt, _restDt)) {
-            ++_restSteps;
+    if (_rest->steps != 0 && !_draining) {
+        if (_rest->sameDt(dt)) {
+            ++_rest->steps;
             return true;
         }
         // A step of no time adds +-0 (finite scales) to times that are never -0.
-        if (dt == 0 && _restScalesFinite) return true;
+        if (dt == 0 && _rest->scalesFinite) return true;
     }
     settle();
     if (!(dt >= 0) || !std::isfinite(dt) || _draining || !_notices.empty()) return false;
@@ -322,17 +313,17 @@ bool AnimationState::updateAtRest(float dt) {
         finite = finite && std::isfinite(e->_timeScale);
     }
     // Nothing can fall due: only the track times move, added when next read.
-    _restScalesFinite = finite;
-    _restDt = dt;
-    _restSteps = 1;
+    _rest->scalesFinite = finite;
+    _rest->dt = dt;
+    _rest->steps = 1;
     return true;
 }
 
 void AnimationState::settleRest() const {
-    const unsigned long long steps = _restSteps;
-    _restSteps = 0;
+    const unsigned long long steps = _rest->steps;
+    _rest->steps = 0;
     // The steps' additions one by one, as advance makes them.
-    const float delta = _restDt * _timeScale;
+    const float delta = _rest->dt * _timeScale;
     for (TrackEntry* e : _tracks) {
         if (!e) continue;
         const float d = delta * e->_timeScale;
@@ -458,7 +449,7 @@ void AnimationState::fireTimeline(TrackEntry& entry, float from, float to) {
 
 void AnimationState::apply(Skeleton& skeleton) const {
     settle();
-    ++skeleton._edits;  // bones written without BoneValue's count
+    ++skeleton._note->edits;  // bones written without BoneValue's count
     for (const TrackEntry* entry : _tracks) {
         if (entry && entry->_delay <= 0) applyEntry(*entry, skeleton, 1.f);
     }

@@ -13,6 +13,7 @@
 // seconds after the entry before it started. An entry that is replaced keeps
 // playing under the new one for the mix duration (no events) and then ends.
 #include <array>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <map>
@@ -112,6 +113,17 @@ private:
     std::array<Listener, 6> _typed;
 };
 
+// Steps at rest whose track times are not added yet (see updateAtRest), in
+// storage the state's holder may give, so that a holder stepping every frame
+// reads its own memory.
+struct RestCount {
+    unsigned long long steps = 0;
+    float dt = 0;               // of each of them
+    bool scalesFinite = false;  // the state's and every track's time scale
+    // dt is bit for bit the dt of the counted steps.
+    bool sameDt(float v) const { return std::memcmp(&v, &dt, sizeof v) == 0; }
+};
+
 class AnimationState {
 public:
     static constexpr int kMaxTracks = 64;
@@ -171,6 +183,13 @@ public:
     bool updateAtRest(float dt);
     // Notifications posted so far; every change of what the tracks play posts one.
     unsigned long long changeCount() const { return _posted; }
+    // Counts steps at rest in at from now on (none: in the state), after
+    // adding the times of those counted so far.
+    void countRestIn(RestCount* at) {
+        settle();
+        _rest = at ? at : &_ownRest;
+        *_rest = RestCount{};
+    }
     // Poses the skeleton's animated bones and slots; others are left alone.
     void apply(Skeleton& skeleton) const;
 
@@ -204,15 +223,13 @@ private:
     void applyEntry(const TrackEntry& entry, Skeleton& skeleton, float alpha) const;
     // Adds the track times of the steps counted at rest.
     void settle() const {
-        if (_restSteps != 0) settleRest();
+        if (_rest->steps != 0) settleRest();
     }
     void settleRest() const;
     static void restoreToSetup(const Animation* from, const Animation* keep, Skeleton& skeleton, float alpha);
 
     // What a step at rest reads first.
-    mutable unsigned long long _restSteps = 0;  // steps at rest whose times are not added yet
-    mutable float _restDt = 0;                  // the dt of each of them
-    bool _restScalesFinite = false;             // the state's and every track's time scale
+    RestCount* _rest = &_ownRest;
     bool _draining = false;
     unsigned long long _posted = 0;
     float _timeScale = 1;
@@ -224,6 +241,7 @@ private:
     float _defaultMix = 0;
     size_t _disposedWaiting = 0;  // disposed entries not yet freed
     TrackEntry::Listener _listener;
+    RestCount _ownRest;
 };
 
 inline float TrackEntry::getTrackTime() const {

@@ -60,6 +60,19 @@ private:
     static inline std::atomic<unsigned long long> s_writes{0};
 };
 
+// The note of a kept pose (see Skeleton::notePose), with the skeleton's edit
+// count; in storage the skeleton's holder may give, so that a holder asking
+// every frame reads its own memory.
+struct PoseNote {
+    unsigned long long edits = 0;  // slot changes, world transform updates, the state's posing
+    unsigned long long notedStamp = 0;
+    unsigned long long notedEdits = 0;
+    unsigned long long notedWrites = 0;  // BoneValue::writes() when the bones last matched
+    bool noted = false;
+    // The note holds, nothing was edited and no bone written since.
+    bool heldUntouched() const { return noted && notedEdits == edits && notedWrites == BoneValue::writes(); }
+};
+
 class Bone {
 public:
     const BoneData& getData() const { return *_data; }
@@ -150,10 +163,16 @@ public:
     // are still as they were when it was kept.
     void notePose();
     void keepNotedPose(unsigned long long stamp);
-    void forgetNotedPose() { _poseNoted = false; }
+    void forgetNotedPose() { _note->noted = false; }
     bool holdsNotedPose(unsigned long long stamp) const {
-        return _poseNoted && _notedStamp == stamp && _notedEdits == _edits &&
-               (_notedWrites == BoneValue::writes() || bonesStillMatchNote());
+        const PoseNote& n = *_note;
+        return n.noted && n.notedStamp == stamp && n.notedEdits == n.edits &&
+               (n.notedWrites == BoneValue::writes() || bonesStillMatchNote());
+    }
+    // Keeps the note in at from now on (none: in the skeleton); the note starts empty.
+    void keepNoteIn(PoseNote* at) {
+        _note = at ? at : &_ownNote;
+        *_note = PoseNote{};
     }
 
 private:
@@ -166,13 +185,8 @@ private:
     // the write count, so the next asks need not compare again.
     bool bonesStillMatchNote() const;
 
-    // The pose note's own fields first: a resting skeleton reads only these.
-    // Counts slot changes, world transform updates and the state's posing.
-    unsigned long long _edits = 0;
-    unsigned long long _notedStamp = 0;
-    unsigned long long _notedEdits = 0;
-    mutable unsigned long long _notedWrites = 0;  // BoneValue::writes() when the bones last matched
-    bool _poseNoted = false;
+    PoseNote* _note = &_ownNote;
+    PoseNote _ownNote;
     std::shared_ptr<const SkeletonData> _data;
     std::vector<std::unique_ptr<Bone>> _bones;
     std::vector<std::unique_ptr<Slot>> _slots;

@@ -56,12 +56,17 @@ bool SkeletonAnimation::initWithData(std::shared_ptr<const SkeletonData> data,
                                      std::shared_ptr<const Atlas> atlas) {
     if (!data) return false;
     _atlas = std::move(atlas);
+    // The old pair keep their own notes and counts (and may live on a while).
+    if (_state) _state->countRestIn(nullptr);
+    if (_skeleton) _skeleton->keepNoteIn(nullptr);
     if (_updating > 0) {
         if (_skeleton) _retiredSkeletons.push_back(std::move(_skeleton));
         if (_state) _retiredStates.push_back(std::move(_state));
     }
     _skeleton = std::make_unique<Skeleton>(data);
     _state = std::make_unique<AnimationState>(std::move(data));
+    _skeleton->keepNoteIn(&_poseNote);
+    _state->countRestIn(&_restCount);
     _state->setListener([this](TrackEntry& entry, EventType type, const Event* event) {
         const TrackEntry::Listener listener = _listeners[static_cast<size_t>(type)];
         if (listener) listener(entry, type, event);
@@ -264,9 +269,23 @@ void SkeletonAnimation::placeFollowers() {
 void SkeletonAnimation::update(float dt) {
     if (!_state) return;
     // At rest the state only moves its clocks (no listener runs), and the pose
-    // an apply would write is the one the skeleton already holds.
-    if (_updating == 0 && _skeleton->holdsNotedPose(_state->changeCount()) &&
-        _state->updateAtRest(dt * _timeScale)) {
+    // an apply would write is the one the skeleton already holds. Counted
+    // steps mean nothing called the state since the last step at rest (a call
+    // adds the counted times first), so it answers as then.
+    const float scaled = dt * _timeScale;
+    bool rests = false;
+    if (_updating == 0 && _restCount.steps != 0 && _poseNote.heldUntouched()) {
+        if (_restCount.sameDt(scaled)) {
+            ++_restCount.steps;
+            rests = true;
+        } else {
+            rests = scaled == 0 && _restCount.scalesFinite;
+        }
+    }
+    if (!rests)
+        rests = _updating == 0 && _skeleton->holdsNotedPose(_state->changeCount()) &&
+                _state->updateAtRest(scaled);
+    if (rests) {
         if (!_followers.empty()) {
             retain();
             placeFollowers();
@@ -275,7 +294,7 @@ void SkeletonAnimation::update(float dt) {
         return;
     }
     enterStateCall();  // a listener may take this node out of the scene
-    _state->update(dt * _timeScale);
+    _state->update(scaled);
     poseSkeleton();
     placeFollowers();
     leaveStateCall();

@@ -119,6 +119,9 @@ private:
     std::unique_ptr<AnimationState> _state;
     int _updating = 0;  // depth of calls into the state: listeners may call again
     float _timeScale = 1.f;
+    // The skeleton's pose note and the state's steps at rest, kept here.
+    PoseNote _poseNote;
+    RestCount _restCount;
     struct Follower {
         Node* node;  // retained
         int bone;

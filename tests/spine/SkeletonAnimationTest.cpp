@@ -167,13 +167,14 @@ TEST_F(SkeletonNodeTest, AnEndedOneShotKeepsPosingItsLastKey) {
         engine::Node* flag = engine::Node::create();
         ASSERT_TRUE(hero->addChildFollowingBone(flag, "arm"));
         TrackEntry* wave = hero->setAnimation(0, "wave", false);
-        stepFrames(75);
+        stepFrames(74);
         const float time = wave->getTrackTime();
         EXPECT_GT(time, 1.f);
+        stepFrames(1);  // a step at rest whose time nothing reads
         flag->setPosition(engine::Vec2(-5, -5));
         c.change(*hero);
         stepFrames(1);
-        EXPECT_NEAR(wave->getTrackTime(), time + 1.f / 60.f, 1e-5);
+        EXPECT_NEAR(wave->getTrackTime(), time + 2.f / 60.f, 1e-5);
         const Bone& arm = *hero->findBone("arm");
         EXPECT_FLOAT_EQ(arm.rotation, c.armRotation);
         EXPECT_NEAR(arm.getWorldRotationX(), c.armRotation, 1e-3);
