@@ -93,13 +93,7 @@ void Scheduler::unschedule(const std::string& key, void* target) {
 }
 
 void Scheduler::unscheduleAllForTarget(void* target) {
-    TargetState* state = _targets.find(target);
-    if (!state) return;
-    state->paused = false;
-    if (state->entries == 0) {
-        forgetIfIdle(target, *state);
-        return;
-    }
+    if (!unpauseHasEntries(target)) return;
     for (Timer* t : _timers) {
         if (t->target == target && !t->removed) {
             t->removed = true;
@@ -202,13 +196,7 @@ void Scheduler::pauseTarget(void* target) {
 }
 
 void Scheduler::resumeTarget(void* target) {
-    TargetState* state = _targets.find(target);
-    if (!state) return;
-    state->paused = false;
-    if (state->entries == 0) {
-        forgetIfIdle(target, *state);
-        return;
-    }
+    if (!unpauseHasEntries(target)) return;
     for (Timer* t : _timers) {
         if (t->target == target) t->paused = false;
     }
@@ -290,6 +278,15 @@ void Scheduler::forgetEntry(const void* target) {
     if (!state || state->entries == 0) return;
     --state->entries;
     forgetIfIdle(target, *state);
+}
+
+bool Scheduler::unpauseHasEntries(const void* target) {
+    TargetState* state = _targets.find(target);
+    if (!state) return false;
+    state->paused = false;
+    if (state->entries > 0) return true;
+    _targets.erase(target);
+    return false;
 }
 
 void Scheduler::forgetIfIdle(const void* target, const TargetState& state) {

@@ -111,6 +111,8 @@ private:
     };
     // Drops target's state once it has no entries and is not paused.
     void forgetIfIdle(const void* target, const TargetState& state);
+    // Clears target's pause; false when it has no entries (it is then forgotten).
+    bool unpauseHasEntries(const void* target);
     AddressMap<TargetState> _targets;
     float _timeScale = 1.f;
     bool _updating = false;
