@@ -607,27 +607,11 @@ void Node::visitChildrenAndDraw() {
     if (summed) {
         for (size_t ahead = k; ahead < k + kVisitLookahead && ahead < _childSummary.size(); ++ahead)
             prefetchForVisit(_children[_childSummary[ahead]]);
-        const size_t shownBefore = 2 + _childSummary[0];
-        for (; k < shownBefore; ++k) {
-            const size_t at = _childSummary[k];
-            if (k + kVisitLookahead < _childSummary.size())
-                prefetchForVisit(_children[_childSummary[k + kVisitLookahead]]);
-            _children[at]->visit(_worldTransform, true);
-            if (_childChanges != changesBefore) {
-                summed = false;
-                i = at + 1;
-                break;
-            }
-        }
+        summed = visitSummedChildren(k, 2 + _childSummary[0], changesBefore, i);
         if (summed) i = _childSummary[1];
     }
     if (!summed) {
-        for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) {
-            if (!_children[i]->_visible) continue;
-            if (summing) _childSummary.push_back(static_cast<uint32_t>(i));
-            if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
-            _children[i]->visit(_worldTransform, true);
-        }
+        i = visitChildrenFrom(i, true, summing);
         if (summing) {
             _childSummary[0] = static_cast<uint32_t>(_childSummary.size() - 2);
             _childSummary[1] = static_cast<uint32_t>(i);
@@ -635,32 +619,37 @@ void Node::visitChildrenAndDraw() {
     }
     draw();
     if (summed && _childChanges != changesBefore) summed = false;
-    if (summed) {
-        for (; k < _childSummary.size(); ++k) {
-            const size_t at = _childSummary[k];
-            if (k + kVisitLookahead < _childSummary.size())
-                prefetchForVisit(_children[_childSummary[k + kVisitLookahead]]);
-            _children[at]->visit(_worldTransform, true);
-            if (_childChanges != changesBefore) {
-                summed = false;
-                i = at + 1;
-                break;
-            }
-        }
-    }
-    if (!summed) {
-        for (; i < _children.size(); ++i) {
-            if (!_children[i]->_visible) continue;
-            if (summing) _childSummary.push_back(static_cast<uint32_t>(i));
-            if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
-            _children[i]->visit(_worldTransform, true);
-        }
-    }
+    if (summed) summed = visitSummedChildren(k, _childSummary.size(), changesBefore, i);
+    if (!summed) visitChildrenFrom(i, false, summing);
     if (summing) {
         _summingChildren = false;
         // Summed up whole, with nothing changed on the way: kept for the next walk.
         if (_childChanges == changesBefore) _childSummaryValid = true;
     }
+}
+
+bool Node::visitSummedChildren(size_t& k, size_t end, unsigned changesBefore, size_t& resumeAt) {
+    for (; k < end; ++k) {
+        const size_t at = _childSummary[k];
+        if (k + kVisitLookahead < _childSummary.size())
+            prefetchForVisit(_children[_childSummary[k + kVisitLookahead]]);
+        _children[at]->visit(_worldTransform, true);
+        if (_childChanges != changesBefore) {
+            resumeAt = at + 1;
+            return false;
+        }
+    }
+    return true;
+}
+
+size_t Node::visitChildrenFrom(size_t i, bool belowZeroOnly, bool summing) {
+    for (; i < _children.size() && !(belowZeroOnly && _children[i]->_localZOrder >= 0); ++i) {
+        if (!_children[i]->_visible) continue;
+        if (summing) _childSummary.push_back(static_cast<uint32_t>(i));
+        if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
+        _children[i]->visit(_worldTransform, true);
+    }
+    return i;
 }
 
 size_t Node::visitedNodeCountLastFrame() {

@@ -294,6 +294,13 @@ protected:
 
 private:
     void visitChildrenAndDraw();
+    // The summary's shown children from entry k up to end; false once a
+    // child's visit changed the children, with resumeAt the index after it.
+    bool visitSummedChildren(size_t& k, size_t end, unsigned changesBefore, size_t& resumeAt);
+    // Every child from index i on (only those of z < 0 when belowZeroOnly),
+    // each read; the shown ones are noted in the summary when summing. Answers
+    // where it stopped.
+    size_t visitChildrenFrom(size_t i, bool belowZeroOnly, bool summing);
 
     friend class ActionManager;
     friend class EventDispatcher;

@@ -15,8 +15,9 @@ namespace {
 
 using namespace engine;
 
+// Named when drawn: a node may be gone by the time the log is read.
 struct Drawn {
-    const Node* node;
+    std::string name;
     AffineTransform world;
 };
 
@@ -36,7 +37,7 @@ public:
         return n;
     }
     void draw() override {
-        _log->push_back({this, getVisitedWorldTransform()});
+        _log->push_back({getName(), getVisitedWorldTransform()});
         if (_onDraw) {
             auto act = std::move(_onDraw);
             _onDraw = nullptr;
@@ -59,7 +60,7 @@ void plainWalk(const Node* node, const AffineTransform& parent, std::vector<Draw
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
         plainWalk(children[i], world, out, visited);
-    if (dynamic_cast<const LoggedNode*>(node)) out.push_back({node, world});
+    if (dynamic_cast<const LoggedNode*>(node)) out.push_back({node->getName(), world});
     for (; i < children.size(); ++i) plainWalk(children[i], world, out, visited);
 }
 
@@ -70,7 +71,7 @@ void allNodes(Node* node, std::vector<Node*>& out) {
 
 std::vector<std::string> names(const std::vector<Drawn>& drawn) {
     std::vector<std::string> out;
-    for (const Drawn& d : drawn) out.push_back(d.node->getName());
+    for (const Drawn& d : drawn) out.push_back(d.name);
     return out;
 }
 
@@ -137,7 +138,7 @@ TEST_F(VisitTest, RandomTreesDrawAsAPlainWalkAfterEveryChange) {
             EXPECT_EQ(director()->getVisitedNodeCount(), visited);
             ASSERT_EQ(names(log), names(expected));
             for (size_t i = 0; i < log.size(); ++i) {
-                EXPECT_TRUE(sameBits(log[i].world, expected[i].world)) << log[i].node->getName();
+                EXPECT_TRUE(sameBits(log[i].world, expected[i].world)) << log[i].name;
             }
         }
     }
