@@ -143,15 +143,18 @@ public:
             if (bubble && bubble->getParent()) add(index, {bubble->getBubColor(), bubble->getBubType()});
         finish();
     }
-    // The same bubbles in the same cells.
-    bool sameAs(const FlatBoard& other) const {
-        if (_indices != other._indices) return false;
-        for (const int index : _indices) {
-            const SeenBubble& a = _cells[size_t(index)].bubble;
-            const SeenBubble& b = other._cells[size_t(index)].bubble;
-            if (a.colour != b.colour || a.type != b.type) return false;
+    // Whether the map's bubbles on show are these, in the same cells (what a
+    // board made from the map would hold), read in place.
+    bool shows(const BubbleMap& map) const {
+        size_t k = 0;
+        for (const auto& [index, bubble] : map) {
+            if (!bubble || !bubble->getParent() || index < 0) continue;
+            if (k == _indices.size() || _indices[k] != index) return false;
+            const SeenBubble& seen = _cells[size_t(index)].bubble;
+            if (seen.colour != bubble->getBubColor() || seen.type != bubble->getBubType()) return false;
+            ++k;
         }
-        return true;
+        return k == _indices.size();
     }
     bool empty() const { return _indices.empty(); }
     int first() const { return _first; }
@@ -520,11 +523,11 @@ struct LevelPlayer::Look {
 
 LevelPlayer::Look& LevelPlayer::look(MShooterLayer* layer) const {
     layer->aimPathInputs(_inputs);
-    FlatBoard board(MBubbleMng::getInstance()->getBubbleMap());
+    const BubbleMap& map = MBubbleMng::getInstance()->getBubbleMap();
     const int ghost = seeGhost();
     if (!_look || _look->shooter != layer || _look->inputs != _inputs || _look->ghost != ghost ||
-        !_look->board.sameAs(board)) {
-        _look = std::make_shared<Look>(layer, _inputs, std::move(board), ghost);
+        !_look->board.shows(map)) {
+        _look = std::make_shared<Look>(layer, _inputs, FlatBoard(map), ghost);
     }
     return *_look;
 }
