@@ -327,6 +327,10 @@ bool MBubble::holderTakesPartIn(TurnEndPhase phase) const {
     return _attachHolder->takesPartIn(phase);
 }
 
+unsigned MBubble::holderPhases() const {
+    return _attachHolder->phases();
+}
+
 bool MBubble::isThrowTarget() {
     // A plain awake bubble on screen, not switched on.
     return !_asleep && hasKindTrait(BubbleKindTrait_ThrowTarget) && isIphone6ScreenIn() &&

@@ -237,6 +237,11 @@ public:
     bool takesPartIn(TurnEndPhase phase) const {
         return !_noTurnEndRules || (_attachHolder && holderTakesPartIn(phase));
     }
+    // The phases takesPartIn answers true for, one bit each (1 << phase).
+    unsigned turnEndPhases() const {
+        if (!_noTurnEndRules) return ~0u;
+        return _attachHolder ? holderPhases() : 0u;
+    }
     // A bubble a taichi generator may throw at.
     bool isThrowTarget();
 
@@ -426,6 +431,7 @@ protected:
     // Releases the attachments holder and forgets it.
     void releaseHolder();
     bool holderTakesPartIn(TurnEndPhase phase) const;
+    unsigned holderPhases() const;
     bool isHungSkyBubble();
     static engine::FiniteTimeAction* disappearAction(engine::Node* owner, const StepArgs& args);
     void deleteFromHolder(AttachType type, float delay);

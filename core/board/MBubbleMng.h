@@ -274,7 +274,15 @@ private:
     // Every valid flower bubble plays its entry animation.
     void playFlowersEnter();
     void deleteBubbleAt(int index);
-    float runTurnEndRow(const TurnEndRow& row, float start);
+    // The phases some stored bubble takes part in, worked out when first asked
+    // after the board may have changed (a hook or a board step ran).
+    struct PhaseTakers {
+        unsigned phases = 0;
+        bool known = false;
+    };
+    // takers: the pass's, kept from row to row; none: asked of the board.
+    float runTurnEndRow(const TurnEndRow& row, float start, PhaseTakers* takers = nullptr);
+    bool someoneTakesPart(TurnEndPhase phase, PhaseTakers* takers) const;
     MBubbleMng();
     // Marks the bubbles linked to the top row and the sky bubbles.
     void markAnchored(bool includeMonitored, const MBubble* stopAt, bool* reached);

@@ -425,9 +425,10 @@ float MBubbleMng::turnEndPass(float start, bool anchorsMarked) {
     from[static_cast<int>(TurnEndFrom::Shot)] =
         anchorsMarked ? dropUnmarked(start, nullptr) : dropBubbles_step(start);
     float end = from[static_cast<int>(TurnEndFrom::Shot)];
+    PhaseTakers takers;
     for (const TurnEndRow& row : turnEndTable()) {
         if (row.when && !row.when()) continue;
-        const float answer = runTurnEndRow(row, from[static_cast<int>(row.from)]);
+        const float answer = runTurnEndRow(row, from[static_cast<int>(row.from)], &takers);
         if (row.sets != TurnEndFrom::None) from[static_cast<int>(row.sets)] = answer;
         if (row.counts) end = std::max(end, answer);
     }
@@ -440,9 +441,22 @@ float MBubbleMng::runTurnEndPhase(TurnEndPhase phase, float start) {
     return start;
 }
 
-float MBubbleMng::runTurnEndRow(const TurnEndRow& row, float start) {
+bool MBubbleMng::someoneTakesPart(TurnEndPhase phase, PhaseTakers* takers) const {
+    if (!takers) return _bubbleMap.anyObject([phase](MBubble* b) { return b->takesPartIn(phase); });
+    if (!takers->known) {
+        takers->phases = 0;
+        _bubbleMap.forEachObject([takers](MBubble* b) { takers->phases |= b->turnEndPhases(); });
+        takers->known = true;
+    }
+    return (takers->phases >> static_cast<unsigned>(phase)) & 1u;
+}
+
+float MBubbleMng::runTurnEndRow(const TurnEndRow& row, float start, PhaseTakers* takers) {
     if (row.logged) _passLog.push_back({row.name, start, row.timed});
-    if (row.step) return row.step(*this, start);
+    if (row.step) {
+        if (takers) takers->known = false;
+        return row.step(*this, start);
+    }
     TurnEndPass pass;
     pass.phase = row.phase;
     pass.start = start;
@@ -451,8 +465,9 @@ float MBubbleMng::runTurnEndRow(const TurnEndRow& row, float start) {
         const TurnEndWalkRule& rule = row.walks[round];
         pass.round = round;
         pass.stop = false;
-        // A walk no bubble takes part in would do nothing.
-        if (!_bubbleMap.anyObject([&row](MBubble* b) { return b->takesPartIn(row.phase); })) continue;
+        // A walk no bubble takes part in would do nothing (and changes nothing).
+        if (!someoneTakesPart(row.phase, takers)) continue;
+        if (takers) takers->known = false;
         // Held for the walk and its finishing steps.
         const BubbleArray held = walk(rule.order == TurnEndWalk::BottomUp);
         for (MBubble* b : held) {

@@ -44,6 +44,8 @@ public:
     void onTurnEnd(TurnEndPass& pass) const;
     // Whether some attachment here takes part in phase.
     bool takesPartIn(TurnEndPhase phase) const { return (_phases >> static_cast<unsigned>(phase)) & 1u; }
+    // The phases some attachment here takes part in, one bit each (1 << phase).
+    unsigned phases() const { return _phases; }
     // Attachments in type order until one answers.
     void onBoardReady() const;
     // Calls f(type, attachment) for every attachment here, in type order.
