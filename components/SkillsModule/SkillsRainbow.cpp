@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <deque>
 #include <new>
 
 #include "CoreFunc.h"
@@ -122,8 +121,16 @@ std::vector<int> SkillsRainbow::waveNumbers(const engine::Vec2& cell, const Bubb
         return it != set.end() && *it == b ? static_cast<int>(it - set.begin()) : -1;
     };
     std::vector<int> wave(set.size(), -1);
-    std::vector<char> handled(set.size(), 0);
-    std::deque<MBubble*> queue;
+    // Breadth first; a target joins the queue once, when first met (a later
+    // meeting would come after it and find it handled).
+    std::vector<char> queued(set.size(), 0);
+    std::vector<int> queue;
+    queue.reserve(set.size());
+    const auto enqueue = [&](int i) {
+        if (queued[i]) return;
+        queued[i] = 1;
+        queue.push_back(i);
+    };
     MBubbleMng* board = MBubbleMng::getInstance();
     std::vector<MBubble*> ring;
     board->getAroundBubbles(cell, 1, ring);
@@ -131,21 +138,17 @@ std::vector<int> SkillsRainbow::waveNumbers(const engine::Vec2& cell, const Bubb
         const int i = indexOf(b);
         if (i < 0) continue;
         if (wave[i] < 0) wave[i] = 0;
-        queue.push_back(b);
+        enqueue(i);
     }
-    while (!queue.empty()) {
-        MBubble* b = queue.front();
-        queue.pop_front();
-        const int i = indexOf(b);
-        if (handled[i]) continue;
-        handled[i] = 1;
+    for (size_t q = 0; q < queue.size(); ++q) {
+        const int i = queue[q];
+        const engine::Vec2 at = set[static_cast<size_t>(i)]->gridLocation();
         for (int d = 0; d < MMapDirection::Count; ++d) {
-            MBubble* n = board->getBubbleWithGrid(
-                MMap::gridWithDirection(b->gridLocation(), MMapDirection::at(d)), true);
+            MBubble* n = board->getBubbleWithGrid(MMap::gridWithDirection(at, MMapDirection::at(d)), true);
             const int j = n ? indexOf(n) : -1;
             if (j < 0) continue;
-            queue.push_back(n);
             if (wave[j] < 0) wave[j] = wave[i] + 1;
+            enqueue(j);
         }
     }
     std::vector<int> byTarget;
