@@ -120,7 +120,6 @@ void Node::insertChild(Node* child, int z) {
     child->_localZOrder = z;
     child->_orderOfArrival = g_globalOrderOfArrival++;
     drawingOrderChanged();
-    childrenChanged();
     // Children stay sorted: a newcomer goes after every sibling of its z.
     auto pos = std::upper_bound(_children.begin(), _children.end(), child, drawsBefore);
     _children.insert(pos, child);
@@ -180,7 +179,6 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
     std::vector<Node*> children;
     children.swap(_children);
     if (!children.empty()) drawingOrderChanged();
-    childrenChanged();
     for (Node* child : children) {
         if (_running) {
             child->onExitTransitionDidStart();
@@ -207,7 +205,6 @@ void Node::detachChild(Node* child, bool cleanup) {
     auto it = std::find(_children.begin(), _children.end(), child);
     if (it != _children.end()) {
         _children.erase(it);
-        childrenChanged();
         child->release();
     }
     if (_cascadeOpacityEnabled) child->updateDisplayedOpacity(255);
@@ -230,7 +227,6 @@ void Node::sortAllChildren() {
     if (!_reorderChildDirty) return;
     std::stable_sort(_children.begin(), _children.end(), drawsBefore);
     _reorderChildDirty = false;
-    childrenChanged();
     drawingOrderChanged();
 }
 
@@ -564,10 +560,6 @@ void Node::cleanup() {
 namespace {
 // Asks for the lines a visit reads of a node (its first 112 bytes) ahead of
 // the visit: a frame walks a thousand nodes spread over the heap.
-// How many shown children ahead a summed walk asks for: a child's first lines
-// are a miss to memory more often than not, longer than one sibling's visit.
-constexpr size_t kVisitLookahead = 4;
-
 void prefetchForVisit(const Node* node) {
     const char* p = reinterpret_cast<const char*>(node);
     __builtin_prefetch(p);
@@ -581,75 +573,17 @@ void Node::visit(const AffineTransform& parentTransform, bool parentVisible) {
     ++g_visitCounter;
     _worldTransform = getNodeToParentTransform().concat(parentTransform);
     if (_reorderChildDirty) sortAllChildren();
-    if (_children.empty()) {
-        draw();
-        return;
-    }
-    visitChildrenAndDraw();
-}
-
-// The children of z < 0, the node itself, then the rest. A child's visit may
-// add, drop, show or hide siblings: the list is read afresh each step, and the
-// summary is followed only while nothing has changed. Without one, the walk
-// reads each child and sums the children up as it goes.
-void Node::visitChildrenAndDraw() {
-    bool summed = _childSummaryValid;
-    // A walk of this node started inside its own walk (none in the game) leaves
-    // the summary to the outer one.
-    const bool summing = !summed && !_summingChildren;
-    const unsigned changesBefore = _childChanges;
-    if (summing) {
-        _summingChildren = true;
-        _childSummary.assign(2, 0);
-    }
+    // A child's visit may add or drop siblings: the list is read afresh each step.
     size_t i = 0;
-    size_t k = 2;
-    if (summed) {
-        for (size_t ahead = k; ahead < k + kVisitLookahead && ahead < _childSummary.size(); ++ahead)
-            prefetchForVisit(_children[_childSummary[ahead]]);
-        summed = visitSummedChildren(k, 2 + _childSummary[0], changesBefore, i);
-        if (summed) i = _childSummary[1];
-    }
-    if (!summed) {
-        i = visitChildrenFrom(i, true, summing);
-        if (summing) {
-            _childSummary[0] = static_cast<uint32_t>(_childSummary.size() - 2);
-            _childSummary[1] = static_cast<uint32_t>(i);
-        }
-    }
-    draw();
-    if (summed && _childChanges != changesBefore) summed = false;
-    if (summed) summed = visitSummedChildren(k, _childSummary.size(), changesBefore, i);
-    if (!summed) visitChildrenFrom(i, false, summing);
-    if (summing) {
-        _summingChildren = false;
-        // Summed up whole, with nothing changed on the way: kept for the next walk.
-        if (_childChanges == changesBefore) _childSummaryValid = true;
-    }
-}
-
-bool Node::visitSummedChildren(size_t& k, size_t end, unsigned changesBefore, size_t& resumeAt) {
-    for (; k < end; ++k) {
-        const size_t at = _childSummary[k];
-        if (k + kVisitLookahead < _childSummary.size())
-            prefetchForVisit(_children[_childSummary[k + kVisitLookahead]]);
-        _children[at]->visit(_worldTransform, true);
-        if (_childChanges != changesBefore) {
-            resumeAt = at + 1;
-            return false;
-        }
-    }
-    return true;
-}
-
-size_t Node::visitChildrenFrom(size_t i, bool belowZeroOnly, bool summing) {
-    for (; i < _children.size() && !(belowZeroOnly && _children[i]->_localZOrder >= 0); ++i) {
-        if (!_children[i]->_visible) continue;
-        if (summing) _childSummary.push_back(static_cast<uint32_t>(i));
+    for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) {
         if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
         _children[i]->visit(_worldTransform, true);
     }
-    return i;
+    draw();
+    for (; i < _children.size(); ++i) {
+        if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
+        _children[i]->visit(_worldTransform, true);
+    }
 }
 
 size_t Node::visitedNodeCountLastFrame() {

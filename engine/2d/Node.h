@@ -1,7 +1,6 @@
 #pragma once
 // The scene-graph node: transform, colour, children ordered by z and arrival,
 // actions and scheduled callbacks. Owned (retained) by its parent.
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -120,11 +119,7 @@ public:
     virtual void setSkewY(float degrees);
     float getSkewX() const { return _skewX; }
     float getSkewY() const { return _skewY; }
-    virtual void setVisible(bool visible) {
-        if (_visible == visible) return;
-        _visible = visible;
-        if (_parent) _parent->childrenChanged();
-    }
+    virtual void setVisible(bool visible) { _visible = visible; }
     bool isVisible() const { return _visible; }
 
     // Rectangle of the content in the parent's space.
@@ -235,11 +230,6 @@ protected:
     }
     // Any node moved or changed parent: every kept world transform is stale.
     static void transformsChanged() { ++s_transformRevision; }
-    // A child came, left, moved in the order or was shown or hidden.
-    void childrenChanged() {
-        _childSummaryValid = false;
-        ++_childChanges;
-    }
 
     // What a frame's visit reads of each node comes first, in the object's
     // first two cache lines.
@@ -248,19 +238,9 @@ protected:
     bool _visible = true;
     mutable bool _transformDirty = true;
     bool _reorderChildDirty = false;
-    // The summary below stands for the children as they are now.
-    bool _childSummaryValid = false;
     AffineTransform _worldTransform;
     mutable AffineTransform _transform;
     GLProgramState* _glProgramState = nullptr;
-    // Moves on with every childrenChanged().
-    unsigned _childChanges = 0;
-    bool _summingChildren = false;
-    // The children summed up for the visit, so it passes hidden ones by
-    // without reading them: [0] how many shown children come before the
-    // node's own draw, [1] the index of the first child of z >= 0, then the
-    // index of each shown child in drawing order.
-    std::vector<uint32_t> _childSummary;
 
     Node* _parent = nullptr;
     int _tag = INVALID_TAG;
@@ -293,15 +273,6 @@ protected:
     unsigned _stopAllActionsCount = 0;
 
 private:
-    void visitChildrenAndDraw();
-    // The summary's shown children from entry k up to end; false once a
-    // child's visit changed the children, with resumeAt the index after it.
-    bool visitSummedChildren(size_t& k, size_t end, unsigned changesBefore, size_t& resumeAt);
-    // Every child from index i on (only those of z < 0 when belowZeroOnly),
-    // each read; the shown ones are noted in the summary when summing. Answers
-    // where it stopped.
-    size_t visitChildrenFrom(size_t i, bool belowZeroOnly, bool summing);
-
     friend class ActionManager;
     friend class EventDispatcher;
     friend class Scheduler;
