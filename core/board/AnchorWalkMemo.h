@@ -9,10 +9,10 @@
 // walk, a new walk would mark the same bubbles: MBubbleMng::markAnchored
 // replays the kept marks instead. (A bubble's selected mark is the walk's
 // answer: the walk clears it first on every bubble it can take.)
-#include <algorithm>
 #include <vector>
 
 #include "core/board/CustomMap.h"
+#include "engine/base/WeakRef.h"
 
 class MBubble;
 class MAttach;
@@ -50,33 +50,24 @@ private:
 
 class AnchorWalkMemo {
 public:
+    AnchorWalkMemo();
+    ~AnchorWalkMemo();
+    AnchorWalkMemo(const AnchorWalkMemo&) = delete;
+    AnchorWalkMemo& operator=(const AnchorWalkMemo&) = delete;
+
     // Whether a walk kept with the same choice of monitored bubbles saw the
     // counts as they stand.
     bool matches(bool includeMonitored) const {
         return _have && _includeMonitored == includeMonitored && _key == now();
     }
     // Keeps marked as the answer of a walk that started from the counts as they stand.
-    void keep(bool includeMonitored, const std::vector<MBubble*>& marked) {
-        _have = true;
-        _includeMonitored = includeMonitored;
-        _key = now();
-        _marks = marked;
-    }
-    // The kept walk's marks (valid only while matches answers true).
-    const std::vector<MBubble*>& marks() const { return _marks; }
+    void keep(bool includeMonitored, const std::vector<MBubble*>& marked);
+    // Marks the kept walk's bubbles selected, when the kept walk matches and
+    // every bubble it marked is still there; false (nothing marked) otherwise.
+    bool replay(bool includeMonitored) const;
     // Whether marked holds the same bubbles as the kept marks.
-    bool sameMarks(std::vector<MBubble*> marked) const {
-        std::vector<MBubble*> kept = _marks;
-        for (auto* list : {&kept, &marked}) {
-            std::sort(list->begin(), list->end());
-            list->erase(std::unique(list->begin(), list->end()), list->end());
-        }
-        return kept == marked;
-    }
-    void forget() {
-        _have = false;
-        _marks.clear();
-    }
+    bool sameMarks(std::vector<MBubble*> marked) const;
+    void forget();
 
 private:
     struct Key {
@@ -91,7 +82,8 @@ private:
     }
 
     Key _key{};
-    std::vector<MBubble*> _marks;
+    // The board's maps own the bubbles: the memo only watches them.
+    std::vector<engine::WeakRef<MBubble>> _marks;
     bool _includeMonitored = false;
     bool _have = false;
 };

@@ -112,10 +112,7 @@ void MBubbleMng::markAnchored(bool includeMonitored, const MBubble* stopAt, bool
     // A walk that may stop early marks only part of the board: neither replayed nor kept.
     const bool whole = !reached;
     const bool replay = whole && _anchorMemo.matches(includeMonitored);
-    if (replay && !s_checkAnchorReplays) {
-        for (MBubble* b : _anchorMemo.marks()) b->setSelected(true);
-        return;
-    }
+    if (replay && !s_checkAnchorReplays && _anchorMemo.replay(includeMonitored)) return;
     std::vector<MBubble*>& work = _anchorWork;
     work.clear();
     const auto mark = [&](MBubble* b) {

@@ -82,5 +82,31 @@ TEST_F(AnchorWalkTest, EachChangeTheWalkReadsIsSeenByTheNextWalk) {
     }
 }
 
+// The memo watches the bubbles it marked without holding them: one that has
+// gone is never marked again.
+TEST_F(AnchorWalkTest, TheKeptMarksOnlyWatchTheirBubbles) {
+    MBubble* kept = MBubble::create(-2, 1);
+    MBubble* gone = MBubble::create(-2, 2);
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(gone, nullptr);
+    kept->retain();
+    gone->retain();
+    engine::AutoreleasePool::getInstance()->clear();
+    AnchorWalkMemo memo;
+    memo.keep(false, {kept, gone});
+    EXPECT_EQ(gone->getReferenceCount(), 1u) << "the memo holds no reference";
+    EXPECT_TRUE(memo.replay(false));
+    EXPECT_TRUE(kept->isSelected());
+    EXPECT_TRUE(gone->isSelected());
+    EXPECT_FALSE(memo.replay(true)) << "kept for the other choice of monitored bubbles";
+
+    kept->setSelected(false);
+    gone->release();
+    ASSERT_TRUE(memo.matches(false)) << "a free bubble goes without a counted write";
+    EXPECT_FALSE(memo.replay(false));
+    EXPECT_FALSE(kept->isSelected()) << "nothing marked when a bubble has gone";
+    kept->release();
+}
+
 }  // namespace
 }  // namespace boardtest
