@@ -11,7 +11,11 @@ void AnchorWalkMemo::keep(bool includeMonitored, const std::vector<MBubble*>& ma
     _have = true;
     _includeMonitored = includeMonitored;
     _key = now();
-    _marks.assign(marked.begin(), marked.end());
+    // Walks of one board mostly mark the same bubbles in the same order: a
+    // reference already watching its bubble is kept as it is.
+    _marks.resize(marked.size());
+    for (size_t i = 0; i < marked.size(); ++i)
+        if (_marks[i].get() != marked[i]) _marks[i] = marked[i];
 }
 
 bool AnchorWalkMemo::replay(bool includeMonitored) const {

@@ -687,6 +687,7 @@ BubbleArray MBubble::getShootAnimArray() {
     MBubble* related[6];
     // The rings hold board bubbles only while nothing runs: no references needed.
     std::vector<MBubble*> ring, next, outer;
+    for (auto* list : {&ring, &next, &outer}) list->reserve(32);
     for (int i = 0, count = board->relatedOf(this, true, related); i < count; ++i) ring.push_back(related[i]);
     for (int tag : {12, 9, 6, 3}) {
         next.clear();

@@ -53,23 +53,31 @@ int neighbourCell(int index, int i) {
 
 using NeighbourCells = std::array<int, MMapDirection::Count>;
 
-// neighbourCell of the six directions, from a table filled as far as asked
-// (cells past any board's size are worked out each time).
-NeighbourCells neighbourCells(int index) {
-    constexpr int kTableCells = 11 * 512;
+constexpr int kTableCells = 11 * 512;
+std::vector<NeighbourCells> s_neighbourTable;
+
+// neighbourCells past the table's end: grows the table to hold index (cells
+// past any board's size are worked out each time). Kept out of line so the
+// table read stays small enough to sit in the walks.
+[[gnu::noinline]] NeighbourCells neighbourCellsPastTable(int index) {
     NeighbourCells cells;
     if (index >= kTableCells) {
         for (int i = 0; i < MMapDirection::Count; ++i) cells[i] = neighbourCell(index, i);
         return cells;
     }
-    static std::vector<NeighbourCells> table;
-    if (static_cast<size_t>(index) >= table.size()) {
-        size_t i = table.size();
-        table.resize(std::min<size_t>(kTableCells, std::max<size_t>(static_cast<size_t>(index) + 1, 2 * i)));
-        for (; i < table.size(); ++i)
-            for (int d = 0; d < MMapDirection::Count; ++d) table[i][d] = neighbourCell(static_cast<int>(i), d);
-    }
-    return table[static_cast<size_t>(index)];
+    size_t i = s_neighbourTable.size();
+    s_neighbourTable.resize(
+        std::min<size_t>(kTableCells, std::max<size_t>(static_cast<size_t>(index) + 1, 2 * i)));
+    for (; i < s_neighbourTable.size(); ++i)
+        for (int d = 0; d < MMapDirection::Count; ++d)
+            s_neighbourTable[i][d] = neighbourCell(static_cast<int>(i), d);
+    return s_neighbourTable[static_cast<size_t>(index)];
+}
+
+// neighbourCell of the six directions, from a table filled as far as asked.
+inline NeighbourCells neighbourCells(int index) {
+    if (static_cast<size_t>(index) < s_neighbourTable.size()) return s_neighbourTable[static_cast<size_t>(index)];
+    return neighbourCellsPastTable(index);
 }
 
 // The neighbours of b that relatedOf takes, in board order, each as often as

@@ -213,14 +213,22 @@ float MBubbleMng::dropUnmarked(float start, bool* fell) {
     return end;
 }
 
+namespace {
+// Whether the drop pass takes b as it stands (unanchored, not waiting, live).
+bool fallsUnanchored(const MBubble* b) {
+    if (b->isSelected() || b->hasKindTrait(BubbleKindTrait_CoverCell) || b->isWaitExplode() != 0) return false;
+    return (b->isMonitor() && !b->isExplode()) || b->isValid();
+}
+}  // namespace
+
 float MBubbleMng::dropFuncAcceRandom(float start) {
     float row = -1.f, d = 0.f, c = 0.01f, k = 0.f, result = 0.f;
     int count = 0;
     BubbleArray batList, monitored;
-    for (MBubble* b : walk(true)) {
-        if (!b || b->isSelected() || b->hasKindTrait(BubbleKindTrait_CoverCell) || b->isWaitExplode() != 0)
-            continue;
-        if (!((b->isMonitor() && !b->isExplode()) || b->isValid())) continue;
+    // Mostly nothing falls: then the pass would take no bubble, and no copy of the board is needed.
+    const bool any = _bubbleMap.anyObject([](const MBubble* b) { return fallsUnanchored(b); });
+    for (MBubble* b : any ? walk(true) : BubbleArray()) {
+        if (!b || !fallsUnanchored(b)) continue;
         const float r = b->gridLocation().y;
         if (r != row) {
             row = r;

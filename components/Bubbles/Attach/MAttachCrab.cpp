@@ -302,6 +302,7 @@ float MAttachCrab::rotateAnim(float t) {
         return t;
     }
     std::vector<engine::FiniteTimeAction*> steps;
+    steps.reserve(6);
     steps.push_back(engine::DelayTime::create(t));
     QCoreSpine* spine = _spine;
     const auto go = [spine] {
