@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <utility>
 
 #include "core/board/BubbleKindRegistry.h"
 #include "core/board/MBubbleMng.h"
@@ -275,7 +276,7 @@ void MBubbleMng::getChainedBubblesByTag(BubbleArray& frontier, BubbleArray& all,
         frontier.clear();
         ++tag;
         if (next.empty()) return;
-        frontier = next;
+        frontier = std::move(next);
     }
 }
 

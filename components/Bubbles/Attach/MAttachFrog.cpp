@@ -171,6 +171,7 @@ engine::Vec2 MAttachFrog::getNextPos(MBubble* bubble) {
     GhostNode* ghost = ghostOfLevel();
     const bool ghostMode = MMapData::getInstance()->getLevelMode() == LevelGameMode_Ghost;
     std::vector<engine::Vec2> found;
+    found.reserve(MMapDirection::Count + 12);
     for (const engine::Vec2& cell : candidateCells(bubble->gridLocation())) {
         // The cheap tests first (a full board leaves few cells free).
         if (!MMap::isValidGrid(cell) || board->getBubbleWithGrid(cell, true)) continue;
@@ -193,6 +194,7 @@ bool MAttachFrog::isCanJump(MBubble* b, const std::vector<MBubble*>& bornThisTur
 engine::Vec2 MAttachFrog::getNextBubble(MBubble* bubble, std::vector<MBubble*>& bornThisTurn) {
     MBubbleMng* board = MBubbleMng::getInstance();
     std::vector<engine::Vec2> found;
+    found.reserve(MMapDirection::Count + 12);
     for (const engine::Vec2& cell : candidateCells(bubble->gridLocation())) {
         if (!MMap::isValidGrid(cell) || !MBubble::isViewScreenInByGrid(cell)) continue;
         if (isCanJump(board->getBubbleWithGrid(cell, false), bornThisTurn)) found.push_back(cell);
