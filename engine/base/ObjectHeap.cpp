@@ -53,6 +53,25 @@ ObjectHeap::~ObjectHeap() {
 #endif
 }
 
+ObjectHeap* ObjectHeap::makeEngineHeap() {
+    auto* heap = new ObjectHeap(kEngineRegionBytes);
+    s_engineHeap.store(heap, std::memory_order_release);
+    return heap;
+}
+
+void ObjectHeap::deallocateElsewhere(void* p) {
+    if (!owns(p)) {
+        ::operator delete(p);
+    } else {
+        putSlotFromAnotherThread(p);
+    }
+}
+
+void ObjectHeap::slabFilledOrEmptied(Slab* s, uint32_t freeBefore) {
+    if (freeBefore == 0) gainedRoom(s);
+    if (s->freeCount == s->slotCount) ++_emptySlabs;
+}
+
 bool ObjectHeap::claim() {
     const void* none = nullptr;
     return _regionBytes != 0 && _owner.compare_exchange_strong(none, threadMark());

@@ -43,9 +43,11 @@ public:
 
     // The heap behind engine objects (never destroyed: objects may be freed at exit).
     static ObjectHeap& forEngineObjects() {
-        static ObjectHeap* const heap = new ObjectHeap(kEngineRegionBytes);
+        static ObjectHeap* const heap = makeEngineHeap();
         return *heap;
     }
+    // The same heap, or none before its first use (then nothing is in it).
+    static ObjectHeap* engineHeapIfMade() { return s_engineHeap.load(std::memory_order_acquire); }
 
     void* allocate(size_t bytes) {
         if (bytes - 1 < kMaxSlotBytes && _owner.load(std::memory_order_relaxed) == threadMark()) {
@@ -58,12 +60,10 @@ public:
     }
     // p from allocate() of this heap; a slot's size is read from its slab.
     void deallocate(void* p) {
-        if (!owns(p)) {
-            ::operator delete(p);
-        } else if (_owner.load(std::memory_order_relaxed) == threadMark()) {
+        if (owns(p) && _owner.load(std::memory_order_relaxed) == threadMark()) {
             putSlot(p);
         } else {
-            putSlotFromAnotherThread(p);
+            deallocateElsewhere(p);
         }
     }
     bool owns(const void* p) const { return reinterpret_cast<uintptr_t>(p) - _base < _regionBytes; }
@@ -125,18 +125,27 @@ private:
         const uint32_t w = slot / 64;
         const uint64_t bit = uint64_t(1) << (slot % 64);
         uint64_t* const words = freeBits(s);
-        if (words[w] & bit) doubleFree(p);
+        if (words[w] & bit) {
+            doubleFree(p);
+            return;
+        }
         words[w] |= bit;
         if (w < s->firstFreeWord) s->firstFreeWord = w;
-        if (s->freeCount++ == 0) gainedRoom(s);
-        if (s->freeCount == s->slotCount) ++_emptySlabs;
+        const uint32_t freeBefore = s->freeCount++;
+        if (freeBefore == 0 || freeBefore + 1 == s->slotCount) slabFilledOrEmptied(s, freeBefore);
     }
+    static ObjectHeap* makeEngineHeap();
+    // The rare ends of putSlot: a full slab gained room, or a slab emptied.
+    void slabFilledOrEmptied(Slab* s, uint32_t freeBefore);
+    // A free that is not a slot of this thread's: the C library's, or another thread's.
+    void deallocateElsewhere(void* p);
     bool addSlab(SizeClass& c);
     void releaseEmptySlabs(size_t keepBytes, size_t maxBytes);
     void gainedRoom(Slab* s);
     void putSlotFromAnotherThread(void* p);
     void takeRemoteFrees();
-    [[noreturn]] static void doubleFree(void* p);
+    // Aborts. Not marked noreturn, so the call stays a jump and the free path saves no registers.
+    static void doubleFree(void* p);
 
     uintptr_t _base = 0;
     size_t _regionBytes = 0;  // 0 when the range could not be reserved
@@ -153,6 +162,8 @@ private:
     std::mutex _remoteMutex;
     std::vector<void*> _remoteFrees;
     std::atomic<bool> _remotePending{false};
+
+    static inline std::atomic<ObjectHeap*> s_engineHeap{nullptr};
 };
 
 // The engine heap's memory, for engine objects and the small lists they own.
@@ -168,7 +179,11 @@ inline void freeEngineObjectMemory(void* p) {
 #if ENGINE_OBJECT_HEAP_BYPASSED
     ::operator delete(p);
 #else
-    ObjectHeap::forEngineObjects().deallocate(p);
+    if (ObjectHeap* heap = ObjectHeap::engineHeapIfMade()) {
+        heap->deallocate(p);
+    } else {
+        ::operator delete(p);
+    }
 #endif
 }
 

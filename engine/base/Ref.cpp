@@ -127,12 +127,17 @@ Ref::Ref() {
     countLive(1);
 }
 
+namespace {
+// Out of line: most objects never had a weak reference, and their end stays short.
+__attribute__((noinline)) void forgetTarget(Ref::WeakControl* weak) {
+    weak->target = nullptr;
+    if (weak->weakCount == 0) deleteWeakControl(weak);
+}
+}  // namespace
+
 Ref::~Ref() {
     countLive(-1);
-    if (_weak) {
-        _weak->target = nullptr;
-        if (_weak->weakCount == 0) deleteWeakControl(_weak);
-    }
+    if (_weak) forgetTarget(_weak);
 }
 
 Ref::WeakControl* Ref::weakControlOf(Ref* object) {
