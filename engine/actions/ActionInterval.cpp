@@ -106,8 +106,8 @@ Sequence* Sequence::clone() const {
 
 Sequence* Sequence::reverse() const {
     std::vector<FiniteTimeAction*> reversed;
-    for (auto it = _actions.rbegin(); it != _actions.rend(); ++it) {
-        FiniteTimeAction* r = (*it)->reverse();
+    for (size_t i = _actions.size(); i-- > 0;) {
+        FiniteTimeAction* r = _actions[i]->reverse();
         if (!r) return nullptr;
         reversed.push_back(r);
     }

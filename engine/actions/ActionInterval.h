@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
-#include "engine/base/ObjectHeap.h"
+#include "engine/base/InlineVector.h"
 #include "engine/base/Types.h"
 
 namespace engine {
@@ -58,16 +58,16 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float time) override;
-    using ActionList = std::vector<FiniteTimeAction*, EngineObjectAllocator<FiniteTimeAction*>>;
+    // Most sequences have two steps: those are kept inside the sequence.
+    using ActionList = InlineVector<FiniteTimeAction*, 2>;
     const ActionList& getActions() const { return _actions; }
 
 protected:
     Sequence() = default;
     bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
 
-    // Kept in the engine heap beside the actions themselves.
     ActionList _actions;
-    std::vector<float, EngineObjectAllocator<float>> _ends;
+    InlineVector<float, 2> _ends;
     // Children before _finished are done; _running is started and not done (or -1).
     size_t _finished = 0;
     int _running = -1;

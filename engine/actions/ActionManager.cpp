@@ -297,9 +297,7 @@ Node* ActionManager::tidy(Element& element) {
         dropElement(element);
         return target;
     }
-    auto& list = element.actions;
-    list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return !e.action; }),
-               list.end());
+    element.actions.eraseIf([](const Entry& e) { return !e.action; });
     return nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/InlineVector.h"
 #include "engine/base/ObjectHeap.h"
 #include "engine/base/Ref.h"
 
@@ -54,10 +55,11 @@ private:
         // Update count when added; entries added during an update wait one.
         unsigned addedAt;
     };
-    // Elements and their lists live in the engine heap, beside their targets.
+    // Elements live in the engine heap, beside their targets; most targets run
+    // one action at a time, kept inside the element.
     struct Element : InEngineObjectHeap {
         Node* target = nullptr;
-        std::vector<Entry, EngineObjectAllocator<Entry>> actions;
+        InlineVector<Entry, 1> actions;
         bool paused = false;
         // Lost an action since the last purge; listed in _dirty.
         bool dirty = false;

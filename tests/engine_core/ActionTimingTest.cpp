@@ -342,6 +342,76 @@ TEST_F(ActionTiming, ReversesWhereMeaningful) {
     EXPECT_TRUE(node->getPosition().fuzzyEquals(Vec2(10, 10), 1e-3f));
 }
 
+// Sequences of one to five steps (up to two kept inside the sequence, more
+// on the heap): the sequence, its copy and its reverse each arrive where the
+// moves add up to, a sequence stopped part-way leaves its node where it was,
+// and one dropped while running frees every object it made.
+TEST_F(ActionTiming, SequencesOfAnyLengthCopyReverseStopAndEnd) {
+    for (int steps : {1, 2, 3, 5}) {
+        SCOPED_TRACE("steps " + std::to_string(steps));
+        const size_t liveBefore = Ref::liveObjectCount();
+        std::vector<FiniteTimeAction*> moves;
+        Vec2 total;
+        for (int i = 0; i < steps; ++i) {
+            const Vec2 delta(float(10 * (i + 1)), float(i % 2 ? -5 : 5));
+            moves.push_back(MoveBy::create(0.25f, delta));
+            total += delta;
+        }
+        Sequence* original = Sequence::create(moves);
+        original->retain();  // copied again after its own run ends
+        ASSERT_EQ(original->getActions().size(), size_t(steps));
+        EXPECT_FLOAT_EQ(original->getDuration(), 0.25f * steps);
+        Node* nodes[4];
+        for (Node*& n : nodes) {
+            n = Node::create();
+            scene->addChild(n);
+        }
+        nodes[0]->runAction(original);
+        nodes[1]->runAction(original->clone());
+        nodes[2]->runAction(original->reverse());
+        nodes[3]->runAction(RepeatForever::create(original->clone()));
+        stepFrames(15 * steps);
+        EXPECT_TRUE(nodes[0]->getPosition().fuzzyEquals(total, 1e-3f));
+        EXPECT_TRUE(nodes[1]->getPosition().fuzzyEquals(total, 1e-3f));
+        EXPECT_TRUE(nodes[2]->getPosition().fuzzyEquals(-total, 1e-3f));
+        EXPECT_TRUE(nodes[3]->getPosition().fuzzyEquals(total, 1e-3f));
+        // Part-way through the repeated run's next pass: stop it there.
+        stepFrames(20);
+        const Vec2 stoppedAt = nodes[3]->getPosition();
+        nodes[3]->stopAllActions();
+        stepFrames(30);
+        EXPECT_TRUE(nodes[3]->getPosition().fuzzyEquals(stoppedAt, 1e-6f));
+        // A running copy dropped with its node.
+        nodes[1]->runAction(RepeatForever::create(original->clone()));
+        stepFrames(7);
+        for (Node* n : nodes) n->removeFromParentAndCleanup(true);
+        original->release();
+        stepFrames(1);
+        EXPECT_EQ(Ref::liveObjectCount(), liveBefore);
+    }
+}
+
+// A target's running actions past the first move out of its record; one
+// stopped between others leaves the rest running in their order.
+TEST_F(ActionTiming, ATargetsActionsKeepTheirOrderWhenOneInTheMiddleStops) {
+    std::vector<int> order;
+    Action* middle = nullptr;
+    for (int i = 0; i < 4; ++i) {
+        Action* a = node->runAction(RepeatForever::create(Sequence::create(
+            DelayTime::create(0.5f), CallFunc::create([&order, i] { order.push_back(i); }), nullptr)));
+        if (i == 1) middle = a;
+    }
+    stepFrames(30);
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
+    node->stopAction(middle);
+    node->runAction(Sequence::create(DelayTime::create(0.5f),
+                                     CallFunc::create([&order] { order.push_back(4); }), nullptr));
+    order.clear();
+    stepFrames(30);
+    EXPECT_EQ(order, (std::vector<int>{0, 2, 3, 4}));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 3u);
+}
+
 TEST_F(ActionTiming, ConcurrentMovesAddUp) {
     node->runAction(MoveBy::create(1.f, Vec2(60, 0)));
     node->runAction(MoveBy::create(1.f, Vec2(0, 30)));
