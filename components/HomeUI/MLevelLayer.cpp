@@ -358,12 +358,8 @@ void MLevelLayer::recommend() {
         return;
     }
     std::set<BubColor> colours;
-    for (const engine::Value& record : MMapData::getInstance()->getBubbles(_level)) {
-        if (record.getType() != engine::Value::Type::MAP) continue;
-        const engine::ValueMap& bubble = record.asValueMap();
-        const auto id = bubble.find("id");
-        if (id == bubble.end()) continue;
-        if (const BubbleTemplateData* data = BubbleCore::getInstance()->getTemplateData(id->second.asInt()))
+    for (const MapBubbleEntry& bubble : MMapData::getInstance()->getBubbleEntries(_level)) {
+        if (const BubbleTemplateData* data = BubbleCore::getInstance()->getTemplateData(bubble.id))
             BubbleCore::getColors(data->color, colours);
     }
     SkillsModule* skills = SkillsModule::getInstance();

@@ -11,19 +11,6 @@
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/base/Log.h"
 
-namespace {
-
-int intOf(const engine::ValueMap& entry, const std::string& key, int fallback = 0) {
-    const auto it = entry.find(key);
-    return it == entry.end() ? fallback : it->second.asInt();
-}
-
-// The keys of a bubble entry, made once.
-const std::string kId = "id", kIndex = "index", kInvalid = "isInvalid";
-const std::string kItems[5] = {"item0", "item1", "item2", "item3", "item4"};
-
-}  // namespace
-
 std::unique_ptr<MBubLoader> MBubLoader::create() {
     std::unique_ptr<MBubLoader> loader(new MBubLoader());
     if (!loader->init()) return nullptr;
@@ -90,25 +77,21 @@ void MBubLoader::preLoadBubbles(int level) {
         ~Loading() { s_loading = previous; }
     } scope(this);
     _bubbleMap.clear();
-    const engine::ValueVector entries = MMapData::getInstance()->getBubbles(level);
+    const std::vector<MapBubbleEntry> entries = MMapData::getInstance()->getBubbleEntries(level);
     GameModelController::getInstance()->initLevelBubbleSum();
     int colours = 0;
-    for (const engine::Value& value : entries) {
-        if (value.getType() != engine::Value::Type::MAP) continue;
-        const engine::ValueMap& entry = value.asValueMap();
-        const int id = intOf(entry, kId, -1);
-        const int index = intOf(entry, kIndex, -1);
+    for (const MapBubbleEntry& entry : entries) {
         BubbleItemId items;
-        items.item0 = intOf(entry, kItems[0]);
-        items.item1 = intOf(entry, kItems[1]);
-        items.item2 = intOf(entry, kItems[2]);
-        items.item3 = intOf(entry, kItems[3]);
-        items.item4 = intOf(entry, kItems[4]);
-        MBubble* bubble = matchBubble(id, index, items);
+        items.item0 = entry.items[0];
+        items.item1 = entry.items[1];
+        items.item2 = entry.items[2];
+        items.item3 = entry.items[3];
+        items.item4 = entry.items[4];
+        MBubble* bubble = matchBubble(entry.id, entry.index, items);
         if (!bubble) continue;
         colours |= bubble->getBubColor();
-        if (entry.count(kInvalid)) bubble->setIsValid(false);
-        _bubbleMap.insert(index, bubble);
+        if (entry.invalid) bubble->setIsValid(false);
+        _bubbleMap.insert(entry.index, bubble);
     }
     GameModelController::getInstance()->setLevelsColor(colours);
 }

@@ -187,7 +187,24 @@ engine::ValueVector MMapData::getGuideBubbles(int level) {
     return parseFlyLevel(level);
 }
 
+std::vector<MapBubbleEntry> MMapData::getBubbleEntries(int level) {
+    _isRowOffsetSwapped = false;
+    return _readFlyLevel(level);
+}
+
 engine::ValueVector MMapData::parseFlyLevel(int level) {
+    const std::vector<MapBubbleEntry> read = _readFlyLevel(level);
+    engine::ValueVector entries;
+    entries.reserve(read.size());
+    for (const MapBubbleEntry& e : read) {
+        engine::ValueMap entry = makeEntry(e.index, e.id, e.items);
+        if (e.invalid) entry.emplace("isInvalid", engine::Value(1));
+        entries.emplace_back(std::move(entry));
+    }
+    return entries;
+}
+
+std::vector<MapBubbleEntry> MMapData::_readFlyLevel(int level) {
     UnlimitedLevel* levels = UnlimitedLevel::getInstance();
     const BubbleCore* core = BubbleCore::getInstance();
     const int group = getLevelGroup();
@@ -205,19 +222,23 @@ engine::ValueVector MMapData::parseFlyLevel(int level) {
     for (const BubColor c : all) _colorWeights[c] = 0;
 
     const std::vector<MLevelBubInfo> bubbles = levels->getBubbleList(group, level);
-    engine::ValueVector entries;
+    std::vector<MapBubbleEntry> entries;
     entries.reserve(11 + bubbles.size());
-    static const int kTopRowItems[5] = {-1, -1, -1, -1, -1};
     for (int index = 0; index <= 10; ++index) {
-        engine::ValueMap entry = makeEntry(index, BubType_Transparent, kTopRowItems);
-        entry.emplace("isInvalid", engine::Value(1));
-        entries.emplace_back(std::move(entry));
+        MapBubbleEntry entry;
+        entry.index = index;
+        entry.id = BubType_Transparent;
+        for (int& item : entry.items) item = -1;
+        entry.invalid = true;
+        entries.push_back(entry);
     }
     for (const MLevelBubInfo& b : bubbles) {
         const int raw[5] = {b.item0, b.item1, b.item2, b.item3, b.item4};
-        int items[5];
-        for (int k = 0; k < 5; ++k) items[k] = (b.itemMask & (1 << k)) ? raw[k] : 0;
-        entries.emplace_back(makeEntry(b.index, b.id, items));
+        MapBubbleEntry entry;
+        entry.index = b.index;
+        entry.id = b.id;
+        for (int k = 0; k < 5; ++k) entry.items[k] = (b.itemMask & (1 << k)) ? raw[k] : 0;
+        entries.push_back(entry);
     }
     return entries;
 }

@@ -17,6 +17,14 @@ namespace engine {
 class Node;
 }
 
+// One board entry of a level, as getBubbles lists it in a value map.
+struct MapBubbleEntry {
+    int index = 0;
+    int id = 0;
+    int items[5] = {0, 0, 0, 0, 0};
+    bool invalid = false;  // the fixed top row
+};
+
 class MMapData : public engine::Ref {
 public:
     static MMapData* getInstance();
@@ -41,6 +49,9 @@ public:
     engine::ValueVector getBubbles(int level);
     engine::ValueVector getGuideBubbles(int level);
     engine::ValueVector parseFlyLevel(int level);
+    // The entries of getBubbles (with the same colour-state reset), unboxed
+    // for the board's loader.
+    std::vector<MapBubbleEntry> getBubbleEntries(int level);
 
     // The next shooter colour.
     BubColor randShootBubColor();
@@ -97,6 +108,7 @@ private:
     ~MMapData() override;
     void _readMapSlices();
     BubColor _weightedDraw(const std::vector<BubColor>& colors) const;
+    std::vector<MapBubbleEntry> _readFlyLevel(int level);
 
     std::vector<BubColor> _levelColors;
     std::vector<BubColor> _openingColors;

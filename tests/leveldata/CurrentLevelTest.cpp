@@ -55,6 +55,40 @@ TEST_F(CurrentLevelTest, EntriesStartWithTheFixedTopRow) {
     EXPECT_EQ(intAt(entries[13], "id"), 1);
 }
 
+TEST_F(CurrentLevelTest, UnboxedEntriesListWhatTheValueMapsHold) {
+    useOnlyLevel(R"({"shootColors": [0],
+                     "legend": {"C": {"id": 3, "item0": 1, "item4": 2}},
+                     "board": [" . C . . . . . . . ."],
+                     "bubbles": [{"index": 12, "id": 2, "item2": 5, "item3": 1, "itemMask": 8},
+                                 {"index": 10, "id": 1}]})");
+    MMapData* map = MMapData::getInstance();
+    const engine::ValueVector boxed = map->getBubbles(0);
+    const std::vector<MapBubbleEntry> entries = map->getBubbleEntries(0);
+    ASSERT_EQ(entries.size(), boxed.size());
+    static const char* const kItems[] = {"item0", "item1", "item2", "item3", "item4"};
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const engine::ValueMap& m = boxed[i].asValueMap();
+        EXPECT_EQ(entries[i].index, intAt(boxed[i], "index")) << i;
+        EXPECT_EQ(entries[i].id, intAt(boxed[i], "id")) << i;
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(entries[i].items[k], intAt(boxed[i], kItems[k])) << i << " " << k;
+        EXPECT_EQ(entries[i].invalid, m.count("isInvalid") != 0) << i;
+        EXPECT_EQ(m.size(), entries[i].invalid ? 8u : 7u) << i;
+    }
+}
+
+TEST_F(CurrentLevelTest, UnboxedEntriesResetTheColourStateAsGetBubblesDoes) {
+    MMapData* map = MMapData::getInstance();
+    map->getBubbles(0);  // lv1: shootBubbles 0, 1, 2
+    const std::vector<BubColor> opening = map->getOpeningColors();
+    ASSERT_EQ(opening.size(), 3u);
+    map->randShootBubColor();
+    map->randShootBubColor();
+    map->getBubbleEntries(0);
+    EXPECT_EQ(map->getOpeningColors(), opening);
+    EXPECT_TRUE(map->getDrawnColors().empty());
+}
+
 TEST_F(CurrentLevelTest, MissingLevelGivesOnlyTheTopRow) {
     MapLevelController::getInstance()->setGameLevelType(14);
     MMapData* map = MMapData::getInstance();
