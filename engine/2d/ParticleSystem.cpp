@@ -4,7 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 #include <new>
+#include <string>
+#include <unordered_map>
 
 #include "engine/2d/ParticleBatchNode.h"
 #include "engine/2d/SpriteFrame.h"
@@ -26,6 +29,31 @@ float ParticleSystem::s_totalParticleCountFactor = 1.f;
 namespace {
 
 constexpr size_t kMaxEmbeddedPictureBytes = 16u * 1024u * 1024u;
+
+// Dictionaries of the particle files read so far, by full path: an effect made
+// again does not read and parse its file again. Only files that read are kept;
+// the engine's reset empties it.
+using DictionaryCache = std::unordered_map<std::string, std::shared_ptr<const ValueMap>>;
+DictionaryCache& dictionaryCache() {
+    static DictionaryCache cache;
+    static const bool hooked = [] {
+        Director::addResetHook([] { dictionaryCache().clear(); });
+        return true;
+    }();
+    (void)hooked;
+    return cache;
+}
+
+std::shared_ptr<const ValueMap> dictionaryOf(const std::string& fullPath) {
+    DictionaryCache& cache = dictionaryCache();
+    const auto found = cache.find(fullPath);
+    if (found != cache.end()) return found->second;
+    ValueMap dict = FileUtils::getInstance()->getValueMapFromFile(fullPath);
+    if (dict.empty()) return nullptr;
+    auto kept = std::make_shared<const ValueMap>(std::move(dict));
+    cache.emplace(fullPath, kept);
+    return kept;
+}
 
 template <class T>
 void resizeAll(int n, std::vector<T>& first) {
@@ -162,14 +190,14 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
         logMissingAsset(plistFile, "particle system: file %s not found", plistFile.c_str());
         return false;
     }
-    const ValueMap dict = files->getValueMapFromFile(_plistFile);
-    if (dict.empty()) {
+    const std::shared_ptr<const ValueMap> dict = dictionaryOf(_plistFile);
+    if (!dict) {
         log("particle system: file %s does not read as a property list", _plistFile.c_str());
         return false;
     }
     const size_t slash = plistFile.find_last_of('/');
     const std::string dirname = slash == std::string::npos ? std::string() : plistFile.substr(0, slash + 1);
-    return initWithDictionary(dict, dirname);
+    return initWithDictionary(*dict, dirname);
 }
 
 bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string& dirname) {

@@ -295,6 +295,22 @@ TEST_F(ParticleTest, DictionaryFileConfiguresTheSystem) {
     EXPECT_EQ(ParticleSystemQuad::create("absent.plist"), nullptr);
 }
 
+TEST_F(ParticleTest, AFileThatDidNotReadIsReadAgainOnceMended) {
+    writeFile("spark.png", drawtest::kPng64x32);
+    std::ifstream in(drawtest::fixturesDir() + "fountain.plist");
+    std::stringstream text;
+    text << in.rdbuf();
+    writeText("mended.plist", "<plist><dict><key>maxParticles</key>");
+    EXPECT_EQ(ParticleSystemQuad::create("mended.plist"), nullptr);
+    writeText("mended.plist", text.str());
+    for (int round = 0; round < 2; ++round) {
+        ParticleSystemQuad* system = ParticleSystemQuad::create("mended.plist");
+        ASSERT_NE(system, nullptr) << round;
+        EXPECT_EQ(system->getTotalParticles(), 40) << round;
+        EXPECT_EQ(system->getGravity(), engine::Vec2(0, -100)) << round;
+    }
+}
+
 TEST_F(ParticleTest, BatchNodeGivesEachSystemItsAtlasRange) {
     writeFile("spark.png", drawtest::kPng64x32);
     engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage("spark.png");
