@@ -1,5 +1,6 @@
 #include "components/Shooter/ShootModule.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <memory>
@@ -62,6 +63,21 @@ MBubble* bubbleAt(const BubbleMap& map, int column, int row) {
     return bubble && !bubble->isMonitor() ? bubble : nullptr;
 }
 
+// The greatest height (aim space, board at offset) found with every height at
+// or under it in a row below lowest: rows grow downwards, so a row is
+// monotonic in the height and one checked height bounds all under it.
+float clearHeight(int lowest, float offset) {
+    constexpr float kMargin = 1.f;
+    float y = offset + MMap::BaseLocation.y +
+              (MMap::MapSize.y - 1.f - static_cast<float>(lowest)) * MMap::adjustHeight - kMargin;
+    for (int tries = 0; tries < 4; ++tries, y -= MMap::adjustHeight)
+        if (MMap::locationRow(y - offset) > lowest) return y;
+    return -FLT_MAX;  // not found (a far-off offset): no probe is passed by
+}
+
+// How far a walk's points may stray past its ends' heights (a few ulps).
+constexpr float kWalkSlack = 1.f;
+
 }  // namespace
 
 bool ShootModule::findCollisionBubble(engine::Vec2& from, engine::Vec2& to,
@@ -76,9 +92,25 @@ bool ShootModule::findCollisionBubble(engine::Vec2& from, engine::Vec2& to,
     const float offset = board.getCurrentOffset();
     // Probes in rows below the lowest one holding a bubble find none.
     const int lowest = board.lowestRowHoldingBubble();
+    const float clear = clearHeight(lowest, offset);
+    // A line whose walk stays under that height meets nothing (the margin
+    // covers the steps' rounding past the ends).
+    if (std::max(at.y, end.y) + kProbeY + kWalkSlack <= clear) {
+        from = end;
+        return false;
+    }
     for (;;) {
         const bool atEnd = at == end;
         const engine::Vec2 next = atEnd ? end : line.goAStep(at, end);
+        // The highest probe is the upper pair's (or the next point).
+        if (at.y + kProbeY <= clear && next.y <= clear) {
+            if (atEnd) {
+                from = end;
+                return false;
+            }
+            at = next;
+            continue;
+        }
         // Four probes at the corners of a small square around the line's point,
         // then the next point; the square's two heights share their rows.
         const engine::Vec2 probes[5] = {{at.x - kProbeX, at.y + kProbeY},
@@ -124,6 +156,8 @@ bool ShootModule::aim(float slope, const engine::Vec2& start, Path& out, const B
     const float H = T - B;
     const int left = whole(L), right = whole(R), top = whole(T), base = whole(B);
 
+    // The start, a few bounces and the hit's two points: one allocation.
+    out.reserve(out.size() + 8);
     out.push_back(start);
     engine::Vec2 c = start;
     float s = slope;

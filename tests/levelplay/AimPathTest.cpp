@@ -140,4 +140,37 @@ TEST_F(AimPathTest, LineBounceAndReach) {
     EXPECT_TRUE(aim()->isHavePath(start, {9.f, 1.f})) << "the empty right end of row 1";
 }
 
+// Walks ending just under or just inside the lowest row holding bubbles, with
+// the board scrolled by whole and fractional amounts: the walk meets a bubble
+// exactly when the end's upper probes (0.05 of a tile up and aside) lie in a
+// cell holding one (a straight walk from below meets nothing earlier).
+TEST_F(AimPathTest, WalksUnderTheLowestRowMeetItExactlyWhereTheirProbesDo) {
+    enterBoard(kTwoRows);
+    engine::Node* layer = MBubbleMng::getInstance()->getBubbleLayer();
+    ASSERT_NE(layer, nullptr);
+    const float layerY = layer->getPositionY();
+    const float probeX = 0.05f * MMap::TileSize.width, probeY = 0.05f * MMap::TileSize.height;
+    auto held = [](const engine::Vec2& p) {
+        return MBubbleMng::getInstance()->getBubbleWithGrid(MMap::screenLocation2Grid(p), false) != nullptr;
+    };
+    for (float scroll : {0.f, 0.4f, 23.6f, -31.2f, 49.99f}) {
+        layer->setPositionY(layerY + scroll);
+        const float edge = MMap::grid2ScreenLocation(engine::Vec2(0.f, 1.f)).y - MMap::adjustHeight / 2.f;
+        int met = 0, missed = 0;
+        for (float x : {60.f, 87.f, 290.f, 330.f, 505.f, 560.f}) {
+            for (float dy = -45.f; dy < 45.f; dy += 0.37f) {
+                const engine::Vec2 end(x, edge - probeY + dy);
+                const bool expected =
+                    held({end.x - probeX, end.y + probeY}) || held({end.x + probeX, end.y + probeY});
+                const bool found = aim()->isCollision(engine::Vec2(x, edge - 400.f), end);
+                EXPECT_EQ(found, expected) << "scroll " << scroll << " x " << x << " end " << end.y;
+                (found ? met : missed)++;
+            }
+        }
+        EXPECT_GT(met, 0) << scroll;
+        EXPECT_GT(missed, 0) << scroll;
+    }
+    layer->setPositionY(layerY);
+}
+
 }  // namespace
