@@ -1,6 +1,7 @@
 #include "engine/base/Scheduler.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/2d/Node.h"
 #include "engine/base/Log.h"
@@ -29,20 +30,61 @@ struct Scheduler::Timer {
 };
 
 struct Scheduler::UpdateEntry {
-    SchedulerFunc callback;
+    // What the walk reads first, side by side.
     UpdateFunction function = nullptr;  // called instead of callback when set
     void* target = nullptr;
-    int priority = 0;
-    unsigned sequence = 0;
     bool paused = false;
     bool removed = false;
+    float sleepDt = 0.f;
+    UpdateSleep* sleep = nullptr;  // while asleep
+    const std::atomic<unsigned long long>* watch = nullptr;
+    unsigned long long watchSeen = 0;
+    unsigned long long framesAsleep = 0;
+    SchedulerFunc callback;
+    int priority = 0;
+    unsigned sequence = 0;
 };
+
+namespace {
+bool sameBits(float a, float b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+}  // namespace
+
+void Scheduler::wakeEntry(UpdateEntry* entry) {
+    UpdateSleep* sleep = entry->sleep;
+    if (!sleep) return;
+    *sleep->frames += entry->framesAsleep;
+    sleep->entry = nullptr;
+    entry->framesAsleep = 0;
+    entry->sleep = nullptr;
+}
+
+void wakeSleepingUpdate(UpdateSleep& sleep) {
+    if (sleep.entry) Scheduler::wakeEntry(static_cast<Scheduler::UpdateEntry*>(sleep.entry));
+}
+
+bool Scheduler::sleepCurrentUpdate(const void* target, const std::atomic<unsigned long long>* watch,
+                                   UpdateSleep& sleep) {
+    UpdateEntry* u = _calling;
+    if (!u || u->target != target || u->removed || !watch || !sleep.frames || sleep.entry) return false;
+    u->sleep = &sleep;
+    u->sleepDt = _walkDt;
+    u->watch = watch;
+    u->watchSeen = watch->load(std::memory_order_relaxed);
+    u->framesAsleep = 0;
+    sleep.entry = u;
+    return true;
+}
 
 Scheduler::Scheduler() = default;
 
 Scheduler::~Scheduler() {
     for (Timer* t : _timers) delete t;
-    for (UpdateEntry* u : _updates) delete u;
+    for (UpdateEntry* u : _updates) {
+        wakeEntry(u);
+        delete u;
+    }
     for (UpdateEntry* u : _updatesAddedWhileUpdating) delete u;
 }
 
@@ -106,7 +148,10 @@ void Scheduler::unscheduleAllForTarget(void* target) {
 
 void Scheduler::unscheduleAll() {
     for (Timer* t : _timers) t->removed = true;
-    for (UpdateEntry* u : _updates) u->removed = true;
+    for (UpdateEntry* u : _updates) {
+        wakeEntry(u);
+        u->removed = true;
+    }
     for (UpdateEntry* u : _updatesAddedWhileUpdating) u->removed = true;
     std::vector<const void*> idle;
     _targets.forEach([&idle](const void* target, TargetState& state) {
@@ -163,6 +208,7 @@ void Scheduler::unscheduleUpdate(void* target) {
     for (auto* list : {&_updates, &_updatesAddedWhileUpdating}) {
         for (UpdateEntry* u : *list) {
             if (u->target == target && !u->removed) {
+                wakeEntry(u);  // the frames it slept through are its own
                 u->removed = true;
                 _needsPurge = true;
             }
@@ -365,15 +411,25 @@ void Scheduler::update(float rawDt) {
     _updating = true;
 
     // Updates, in priority order; callbacks may (un)schedule freely.
+    _walkDt = dt;
     const size_t updateCount = _updates.size();
     for (size_t i = 0; i < updateCount; ++i) {
         UpdateEntry* u = _updates[i];
         if (u->removed || u->paused) continue;
+        if (u->sleep) {
+            if (sameBits(u->sleepDt, dt) && u->watch->load(std::memory_order_relaxed) == u->watchSeen) {
+                ++u->framesAsleep;
+                continue;
+            }
+            wakeEntry(u);
+        }
+        _calling = u;
         if (u->function)
             u->function(u->target, dt);
         else
             u->callback(dt);
     }
+    _calling = nullptr;
 
     // Timers, in order of scheduling; ones made during this update wait.
     for (size_t i = 0; i < _timers.size(); ++i) {

@@ -9,6 +9,7 @@
 // update (each call is handed the interval). Interval 0 fires once per update
 // with that update's dt. Timers and updates scheduled from inside a callback
 // start with the next update; ones removed inside a callback never run again.
+#include <atomic>
 #include <functional>
 #include <limits>
 #include <mutex>
@@ -17,6 +18,7 @@
 
 #include "engine/base/AddressMap.h"
 #include "engine/base/Ref.h"
+#include "engine/base/UpdateSleep.h"
 
 namespace engine {
 
@@ -56,6 +58,16 @@ public:
     void unscheduleUpdate(void* target);
     bool isUpdateScheduled(const void* target) const;
 
+    // An update with nothing to do but count its frames may sleep: the walk
+    // then passes it by, counting each frame it passes, while the frame's dt
+    // is bit for bit the one it fell asleep in and *watch reads what it read
+    // then; the first frame that differs wakes it and calls it. Waking (that,
+    // wakeUpdate, or its removal) adds the frames passed by to *sleep.frames.
+    // From inside target's own update called by this scheduler's walk (else
+    // false and nothing changes): sleeps from the next frame on.
+    bool sleepCurrentUpdate(const void* target, const std::atomic<unsigned long long>* watch,
+                            UpdateSleep& sleep);
+
     // Pausing holds a target's timers and update, including ones scheduled later.
     void pauseTarget(void* target);
     void resumeTarget(void* target);
@@ -88,6 +100,8 @@ public:
 private:
     struct Timer;
     struct UpdateEntry;
+    static void wakeEntry(UpdateEntry* entry);
+    friend void wakeSleepingUpdate(UpdateSleep& sleep);
     Timer* findTimer(const std::string& key, const void* target) const;
     void fireTimer(Timer& timer, double dt);
     void purgeRemoved();
@@ -116,6 +130,9 @@ private:
     AddressMap<TargetState> _targets;
     float _timeScale = 1.f;
     bool _updating = false;
+    // The walk's entry being called and the dt it hands out.
+    UpdateEntry* _calling = nullptr;
+    float _walkDt = 0.f;
     bool _needsPurge = false;
     unsigned _sequence = 0;
     mutable std::mutex _queueMutex;

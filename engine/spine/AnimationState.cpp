@@ -293,6 +293,7 @@ bool AnimationState::atRest() const {
 }
 
 bool AnimationState::updateAtRest(float dt) {
+    wakeUpdate(_rest->sleep);
     // Nothing changed since the last step at rest (every change settles first):
     // this one is only counted.
     if (_rest->steps != 0 && !_draining) {
@@ -320,6 +321,7 @@ bool AnimationState::updateAtRest(float dt) {
 }
 
 void AnimationState::settleRest() const {
+    wakeUpdate(_rest->sleep);  // its frames asleep are steps too
     const unsigned long long steps = _rest->steps;
     _rest->steps = 0;
     // The steps' additions one by one, as advance makes them.
@@ -449,7 +451,7 @@ void AnimationState::fireTimeline(TrackEntry& entry, float from, float to) {
 
 void AnimationState::apply(Skeleton& skeleton) const {
     settle();
-    ++skeleton._note->edits;  // bones written without BoneValue's count
+    skeleton.edited();  // bones written without BoneValue's count
     for (const TrackEntry* entry : _tracks) {
         if (entry && entry->_delay <= 0) applyEntry(*entry, skeleton, 1.f);
     }

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/UpdateSleep.h"
 #include "engine/spine/SkeletonData.h"
 
 namespace engine::spine {
@@ -118,8 +119,9 @@ private:
 // reads its own memory.
 struct RestCount {
     unsigned long long steps = 0;
-    float dt = 0;               // of each of them
-    bool scalesFinite = false;  // the state's and every track's time scale
+    float dt = 0;                  // of each of them
+    bool scalesFinite = false;     // the state's and every track's time scale
+    UpdateSleep* sleep = nullptr;  // the holder's update, asleep while nothing reads or changes the state
     // dt is bit for bit the dt of the counted steps.
     bool sameDt(float v) const { return std::memcmp(&v, &dt, sizeof v) == 0; }
 };

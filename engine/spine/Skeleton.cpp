@@ -77,7 +77,7 @@ Slot* Skeleton::findSlot(const std::string& name) const {
 bool Skeleton::setSkin(const std::string& name) {
     if (name.empty()) {
         _skin = nullptr;
-        ++_note->edits;
+        edited();
         return true;
     }
     const Skin* skin = _data->findSkin(name);
@@ -86,7 +86,7 @@ bool Skeleton::setSkin(const std::string& name) {
         return false;
     }
     _skin = skin;
-    ++_note->edits;
+    edited();
     // Slots the new skin dresses show its first attachment for them.
     for (const auto& [slot, names] : skin->attachments) {
         if (!names.empty()) _slots[static_cast<size_t>(slot)]->_attachment = names.front();
@@ -108,12 +108,12 @@ bool Skeleton::setAttachment(const std::string& slotName, const std::string& att
         return false;
     }
     slot->_attachment = attachment;
-    ++_note->edits;
+    edited();
     return true;
 }
 
 void Skeleton::setSlotAttachment(int slot, const std::string& attachment) {
-    ++_note->edits;
+    edited();
     if (slot >= 0 && static_cast<size_t>(slot) < _slots.size())
         _slots[static_cast<size_t>(slot)]->_attachment = attachment;
 }
@@ -128,7 +128,7 @@ void Skeleton::setBonesToSetupPose() {
 }
 
 void Skeleton::setSlotsToSetupPose() {
-    ++_note->edits;
+    edited();
     for (auto& s : _slots) s->_attachment = s->getData().attachment;
     if (_skin) {
         for (const auto& [slot, names] : _skin->attachments) {
@@ -140,7 +140,7 @@ void Skeleton::setSlotsToSetupPose() {
 }
 
 void Skeleton::updateWorldTransform() {
-    ++_note->edits;
+    edited();
     for (auto& b : _bones) b->updateWorldTransform();
 }
 
@@ -153,6 +153,7 @@ std::uint32_t bitsOf(float v) {
 }  // namespace
 
 void Skeleton::notePose() {
+    wakeUpdate(_note->sleep);
     _note->noted = false;
     _notedBones.resize(_bones.size());
     for (size_t i = 0; i < _bones.size(); ++i) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Types.h"
+#include "engine/base/UpdateSleep.h"
 #include "engine/spine/SkeletonData.h"
 
 namespace engine::spine {
@@ -50,6 +51,7 @@ public:
 
     // Writes counted so far.
     static unsigned long long writes() { return s_writes.load(std::memory_order_relaxed); }
+    static const std::atomic<unsigned long long>* writeCounter() { return &s_writes; }
 
 private:
     friend class AnimationState;
@@ -69,6 +71,7 @@ struct PoseNote {
     unsigned long long notedEdits = 0;
     unsigned long long notedWrites = 0;  // BoneValue::writes() when the bones last matched
     bool noted = false;
+    UpdateSleep* sleep = nullptr;  // the holder's sleeping update, woken by every edit
     // The note holds, nothing was edited and no bone written since.
     bool heldUntouched() const { return noted && notedEdits == edits && notedWrites == BoneValue::writes(); }
 };
@@ -163,7 +166,10 @@ public:
     // are still as they were when it was kept.
     void notePose();
     void keepNotedPose(unsigned long long stamp);
-    void forgetNotedPose() { _note->noted = false; }
+    void forgetNotedPose() {
+        wakeUpdate(_note->sleep);
+        _note->noted = false;
+    }
     bool holdsNotedPose(unsigned long long stamp) const {
         const PoseNote& n = *_note;
         return n.noted && n.notedStamp == stamp && n.notedEdits == n.edits &&
@@ -180,6 +186,10 @@ private:
     struct LocalPose {
         float x, y, rotation, scaleX, scaleY;
     };
+    void edited() {
+        ++_note->edits;
+        wakeUpdate(_note->sleep);
+    }
     bool bonesMatchNote() const;
     // After some bone was written: compares, and when still the same notes
     // the write count, so the next asks need not compare again.

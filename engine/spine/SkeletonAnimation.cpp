@@ -1,6 +1,7 @@
 #include "engine/spine/SkeletonAnimation.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
 
 namespace engine::spine {
 
@@ -55,6 +56,7 @@ bool SkeletonAnimation::init() {
 bool SkeletonAnimation::initWithData(std::shared_ptr<const SkeletonData> data,
                                      std::shared_ptr<const Atlas> atlas) {
     if (!data) return false;
+    wakeUpdate(&_sleep);
     _atlas = std::move(atlas);
     // The old pair keep their own notes and counts (and may live on a while).
     if (_state) _state->countRestIn(nullptr);
@@ -67,6 +69,8 @@ bool SkeletonAnimation::initWithData(std::shared_ptr<const SkeletonData> data,
     _state = std::make_unique<AnimationState>(std::move(data));
     _skeleton->keepNoteIn(&_poseNote);
     _state->countRestIn(&_restCount);
+    _poseNote.sleep = &_sleep;
+    _restCount.sleep = &_sleep;
     _state->setListener([this](TrackEntry& entry, EventType type, const Event* event) {
         const TrackEntry::Listener listener = _listeners[static_cast<size_t>(type)];
         if (listener) listener(entry, type, event);
@@ -77,6 +81,7 @@ bool SkeletonAnimation::initWithData(std::shared_ptr<const SkeletonData> data,
 }
 
 SkeletonAnimation::~SkeletonAnimation() {
+    wakeUpdate(&_sleep);  // before the count it adds to goes
     for (Follower& f : _followers) f.node->release();
 }
 
@@ -236,6 +241,7 @@ bool SkeletonAnimation::addChildFollowingBone(Node* child, const std::string& bo
         log("skeleton node: no bone %s to follow", boneName.c_str());
         return false;
     }
+    wakeUpdate(&_sleep);  // followers are placed every frame
     addChild(child, localZOrder);
     child->retain();
     _followers.push_back(Follower{child, bone});
@@ -277,6 +283,13 @@ void SkeletonAnimation::update(float dt) {
     if (_updating == 0 && _restCount.steps != 0 && _poseNote.heldUntouched()) {
         if (_restCount.sameDt(scaled)) {
             ++_restCount.steps;
+            // Nothing to do but count until something reads or changes the
+            // state or the skeleton (each wakes it), a bone is written, or
+            // the frame's dt or the time scale changes.
+            if (_followers.empty()) {
+                getScheduler()->sleepCurrentUpdate(this, BoneValue::writeCounter(), _sleep);
+                return;
+            }
             rests = true;
         } else {
             rests = scaled == 0 && _restCount.scalesFinite;

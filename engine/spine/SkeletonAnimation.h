@@ -61,7 +61,10 @@ public:
     float getAnimationDuration(const std::string& name) const;
 
     // The node's own time scale, on top of the state's and each entry's.
-    void setTimeScale(float scale) { _timeScale = scale; }
+    void setTimeScale(float scale) {
+        wakeUpdate(&_sleep);
+        _timeScale = scale;
+    }
     float getTimeScale() const { return _timeScale; }
 
     // Listeners for every entry of the node, after each entry's own.
@@ -95,7 +98,9 @@ public:
     bool addChildFollowingSlot(Node* child, const std::string& slotName, int localZOrder = 0);
 
     // Advances the state by dt times the time scale, poses the skeleton and
-    // moves the following children.
+    // moves the following children. At rest without followers the scheduled
+    // update sleeps (its frames counted as steps at rest) until the state or
+    // the skeleton is read or changed: a subclass's own update would sleep too.
     void update(float dt) override;
 
 protected:
@@ -122,6 +127,8 @@ private:
     // The skeleton's pose note and the state's steps at rest, kept here.
     PoseNote _poseNote;
     RestCount _restCount;
+    // The scheduled update asleep at rest; its frames are steps at rest.
+    UpdateSleep _sleep{nullptr, &_restCount.steps};
     struct Follower {
         Node* node;  // retained
         int bone;

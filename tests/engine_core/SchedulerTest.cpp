@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -178,6 +180,80 @@ TEST_F(SchedulerTest, TimeScaleSpeedsTimersUp) {
     scheduler->schedule([&](float) { ++fired; }, &targetA, 1.f, false, "tick");
     step(30);
     EXPECT_EQ(fired, 1);
+}
+
+// An update asleep is passed by and counted while each frame's dt and the
+// watched count stay as they were; a different dt, a changed count, waking,
+// removal and the scheduler's end each give it its frames once. It can only
+// fall asleep from inside its own call.
+TEST_F(SchedulerTest, ASleepingUpdateCountsTheFramesItIsPassedBy) {
+    std::atomic<unsigned long long> watch{0};
+    unsigned long long frames = 0;
+    engine::UpdateSleep sleep{nullptr, &frames};
+    int calls = 0;
+    scheduler->scheduleUpdate(&targetA, 0, false, [&](float) {
+        ++calls;
+        EXPECT_TRUE(scheduler->sleepCurrentUpdate(&targetA, &watch, sleep));
+    });
+    int callsB = 0;
+    scheduler->scheduleUpdate(&targetB, 1, false, [&](float) {
+        ++callsB;
+        EXPECT_FALSE(scheduler->sleepCurrentUpdate(&targetA, &watch, sleep)) << "not its own call";
+    });
+    EXPECT_FALSE(scheduler->sleepCurrentUpdate(&targetA, &watch, sleep)) << "outside the walk";
+
+    step(5);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(callsB, 5);
+    EXPECT_TRUE(sleep.asleep());
+    EXPECT_EQ(frames, 0u) << "counted in its entry, added when it wakes";
+    engine::wakeUpdate(&sleep);
+    EXPECT_EQ(frames, 4u);
+    EXPECT_FALSE(sleep.asleep());
+
+    const struct {
+        const char* what;
+        std::function<void()> wake;  // before a frame
+        float dt;
+        int calls;                  // that frame
+        unsigned long long frames;  // added by then
+    } cases[] = {
+        {"a frame of another dt", [] {}, 2 * kFrame, 1, 2},
+        {"the watched count moved", [&] { ++watch; }, kFrame, 1, 2},
+        {"woken", [&] { engine::wakeUpdate(&sleep); }, kFrame, 1, 2},
+        {"a frame of no time", [] {}, 0.f, 1, 2},
+        {"a paused frame, not counted", [&] { scheduler->pauseTarget(&targetA); }, kFrame, 0, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        scheduler->resumeTarget(&targetA);
+        step(3);  // falls asleep in the first, passed by in two
+        calls = 0;
+        frames = 0;
+        c.wake();
+        step(1, c.dt);
+        EXPECT_EQ(calls, c.calls);
+        engine::wakeUpdate(&sleep);
+        EXPECT_EQ(frames, c.frames);
+    }
+    scheduler->resumeTarget(&targetA);
+    step(3);
+    frames = 0;
+    scheduler->unscheduleUpdate(&targetA);
+    EXPECT_FALSE(sleep.asleep());
+    EXPECT_EQ(frames, 2u) << "removal hands over the frames asleep";
+    step(2);
+    EXPECT_EQ(frames, 2u);
+
+    scheduler->scheduleUpdate(&targetC, 0, false, [&](float) {
+        EXPECT_TRUE(scheduler->sleepCurrentUpdate(&targetC, &watch, sleep));
+    });
+    step(4);
+    frames = 0;
+    scheduler->release();
+    scheduler = new Scheduler();
+    EXPECT_FALSE(sleep.asleep()) << "a scheduler's end wakes its sleepers";
+    EXPECT_EQ(frames, 3u);
 }
 
 TEST_F(SchedulerTest, WorkFromOtherThreadsRunsInOrderOnTheNextUpdate) {

@@ -8,6 +8,8 @@
 #include <functional>
 
 #include "engine/actions/ActionInstant.h"
+#include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
 #include "engine/spine/SkeletonAnimation.h"
 #include "engine/spine/SkeletonFrameAction.h"
 #include "engine_core/EngineFixture.h"
@@ -237,6 +239,69 @@ TEST_F(SkeletonNodeTest, RestingTrackTimesAddUpStepByStep) {
     }
     EXPECT_GT(seen->getTrackTime(), 5.f);
     EXPECT_FLOAT_EQ(left->findBone("arm")->rotation, 90);
+}
+
+// A resting node left alone for a while (its update asleep) answers every
+// change as one that is stepped and read every frame does: its pose put back,
+// its followers placed, its track times the same bits.
+TEST_F(SkeletonNodeTest, ALeftAloneRestingNodeAnswersChangesAsOneReadEveryFrame) {
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    struct Case {
+        const char* what;
+        std::function<void(SkeletonAnimation&, TrackEntry&)> change;
+    };
+    const Case cases[] = {
+        {"the node's time scale", [](SkeletonAnimation& h, TrackEntry&) { h.setTimeScale(2.5f); }},
+        {"the state's time scale",
+         [](SkeletonAnimation& h, TrackEntry&) { h.getState()->setTimeScale(1.5f); }},
+        {"the entry's time scale", [](SkeletonAnimation&, TrackEntry& e) { e.setTimeScale(0.3f); }},
+        {"the frames' time scale",
+         [scheduler](SkeletonAnimation&, TrackEntry&) { scheduler->setTimeScale(0.5f); }},
+        {"the animated bone turned",
+         [](SkeletonAnimation& h, TrackEntry&) { h.findBone("arm")->rotation = 10; }},
+        {"the slot set back", [](SkeletonAnimation& h, TrackEntry&) { h.setAttachment("hand", "hand"); }},
+        {"the slot set back on the skeleton",
+         [](SkeletonAnimation& h, TrackEntry&) { h.getSkeleton()->setAttachment("hand", "hand"); }},
+        {"set-up pose", [](SkeletonAnimation& h, TrackEntry&) { h.setToSetupPose(); }},
+        {"a follower added and moved off its bone",
+         [](SkeletonAnimation& h, TrackEntry&) {
+             engine::Node* flag = engine::Node::create();
+             h.addChildFollowingBone(flag, "arm");
+             flag->setPosition(engine::Vec2(-5, -5));
+         }},
+        {"looped again", [](SkeletonAnimation&, TrackEntry& e) { e.setLoop(true); }},
+        {"another animation queued",
+         [](SkeletonAnimation& h, TrackEntry&) { h.addAnimation(0, "wave", false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SkeletonAnimation* alone = makeHero();
+        SkeletonAnimation* read = makeHero();
+        ASSERT_NE(alone, nullptr);
+        ASSERT_NE(read, nullptr);
+        TrackEntry* a = alone->setAnimation(0, "wave", false);
+        TrackEntry* r = read->setAnimation(0, "wave", false);
+        stepFrames(100);  // 40 frames past the end: nothing read
+        (void)r->getTrackTime();
+        c.change(*alone, *a);
+        c.change(*read, *r);
+        for (int frame = 0; frame < 40; ++frame) {
+            (void)read->getCurrent(0)->getTrackTime();  // read before every step
+            stepFrames(1);
+            const Bone& armA = *alone->findBone("arm");
+            const Bone& armR = *read->findBone("arm");
+            ASSERT_EQ(armA.rotation, armR.rotation) << "frame " << frame;
+            ASSERT_EQ(armA.getWorldRotationX(), armR.getWorldRotationX()) << "frame " << frame;
+            ASSERT_EQ(alone->findSlot("hand")->getAttachment(), read->findSlot("hand")->getAttachment());
+            for (engine::Node* child : alone->getChildren())
+                ASSERT_EQ(child->getPosition(), armA.getWorldPosition()) << "frame " << frame;
+        }
+        EXPECT_EQ(alone->getCurrent(0)->getTrackTime(), read->getCurrent(0)->getTrackTime());
+        EXPECT_EQ(alone->getCurrent(0)->getAnimationTime(), read->getCurrent(0)->getAnimationTime());
+        scheduler->setTimeScale(1.f);
+        alone->removeFromParent();
+        read->removeFromParent();
+    }
 }
 
 TEST_F(SkeletonNodeTest, ACompletionListenerMayRemoveTheNode) {
