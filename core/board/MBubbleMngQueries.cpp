@@ -1,6 +1,7 @@
 // MBubbleMng: neighbour, chain, ring and empty-cell queries.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -303,13 +304,50 @@ float MBubbleMng::getChainedSameColor(const engine::Vec2& cell, BubType, int col
 
 // ---- rings ---------------------------------------------------------------------------------------
 
+namespace {
+// A whole cell near enough to the board for int steps to give what the float
+// steps give.
+bool isWholeCell(const engine::Vec2& cell) {
+    constexpr float kNear = 1 << 20;
+    return cell.x == static_cast<float>(static_cast<int>(cell.x)) &&
+           cell.y == static_cast<float>(static_cast<int>(cell.y)) && std::abs(cell.x) < kNear &&
+           std::abs(cell.y) < kNear;
+}
+
+// MMap::gridWithDirection in whole cells.
+void stepCell(int& x, int& y, const engine::Vec2& dir) {
+    const int dy = static_cast<int>(dir.y);
+    x += static_cast<int>(dir.x);
+    y += dy;
+    if (dy != 0) x -= (y + 1) % 2;
+}
+
+// MMap::grid2Index in whole cells.
+int wholeCellIndex(int x, int y) {
+    if (x < 0 || ((y & 1) == 0 && x >= 10) || x >= 11) return -1;
+    return y * 11 + x;
+}
+}  // namespace
+
 void MBubbleMng::getAroundBubblesSpecific(const engine::Vec2& cell, int radius, std::vector<MBubble*>& out) const {
     if (radius < 1) return;
-    engine::Vec2 at = cell;
-    for (int i = 0; i < radius; ++i) at = MMap::gridWithDirection(at, MMapDirection::TopRight);
     static const engine::Vec2 kWalk[6] = {MMapDirection::BottomRight, MMapDirection::BottomLeft,
                                           MMapDirection::Left,        MMapDirection::TopLeft,
                                           MMapDirection::TopRight,    MMapDirection::Right};
+    if (isWholeCell(cell) && radius < (1 << 16)) {
+        int x = static_cast<int>(cell.x), y = static_cast<int>(cell.y);
+        for (int i = 0; i < radius; ++i) stepCell(x, y, MMapDirection::TopRight);
+        for (const engine::Vec2& dir : kWalk) {
+            for (int i = 0; i < radius; ++i) {
+                stepCell(x, y, dir);
+                const int index = wholeCellIndex(x, y);
+                if (MBubble* b = index >= 0 ? _bubbleMap.at(index) : nullptr) out.push_back(b);
+            }
+        }
+        return;
+    }
+    engine::Vec2 at = cell;
+    for (int i = 0; i < radius; ++i) at = MMap::gridWithDirection(at, MMapDirection::TopRight);
     for (const engine::Vec2& dir : kWalk) {
         for (int i = 0; i < radius; ++i) {
             at = MMap::gridWithDirection(at, dir);

@@ -126,6 +126,36 @@ TEST_F(BoardQueriesTest, RingsVisitTheirCellsInRingOrder) {
     EXPECT_EQ(rings[1].size(), 12u);
 }
 
+// Rings reaching past the board's edges and above its top row, from even and
+// odd rows, take the cells the board's own cell steps reach, in the same order.
+TEST_F(BoardQueriesTest, RingsPastTheEdgesTakeTheCellsTheCellStepsReach) {
+    std::vector<std::string> rows;
+    for (int row = 0; row <= 8; ++row) rows.push_back(row % 2 ? "B B B B B B B B B B B" : " B B B B B B B B B B");
+    loadBoard(rows);
+    const auto stepped = [this](const engine::Vec2& centre, int radius) {
+        std::vector<MBubble*> out;
+        engine::Vec2 at = centre;
+        for (int i = 0; i < radius; ++i) at = MMap::gridWithDirection(at, MMapDirection::TopRight);
+        for (const engine::Vec2& dir : {MMapDirection::BottomRight, MMapDirection::BottomLeft, MMapDirection::Left,
+                                        MMapDirection::TopLeft, MMapDirection::TopRight, MMapDirection::Right})
+            for (int i = 0; i < radius; ++i) {
+                at = MMap::gridWithDirection(at, dir);
+                if (MBubble* b = board()->getBubbleWithGrid(at, true)) out.push_back(b);
+            }
+        return out;
+    };
+    const engine::Vec2 centres[] = {{0.f, 0.f},  {9.f, 0.f},  {10.f, 1.f}, {0.f, 1.f}, {9.f, 2.f},
+                                    {10.f, 3.f}, {5.f, 4.f},  {0.f, 8.f},  {10.f, 7.f}, {4.5f, 3.f}};
+    for (const engine::Vec2& centre : centres) {
+        for (int radius = 1; radius <= 4; ++radius) {
+            std::vector<MBubble*> ring;
+            board()->getAroundBubblesSpecific(centre, radius, ring);
+            EXPECT_EQ(cellsOf(ring), cellsOf(stepped(centre, radius)))
+                << "centre (" << centre.x << "," << centre.y << ") radius " << radius;
+        }
+    }
+}
+
 TEST_F(BoardQueriesTest, EmptyCellsThatTouchTheBoard) {
     loadBoard({" B B B B B B B B B B",
                "B B B B B B B B B B B",
