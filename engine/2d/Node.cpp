@@ -31,12 +31,14 @@ Node::~Node() {
     // Every child is detached before any is released: a child's destructor may
     // take a sibling off this node (a bubble takes its picture), which must not
     // change the list being walked.
-    std::vector<Node*> children;
-    children.swap(_children);
-    if (!children.empty()) drawingOrderChanged();
-    for (Node* child : children) child->_parent = nullptr;
-    if (!children.empty()) transformsChanged();
-    for (Node* child : children) child->release();
+    if (!_children.empty()) {
+        std::vector<Node*> children;
+        children.swap(_children);
+        drawingOrderChanged();
+        for (Node* child : children) child->_parent = nullptr;
+        transformsChanged();
+        for (Node* child : children) child->release();
+    }
     safeRelease(_userObject);
     safeRelease(_glProgramState);
     safeRelease(_glProgram);

@@ -248,8 +248,12 @@ void ActionManager::purge() {
     if (_updating || _dirty.empty()) return;
     if (_dirty.size() == 1 && _graveyard.size() <= kMaxDeadInPurgeOne) {
         purgeOne();
-        return;
+    } else {
+        purgeAll();
     }
+}
+
+__attribute__((noinline)) void ActionManager::purgeAll() {
     std::vector<Element*> dirty;
     dirty.swap(_dirty);
     // The lists' room is kept between purges; a purge started from inside

@@ -81,6 +81,8 @@ private:
     // The same for the one element listed, when it left few actions behind:
     // no list changes hands (one target's actions stopping outside an update).
     void purgeOne();
+    // The general case of purge(), kept apart so the common one stays short.
+    void purgeAll();
     static constexpr size_t kMaxDeadInPurgeOne = 8;
     // Drops a listed element whose actions all ended (answering its target,
     // still to be released) or closes the gaps in its list.

@@ -59,9 +59,19 @@ ObjectHeap* ObjectHeap::makeEngineHeap() {
     return heap;
 }
 
-void ObjectHeap::deallocateElsewhere(void* p) {
+void ObjectHeap::freeEngineObjectSlowly(void* p) {
+    if (ObjectHeap* heap = s_engineHeap.load(std::memory_order_acquire)) {
+        heap->deallocate(p);
+    } else {
+        ::operator delete(p);
+    }
+}
+
+void ObjectHeap::deallocateSlowly(void* p) {
     if (!owns(p)) {
         ::operator delete(p);
+    } else if (_owner.load(std::memory_order_relaxed) == threadMark()) {
+        putSlot(p);
     } else {
         putSlotFromAnotherThread(p);
     }

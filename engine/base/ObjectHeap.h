@@ -24,6 +24,12 @@
 #endif
 #endif
 
+#if defined(__has_builtin)
+#if __has_builtin(__builtin_thread_pointer)
+#define ENGINE_OBJECT_HEAP_THREAD_POINTER 1
+#endif
+#endif
+
 namespace engine {
 
 class ObjectHeap {
@@ -46,8 +52,12 @@ public:
         static ObjectHeap* const heap = makeEngineHeap();
         return *heap;
     }
-    // The same heap, or none before its first use (then nothing is in it).
-    static ObjectHeap* engineHeapIfMade() { return s_engineHeap.load(std::memory_order_acquire); }
+    // Frees p, from forEngineObjects() or, before that heap was made, from the C library.
+    static void freeEngineObject(void* p) {
+        ObjectHeap* heap = s_engineHeap.load(std::memory_order_acquire);
+        if (heap && heap->tryPutOwnSlot(p)) return;
+        freeEngineObjectSlowly(p);
+    }
 
     void* allocate(size_t bytes) {
         if (bytes - 1 < kMaxSlotBytes && _owner.load(std::memory_order_relaxed) == threadMark()) {
@@ -60,11 +70,7 @@ public:
     }
     // p from allocate() of this heap; a slot's size is read from its slab.
     void deallocate(void* p) {
-        if (owns(p) && _owner.load(std::memory_order_relaxed) == threadMark()) {
-            putSlot(p);
-        } else {
-            deallocateElsewhere(p);
-        }
+        if (!tryPutOwnSlot(p)) deallocateSlowly(p);
     }
     bool owns(const void* p) const { return reinterpret_cast<uintptr_t>(p) - _base < _regionBytes; }
 
@@ -99,9 +105,15 @@ private:
         std::vector<Slab*> withRoom;
     };
 
+    // Tells threads apart: the thread pointer where the compiler gives it (a
+    // register read), else the address of a thread-local.
     static const void* threadMark() {
+#if ENGINE_OBJECT_HEAP_THREAD_POINTER
+        return __builtin_thread_pointer();
+#else
         static thread_local char mark;
         return &mark;
+#endif
     }
     bool claim();
     void* takeSlot(SizeClass& c) {
@@ -134,11 +146,32 @@ private:
         const uint32_t freeBefore = s->freeCount++;
         if (freeBefore == 0 || freeBefore + 1 == s->slotCount) slabFilledOrEmptied(s, freeBefore);
     }
+    // The common free, with no call on its way: a slot of this thread's whose
+    // slab neither was full nor empties. False (nothing done) for every other
+    // case, a double free included, which deallocate() then handles.
+    bool tryPutOwnSlot(void* p) {
+        if (!owns(p) || _owner.load(std::memory_order_relaxed) != threadMark()) return false;
+        Slab* s = reinterpret_cast<Slab*>(reinterpret_cast<uintptr_t>(p) & ~(uintptr_t(kSlabBytes) - 1));
+        const uint32_t freeBefore = s->freeCount;
+        if (freeBefore == 0 || freeBefore + 1 == s->slotCount) return false;
+        const uint64_t offset = uint64_t(static_cast<char*>(p) - reinterpret_cast<char*>(s) - s->dataOffset);
+        const uint32_t slot = static_cast<uint32_t>((offset * s->reciprocal) >> 32);
+        const uint32_t w = slot / 64;
+        const uint64_t bit = uint64_t(1) << (slot % 64);
+        uint64_t* const words = freeBits(s);
+        if (words[w] & bit) return false;
+        words[w] |= bit;
+        if (w < s->firstFreeWord) s->firstFreeWord = w;
+        s->freeCount = freeBefore + 1;
+        return true;
+    }
+    static void freeEngineObjectSlowly(void* p);
     static ObjectHeap* makeEngineHeap();
     // The rare ends of putSlot: a full slab gained room, or a slab emptied.
     void slabFilledOrEmptied(Slab* s, uint32_t freeBefore);
-    // A free that is not a slot of this thread's: the C library's, or another thread's.
-    void deallocateElsewhere(void* p);
+    // Every free tryPutOwnSlot leaves: a slab's standing changes, a double
+    // free, another thread's free, the C library's memory.
+    void deallocateSlowly(void* p);
     bool addSlab(SizeClass& c);
     void releaseEmptySlabs(size_t keepBytes, size_t maxBytes);
     void gainedRoom(Slab* s);
@@ -179,11 +212,7 @@ inline void freeEngineObjectMemory(void* p) {
 #if ENGINE_OBJECT_HEAP_BYPASSED
     ::operator delete(p);
 #else
-    if (ObjectHeap* heap = ObjectHeap::engineHeapIfMade()) {
-        heap->deallocate(p);
-    } else {
-        ::operator delete(p);
-    }
+    ObjectHeap::freeEngineObject(p);
 #endif
 }
 
