@@ -130,15 +130,27 @@ Node* ZUVReader::readNodeGraphFromFile(const std::string& fileName, engine::Ref*
     return readNodeGraphFromFile(fileName, owner, engine::Director::getInstance()->getWinSize());
 }
 
+namespace {
+std::string withExtension(const std::string& fileName) {
+    return ZUVReader::endsWith(fileName, ZUVReader::kExtension) ? fileName : fileName + ZUVReader::kExtension;
+}
+}  // namespace
+
 Node* ZUVReader::readNodeGraphFromFile(const std::string& fileName, engine::Ref* owner,
                                        const engine::Size& parentSize) {
     if (fileName.empty()) return nullptr;
-    std::string name = fileName;
-    if (!endsWith(name, kExtension)) name += kExtension;
+    const std::string name = withExtension(fileName);
     _animationManager->setZUVFileName(name);
     const std::string fullPath = engine::FileUtils::getInstance()->fullPathForFilename(name);
     _fileChain.assign(1, fullPath);
     return readNodeGraphFromData(getBytesFromZUVFileByName(fullPath), owner, parentSize);
+}
+
+bool ZUVReader::hasBytesForFile(const std::string& fileName) {
+    if (fileName.empty()) return false;
+    const ZUVBytes bytes =
+        getBytesFromZUVFileByName(engine::FileUtils::getInstance()->fullPathForFilename(withExtension(fileName)));
+    return bytes && !bytes->empty();
 }
 
 Node* ZUVReader::readNodeGraphFromData(const std::vector<uint8_t>& bytes, engine::Ref* owner,

@@ -162,6 +162,9 @@ public:
     // The process-wide byte cache of files read by name. Director::resetForTest
     // empties it and puts the resolution scale back to 1.
     static ZUVBytes getBytesFromZUVFileByName(const std::string& fullPath);
+    // Whether readNodeGraphFromFile(fileName) would find any bytes to read
+    // (it makes nothing, silently, for a name with none).
+    static bool hasBytesForFile(const std::string& fileName);
     static void releaseAllZUVFileCache();
     static size_t getZUVFileCacheSize();
 

@@ -1,5 +1,6 @@
 // Screens read by name: their class, bound members and selectors, the play
 // operations and the random rotation.
+#include <functional>
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -90,6 +91,31 @@ TEST_F(ScreenBaseTest, UnreadableFilesGiveNoScreen) {
         engine::LogCapture log;
         EXPECT_EQ(QCoreLayer::Layer(c.file), nullptr);
         EXPECT_TRUE(log.contains(c.logged));
+    }
+}
+
+TEST_F(ScreenBaseTest, AMissingFileGivesNoScreenByEveryEntryAndLeavesNothingBehind) {
+    struct Case {
+        const char* logged;
+        std::function<QCoreLayer*()> read;
+    };
+    const Case cases[] = {
+        {"NoSuchScreen", [] { return QCoreLayer::Layer("NoSuchScreen"); }},
+        {"NoSuchScreen.zuvream", [] { return QCoreLayer::Layer("NoSuchScreen", engine::Size(10, 10)); }},
+        {"NoSuchScreen.ccbi", [] { return QCoreLayer::Layer("NoSuchScreen", QCoreLayer::LoaderMap{}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        for (int round = 0; round < 2; ++round) {
+            engine::LogCapture log;
+            const size_t pending = engine::AutoreleasePool::getInstance()->size();
+            EXPECT_EQ(c.read(), nullptr);
+            EXPECT_EQ(engine::AutoreleasePool::getInstance()->size(), pending) << "no reader or library is made";
+            ASSERT_EQ(log.lines().size(), 1u) << round;
+            EXPECT_NE(log.lines()[0].find(std::string("QCoreLayer: UI file ") + c.logged + " gave no screen"),
+                      std::string::npos)
+                << log.lines()[0];
+        }
     }
 }
 

@@ -30,12 +30,23 @@ QCoreLayer::~QCoreLayer() {
 
 // ---- loading ----------------------------------------------------------------------
 
+namespace {
+// A UI file with no bytes gives no screen: said once here, with no library or
+// reader made for it (a missing file may be asked for once per bubble).
+bool noScreenBytes(const std::string& file) {
+    if (zuvream::ZUVReader::hasBytesForFile(file)) return false;
+    engine::log("QCoreLayer: UI file %s gave no screen", file.c_str());
+    return true;
+}
+}  // namespace
+
 QCoreLayer* QCoreLayer::readScreen(zuvream::NodeLoaderLibrary* library, const std::string& file,
                                    const engine::Size* parentSize, const std::string& fileNameToKeep) {
     if (!library) {
         engine::log("QCoreLayer: no loader library to read UI file %s with", file.c_str());
         return nullptr;
     }
+    if (noScreenBytes(file)) return nullptr;
     zuvream::ZUVReader* reader = zuvream::ZUVReader::create(library);
     if (!reader) return nullptr;
     reader->retain();
@@ -58,6 +69,7 @@ QCoreLayer* QCoreLayer::readScreen(zuvream::NodeLoaderLibrary* library, const st
 }
 
 QCoreLayer* QCoreLayer::readScreenWith(const std::string& file, const LoaderMap& loaders) {
+    if (noScreenBytes(file)) return nullptr;
     zuvream::NodeLoaderLibrary* library = getQCoreLayerLibrary();
     if (!library) return nullptr;
     library->registerNodeLoader("QCoreLayer", QCoreLayerLoader::create());
@@ -67,18 +79,21 @@ QCoreLayer* QCoreLayer::readScreenWith(const std::string& file, const LoaderMap&
 }
 
 QCoreLayer* QCoreLayer::Layer(std::string name) {
+    if (noScreenBytes(name)) return nullptr;
     zuvream::NodeLoaderLibrary* library = getQCoreLayerLibrary();
     if (library) library->registerNodeLoader(name, QCoreLayerLoader::create());
     return readScreen(library, name, nullptr, name);
 }
 
 QCoreLayer* QCoreLayer::Layer(const std::string& name, const engine::Size& size) {
+    if (noScreenBytes(name + ".zuvream")) return nullptr;
     zuvream::NodeLoaderLibrary* library = getQCoreLayerLibrary();
     if (library) library->registerNodeLoader(name, QCoreLayerLoader::create());
     return readScreen(library, name + ".zuvream", &size, name);
 }
 
 QCoreLayer* QCoreLayer::Layer(const std::string& name, const LoaderMap& loaders) {
+    if (noScreenBytes(name + ".ccbi")) return nullptr;
     zuvream::NodeLoaderLibrary* library = getQCoreLayerLibrary();
     if (library)
         for (const auto& entry : loaders)
