@@ -285,11 +285,15 @@ void ActionManager::purgeOne() {
     compactWhenHoley();
     // Releasing may destroy nodes whose cleanup comes back here: the lists are
     // left empty first, as purge() leaves them.
+    // Taken from the back (a forward copy of one or two becomes a library
+    // call), released from the front.
     Action* dead[kMaxDeadInPurgeOne];
-    const size_t deadCount = _graveyard.size();
-    for (size_t i = 0; i < deadCount; ++i) dead[i] = _graveyard[i];
-    _graveyard.clear();
-    for (size_t i = 0; i < deadCount; ++i) dead[i]->release();
+    size_t deadCount = 0;
+    while (!_graveyard.empty()) {
+        dead[deadCount++] = _graveyard.back();
+        _graveyard.pop_back();
+    }
+    while (deadCount > 0) dead[--deadCount]->release();
     if (released) released->release();
 }
 

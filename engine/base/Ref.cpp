@@ -136,8 +136,8 @@ __attribute__((noinline)) void forgetTarget(Ref::WeakControl* weak) {
 }  // namespace
 
 Ref::~Ref() {
-    countLive(-1);
     if (_weak) forgetTarget(_weak);
+    countLive(-1);
 }
 
 Ref::WeakControl* Ref::weakControlOf(Ref* object) {
@@ -152,12 +152,14 @@ void Ref::dropWeakControl(WeakControl* control) {
     if (--control->weakCount == 0 && !control->target) deleteWeakControl(control);
 }
 
+// release() comes here with one reference left, or none.
 void Ref::releaseLast() {
     if (_referenceCount == 0) {
         log("Ref::release on an object with no references left");
         return;
     }
-    if (--_referenceCount == 0) delete this;
+    _referenceCount = 0;
+    delete this;
 }
 
 Ref* Ref::autorelease() {
