@@ -14,6 +14,7 @@
 #include "BenchData.h"
 #include "TQSceneMng.h"
 #include "TimeModule.h"
+#include "core/kvGameCenterController/GameModelController.h"
 #include "app/headless/LevelPlayer.h"
 #include "app/headless/SceneRoad.h"
 #include "engine/base/Clock.h"
@@ -26,6 +27,35 @@ namespace {
 // The CPU time of each frame of 1/60 s stepped while recording.
 std::vector<double> g_frameMicros;
 bool g_recordFrames = false;
+
+// The frames of the level in play: from the frame after the first shot's step
+// is counted down to the last frame before the result is known.
+struct PlayWindow {
+    int stepsAtStart = -1;
+    bool inPlay = false;
+    bool over = false;
+    std::vector<double> frameMicros;
+
+    void reset() { *this = PlayWindow(); }
+    // Before a frame: whether it is one of the level in play.
+    bool update() {
+        if (over) return false;
+        const GameModelController* model = GameModelController::getInstance();
+        const bool decided = model->getGameResult() != GameResult_None;
+        if (inPlay && decided) {
+            inPlay = false;
+            over = true;
+        } else if (!inPlay && !decided) {
+            const int steps = model->getStepNum();
+            if (stepsAtStart < 0 && steps > 0)
+                stepsAtStart = steps;
+            else if (stepsAtStart > 0 && steps < stepsAtStart)
+                inPlay = true;
+        }
+        return inPlay;
+    }
+};
+PlayWindow g_play;
 
 double threadMicros() {
     timespec t{};
@@ -44,12 +74,15 @@ void frame() {
         director->stepFrame(1.f / 60.f);
         return;
     }
+    const bool inPlay = g_play.update();
     const double start = threadMicros();
     director->stepFrame(1.f / 60.f);
     g_frameMicros.push_back(threadMicros() - start);
+    if (inPlay) g_play.frameMicros.push_back(g_frameMicros.back());
 }
 
-// The mean, 99th percentile and worst of the recorded frames, as counters.
+// The mean, 99th percentile and worst of the recorded frames, and the worst
+// of those of the level in play, as counters.
 void reportFrames(benchmark::State& state) {
     std::vector<double> sorted = g_frameMicros;
     if (sorted.empty()) return;
@@ -59,6 +92,11 @@ void reportFrames(benchmark::State& state) {
     state.counters["frame_mean_us"] = sum / static_cast<double>(sorted.size());
     state.counters["frame_p99_us"] = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
     state.counters["frame_max_us"] = sorted.back();
+    if (!g_play.frameMicros.empty()) {
+        state.counters["play_frame_max_us"] =
+            *std::max_element(g_play.frameMicros.begin(), g_play.frameMicros.end());
+        state.counters["play_frames"] = static_cast<double>(g_play.frameMicros.size());
+    }
 }
 
 void BM_WholeLevelPlayedHeadless(benchmark::State& state) {
@@ -86,6 +124,7 @@ void BM_WholeLevelPlayedHeadless(benchmark::State& state) {
     for (auto _ : state) {
         const unsigned before = engine::Director::getInstance()->getTotalFrames();
         g_frameMicros.clear();
+        g_play.reset();
         g_recordFrames = true;
         const LevelOutcome outcome = playLevel(level, player, &frame);
         g_recordFrames = false;

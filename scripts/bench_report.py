@@ -70,6 +70,10 @@ def main(path):
             p99, worst = counters["frame_p99_us"], counters["frame_max_us"]
             print(f"{'':4}frames: mean {counters['frame_mean_us']:.1f} us, p99 {p99:.1f} us "
                   f"({p99 / budget:.3f} x phone frame), max {worst:.1f} us ({worst / budget:.3f} x phone frame)")
+        if "play_frame_max_us" in counters:
+            play = counters["play_frame_max_us"]
+            print(f"{'':4}in play ({counters['play_frames']:.0f} frames, first shot to result): "
+                  f"max {play:.1f} us ({play / budget:.3f} x phone frame)")
 
 
 if __name__ == "__main__":
