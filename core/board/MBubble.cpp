@@ -514,20 +514,6 @@ bool MBubble::intersectsTest(const engine::Rect& rect) {
     return box.intersectsRect(rect);
 }
 
-namespace {
-// Bit for bit, as memcmp, without the call (made for every bubble every frame).
-template <class T>
-bool sameBits(const T& a, const T& b) {
-    static_assert(sizeof(T) % sizeof(uint64_t) == 0, "compared in words");
-    uint64_t x[sizeof(T) / sizeof(uint64_t)], y[sizeof(T) / sizeof(uint64_t)];
-    std::memcpy(x, &a, sizeof x);
-    std::memcpy(y, &b, sizeof y);
-    uint64_t differ = 0;
-    for (size_t i = 0; i < sizeof x / sizeof x[0]; ++i) differ |= x[i] ^ y[i];
-    return differ == 0;
-}
-}  // namespace
-
 void MBubble::visit(const engine::AffineTransform& parentTransform, bool parentVisible) {
     if (!isVisible()) return;
     const engine::Director* director = engine::Director::getInstance();
@@ -540,9 +526,10 @@ void MBubble::visit(const engine::AffineTransform& parentTransform, bool parentV
         const engine::Size window = director->getWinSize();
         static_assert(sizeof(ScreenTestInputs) == 16 * sizeof(float), "compared as bytes: no padding");
         // Compared where they stand (a copy made first would be read back at once).
-        if (!_screenTested || !sameBits(parentTransform, _screenTestInputs.parent) ||
-            !sameBits(t, _screenTestInputs.own) || !sameBits(_contentSize, _screenTestInputs.size) ||
-            !sameBits(window, _screenTestInputs.window)) {
+        if (!_screenTested || !engine::sameBits(parentTransform, _screenTestInputs.parent) ||
+            !engine::sameBits(t, _screenTestInputs.own) ||
+            !engine::sameBits(_contentSize, _screenTestInputs.size) ||
+            !engine::sameBits(window, _screenTestInputs.window)) {
             const ScreenTestInputs inputs{parentTransform, t, _contentSize, window};
             _screenTestInputs = inputs;
             _screenTested = true;

@@ -358,8 +358,7 @@ Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().applyToRect(Rect(0.f, 0.f, _contentSize.width, _contentSize.height));
 }
 
-const AffineTransform& Node::getNodeToParentTransform() const {
-    if (!_transformDirty) return _transform;
+const AffineTransform& Node::makeNodeToParentTransform() const {
     // parent <- translate(position) <- rotate <- scale <- skew <- translate(-anchor)
     Vec2 origin = _position;
     if (_ignoreAnchorPointForPosition) origin += _anchorPointInPoints;
@@ -573,7 +572,11 @@ void prefetchForVisit(const Node* node) {
 void Node::visit(const AffineTransform& parentTransform, bool parentVisible) {
     if (!_visible || !parentVisible) return;
     ++g_visitCounter;
-    _worldTransform = getNodeToParentTransform().concat(parentTransform);
+    if (_worldStale || !sameBits(parentTransform, _worldMadeFrom)) {
+        _worldTransform = getNodeToParentTransform().concat(parentTransform);
+        _worldMadeFrom = parentTransform;
+        _worldStale = false;
+    }
     if (_reorderChildDirty) sortAllChildren();
     // A child's visit may add or drop siblings: the list is read afresh each step.
     size_t i = 0;

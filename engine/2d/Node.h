@@ -124,7 +124,9 @@ public:
 
     // Rectangle of the content in the parent's space.
     Rect getBoundingBox() const;
-    virtual const AffineTransform& getNodeToParentTransform() const;
+    const AffineTransform& getNodeToParentTransform() const {
+        return _transformDirty ? makeNodeToParentTransform() : _transform;
+    }
     AffineTransform getParentToNodeTransform() const;
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const;
@@ -222,10 +224,12 @@ protected:
     static void endVisitCount();
 
     Node();
+    const AffineTransform& makeNodeToParentTransform() const;
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
     void markTransformDirty() {
         _transformDirty = true;
+        _worldStale = true;
         ++s_transformRevision;
     }
     // Any node moved or changed parent: every kept world transform is stale.
@@ -238,9 +242,14 @@ protected:
     bool _visible = true;
     mutable bool _transformDirty = true;
     bool _reorderChildDirty = false;
+    // The local transform changed since the world transform was made.
+    bool _worldStale = true;
     AffineTransform _worldTransform;
-    mutable AffineTransform _transform;
+    // The parent transform _worldTransform was made from: a visit with the
+    // same bits and no local change keeps it.
+    AffineTransform _worldMadeFrom;
     GLProgramState* _glProgramState = nullptr;
+    mutable AffineTransform _transform;
 
     Node* _parent = nullptr;
     int _tag = INVALID_TAG;

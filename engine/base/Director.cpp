@@ -22,7 +22,6 @@ std::vector<std::function<void()>>& resetHooks() {
     return hooks;
 }
 
-const Size kDefaultDesignSize{640.f, 1136.f};
 // Empty engine-object memory kept for the next scene, and the most handed back a frame.
 constexpr size_t kSpareObjectBytesKept = size_t(4) << 20;
 constexpr size_t kSpareObjectBytesPerFrame = size_t(512) << 10;
@@ -266,10 +265,6 @@ void Director::setOpenGLView(GLView* view) {
     if (view) view->retain();
     if (_view) _view->release();
     _view = view;
-}
-
-Size Director::getWinSize() const {
-    return _view ? _view->getDesignResolutionSize() : kDefaultDesignSize;
 }
 
 Size Director::getWinSizeInPixels() const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/GLView.h"
 #include "engine/base/Types.h"
 
 namespace engine {
@@ -75,7 +76,8 @@ public:
     // The eye's distance from the screen plane for a 60-degree view of the window.
     float getZEye() const { return getWinSize().height / 1.1547005f; }
     // Design size as the view's policy adjusts it; with no view, 640×1136.
-    Size getWinSize() const;
+    // Inline: every bubble on the board asks for it every frame.
+    Size getWinSize() const { return _view ? _view->getDesignResolutionSize() : kDefaultDesignSize; }
     Size getWinSizeInPixels() const;
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
@@ -99,6 +101,7 @@ private:
     Scheduler* _scheduler = nullptr;
     ActionManager* _actionManager = nullptr;
     EventDispatcher* _eventDispatcher = nullptr;
+    static constexpr Size kDefaultDesignSize{640.f, 1136.f};
     GLView* _view = nullptr;
     std::vector<Scene*> _sceneStack;
     Scene* _runningScene = nullptr;

@@ -3,9 +3,23 @@
 // 2D affine transforms.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace engine {
+
+// Bit for bit, as memcmp, without the call (values the drawing pass compares
+// for every node every frame).
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    static_assert(sizeof(T) % sizeof(uint64_t) == 0, "compared in words");
+    uint64_t x[sizeof(T) / sizeof(uint64_t)], y[sizeof(T) / sizeof(uint64_t)];
+    std::memcpy(x, &a, sizeof x);
+    std::memcpy(y, &b, sizeof y);
+    uint64_t differ = 0;
+    for (size_t i = 0; i < sizeof x / sizeof x[0]; ++i) differ |= x[i] ^ y[i];
+    return differ == 0;
+}
 
 struct Vec2 {
     float x = 0.f;

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/2d/ClippingNode.h"
 #include "engine/2d/Node.h"
+#include "engine/2d/RenderTexture.h"
 
 namespace engine_test {
 namespace {
@@ -233,6 +235,103 @@ TEST_F(VisitTest, ChangesMadeDuringAWalkAreSeenAsAPlainWalkSeesThem) {
             scene->removeAllChildren();
         }
     }
+}
+
+TEST_F(VisitTest, KeptWorldTransformsFollowEveryChangeAndForeignVisit) {
+    // scene > g > p > {leaf, clip (stencil s) > inner}; a render texture draws p
+    // with its own transform between some frames. After each step every drawn
+    // node holds what a walk from scratch gives, and a later frame puts back
+    // the scene's transforms over the foreign ones.
+    std::vector<Drawn> log;
+    Scene* scene = runningScene();
+    LoggedNode* g = LoggedNode::create("g", &log);
+    LoggedNode* p = LoggedNode::create("p", &log);
+    LoggedNode* leaf = LoggedNode::create("leaf", &log);
+    LoggedNode* s = LoggedNode::create("s", &log);
+    LoggedNode* inner = LoggedNode::create("inner", &log);
+    ClippingNode* clip = ClippingNode::create(s);
+    RenderTexture* target = RenderTexture::create(64, 64);
+    ASSERT_NE(target, nullptr);
+    target->retain();
+    scene->addChild(g);
+    g->addChild(p);
+    p->addChild(leaf);
+    p->addChild(clip);
+    clip->addChild(inner);
+    g->setPosition(10.f, 20.f);
+    p->setPosition(3.f, 4.f);
+    leaf->setPosition(1.f, 1.f);
+    s->setPosition(2.f, 5.f);
+    inner->setPosition(-7.f, 3.f);
+
+    const auto drawIntoTarget = [&] {
+        target->begin();
+        target->drawNode(p);
+        target->end();
+    };
+    // What a walk from scratch leaves on each drawn node, p's parent at `base`.
+    const auto expectFromScratch = [&](bool wholeScene) {
+        std::vector<Drawn> expected;
+        AffineTransform base = AffineTransform::IDENTITY;
+        if (wholeScene) {
+            const AffineTransform sceneWorld =
+                scene->getNodeToParentTransform().concat(AffineTransform::IDENTITY);
+            base = g->getNodeToParentTransform().concat(sceneWorld);
+            expected.push_back({"g", base});
+        }
+        const AffineTransform pw = p->getNodeToParentTransform().concat(base);
+        const AffineTransform clipWorld = clip->getNodeToParentTransform().concat(pw);
+        expected.push_back({"p", pw});
+        expected.push_back({"leaf", leaf->getNodeToParentTransform().concat(pw)});
+        expected.push_back({"s", s->getNodeToParentTransform().concat(clipWorld)});
+        expected.push_back({"inner", inner->getNodeToParentTransform().concat(clipWorld)});
+        ASSERT_EQ(names(log), names(expected));
+        for (size_t i = 0; i < log.size(); ++i) {
+            EXPECT_TRUE(sameBits(log[i].world, expected[i].world)) << log[i].name;
+        }
+        if (wholeScene) EXPECT_EQ(director()->getVisitedNodeCount(), 7u);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool foreign;
+    };
+    const Step steps[] = {
+        {"first frame", [] {}, false},
+        {"nothing changed", [] {}, false},
+        {"the leaf moved", [&] { leaf->setPosition(6.f, -2.f); }, false},
+        {"its parent moved", [&] { p->setPosition(-5.f, 9.f); }, false},
+        {"the grand-parent rotated", [&] { g->setRotation(30.f); }, false},
+        {"the stencil scaled", [&] { s->setScale(2.f); }, false},
+        {"drawn into a render texture", drawIntoTarget, true},
+        {"the frame after the render texture", [] {}, false},
+        {"the leaf moved, then drawn into a render texture",
+         [&] {
+             leaf->setPosition(0.f, 8.f);
+             drawIntoTarget();
+         },
+         true},
+        {"the frame after that", [] {}, false},
+        {"moved and moved back in one frame",
+         [&] {
+             p->setPosition(100.f, 100.f);
+             p->setPosition(-5.f, 9.f);
+         },
+         false},
+        {"the grand-parent rotated back", [&] { g->setRotation(0.f); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        log.clear();
+        step.change();
+        if (step.foreign) {
+            expectFromScratch(false);
+            log.clear();
+        }
+        stepFrames(1);
+        expectFromScratch(true);
+    }
+    target->release();
 }
 
 }  // namespace
