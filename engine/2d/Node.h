@@ -249,37 +249,37 @@ protected:
     // same bits and no local change keeps it.
     AffineTransform _worldMadeFrom;
     GLProgramState* _glProgramState = nullptr;
+    // The local transform and what it is made from, side by side.
     mutable AffineTransform _transform;
-
-    Node* _parent = nullptr;
-    int _tag = INVALID_TAG;
-    std::string _name;
-    float _globalZOrder = 0.f;
-    unsigned _orderOfArrival = 0;
-    Ref* _userObject = nullptr;
-    void* _userData = nullptr;
-
     Vec2 _position;
-    Vec2 _anchorPoint;
     Vec2 _anchorPointInPoints;
-    bool _ignoreAnchorPointForPosition = false;
-    Size _contentSize;
     float _scaleX = 1.f, _scaleY = 1.f;
     float _rotationX = 0.f, _rotationY = 0.f;
     float _skewX = 0.f, _skewY = 0.f;
-    // World transforms asked for again before anything moved are kept.
-    static inline unsigned long long s_transformRevision = 1;
-    mutable AffineTransform _toWorld, _fromWorld;
-    mutable unsigned long long _toWorldRevision = 0, _fromWorldRevision = 0;
+    bool _ignoreAnchorPointForPosition = false;
+    bool _running = false;
+    bool _cascadeOpacityEnabled = false, _cascadeColorEnabled = false;
 
+    // The rest packed by alignment, so that a plain node takes a whole
+    // number of cache lines.
+    Vec2 _anchorPoint;
+    Size _contentSize;
+    int _tag = INVALID_TAG;
+    float _globalZOrder = 0.f;
+    unsigned _orderOfArrival = 0;
     uint8_t _realOpacity = 255, _displayedOpacity = 255;
     Color3B _realColor, _displayedColor;
-    bool _cascadeOpacityEnabled = false, _cascadeColorEnabled = false;
-    GLProgram* _glProgram = nullptr;
-
-    bool _running = false;
     unsigned _cleanupCount = 0;
     unsigned _stopAllActionsCount = 0;
+    mutable AffineTransform _toWorld, _fromWorld;
+    Node* _parent = nullptr;
+    std::string _name;
+    Ref* _userObject = nullptr;
+    void* _userData = nullptr;
+    // World transforms asked for again before anything moved are kept.
+    static inline unsigned long long s_transformRevision = 1;
+    mutable unsigned long long _toWorldRevision = 0, _fromWorldRevision = 0;
+    GLProgram* _glProgram = nullptr;
 
 private:
     friend class ActionManager;
@@ -288,13 +288,13 @@ private:
     // Action managers holding actions of this node; with none, stopping and
     // asking about its actions skip the managers' lookup.
     unsigned _actionManagersHolding = 0;
+    // Scene-graph listeners bound to this node; with none, pausing, resuming
+    // and dropping it skip the dispatcher's lists.
+    unsigned _sceneListeners = 0;
     // The first manager to take this node's actions keeps its record of them
     // here, so it answers without a lookup; another finds its own by address.
     const ActionManager* _actionSlotOwner = nullptr;
     void* _actionSlot = nullptr;
-    // Scene-graph listeners bound to this node; with none, pausing, resuming
-    // and dropping it skip the dispatcher's lists.
-    unsigned _sceneListeners = 0;
     // Until a node first schedules something (or is paused through the
     // scheduler by name), the scheduler holds nothing of it and the node keeps
     // its scheduler pause itself; the scheduler takes it over at the first
