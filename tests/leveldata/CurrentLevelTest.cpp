@@ -12,6 +12,14 @@
 
 namespace {
 
+// A level whose bubbles carry items (one masked out), one on the fixed row's
+// last cell.
+const char* const kItemsLevel = R"({"shootColors": [0],
+                                   "legend": {"C": {"id": 3, "item0": 1, "item4": 2}},
+                                   "board": [" . C . . . . . . . ."],
+                                   "bubbles": [{"index": 12, "id": 2, "item2": 5, "item3": 1, "itemMask": 8},
+                                               {"index": 10, "id": 1}]})";
+
 class CurrentLevelTest : public LevelDataFixture {
 protected:
     // A one-level catalogue in group 0 made from a description.
@@ -26,11 +34,7 @@ protected:
 };
 
 TEST_F(CurrentLevelTest, EntriesStartWithTheFixedTopRow) {
-    useOnlyLevel(R"({"shootColors": [0],
-                     "legend": {"C": {"id": 3, "item0": 1, "item4": 2}},
-                     "board": [" . C . . . . . . . ."],
-                     "bubbles": [{"index": 12, "id": 2, "item2": 5, "item3": 1, "itemMask": 8},
-                                 {"index": 10, "id": 1}]})");
+    useOnlyLevel(kItemsLevel);
     const engine::ValueVector entries = MMapData::getInstance()->getBubbles(0);
     ASSERT_EQ(entries.size(), 14u);
     for (int i = 0; i < 11; ++i) {
@@ -56,11 +60,7 @@ TEST_F(CurrentLevelTest, EntriesStartWithTheFixedTopRow) {
 }
 
 TEST_F(CurrentLevelTest, UnboxedEntriesListWhatTheValueMapsHold) {
-    useOnlyLevel(R"({"shootColors": [0],
-                     "legend": {"C": {"id": 3, "item0": 1, "item4": 2}},
-                     "board": [" . C . . . . . . . ."],
-                     "bubbles": [{"index": 12, "id": 2, "item2": 5, "item3": 1, "itemMask": 8},
-                                 {"index": 10, "id": 1}]})");
+    useOnlyLevel(kItemsLevel);
     MMapData* map = MMapData::getInstance();
     const engine::ValueVector boxed = map->getBubbles(0);
     const std::vector<MapBubbleEntry> entries = map->getBubbleEntries(0);
