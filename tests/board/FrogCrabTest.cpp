@@ -187,7 +187,11 @@ TEST_F(FrogCrabTest, ACrabOnIceWalksWithoutIcingAndTurnsWhenItMust) {
     MAttachCrab* crab = crabOn(2, 1);
     ASSERT_NE(crab, nullptr);
     EXPECT_FLOAT_EQ(crabs(0.f), 0.3f + 0.5f);
-    stepFrames(60);
+    stepFrames(33);
+    ASSERT_NE(crab->getSpine(), nullptr);
+    const char* running = crab->getSpine()->getRunningAnimName(0);
+    EXPECT_STREQ(running ? running : "", "go") << "it walks once it has turned";
+    stepFrames(27);
     EXPECT_EQ(crabOn(2, 2), crab);
     EXPECT_EQ(crab->getDirection(), MAttachCrab::BottomRight);
 }

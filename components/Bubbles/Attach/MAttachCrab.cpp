@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <string>
 #include <vector>
@@ -57,6 +58,14 @@ int drawChoice(size_t count) {
 MBubble* bubbleAt(const engine::Vec2& cell) {
     if (cell == kNoCell) return nullptr;
     return MBubbleMng::getInstance()->getBubbleWithGrid(cell, false);
+}
+
+// The crab sets off walking.
+void startGo(QCoreSpine* spine) {
+    if (!spine) return;
+    spine->clearTracks();
+    spine->play("go", true);
+    Sound::shared()->playSoundEffect("sg_bubbleAttach9_zou.mp3", false, 10);
 }
 }  // namespace
 
@@ -230,7 +239,9 @@ float MAttachCrab::crapWalk(float start) {
         });
         runAction(engine::Sequence::create(engine::DelayTime::create(t), fashe,
                                            engine::DelayTime::create(kIceAfterFashe), spit));
-        t += spine ? spine->getAnimDuration("fashe") : 0.f;
+        // The crab's skeleton keeps its data: its length is read until it is known.
+        if (spine && _fasheSeconds <= 0.f) _fasheSeconds = spine->getAnimDuration("fashe");
+        t += spine ? _fasheSeconds : 0.f;
     }
     return rotateAnim(t);
 }
@@ -304,24 +315,19 @@ float MAttachCrab::rotateAnim(float t) {
     std::vector<engine::FiniteTimeAction*> steps;
     steps.reserve(6);
     steps.push_back(engine::DelayTime::create(t));
-    QCoreSpine* spine = _spine;
-    const auto go = [spine] {
-        if (!spine) return;
-        spine->clearTracks();
-        spine->play("go", true);
-        Sound::shared()->playSoundEffect("sg_bubbleAttach9_zou.mp3", false, 10);
-    };
+    // The skeleton is made once, with the crab: the steps read it from the crab,
+    // which keeps the call-backs small enough to be stored without the heap.
     if (getRotation() != rotateCrab(next)) {
         steps.push_back(CrabRotate::create(kTurnSeconds, rotateCrab(next), _radius));
-        steps.push_back(engine::CallFunc::create(go));
+        steps.push_back(engine::CallFunc::create([this] { startGo(_spine); }));
         t += kTurnSeconds;
     }
     setTarget(bubbleAt(target));
-    steps.push_back(engine::CallFunc::create([this, next, go, spine] {
+    steps.push_back(engine::CallFunc::create([this, next] {
         _direction = next;
         _moving = true;
-        const char* running = spine ? spine->getRunningAnimName(0) : nullptr;
-        if (!running || std::string(running) != "go") go();
+        const char* running = _spine ? _spine->getRunningAnimName(0) : nullptr;
+        if (!running || std::strcmp(running, "go") != 0) startGo(_spine);
     }));
     steps.push_back(engine::MoveTo::create(kMoveSeconds, MMap::grid2Location(target) + getPos(next)));
     steps.push_back(engine::CallFunc::create([this, target] { arrive(target); }));

@@ -81,5 +81,7 @@ protected:
     bool _moving = false;
     bool _asleep = false;
     float _radius = 5.f;
+    // The length of the skeleton's "fashe" once read (0 until then).
+    float _fasheSeconds = 0.f;
     engine::WeakRef<engine::Node> _target;  // the bubble walked to
 };

@@ -28,13 +28,26 @@
 namespace {
 const engine::Vec2 kNoCell(-1.f, -1.f);
 
+// A short list of cells kept in place: the frog's candidates and its picks.
+struct CellList {
+    static constexpr size_t kRoom = MMapDirection::Count + 12;
+    engine::Vec2 cells[kRoom];
+    size_t count = 0;
+
+    void push(const engine::Vec2& cell) {
+        if (count < kRoom) cells[count++] = cell;
+    }
+    const engine::Vec2* begin() const { return cells; }
+    const engine::Vec2* end() const { return cells + count; }
+    bool empty() const { return count == 0; }
+};
+
 // The frog's candidates: the six neighbours in the board's order, then the twelve
 // cells two steps away.
-std::vector<engine::Vec2> candidateCells(const engine::Vec2& cell) {
-    std::vector<engine::Vec2> cells;
-    cells.reserve(MMapDirection::Count + 12);
-    for (int i = 0; i < MMapDirection::Count; ++i) cells.push_back(MMap::gridWithDirection(cell, MMapDirection::at(i)));
-    for (const engine::Vec2& far : MMap::getDirection2(cell)) cells.push_back(far);
+CellList candidateCells(const engine::Vec2& cell) {
+    CellList cells;
+    for (int i = 0; i < MMapDirection::Count; ++i) cells.push(MMap::gridWithDirection(cell, MMapDirection::at(i)));
+    for (const engine::Vec2& far : MMap::getDirection2(cell)) cells.push(far);
     return cells;
 }
 
@@ -170,8 +183,7 @@ engine::Vec2 MAttachFrog::getNextPos(MBubble* bubble) {
     MBubbleMng* board = MBubbleMng::getInstance();
     GhostNode* ghost = ghostOfLevel();
     const bool ghostMode = MMapData::getInstance()->getLevelMode() == LevelGameMode_Ghost;
-    std::vector<engine::Vec2> found;
-    found.reserve(MMapDirection::Count + 12);
+    CellList found;
     for (const engine::Vec2& cell : candidateCells(bubble->gridLocation())) {
         // The cheap tests first (a full board leaves few cells free).
         if (!MMap::isValidGrid(cell) || board->getBubbleWithGrid(cell, true)) continue;
@@ -179,10 +191,10 @@ engine::Vec2 MAttachFrog::getNextPos(MBubble* bubble) {
         if (ghost && (cell == ghost->getGhostPos() || cell == ghost->getGhostDesPos())) continue;
         if (!MBubble::isViewScreenInByGrid(cell)) continue;
         if (!board->hasAroundBubble(cell, false)) continue;
-        found.push_back(cell);
+        found.push(cell);
     }
     if (found.empty()) return kNoCell;
-    return found[static_cast<size_t>(drawChoice(found.size()))];
+    return found.cells[static_cast<size_t>(drawChoice(found.count))];
 }
 
 bool MAttachFrog::isCanJump(MBubble* b, const std::vector<MBubble*>& bornThisTurn) {
@@ -193,14 +205,13 @@ bool MAttachFrog::isCanJump(MBubble* b, const std::vector<MBubble*>& bornThisTur
 
 engine::Vec2 MAttachFrog::getNextBubble(MBubble* bubble, std::vector<MBubble*>& bornThisTurn) {
     MBubbleMng* board = MBubbleMng::getInstance();
-    std::vector<engine::Vec2> found;
-    found.reserve(MMapDirection::Count + 12);
+    CellList found;
     for (const engine::Vec2& cell : candidateCells(bubble->gridLocation())) {
         if (!MMap::isValidGrid(cell) || !MBubble::isViewScreenInByGrid(cell)) continue;
-        if (isCanJump(board->getBubbleWithGrid(cell, false), bornThisTurn)) found.push_back(cell);
+        if (isCanJump(board->getBubbleWithGrid(cell, false), bornThisTurn)) found.push(cell);
     }
     if (found.empty()) return kNoCell;
-    const engine::Vec2 cell = found[static_cast<size_t>(drawChoice(found.size()))];
+    const engine::Vec2 cell = found.cells[static_cast<size_t>(drawChoice(found.count))];
     bornThisTurn.push_back(board->getBubbleWithGrid(cell, false));
     return cell;
 }
