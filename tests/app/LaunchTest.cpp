@@ -357,7 +357,7 @@ TEST_F(LaunchTest, BackgroundAndForegroundHooks) {
     ASSERT_NE(engine::Director::getInstance()->getRunningScene(), nullptr);
     TQSceneMng* scenes = TQSceneMng::getInstance();
     for (int i = 0; i < 600 && !(scenes->getGameScene() && scenes->getIsStartFinished()); ++i)
-        engine::Director::getInstance()->stepFrame(1.f / 60.f);
+        frameAfterPictureLoads(1.f / 60.f);
     ASSERT_NE(scenes->getGameScene(), nullptr);
     Sound::shared()->playBackgroundMusic("sh_map_1.mp3");
     const int music = Sound::shared()->getMusicIds().back();

@@ -6,9 +6,7 @@
 // service pointed at a closed loopback port.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "CoreFunc.h"
 #include "MMainUsedScene.h"
@@ -59,18 +57,8 @@ protected:
     }
 
     static engine::Director* director() { return engine::Director::getInstance(); }
-    // One frame of 1/60 s. Pictures decode on the texture cache's worker: their
-    // loads are first let finish in frames of no time, so engine time does not
-    // run ahead of the worker (at most ten seconds of wall time).
-    static void frame() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (engine::TextureCache::getInstance()->pendingAsyncCount() > 0 &&
-               std::chrono::steady_clock::now() < deadline) {
-            director()->stepFrame(0.f);
-            std::this_thread::yield();
-        }
-        director()->stepFrame(kFrame);
-    }
+    // One frame of 1/60 s, picture loads landed first.
+    static void frame() { frameAfterPictureLoads(kFrame); }
     // Whole frames covering seconds.
     static void step(float seconds) {
         const int frames = static_cast<int>(seconds * 60.f + 0.5f);

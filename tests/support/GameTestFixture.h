@@ -4,13 +4,17 @@
 // load-time state before and after the test, and rand() seeded.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "AppSingletons.h"
+#include "engine/base/Director.h"
 #include "engine/base/Ref.h"
 #include "engine/base/UserDefault.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/TextureCache.h"
 
 class GameTestFixture : public ::testing::Test {
 protected:
@@ -35,6 +39,20 @@ protected:
         engine::UserDefault::resetForTest();
         engine::FileUtils::getInstance()->removeDirectory(_dir);
         engine::FileUtils::resetForTest();
+    }
+
+    // One frame of dt. Pictures decode on the texture cache's worker: their
+    // loads are first let finish in frames of no time, so engine time does not
+    // run ahead of the worker on a busy machine (at most ten seconds of wall time).
+    static void frameAfterPictureLoads(float dt) {
+        engine::Director* director = engine::Director::getInstance();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (engine::TextureCache::getInstance()->pendingAsyncCount() > 0 &&
+               std::chrono::steady_clock::now() < deadline) {
+            director->stepFrame(0.f);
+            std::this_thread::yield();
+        }
+        director->stepFrame(dt);
     }
 
     // The test's own folder, ending with "/".
