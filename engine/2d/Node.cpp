@@ -559,22 +559,42 @@ void Node::cleanup() {
 }
 
 namespace {
-// Asks for the lines a visit reads of a node (its first 112 bytes) ahead of
-// the visit: a frame walks a thousand nodes spread over the heap.
+// Asks for the lines a visit reads of a node ahead of the visit: the first
+// (what every visit reads) and the second (its world transform, read when
+// remade or drawn). A frame walks a thousand nodes spread over the heap.
 void prefetchForVisit(const Node* node) {
     const char* p = reinterpret_cast<const char*>(node);
     __builtin_prefetch(p);
     __builtin_prefetch(p + 64);
-    __builtin_prefetch(p + 111);
 }
+
+// The node whose visit is handing its world transform to its children: a
+// child handed that very transform knows its bits by the node's stamp. Set
+// only while that node's visit runs, so it never outlives the node.
+const Node* g_handingWorld = nullptr;
+// The last stamp given to a world transform (1 names the identity).
+unsigned long long g_lastWorldStamp = 1;
 }  // namespace
 
 void Node::visit(const AffineTransform& parentTransform, bool parentVisible) {
     if (!_visible || !parentVisible) return;
     ++g_visitCounter;
-    if (_worldStale || !sameBits(parentTransform, _worldMadeFrom)) {
-        _worldTransform = getNodeToParentTransform().concat(parentTransform);
-        _worldMadeFrom = parentTransform;
+    const Node* const handing = g_handingWorld;
+    // The stamp of the bits handed in: the handing node's, the identity's, or
+    // none (0) for a transform no node holds.
+    unsigned long long madeFrom = 0;
+    if (handing && &parentTransform == &handing->_worldTransform) {
+        madeFrom = handing->_worldStamp;
+    } else if (&parentTransform == &AffineTransform::IDENTITY) {
+        madeFrom = 1;
+    }
+    if (_worldStale || madeFrom == 0 || madeFrom != _worldMadeFrom) {
+        const AffineTransform world = getNodeToParentTransform().concat(parentTransform);
+        if (!sameBits(world, _worldTransform)) {
+            _worldTransform = world;
+            _worldStamp = ++g_lastWorldStamp;
+        }
+        _worldMadeFrom = madeFrom;
         _worldStale = false;
     }
     if (_reorderChildDirty) sortAllChildren();
@@ -582,13 +602,16 @@ void Node::visit(const AffineTransform& parentTransform, bool parentVisible) {
     size_t i = 0;
     for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) {
         if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
+        g_handingWorld = this;
         _children[i]->visit(_worldTransform, true);
     }
     draw();
     for (; i < _children.size(); ++i) {
         if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
+        g_handingWorld = this;
         _children[i]->visit(_worldTransform, true);
     }
+    g_handingWorld = handing;
 }
 
 size_t Node::visitedNodeCountLastFrame() {

@@ -235,8 +235,8 @@ protected:
     // Any node moved or changed parent: every kept world transform is stale.
     static void transformsChanged() { ++s_transformRevision; }
 
-    // What a frame's visit reads of each node comes first, in the object's
-    // first two cache lines.
+    // What a frame's visit reads of a node whose world transform stands comes
+    // first, in the object's first cache line (Ref takes 24 bytes).
     std::vector<Node*> _children;
     int _localZOrder = 0;
     bool _visible = true;
@@ -244,10 +244,16 @@ protected:
     bool _reorderChildDirty = false;
     // The local transform changed since the world transform was made.
     bool _worldStale = true;
+    // The stamp of the parent world transform _worldTransform was made from
+    // (0: made from a transform no node holds); a visit handed the parent's
+    // world under the same stamp, with no local change, keeps it.
+    unsigned long long _worldMadeFrom = 0;
+    // Read when the world transform is remade or drawn.
     AffineTransform _worldTransform;
-    // The parent transform _worldTransform was made from: a visit with the
-    // same bits and no local change keeps it.
-    AffineTransform _worldMadeFrom;
+    // Names the bits of _worldTransform: kept while a remake gives the same
+    // bits, a new one (never given before) when they change; 1 is the identity
+    // every node starts with.
+    unsigned long long _worldStamp = 1;
     GLProgramState* _glProgramState = nullptr;
     // The local transform and what it is made from, side by side.
     mutable AffineTransform _transform;

@@ -83,12 +83,13 @@ protected:
     // Adjusts the blend function to the texture's alpha, unless one was set.
     void updateBlendFunc();
 
-    // What a draw reads, side by side.
+    // Fills the node's tail, so that what a draw reads (texture and blend
+    // function) lies in one cache line of a line-aligned sprite.
+    Vec2 _offsetPosition;
     Texture2D* _texture = nullptr;
     BlendFunc _blendFunc = blend::ALPHA_PREMULTIPLIED;
     Rect _rect;
     bool _rectRotated = false;
-    Vec2 _offsetPosition;
     Vec2 _unflippedOffsetPositionFromCenter;
     bool _flippedX = false;
     bool _flippedY = false;

@@ -14,6 +14,8 @@ namespace engine {
 
 namespace {
 constexpr size_t kSlabHeaderBytes = 32;
+constexpr size_t kCacheLine = 64;
+constexpr size_t kLineSlotsFrom = 256;
 
 size_t roundUp(size_t n, size_t to) {
     return (n + to - 1) / to * to;
@@ -27,8 +29,13 @@ bool higherFirst(const void* a, const void* b) {
 
 ObjectHeap::ObjectHeap(size_t regionBytes) {
     static_assert(sizeof(Slab) == kSlabHeaderBytes, "slab header layout");
+    // Slots past kLineSlotsFrom bytes take whole cache lines, so each such
+    // object starts on a line (slots start on one): a drawn node's hot fields
+    // then lie in its first line, not across two.
     for (size_t i = 0; i < kMaxSlotBytes / kGranule; ++i) {
-        _classes[i].slotBytes = static_cast<uint32_t>((i + 1) * kGranule);
+        const size_t bytes = (i + 1) * kGranule;
+        _classes[i].slotBytes =
+            static_cast<uint32_t>(bytes > kLineSlotsFrom ? roundUp(bytes, kCacheLine) : bytes);
     }
 #if ENGINE_OBJECT_HEAP_MAPS
     regionBytes = roundUp(regionBytes, kSlabBytes);

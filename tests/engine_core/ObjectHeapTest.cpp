@@ -110,6 +110,35 @@ TEST(ObjectHeap, ObjectsMadeInOrderLieTogether) {
     }
 }
 
+TEST(ObjectHeap, LargeObjectsStartOnCacheLinesSmallOnesStayPacked) {
+    // Drawn nodes are past 256 bytes: each takes whole lines from a line start;
+    // small objects (actions, lists) keep 16-byte rooms.
+    struct Case {
+        size_t bytes;
+        size_t stride;
+    };
+    const Case cases[] = {{80, 80},   {120, 128}, {256, 256}, {264, 320},
+                          {376, 384}, {528, 576}, {584, 640}, {1000, 1024}};
+    ObjectHeap heap(kTestRegion);
+    std::map<size_t, std::vector<char*>> made;
+    for (int round = 0; round < 200; ++round) {
+        for (const Case& c : cases) made[c.bytes].push_back(static_cast<char*>(heap.allocate(c.bytes)));
+    }
+    for (const Case& c : cases) {
+        const std::vector<char*>& mine = made[c.bytes];
+        size_t strided = 0;
+        for (size_t i = 0; i < mine.size(); ++i) {
+            if (c.bytes > 256)
+                ASSERT_EQ(reinterpret_cast<uintptr_t>(mine[i]) % 64, 0u) << c.bytes << " #" << i;
+            if (i > 0) strided += mine[i] == mine[i - 1] + c.stride;
+        }
+        // Consecutive rooms, but at slab boundaries.
+        EXPECT_GE(strided, mine.size() - 1 - mine.size() * c.stride / ObjectHeap::kSlabBytes - 1) << c.bytes;
+    }
+    for (auto& entry : made)
+        for (char* p : entry.second) heap.deallocate(p);
+}
+
 uintptr_t slabOf(const void* p) {
     return reinterpret_cast<uintptr_t>(p) & ~(uintptr_t(ObjectHeap::kSlabBytes) - 1);
 }

@@ -319,6 +319,15 @@ TEST_F(VisitTest, KeptWorldTransformsFollowEveryChangeAndForeignVisit) {
          },
          false},
         {"the grand-parent rotated back", [&] { g->setRotation(0.f); }, false},
+        {"the grand-parent at the origin: its world is the identity", [&] { g->setPosition(0.f, 0.f); },
+         false},
+        {"then drawn into a render texture", drawIntoTarget, true},
+        {"the leaf moved, then drawn into a render texture again",
+         [&] {
+             leaf->setPosition(2.f, 2.f);
+             drawIntoTarget();
+         },
+         true},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
