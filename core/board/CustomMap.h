@@ -113,7 +113,7 @@ public:
     // Releases what the key held, then stores object (none leaves the key empty).
     void insert(const K& key, T* object) {
         static_assert(std::is_base_of<engine::Ref, T>::value, "holds engine objects only");
-        ++s_writes;
+        noteWrite(key, false);
         if (object) object->retain();
         T* old = nullptr;
         if (isFlatKey(key)) {
@@ -144,7 +144,7 @@ public:
     }
     // Releases the object and keeps the key with no object; nothing for an absent key.
     void empty(const K& key) {
-        ++s_writes;
+        noteWrite(key, false);
         T* old = nullptr;
         if (isFlatKey(key)) {
             const size_t i = static_cast<size_t>(key);
@@ -162,7 +162,7 @@ public:
     }
     // Releases the object and forgets the key.
     void erase(const K& key) {
-        ++s_writes;
+        noteWrite(key, false);
         T* old = nullptr;
         if (isFlatKey(key)) {
             const size_t i = static_cast<size_t>(key);
@@ -185,7 +185,7 @@ public:
         if (old) old->release();
     }
     void clear() {
-        ++s_writes;
+        noteWrite(K(), true);
         Map sparse;
         sparse.swap(_sparse);
         std::vector<T*> flat;
@@ -202,6 +202,18 @@ public:
     // The count of write calls (insert, empty, erase, clear) made to every map
     // of this type: while it stands still, no such map has changed.
     static unsigned long writes() { return s_writes; }
+    // Calls f(key) for the key of every write after write number from, oldest
+    // first, while f answers true; false when f said no, a clear came, or the
+    // log no longer reaches back.
+    template <class F>
+    static bool writesSince(unsigned long from, F&& f) {
+        if (s_writes - from > kWriteLog) return false;
+        for (unsigned long n = from + 1; n <= s_writes && n > from; ++n) {
+            const WrittenKey& w = s_written[n % kWriteLog];
+            if (w.all || !f(w.key)) return false;
+        }
+        return true;
+    }
 
     // None for an absent or empty key.
     T* at(const K& key) const {
@@ -333,7 +345,21 @@ private:
         while (_objectsEnd > 0 && !_flat[_objectsEnd - 1]) --_objectsEnd;
     }
 
+    static void noteWrite(const K& key, bool all) {
+        ++s_writes;
+        WrittenKey& w = s_written[s_writes % kWriteLog];
+        w.key = key;
+        w.all = all;
+    }
+
+    // The keys of the latest writes: entry n % kWriteLog is write n's.
+    struct WrittenKey {
+        K key{};
+        bool all = false;
+    };
+    static constexpr unsigned long kWriteLog = 16;
     static inline unsigned long s_writes = 0;
+    static inline WrittenKey s_written[kWriteLog] = {};
     Map _sparse;
     std::vector<T*> _flat;
     std::vector<unsigned char> _hasKey;

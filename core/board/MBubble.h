@@ -294,6 +294,12 @@ public:
     bool isValid() const { return _valid; }
     void setSelected(bool v) { _selected = v; }
     bool isSelected() const { return _selected; }
+    // Whether address is one of this bubble's anchor fields (the address a
+    // counted write of it names).
+    bool holdsAnchorField(std::uintptr_t address) const {
+        const auto first = reinterpret_cast<std::uintptr_t>(&_type);
+        return address - first < reinterpret_cast<std::uintptr_t>(&_monitor + 1) - first;
+    }
     void setIsStriked(bool v) { _struck = v; }
     bool isStriked() const { return _struck; }
     // Struck by a landing shot: out of the shot's match until the after-strike
@@ -442,16 +448,19 @@ protected:
     void mirror(F&& apply);
 
     // What the board's walks read of every neighbour, side by side (one cache
-    // line); the anchor walk's inputs count their writes (AnchorWalkMemo.h).
-    AnchorField<BubType> _type = BubType_Normal;
+    // line); the anchor walk's inputs count their writes (AnchorWalkMemo.h),
+    // and every one of them lies from _type to _monitor (holdsAnchorField).
+    template <class T>
+    using BubbleField = AnchorField<T, AnchorOwner::Bubble>;
+    BubbleField<BubType> _type = BubType_Normal;
     int _colour = 0;
-    AnchorField<int> _index = -1;
-    AnchorField<int> _waitExplode = 0;
-    AnchorField<MBubbleAttach*> _attachHolder = nullptr;  // a child of the bubble once made; retained
-    AnchorField<bool> _valid = false;
+    BubbleField<int> _index = -1;
+    BubbleField<int> _waitExplode = 0;
+    BubbleField<MBubbleAttach*> _attachHolder = nullptr;  // a child of the bubble once made; retained
+    BubbleField<bool> _valid = false;
     bool _selected = false;
-    AnchorField<bool> _exploded = false;
-    AnchorField<bool> _monitor = false;
+    BubbleField<bool> _exploded = false;
+    BubbleField<bool> _monitor = false;
     bool _asleep = false;
     bool _nextIdPending = false;
     BubID _nextId;

@@ -39,6 +39,8 @@ public:
     // would have marked other bubbles than the walk is counted.
     static void setCheckAnchorReplays(bool on) { s_checkAnchorReplays = on; }
     static int getAnchorReplayFaults() { return s_anchorReplayFaults; }
+    // For tests: how many whole walks were found replayable (checked or not).
+    static unsigned long getAnchorReplays() { return s_anchorReplays; }
     ~MBubbleMng() override;
 
     // ---- level set-up, in slot order -------------------------------------------------
@@ -286,6 +288,9 @@ private:
     MBubbleMng();
     // Marks the bubbles linked to the top row and the sky bubbles.
     void markAnchored(bool includeMonitored, const MBubble* stopAt, bool* reached);
+    // Whether the kept walk's marks stand after the writes made since it: every
+    // bubble or cell written is one a new walk would neither mark nor pass through.
+    bool anchorMarksStand(bool includeMonitored) const;
     // dropBubbles_step after its walk: what the last walk left unmarked falls;
     // fell (when given) is set to whether anything did.
     float dropUnmarked(float start, bool* fell);
@@ -307,10 +312,12 @@ private:
 
     // Scratch of the anchor walk, kept between calls.
     std::vector<MBubble*> _anchorWork;
+    std::vector<int> _anchorFound, _anchorWebs;
     // The last whole anchor walk, replayed while nothing it reads has been written.
     AnchorWalkMemo _anchorMemo;
     static inline bool s_checkAnchorReplays = false;
     static inline int s_anchorReplayFaults = 0;
+    static inline unsigned long s_anchorReplays = 0;
     // What the last dropFuncAcceRandom let fall (bubbles taken off the board).
     int _dropCount = 0;
     engine::Vec2 _undoPosition;

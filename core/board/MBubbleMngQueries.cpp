@@ -83,7 +83,8 @@ inline NeighbourCells neighbourCells(int index) {
 }
 
 // The neighbours of b that relatedOf takes, in board order, each as often as
-// it is met (a big bubble through each of its cells).
+// it is met (a big bubble through each of its cells), with the map key each was
+// found under.
 template <class Visit>
 void visitRelated(const MBubbleMng& board, const MBubble* b, bool excludeMonitored, Visit&& visit) {
     const int index = b->getIndex();
@@ -100,14 +101,14 @@ void visitRelated(const MBubbleMng& board, const MBubble* b, bool excludeMonitor
         }
         if (n->isSelected()) continue;
         if (!(n->isValid() || (!excludeMonitored && n->isMonitor()))) continue;
-        visit(n);
+        visit(n, at);
     }
 }
 }  // namespace
 
 int MBubbleMng::relatedOf(const MBubble* b, bool excludeMonitored, MBubble* out[6]) const {
     int count = 0;
-    visitRelated(*this, b, excludeMonitored, [&](MBubble* n) {
+    visitRelated(*this, b, excludeMonitored, [&](MBubble* n, int) {
         bool seen = false;
         for (int k = 0; k < count; ++k) seen |= out[k] == n;
         if (!seen) out[count++] = n;
@@ -117,41 +118,124 @@ int MBubbleMng::relatedOf(const MBubble* b, bool excludeMonitored, MBubble* out[
 
 // The anchor walk marks each bubble as it reaches it, so a neighbour met twice
 // is passed by the second time, as relatedOf's list would hold it once.
+namespace {
+// The top row's keys lie below 11 (a cell's key is row * 11 + column).
+constexpr int kTopRowKeys = 11;
+
+// Whether the anchor walk takes b when it meets it from a marked neighbour.
+bool anchorsThrough(const MBubble* b, bool includeMonitored) {
+    return (b->isValid() && b->isWaitExplode() == 0) || (includeMonitored && b->isMonitor() && !b->isExplode());
+}
+}  // namespace
+
 void MBubbleMng::markAnchored(bool includeMonitored, const MBubble* stopAt, bool* reached) {
     clearSelected();
     // A walk that may stop early marks only part of the board: neither replayed nor kept.
     const bool whole = !reached;
-    const bool replay = whole && _anchorMemo.matches(includeMonitored);
-    if (replay && !s_checkAnchorReplays && _anchorMemo.replay(includeMonitored)) return;
+    const bool same = whole && _anchorMemo.matches(includeMonitored);
+    const bool replay = same || (whole && anchorMarksStand(includeMonitored));
+    if (replay && !s_checkAnchorReplays) {
+        if (same ? _anchorMemo.replay(includeMonitored) : _anchorMemo.replayAfterWrites()) return;
+    }
     std::vector<MBubble*>& work = _anchorWork;
+    std::vector<int>& found = _anchorFound;
     work.clear();
-    const auto mark = [&](MBubble* b) {
+    found.clear();
+    const auto mark = [&](MBubble* b, int key) {
         if (stopAt && b == stopAt && reached) *reached = true;
         b->setSelected(true);
         work.push_back(b);
+        found.push_back(key);
     };
-    for (int c = 0; c < static_cast<int>(MMap::MapSize.x); ++c)
-        if (MBubble* b = getBubbleWithGrid(engine::Vec2(static_cast<float>(c), 0.f), true)) mark(b);
+    for (int c = 0; c < static_cast<int>(MMap::MapSize.x); ++c) {
+        const engine::Vec2 cell(static_cast<float>(c), 0.f);
+        if (MBubble* b = getBubbleWithGrid(cell, true)) mark(b, MMap::grid2Index(cell));
+    }
     const auto spread = [&](size_t from) {
         for (size_t i = from; i < work.size(); ++i) {
             if (reached && *reached) return;
-            visitRelated(*this, work[i], !includeMonitored, [&](MBubble* n) {
-                if (n->isSelected()) return;
-                const bool live = (n->isValid() && n->isWaitExplode() == 0) ||
-                                  (includeMonitored && n->isMonitor() && !n->isExplode());
-                if (live) mark(n);
+            visitRelated(*this, work[i], !includeMonitored, [&](MBubble* n, int at) {
+                if (!n->isSelected() && anchorsThrough(n, includeMonitored)) mark(n, at);
             });
         }
     };
     spread(0);
     const size_t skyStart = work.size();
-    _bubbleMap.forEachObject([&](MBubble* b) {
-        if (b->isSkyBubble()) mark(b);
+    // The webs and covered cells are noted for judging later writes.
+    std::vector<int>& webs = _anchorWebs;
+    webs.clear();
+    bool covered = false;
+    _bubbleMap.forEachEntry([&](int key, MBubble* b) {
+        const bool web = b->isAttach(AttachType_Hang);
+        if (web) webs.push_back(key);
+        covered |= b->hasKindTrait(BubbleKindTrait_CoverCell);
+        if (web ? b->isSkyBubble() : b->hasKindTrait(BubbleKindTrait_HangsFromSky)) mark(b, key);
     });
     spread(skyStart);
-    if (replay && !_anchorMemo.sameMarks(work)) ++s_anchorReplayFaults;
-    if (whole) _anchorMemo.keep(includeMonitored, work);
+    if (replay) {
+        ++s_anchorReplays;
+        if (!_anchorMemo.sameMarks(work)) ++s_anchorReplayFaults;
+    }
+    if (whole) {
+        _anchorMemo.keep(includeMonitored, work);
+        _anchorMemo.keepCells(found, webs, !covered);
+    }
     work.clear();
+}
+
+bool MBubbleMng::anchorMarksStand(bool includeMonitored) const {
+    const AnchorWalkMemo& memo = _anchorMemo;
+    if (!memo.keptFor(includeMonitored) || !memo.cellsReadable()) return false;
+    const AnchorWalkMemo::Key& kept = memo.key();
+    // Of the attachments the walk reads only whether a bubble has a web.
+    if (!CustomMap<int, MAttach>::writesSince(kept.attachMaps, [](int type) { return type != AttachType_Hang; }))
+        return false;
+    constexpr size_t kLog = AnchorWrites::kLog;
+    int cells[kLog];
+    std::uintptr_t fields[kLog];
+    size_t cellCount = 0, fieldCount = 0;
+    if (!BubbleMap::writesSince(kept.bubbleMaps, [&](int key) {
+            cells[cellCount++] = key;
+            return cellCount <= kLog;
+        }))
+        return false;
+    // A write that names no bubble's field (a covered cell's head, a big bubble's cells) ends it.
+    if (!AnchorWrites::since(kept.fields, [&](std::uintptr_t field) {
+            fields[fieldCount++] = field;
+            return field != 0;
+        }))
+        return false;
+    const std::vector<int>& webs = memo.webs();
+    // A bubble written since, or in a cell written since, keeps the marks when
+    // the walk did not find a mark under its key and would not take it now: not
+    // in the top row, not anchoring its neighbours, neither a sky bubble, a web
+    // nor a covered cell, and no web beside it (a web hangs by its neighbours).
+    const auto keeps = [&](int key, MBubble* b) {
+        if (memo.foundAt(key) || key < kTopRowKeys) return false;
+        for (const int web : webs) {
+            if (web == key) return false;
+            for (const int at : neighbourCells(web))
+                if (at == key) return false;
+        }
+        if (!b) return true;
+        return !anchorsThrough(b, includeMonitored) && !b->isAttach(AttachType_Hang) &&
+               !b->hasKindTrait(BubbleKindTrait_HangsFromSky) && !b->hasKindTrait(BubbleKindTrait_CoverCell);
+    };
+    for (size_t i = 0; i < cellCount; ++i)
+        if (!keeps(cells[i], _bubbleMap.at(cells[i]))) return false;
+    // A written bubble no longer on the board is out of the walk's reach.
+    bool stand = true;
+    if (fieldCount > 0) {
+        _bubbleMap.forEachEntry([&](int key, MBubble* b) {
+            if (!stand) return;
+            for (size_t i = 0; i < fieldCount; ++i) {
+                if (!b->holdsAnchorField(fields[i])) continue;
+                stand = keeps(key, b);
+                return;
+            }
+        });
+    }
+    return stand;
 }
 
 namespace {

@@ -82,6 +82,72 @@ TEST_F(AnchorWalkTest, EachChangeTheWalkReadsIsSeenByTheNextWalk) {
     }
 }
 
+// The board also replays its last walk after writes that cannot change what a
+// walk marks (a bubble or cell it neither marked nor could pass through); each
+// step below writes between two walks, and says whether the next walk may be a
+// replay. The board holds no covered cells (with them every write means a walk).
+TEST_F(AnchorWalkTest, WritesBetweenWalksReplayOnlyWhenTheMarksStand) {
+    // The top row's empty cells hold clear placeholders: every bubble of row 1 hangs.
+    loadBoard({" . . R . . . . . . .", ". . R R . . B . . . .", " . . R . . . . B . .",
+               ". . R . . . . B B . ."});
+    const std::string held = "(2,1) (3,1) (6,1) (2,2) (2,3)";
+    MBubble* beside = at(3, 1);
+    MBubble* loose = at(7, 2);
+    MBubble* webbed = at(7, 3);
+    MBubble* neighbour = at(8, 3);
+    ASSERT_TRUE(beside && loose && webbed && neighbour);
+    board()->getdropBubbles();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::string anchored;
+        bool replayed;
+    };
+    const Step steps[] = {
+        {"the marks cleared, nothing else", [] { board()->clearSelected(); }, held, true},
+        {"a loose bubble waits to pop", [=] { loose->setIsWaitExplode(1); }, held, true},
+        {"it pops and leaves its cell",
+         [=] {
+             loose->setExplode(true);
+             board()->deleteBubbleWithGrid(cell(7, 2));
+         },
+         held, true},
+        {"a bubble beside the line waits to pop", [=] { beside->setIsWaitExplode(1); }, "(2,1) (6,1) (2,2) (2,3)",
+         false},
+        {"it no longer waits", [=] { beside->setIsWaitExplode(0); }, held, false},
+        {"a bubble put in an empty cell beside the line",
+         [] { board()->putBubbleInGrid(MBubble::create(MMap::grid2Index(cell(3, 2)), 2), cell(3, 2), true); },
+         "(2,1) (3,1) (6,1) (2,2) (3,2) (2,3)", false},
+        {"it is taken away again", [] { board()->deleteBubbleWithGrid(cell(3, 2)); }, held, false},
+        {"the top-row cells above a bubble emptied",
+         [] {
+             board()->deleteBubbleWithGrid(cell(5, 0));
+             board()->deleteBubbleWithGrid(cell(6, 0));
+         },
+         "(2,1) (3,1) (2,2) (2,3)", false},
+        {"an invalid bubble put in the top row above it",
+         [] {
+             MBubble* top = MBubble::create(MMap::grid2Index(cell(6, 0)), 2);
+             board()->putBubbleInGrid(top, cell(6, 0), true);
+             top->setIsValid(false);
+         },
+         held, false},
+        {"a web on a loose bubble with a neighbour",
+         [=] { MAttachFactory::getInstance()->createAttach(webbed, LoadType_Hang, webbed->getIndex()); },
+         held + " (7,3) (8,3)", false},
+        {"the web's only neighbour waits to pop", [=] { neighbour->setIsWaitExplode(1); }, held + " (7,3)", false},
+        {"the waiting neighbour turns invalid", [=] { neighbour->setIsValid(false); }, held, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const unsigned long replays = MBubbleMng::getAnchorReplays();
+        step.change();
+        board()->getdropBubbles();
+        EXPECT_EQ(anchored(), step.anchored);
+        EXPECT_EQ(MBubbleMng::getAnchorReplays() != replays, step.replayed);
+    }
+}
+
 // The memo watches the bubbles it marked without holding them: one that has
 // gone is never marked again.
 TEST_F(AnchorWalkTest, TheKeptMarksOnlyWatchTheirBubbles) {
