@@ -25,19 +25,75 @@ void drawingOrderChanged() {
 }
 }  // namespace
 
+namespace {
+// A life-cycle walk over one node's children, in progress. It reads the list
+// in place; the first change to the list while it runs makes the walk keep
+// the list as it stood, each child held, so the walk goes on as if it had
+// held a copy from the start: every child there at the start gets its turn
+// and stays readable through it, children added meanwhile are not called.
+class ChildWalk {
+public:
+    explicit ChildWalk(const Node* owner) : _owner(owner), _live(&owner->getChildren()), _outer(s_innermost) {
+        s_innermost = this;
+    }
+    ~ChildWalk() {
+        s_innermost = _outer;
+        for (Node* child : _kept) child->release();
+    }
+    ChildWalk(const ChildWalk&) = delete;
+    ChildWalk& operator=(const ChildWalk&) = delete;
+    size_t size() const { return _keeping ? _kept.size() : _live->size(); }
+    Node* operator[](size_t i) const { return _keeping ? _kept[i] : (*_live)[i]; }
+
+    // Called before anything changes owner's child list.
+    static void beforeChildrenChange(const Node* owner) {
+        for (ChildWalk* walk = s_innermost; walk; walk = walk->_outer) {
+            if (walk->_owner == owner && !walk->_keeping) walk->keep();
+        }
+    }
+
+private:
+    __attribute__((noinline)) void keep() {
+        _kept = *_live;
+        for (Node* child : _kept) child->retain();
+        _keeping = true;
+    }
+
+    const Node* const _owner;
+    const std::vector<Node*>* const _live;
+    ChildWalk* const _outer;
+    std::vector<Node*> _kept;
+    bool _keeping = false;
+    // Walks nest (a child's callback walks its own children): innermost first.
+    static inline ChildWalk* s_innermost = nullptr;
+};
+
+// Calls visit(child) for each child as a walk; out of line, so a leaf's
+// life-cycle calls stay short.
+template <class Visit>
+__attribute__((noinline)) void walkChildren(const Node* owner, Visit visit) {
+    ChildWalk children(owner);
+    for (size_t i = 0; i < children.size(); ++i) visit(children[i]);
+}
+}  // namespace
+
 Node::Node() = default;
 
 Node::~Node() {
     // Every child is detached before any is released: a child's destructor may
     // take a sibling off this node (a bubble takes its picture), which must not
-    // change the list being walked.
+    // change the list being walked. Out of line: most nodes that end are leaves.
     if (!_children.empty()) {
-        std::vector<Node*> children;
-        children.swap(_children);
-        drawingOrderChanged();
-        for (Node* child : children) child->_parent = nullptr;
-        transformsChanged();
-        for (Node* child : children) child->release();
+        [this]() __attribute__((noinline)) {
+            ChildWalk::beforeChildrenChange(this);
+            std::vector<Node*> children;
+            children.swap(_children);
+            drawingOrderChanged();
+            for (Node* child : children) child->_parent = nullptr;
+            transformsChanged();
+            for (Node* child : children) child->release();
+        }
+        ();
     }
     safeRelease(_userObject);
     safeRelease(_glProgramState);
@@ -124,6 +180,7 @@ void Node::insertChild(Node* child, int z) {
     drawingOrderChanged();
     // Children stay sorted: a newcomer goes after every sibling of its z.
     auto pos = std::upper_bound(_children.begin(), _children.end(), child, drawsBefore);
+    ChildWalk::beforeChildrenChange(this);
     _children.insert(pos, child);
 }
 
@@ -178,6 +235,7 @@ void Node::removeAllChildren() {
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     // Exit callbacks may touch the child list; work on a copy.
+    ChildWalk::beforeChildrenChange(this);
     std::vector<Node*> children;
     children.swap(_children);
     if (!children.empty()) drawingOrderChanged();
@@ -206,6 +264,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     if (cleanup) child->cleanup();
     auto it = std::find(_children.begin(), _children.end(), child);
     if (it != _children.end()) {
+        ChildWalk::beforeChildrenChange(this);
         _children.erase(it);
         child->release();
     }
@@ -221,12 +280,14 @@ void Node::reorderChild(Node* child, int localZOrder) {
     if (!child || child->_parent != this) return;
     auto it = std::find(_children.begin(), _children.end(), child);
     if (it == _children.end()) return;
+    ChildWalk::beforeChildrenChange(this);
     _children.erase(it);
     insertChild(child, localZOrder);
 }
 
 void Node::sortAllChildren() {
     if (!_reorderChildDirty) return;
+    ChildWalk::beforeChildrenChange(this);
     std::stable_sort(_children.begin(), _children.end(), drawsBefore);
     _reorderChildDirty = false;
     drawingOrderChanged();
@@ -485,52 +546,30 @@ void Node::setGLProgramState(GLProgramState* state) {
 
 // ---- life cycle -----------------------------------------------------------------
 
-namespace {
-// The children as they were, each held for the walk: a callback may add or
-// drop siblings, and a dropped one must stay readable until the walk passes it.
-class HeldChildren {
-public:
-    explicit HeldChildren(const std::vector<Node*>& children) : _children(children) {
-        for (Node* child : _children) child->retain();
-    }
-    ~HeldChildren() {
-        for (Node* child : _children) child->release();
-    }
-    HeldChildren(const HeldChildren&) = delete;
-    HeldChildren& operator=(const HeldChildren&) = delete;
-    std::vector<Node*>::const_iterator begin() const { return _children.begin(); }
-    std::vector<Node*>::const_iterator end() const { return _children.end(); }
-
-private:
-    const std::vector<Node*> _children;
-};
-}  // namespace
-
 void Node::onEnter() {
     if (!_running) drawingOrderChanged();
     _running = true;
     if (!_children.empty()) {
-        const HeldChildren children(_children);
-        for (Node* child : children) {
+        walkChildren(this, [this](Node* child) {
             if (child->_parent == this && !child->_running) child->onEnter();
-        }
+        });
     }
     resume();
 }
 
 void Node::onEnterTransitionDidFinish() {
-    if (_children.empty()) return;
-    const HeldChildren children(_children);
-    for (Node* child : children) {
-        if (child->_parent == this) child->onEnterTransitionDidFinish();
+    if (!_children.empty()) {
+        walkChildren(this, [this](Node* child) {
+            if (child->_parent == this) child->onEnterTransitionDidFinish();
+        });
     }
 }
 
 void Node::onExitTransitionDidStart() {
-    if (_children.empty()) return;
-    const HeldChildren children(_children);
-    for (Node* child : children) {
-        if (child->_parent == this) child->onExitTransitionDidStart();
+    if (!_children.empty()) {
+        walkChildren(this, [this](Node* child) {
+            if (child->_parent == this) child->onExitTransitionDidStart();
+        });
     }
 }
 
@@ -538,10 +577,10 @@ void Node::onExit() {
     pause();
     if (_running) drawingOrderChanged();
     _running = false;
-    if (_children.empty()) return;
-    const HeldChildren children(_children);
-    for (Node* child : children) {
-        if (child->_parent == this && child->_running) child->onExit();
+    if (!_children.empty()) {
+        walkChildren(this, [this](Node* child) {
+            if (child->_parent == this && child->_running) child->onExit();
+        });
     }
 }
 
@@ -553,9 +592,8 @@ void Node::cleanup() {
         if (EventDispatcher* dispatcher = getEventDispatcher())
             dispatcher->removeEventListenersForTarget(this);
     }
-    if (_children.empty()) return;
-    const HeldChildren children(_children);
-    for (Node* child : children) child->cleanup();
+    // A child dropped during the walk is still cleaned up when its turn comes.
+    if (!_children.empty()) walkChildren(this, [](Node* child) { child->cleanup(); });
 }
 
 namespace {

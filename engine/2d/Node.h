@@ -307,6 +307,9 @@ private:
     // registration.
     bool _knownToScheduler = false;
     bool _pausedForScheduler = false;
+    // The scheduler's count of addresses taken in when it last found this
+    // node's address unknown; while the count stands, asking again is skipped.
+    unsigned _absentFromSchedulerSince = 0;
 };
 
 }  // namespace engine

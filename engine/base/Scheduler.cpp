@@ -114,7 +114,7 @@ void Scheduler::schedule(const SchedulerFunc& callback, void* target, float inte
     t->delay = std::max(0.f, delay);
     t->useDelay = delay > 0.f;
     t->repeat = repeat;
-    TargetState& state = _targets[target];
+    TargetState& state = stateOf(target);
     t->paused = paused || state.paused;
     t->fresh = _updating;
     _timers.push_back(t);
@@ -135,7 +135,10 @@ void Scheduler::unschedule(const std::string& key, void* target) {
 }
 
 void Scheduler::unscheduleAllForTarget(void* target) {
-    if (!unpauseHasEntries(target)) return;
+    if (unpauseHasEntries(target)) removeEntriesOf(target);
+}
+
+void Scheduler::removeEntriesOf(void* target) {
     for (Timer* t : _timers) {
         if (t->target == target && !t->removed) {
             t->removed = true;
@@ -192,7 +195,7 @@ Scheduler::UpdateEntry* Scheduler::addUpdate(void* target, int priority, bool pa
     u->target = target;
     u->priority = priority;
     u->sequence = _sequence++;
-    TargetState& state = _targets[target];
+    TargetState& state = stateOf(target);
     u->paused = paused || state.paused;
     ++state.entries;
     if (_updating) {
@@ -228,7 +231,7 @@ bool Scheduler::isUpdateScheduled(const void* target) const {
 }
 
 void Scheduler::pauseTarget(void* target) {
-    TargetState& state = _targets[target];
+    TargetState& state = stateOf(target);
     state.paused = true;
     if (state.entries == 0) return;
     for (Timer* t : _timers) {
@@ -303,10 +306,22 @@ bool Scheduler::isTargetPaused(const Node* target) const {
 }
 
 void Scheduler::unscheduleAllForTarget(Node* target) {
-    // Dropping clears the pause; the address is still asked after, for entries
-    // made with the node as a plain address.
-    if (target && !target->_knownToScheduler) target->_pausedForScheduler = false;
-    unscheduleAllForTarget(static_cast<void*>(target));
+    // Dropping clears the pause. The address is still asked after, for entries
+    // made with the node as a plain address, unless it was found unknown and
+    // no address has been taken in since (a cleaned-up node's end).
+    if (target && !target->_knownToScheduler) {
+        target->_pausedForScheduler = false;
+        if (target->_absentFromSchedulerSince == s_addressesTaken) return;
+    }
+    unscheduleAllForNode(target);
+}
+
+void Scheduler::unscheduleAllForNode(Node* target) {
+    if (unpauseHasEntries(target)) {
+        removeEntriesOf(target);
+    } else if (target && !target->_knownToScheduler && s_addressesTaken != kAddressesTakenMax) {
+        target->_absentFromSchedulerSince = s_addressesTaken;
+    }
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {

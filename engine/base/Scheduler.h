@@ -123,6 +123,20 @@ private:
         unsigned entries = 0;
         bool paused = false;
     };
+    // target's state, added when it has none.
+    TargetState& stateOf(const void* target) {
+        if (s_addressesTaken != kAddressesTakenMax) ++s_addressesTaken;
+        return _targets[target];
+    }
+    // Marks every entry of a target removed.
+    void removeEntriesOf(void* target);
+    // unscheduleAllForTarget(Node*) past its early end.
+    __attribute__((noinline)) void unscheduleAllForNode(Node* target);
+    // Counts calls that may add an address to any scheduler's table (it stops
+    // at its maximum, and then proves nothing): a node found unknown when the
+    // count stood where it stands now is still unknown.
+    static constexpr unsigned kAddressesTakenMax = ~0u;
+    static inline unsigned s_addressesTaken = 1;
     // Drops target's state once it has no entries and is not paused.
     void forgetIfIdle(const void* target, const TargetState& state);
     // Clears target's pause; false when it has no entries (it is then forgotten).

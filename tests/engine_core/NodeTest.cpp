@@ -372,6 +372,35 @@ TEST_F(NodeTest, SchedulerEntriesOfANodeGoWithItsCleanupAndItsEnd) {
     EXPECT_EQ(fired, 4);
 }
 
+// A node that never scheduled anything is known to the scheduler by address
+// only; what is made with that plain address after its cleanup goes with its
+// end all the same.
+TEST_F(NodeTest, EntriesMadeWithACleanedNodesAddressGoWithItsEnd) {
+    enum Made { kTimer, kUpdate, kPause };
+    for (const Made made : {kTimer, kUpdate, kPause}) {
+        SCOPED_TRACE(made);
+        Scene* scene = runningScene();
+        Scheduler* scheduler = director()->getScheduler();
+        int fired = 0;
+        Node* node = Node::create();
+        node->retain();
+        scene->addChild(node);
+        stepFrames(1);
+        node->removeFromParent();
+        node->cleanup();  // a second cleanup finds nothing either
+        void* address = node;
+        if (made == kTimer) scheduler->schedule([&](float) { ++fired; }, address, 0.f, false, "tick");
+        if (made == kUpdate) scheduler->scheduleUpdate(address, 0, false, [&](float) { ++fired; });
+        if (made == kPause) scheduler->pauseTarget(address);
+        node->release();
+        EXPECT_FALSE(scheduler->isScheduled("tick", address));
+        EXPECT_FALSE(scheduler->isUpdateScheduled(address));
+        EXPECT_FALSE(scheduler->isTargetPaused(address));
+        stepFrames(2);
+        EXPECT_EQ(fired, 0);
+    }
+}
+
 // Records its life-cycle calls in a shared list.
 class Recorder : public Node {
 public:
@@ -465,6 +494,108 @@ TEST_F(NodeTest, ASiblingDroppedByALifeCycleCallbackIsNotVisited) {
         EXPECT_EQ(childNames(parent).size(), 1u);
         parent->removeFromParent();
         parent->release();
+    }
+}
+
+// Logs its life-cycle calls and its end; on its first call of one walk it
+// drops its sibling "victim", adds a newcomer to its parent and takes itself
+// off the parent.
+class WalkMeddler : public Node {
+public:
+    enum Walk { kExitStart, kExit, kCleanup };
+    static WalkMeddler* create(const std::string& name, std::vector<std::string>* log) {
+        auto* n = new WalkMeddler();
+        n->setName(name);
+        n->_log = log;
+        n->autorelease();
+        return n;
+    }
+    ~WalkMeddler() override { _log->push_back(getName() + " gone"); }
+    void meddleDuring(Walk walk, Node* newcomer) {
+        _meddle = true;
+        _walk = walk;
+        _newcomer = newcomer;
+        newcomer->retain();
+    }
+    void onExitTransitionDidStart() override {
+        called(kExitStart, " exitStart");
+        Node::onExitTransitionDidStart();
+    }
+    void onExit() override {
+        called(kExit, " exit");
+        Node::onExit();
+    }
+    void cleanup() override {
+        called(kCleanup, " cleanup");
+        Node::cleanup();
+    }
+
+private:
+    void called(Walk walk, const char* what) {
+        _log->push_back(getName() + what);
+        if (!_meddle || walk != _walk) return;
+        _meddle = false;
+        Node* parent = getParent();
+        parent->removeChildByName("victim");
+        parent->addChild(_newcomer);
+        _newcomer->release();
+        removeFromParent();
+        _log->push_back(getName() + " still here");
+    }
+    std::vector<std::string>* _log = nullptr;
+    bool _meddle = false;
+    Walk _walk = kExit;
+    Node* _newcomer = nullptr;
+};
+
+TEST_F(NodeTest, ALeavingWalkCallsTheChildrenItStartedWithAndHoldsThem) {
+    struct Case {
+        WalkMeddler::Walk walk;
+        const char* call;
+        // The victim's calls of that kind: from its removal (which runs the
+        // exit calls only while the parent still runs) and, in cleanup alone,
+        // from the walk reaching it after it was dropped.
+        int victimCalls;
+    };
+    const Case cases[] = {
+        {WalkMeddler::kExitStart, " exitStart", 1},
+        {WalkMeddler::kExit, " exit", 0},
+        {WalkMeddler::kCleanup, " cleanup", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        std::vector<std::string> log;
+        auto count = [&log](const std::string& entry) { return std::count(log.begin(), log.end(), entry); };
+        auto at = [&log](const std::string& entry) {
+            return std::find(log.begin(), log.end(), entry) - log.begin();
+        };
+        Scene* scene = runningScene();
+        Node* parent = Node::create();
+        parent->retain();
+        WalkMeddler* meddler = WalkMeddler::create("meddler", &log);
+        meddler->meddleDuring(c.walk, WalkMeddler::create("newcomer", &log));
+        parent->addChild(meddler);
+        parent->addChild(WalkMeddler::create("victim", &log));
+        parent->addChild(WalkMeddler::create("bystander", &log));
+        scene->addChild(parent);
+        stepFrames(1);  // the pool lets go: the parent is its children's only owner
+        const size_t liveBefore = Ref::liveObjectCount();
+        parent->removeFromParent();
+
+        EXPECT_EQ(count("meddler still here"), 1);
+        EXPECT_EQ(count("bystander" + std::string(c.call)), 1);
+        // Added during the walk, so not part of it.
+        EXPECT_EQ(count("newcomer" + std::string(c.call)), 0);
+        EXPECT_EQ(count("victim" + std::string(c.call)), c.victimCalls);
+        // Both dropped ones live until the walk has passed every child.
+        EXPECT_GT(at("meddler gone"), at("meddler still here"));
+        EXPECT_GT(at("victim gone"), at("bystander" + std::string(c.call)));
+        EXPECT_GT(at("meddler gone"), at("bystander" + std::string(c.call)));
+        EXPECT_EQ(Ref::liveObjectCount(), liveBefore - 2);
+        EXPECT_EQ(childNames(parent), (std::vector<std::string>{"bystander", "newcomer"}));
+        parent->release();
+        EXPECT_EQ(count("newcomer gone"), 1);
+        EXPECT_EQ(count("bystander gone"), 1);
     }
 }
 
