@@ -15,7 +15,7 @@ ActionManager::~ActionManager() {
     purge();
 }
 
-ActionManager::Element* ActionManager::find(const Node* target) const {
+inline ActionManager::Element* ActionManager::find(const Node* target) const {
     // Most nodes never run an action; theirs is the common question.
     if (!target || target->_actionManagersHolding == 0) return nullptr;
     if (target->_actionSlotOwner == this) return static_cast<Element*>(target->_actionSlot);
@@ -90,7 +90,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     action->startWithTarget(target);
 }
 
-void ActionManager::removeEntryAt(Element& element, size_t index, bool stopAction) {
+inline void ActionManager::removeEntryAt(Element& element, size_t index, bool stopAction) {
     Action* action = element.actions[index].action;
     if (!action) return;
     element.actions[index].action = nullptr;
@@ -117,7 +117,45 @@ void ActionManager::removeAllActions() {
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Element* element = find(target);
     if (!element) return;
-    for (size_t i = 0; i < element->actions.size(); ++i) removeEntryAt(*element, i, true);
+    // One action, nothing else waiting to be tidied, outside an update: when
+    // its stop leaves all that so, the record goes at once (what purge() would
+    // do next); otherwise the general path goes on from where the stop left it.
+    size_t first = 0;
+    if (!_updating && element->actions.size() == 1 && element->actions[0].action && _dirty.empty() &&
+        _graveyard.empty()) {
+        Action* action = element->actions[0].action;
+        element->actions[0].action = nullptr;
+        --element->liveCount;
+        action->stop();
+        if (!_updating && element->actions.size() == 1 && element->liveCount == 0 && !element->dirty &&
+            _dirty.empty() && _graveyard.empty()) {
+            --target->_actionManagersHolding;
+            dropElement(*element);
+            compactWhenHoley();
+            action->release();
+            target->release();
+            return;
+        }
+        if (!element->dirty) {
+            element->dirty = true;
+            _dirty.push_back(element);
+        }
+        _graveyard.push_back(action);
+        first = 1;
+    }
+    for (size_t i = first; i < element->actions.size(); ++i) removeEntryAt(*element, i, true);
+    // The common end, purge() in one step: outside an update, this target's
+    // record was the only one listed and it lost every action.
+    if (!_updating && _dirty.size() == 1 && _dirty[0] == element && element->liveCount == 0 &&
+        _graveyard.size() <= kMaxDeadInPurgeOne) {
+        _dirty.pop_back();
+        element->dirty = false;
+        --target->_actionManagersHolding;
+        dropElement(*element);
+        compactWhenHoley();
+        releaseDead(target);
+        return;
+    }
     purge();
 }
 
@@ -283,6 +321,10 @@ void ActionManager::purgeOne() {
     _dirty.pop_back();
     Node* released = tidy(*element);
     compactWhenHoley();
+    releaseDead(released);
+}
+
+inline void ActionManager::releaseDead(Node* released) {
     // Releasing may destroy nodes whose cleanup comes back here: the lists are
     // left empty first, as purge() leaves them.
     // Taken from the back (a forward copy of one or two becomes a library
@@ -309,7 +351,7 @@ Node* ActionManager::tidy(Element& element) {
     return nullptr;
 }
 
-void ActionManager::compactWhenHoley() {
+inline void ActionManager::compactWhenHoley() {
     if (_holes > 16 && _holes * 2 > _elements.size()) compact();
 }
 

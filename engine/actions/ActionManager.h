@@ -84,6 +84,9 @@ private:
     // The general case of purge(), kept apart so the common one stays short.
     void purgeAll();
     static constexpr size_t kMaxDeadInPurgeOne = 8;
+    // purgeOne's end: releases the (at most kMaxDeadInPurgeOne) dead actions,
+    // then released when there is one.
+    void releaseDead(Node* released);
     // Drops a listed element whose actions all ended (answering its target,
     // still to be released) or closes the gaps in its list.
     Node* tidy(Element& element);

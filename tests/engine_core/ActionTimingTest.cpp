@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -288,6 +289,73 @@ TEST_F(ActionTiming, AReleaseThatStopsAnotherNodesActionsTidiesBoth) {
     other->runAction(MoveBy::create(1.f, Vec2(60, 0)));
     stepFrames(2);
     EXPECT_NEAR(other->getPositionX(), 3.f, 1e-3f);
+}
+
+// A wait whose stop runs a call-back once.
+class StopHook : public DelayTime {
+public:
+    static StopHook* create(std::function<void()> onStop) {
+        auto* hook = new StopHook();
+        hook->initWithDuration(10.f);
+        hook->_onStop = std::move(onStop);
+        hook->autorelease();
+        return hook;
+    }
+    void stop() override {
+        DelayTime::stop();
+        if (std::function<void()> onStop = std::move(_onStop)) {
+            _onStop = nullptr;
+            onStop();
+        }
+    }
+
+private:
+    std::function<void()> _onStop;
+};
+
+// A node's only action is stopped; its stop may start another action on the
+// node, or stop another node's actions. Whatever it does, every action of the
+// node ends, each node is let go exactly once and the rest runs on.
+TEST_F(ActionTiming, StoppingANodesOnlyActionCopesWithWhatItsStopDoes) {
+    enum Does { kNothing, kStartsAnotherOnItsNode, kStopsAnotherNode };
+    for (const Does does : {kNothing, kStartsAnotherOnItsNode, kStopsAnotherNode}) {
+        SCOPED_TRACE(does);
+        Node* subject = Node::create();
+        scene->addChild(subject);
+        Node* other = Node::create();
+        scene->addChild(other);
+        other->runAction(MoveBy::create(1.f, Vec2(60, 0)));
+        Action* started = MoveBy::create(1.f, Vec2(0, 60));
+        started->retain();
+        subject->runAction(StopHook::create([&] {
+            if (does == kStartsAnotherOnItsNode) subject->runAction(started);
+            if (does == kStopsAnotherNode) other->stopAllActions();
+        }));
+        stepFrames(1);
+        const auto subjectHeld = subject->getReferenceCount();
+        const auto otherHeld = other->getReferenceCount();
+        const bool otherStopped = does == kStopsAnotherNode;
+        const size_t liveBefore = Ref::liveObjectCount();
+        LogCapture logged;
+        subject->stopAllActions();
+        EXPECT_TRUE(logged.lines().empty()) << logged.lines().front();
+        EXPECT_EQ(subject->getNumberOfRunningActions(), 0u);
+        EXPECT_EQ(subject->getReferenceCount(), subjectHeld - 1);
+        EXPECT_EQ(started->getTarget(), nullptr);  // stopped too when it was started
+        // The hook goes, and the other node's move when it was stopped.
+        EXPECT_EQ(Ref::liveObjectCount(), liveBefore - (otherStopped ? 2 : 1));
+        EXPECT_EQ(other->getNumberOfRunningActions(), otherStopped ? 0u : 1u);
+        EXPECT_EQ(other->getReferenceCount(), otherStopped ? otherHeld - 1 : otherHeld);
+        stepFrames(30);
+        EXPECT_FLOAT_EQ(subject->getPositionY(), 0.f);
+        EXPECT_NEAR(other->getPositionX(), otherStopped ? 1.f : 31.f, 1e-3f);
+        subject->runAction(MoveBy::create(1.f, Vec2(60, 0)));
+        stepFrames(2);
+        EXPECT_NEAR(subject->getPositionX(), 2.f, 1e-3f);
+        started->release();
+        subject->removeFromParent();
+        other->removeFromParent();
+    }
 }
 
 TEST_F(ActionTiming, TagsFindAndStopActions) {
