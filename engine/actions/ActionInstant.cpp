@@ -1,5 +1,7 @@
 #include "engine/actions/ActionInstant.h"
 
+#include <utility>
+
 #include "engine/2d/Node.h"
 #include "engine/base/Log.h"
 
@@ -105,6 +107,11 @@ void Place::update(float time) {
 CallFunc* CallFunc::create(const std::function<void()>& func) {
     auto* a = new CallFunc();
     a->_function = func;
+    return autoreleased(a);
+}
+CallFunc* CallFunc::create(std::function<void()>&& func) {
+    auto* a = new CallFunc();
+    a->_function = std::move(func);
     return autoreleased(a);
 }
 CallFunc* CallFunc::clone() const {

@@ -83,6 +83,8 @@ protected:
 class CallFunc : public ActionInstant {
 public:
     static CallFunc* create(const std::function<void()>& func);
+    // Takes the function over (a lambda passed straight in is moved, not copied).
+    static CallFunc* create(std::function<void()>&& func);
     CallFunc* clone() const override;
     CallFunc* reverse() const override;
     void startWithTarget(Node* target) override;
