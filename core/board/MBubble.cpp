@@ -244,6 +244,7 @@ void MBubble::replaceAttach(MBubbleAttach* holder) {
     }
     _attachHolder = holder;
     if (holder) {
+        AttachHandOvers::note();
         if (holder->getParent()) holder->removeFromParent();
         addChild(holder);
     }

@@ -276,15 +276,53 @@ private:
     // Every valid flower bubble plays its entry animation.
     void playFlowersEnter();
     void deleteBubbleAt(int index);
-    // The phases some stored bubble takes part in, worked out when first asked
-    // after the board may have changed (a hook or a board step ran).
-    struct PhaseTakers {
+    // What the rows of one pass share. A bubble starts taking part in a phase
+    // only by joining the board or by a change of its attachments (counted
+    // writes); it may leave one when its first hook finds it has no rules.
+    struct TurnEndWalks {
+        struct Writes {
+            unsigned long bubbleMaps = 0, attachMaps = 0, handOvers = 0;
+            // No bubble's phases have grown between the two.
+            bool samePhases(const Writes& o) const {
+                return attachMaps == o.attachMaps && handOvers == o.handOvers;
+            }
+            // Nor has a bubble joined.
+            bool sameTakers(const Writes& o) const { return bubbleMaps == o.bubbleMaps && samePhases(o); }
+            static Writes now() {
+                return Writes{BubbleMap::writes(), CustomMap<int, MAttach>::writes(),
+                              AttachHandOvers::count()};
+            }
+        };
+        // The phases some stored bubble may take part in (a bit each), as the
+        // board stood at takersSeen.
         unsigned phases = 0;
         bool known = false;
+        Writes takersSeen;
+        // The stored bubbles in grid order, held from a walk to the next while
+        // none joins or leaves the board and no board step runs; beside each,
+        // the phases it could take part in as the board stood at masksSeen.
+        BubbleArray held;
+        std::vector<unsigned> masks;
+        // The positions in held whose mask names some phase, in grid order.
+        std::vector<unsigned> candidates;
+        bool holding = false;
+        unsigned long heldWrites = 0;
+        Writes masksSeen;
+        void letGo() {
+            held.clear();
+            masks.clear();
+            candidates.clear();
+            holding = false;
+        }
     };
-    // takers: the pass's, kept from row to row; none: asked of the board.
-    float runTurnEndRow(const TurnEndRow& row, float start, PhaseTakers* takers = nullptr);
-    bool someoneTakesPart(TurnEndPhase phase, PhaseTakers* takers) const;
+    // walks: the pass's, kept from row to row; none: the row asks the board afresh.
+    float runTurnEndRow(const TurnEndRow& row, float start, TurnEndWalks* walks = nullptr);
+    bool someoneTakesPart(TurnEndPhase phase, TurnEndWalks* walks) const;
+    // Holds the stored bubbles (when walks does not hold them still) with what each takes part in.
+    void holdForWalk(TurnEndWalks& walks) const;
+    // One walk of row over the held bubbles, calling the hooks of those taking part.
+    void walkHeld(const TurnEndRow& row, const TurnEndWalkRule& rule, TurnEndWalks& held, TurnEndPass& pass,
+                  TurnEndWalks* shared) const;
     MBubbleMng();
     // Marks the bubbles linked to the top row and the sky bubbles.
     void markAnchored(bool includeMonitored, const MBubble* stopAt, bool* reached);

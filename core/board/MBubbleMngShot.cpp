@@ -433,10 +433,10 @@ float MBubbleMng::turnEndPass(float start, bool anchorsMarked) {
     from[static_cast<int>(TurnEndFrom::Shot)] =
         anchorsMarked ? dropUnmarked(start, nullptr) : dropBubbles_step(start);
     float end = from[static_cast<int>(TurnEndFrom::Shot)];
-    PhaseTakers takers;
+    TurnEndWalks walks;
     for (const TurnEndRow& row : turnEndTable()) {
         if (row.when && !row.when()) continue;
-        const float answer = runTurnEndRow(row, from[static_cast<int>(row.from)], &takers);
+        const float answer = runTurnEndRow(row, from[static_cast<int>(row.from)], &walks);
         if (row.sets != TurnEndFrom::None) from[static_cast<int>(row.sets)] = answer;
         if (row.counts) end = std::max(end, answer);
     }
@@ -449,20 +449,103 @@ float MBubbleMng::runTurnEndPhase(TurnEndPhase phase, float start) {
     return start;
 }
 
-bool MBubbleMng::someoneTakesPart(TurnEndPhase phase, PhaseTakers* takers) const {
-    if (!takers) return _bubbleMap.anyObject([phase](MBubble* b) { return b->takesPartIn(phase); });
-    if (!takers->known) {
-        takers->phases = 0;
-        _bubbleMap.forEachObject([takers](MBubble* b) { takers->phases |= b->turnEndPhases(); });
-        takers->known = true;
+bool MBubbleMng::someoneTakesPart(TurnEndPhase phase, TurnEndWalks* walks) const {
+    if (!walks) return _bubbleMap.anyObject([phase](MBubble* b) { return b->takesPartIn(phase); });
+    // What was worked out still covers every bubble that takes part while no
+    // bubble joined and no attachments changed.
+    const TurnEndWalks::Writes now = TurnEndWalks::Writes::now();
+    if (!walks->known || !walks->takersSeen.sameTakers(now)) {
+        unsigned phases = 0;
+        _bubbleMap.forEachObject([&phases](MBubble* b) { phases |= b->turnEndPhases(); });
+        walks->phases = phases;
+        walks->takersSeen = now;
+        walks->known = true;
     }
-    return (takers->phases >> static_cast<unsigned>(phase)) & 1u;
+    return (walks->phases >> static_cast<unsigned>(phase)) & 1u;
 }
 
-float MBubbleMng::runTurnEndRow(const TurnEndRow& row, float start, PhaseTakers* takers) {
+void MBubbleMng::holdForWalk(TurnEndWalks& walks) const {
+    const TurnEndWalks::Writes now = TurnEndWalks::Writes::now();
+    const bool rebuild = !walks.holding || walks.heldWrites != now.bubbleMaps;
+    if (!rebuild && walks.masksSeen.samePhases(now)) return;
+    unsigned phases = 0;
+    walks.masks.clear();
+    walks.candidates.clear();
+    const auto note = [&walks, &phases](MBubble* b) {
+        const unsigned mask = b->turnEndPhases();
+        if (mask) walks.candidates.push_back(static_cast<unsigned>(walks.masks.size()));
+        walks.masks.push_back(mask);
+        phases |= mask;
+    };
+    if (rebuild) {
+        walks.letGo();
+        walks.held.reserve(_bubbleMap.size());
+        _bubbleMap.forEachObject([&walks, &note](MBubble* b) {
+            walks.held.pushBack(b);
+            note(b);
+        });
+        walks.heldWrites = now.bubbleMaps;
+        walks.holding = true;
+    } else {
+        for (MBubble* b : walks.held) note(b);
+    }
+    walks.masksSeen = now;
+    walks.phases = phases;
+    walks.takersSeen = now;
+    walks.known = true;
+}
+
+namespace {
+enum class Visit { Next, Stop, Unsure };
+}  // namespace
+
+void MBubbleMng::walkHeld(const TurnEndRow& row, const TurnEndWalkRule& rule, TurnEndWalks& held,
+                          TurnEndPass& pass, TurnEndWalks* shared) const {
+    const size_t n = held.held.size();
+    const bool bottomUp = rule.order == TurnEndWalk::BottomUp;
+    // Whether the walk ends at the held bubble at i; Unsure: the masks may no
+    // longer cover every bubble that takes part.
+    const auto visit = [&](size_t i) {
+        MBubble* b = held.held[i];
+        if (!b || (rule.usableOnly && !b->isUsable())) return Visit::Next;
+        if (rule.stop == TurnEndStop::OffScreen && !b->isScreenIn()) return Visit::Stop;
+        if (rule.stop == TurnEndStop::OffView && !b->isViewScreenIn()) return Visit::Stop;
+        if (!b->takesPartIn(row.phase)) return Visit::Next;
+        const bool mayLearn = b->turnEndPhases() == ~0u;
+        b->turnEnd(pass);
+        // A bubble that has just found it has no rules leaves the phases.
+        if (shared && mayLearn && b->turnEndPhases() != ~0u) shared->known = false;
+        if (pass.stop) return Visit::Stop;
+        return held.masksSeen.samePhases(TurnEndWalks::Writes::now()) ? Visit::Next : Visit::Unsure;
+    };
+    // k counts the positions taken in walking order.
+    size_t k = 0;
+    // While the masks stand, a bubble whose mask lacks the phase would be passed
+    // by; a walk that stops at the screen's edge reads every one.
+    if (rule.stop == TurnEndStop::None) {
+        const unsigned bit = 1u << static_cast<unsigned>(row.phase);
+        const size_t m = held.candidates.size();
+        for (size_t j = 0; j < m; ++j) {
+            const size_t i = held.candidates[bottomUp ? m - 1 - j : j];
+            if (!(held.masks[i] & bit)) continue;
+            const Visit v = visit(i);
+            if (v == Visit::Stop) return;
+            if (v == Visit::Unsure) {
+                k = (bottomUp ? n - 1 - i : i) + 1;
+                break;
+            }
+        }
+        if (k == 0) return;
+    }
+    for (; k < n; ++k)
+        if (visit(bottomUp ? n - 1 - k : k) == Visit::Stop) return;
+}
+
+float MBubbleMng::runTurnEndRow(const TurnEndRow& row, float start, TurnEndWalks* walks) {
     if (row.logged) _passLog.push_back({row.name, start, row.timed});
     if (row.step) {
-        if (takers) takers->known = false;
+        // A board step runs with no bubble held by the pass, as it may take some off the board.
+        if (walks) walks->letGo();
         return row.step(*this, start);
     }
     TurnEndPass pass;
@@ -474,22 +557,18 @@ float MBubbleMng::runTurnEndRow(const TurnEndRow& row, float start, PhaseTakers*
         pass.round = round;
         pass.stop = false;
         // A walk no bubble takes part in would do nothing (and changes nothing).
-        if (!someoneTakesPart(row.phase, takers)) continue;
-        if (takers) takers->known = false;
+        if (!someoneTakesPart(row.phase, walks)) continue;
         // Held for the walk and its finishing steps.
-        const BubbleArray held = walk(rule.order == TurnEndWalk::BottomUp);
-        for (MBubble* b : held) {
-            if (!b || (rule.usableOnly && !b->isUsable())) continue;
-            if (rule.stop == TurnEndStop::OffScreen && !b->isScreenIn()) break;
-            if (rule.stop == TurnEndStop::OffView && !b->isViewScreenIn()) break;
-            if (!b->takesPartIn(row.phase)) continue;
-            b->turnEnd(pass);
-            if (pass.stop) break;
-        }
+        TurnEndWalks alone;
+        TurnEndWalks& held = walks ? *walks : alone;
+        holdForWalk(held);
+        walkHeld(row, rule, held, pass, walks);
         for (size_t i = 0; i < pass.finishers.size(); ++i) pass.finishers[i](pass);
         pass.finishers.clear();
         pass.kept.clear();
         pass.targets.clear();
+        // Kept for the next walk only while every held bubble is still stored.
+        if (BubbleMap::writes() != held.heldWrites) held.letGo();
     }
     return row.atLeastStart ? std::max(start, pass.result) : pass.result;
 }

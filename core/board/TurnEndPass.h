@@ -60,6 +60,18 @@ struct TurnEndPass {
 
 class MBubbleMng;
 
+// The count of attachment holders handed to a bubble (MBubble::replaceAttach):
+// with the attachment maps' write count, while it stands still no bubble has
+// come to take part in a phase it did not.
+class AttachHandOvers {
+public:
+    static unsigned long count() { return s_count; }
+    static void note() { ++s_count; }
+
+private:
+    static inline unsigned long s_count = 0;
+};
+
 // The end times a phase may start from: the shot's (after its drops), the
 // mouse phase's and the spitter phase's.
 enum class TurnEndFrom : int { Shot, Mouse, Spit, None };
