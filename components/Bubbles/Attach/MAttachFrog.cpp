@@ -66,6 +66,39 @@ GhostNode* ghostOfLevel() {
     MGameLayer* layer = scene ? scene->getMGameLayer() : nullptr;
     return layer ? layer->getGhostNode() : nullptr;
 }
+
+// Where a frog with those candidates may spit a bubble, drawn; (-1, -1) for none.
+engine::Vec2 spitCell(const CellList& candidates) {
+    MBubbleMng* board = MBubbleMng::getInstance();
+    GhostNode* ghost = ghostOfLevel();
+    const bool ghostMode = MMapData::getInstance()->getLevelMode() == LevelGameMode_Ghost;
+    CellList found;
+    for (const engine::Vec2& cell : candidates) {
+        // The cheap tests first (a full board leaves few cells free).
+        if (!MMap::isValidGrid(cell) || board->getBubbleWithGrid(cell, true)) continue;
+        if (ghostMode && MMap::grid2ScreenLocation(cell).y < 620.f) continue;
+        if (ghost && (cell == ghost->getGhostPos() || cell == ghost->getGhostDesPos())) continue;
+        if (!MBubble::isViewScreenInByGrid(cell)) continue;
+        if (!board->hasAroundBubble(cell, false)) continue;
+        found.push(cell);
+    }
+    if (found.empty()) return kNoCell;
+    return found.cells[static_cast<size_t>(drawChoice(found.count))];
+}
+
+// A bubble among the candidates a frog may leap onto, drawn and marked born; (-1, -1) for none.
+engine::Vec2 leapCell(const CellList& candidates, std::vector<MBubble*>& bornThisTurn) {
+    MBubbleMng* board = MBubbleMng::getInstance();
+    CellList found;
+    for (const engine::Vec2& cell : candidates) {
+        if (!MMap::isValidGrid(cell) || !MBubble::isViewScreenInByGrid(cell)) continue;
+        if (MAttachFrog::isCanJump(board->getBubbleWithGrid(cell, false), bornThisTurn)) found.push(cell);
+    }
+    if (found.empty()) return kNoCell;
+    const engine::Vec2 cell = found.cells[static_cast<size_t>(drawChoice(found.count))];
+    bornThisTurn.push_back(board->getBubbleWithGrid(cell, false));
+    return cell;
+}
 }  // namespace
 
 MAttachFrog* MAttachFrog::create() {
@@ -115,12 +148,14 @@ float MAttachFrog::jumpToNextPos(MBubble* bubble, float start, std::vector<MBubb
 }
 
 bool MAttachFrog::jumpLogic(MBubble* bubble, float start, std::vector<MBubble*>& bornThisTurn) {
-    const engine::Vec2 free = getNextPos(bubble);
+    // A spit that fails leaves the board as it was: the leap looks at the same cells.
+    const CellList candidates = candidateCells(bubble->gridLocation());
+    const engine::Vec2 free = spitCell(candidates);
     if (free != kNoCell && spitBubble(free, start, bornThisTurn)) {
         readyToLeap(bubble, free, start);
         return true;
     }
-    const engine::Vec2 onto = getNextBubble(bubble, bornThisTurn);
+    const engine::Vec2 onto = leapCell(candidates, bornThisTurn);
     if (onto == kNoCell) {
         _jumping = false;
         return false;
@@ -180,21 +215,7 @@ void MAttachFrog::readyToLeap(MBubble* from, const engine::Vec2& cell, float sta
 }
 
 engine::Vec2 MAttachFrog::getNextPos(MBubble* bubble) {
-    MBubbleMng* board = MBubbleMng::getInstance();
-    GhostNode* ghost = ghostOfLevel();
-    const bool ghostMode = MMapData::getInstance()->getLevelMode() == LevelGameMode_Ghost;
-    CellList found;
-    for (const engine::Vec2& cell : candidateCells(bubble->gridLocation())) {
-        // The cheap tests first (a full board leaves few cells free).
-        if (!MMap::isValidGrid(cell) || board->getBubbleWithGrid(cell, true)) continue;
-        if (ghostMode && MMap::grid2ScreenLocation(cell).y < 620.f) continue;
-        if (ghost && (cell == ghost->getGhostPos() || cell == ghost->getGhostDesPos())) continue;
-        if (!MBubble::isViewScreenInByGrid(cell)) continue;
-        if (!board->hasAroundBubble(cell, false)) continue;
-        found.push(cell);
-    }
-    if (found.empty()) return kNoCell;
-    return found.cells[static_cast<size_t>(drawChoice(found.count))];
+    return spitCell(candidateCells(bubble->gridLocation()));
 }
 
 bool MAttachFrog::isCanJump(MBubble* b, const std::vector<MBubble*>& bornThisTurn) {
@@ -204,16 +225,7 @@ bool MAttachFrog::isCanJump(MBubble* b, const std::vector<MBubble*>& bornThisTur
 }
 
 engine::Vec2 MAttachFrog::getNextBubble(MBubble* bubble, std::vector<MBubble*>& bornThisTurn) {
-    MBubbleMng* board = MBubbleMng::getInstance();
-    CellList found;
-    for (const engine::Vec2& cell : candidateCells(bubble->gridLocation())) {
-        if (!MMap::isValidGrid(cell) || !MBubble::isViewScreenInByGrid(cell)) continue;
-        if (isCanJump(board->getBubbleWithGrid(cell, false), bornThisTurn)) found.push(cell);
-    }
-    if (found.empty()) return kNoCell;
-    const engine::Vec2 cell = found.cells[static_cast<size_t>(drawChoice(found.count))];
-    bornThisTurn.push_back(board->getBubbleWithGrid(cell, false));
-    return cell;
+    return leapCell(candidateCells(bubble->gridLocation()), bornThisTurn);
 }
 
 void MAttachFrog::delayFunc(MBubble* from, const engine::Vec2& cell) {
@@ -296,7 +308,8 @@ void MAttachFrog::deleteFromParent(float delay) {
 
 namespace {
 void jumpFrogs(TurnEndPass& pass) {
-    // pass.targets: the bubbles frogs made or chose in this turn.
+    // pass.targets: the bubbles frogs made or chose in this turn, one a frog.
+    pass.targets.reserve(pass.targets.size() + pass.kept.size());
     for (MBubble* b : pass.kept) {
         if (!b->isUsable() || !b->isAttach(AttachType_Frog)) continue;
         if (auto* frog = dynamic_cast<MAttachFrog*>(b->getAttach(AttachType_Frog)))
