@@ -360,7 +360,9 @@ void ActionManager::compact() {
     for (auto& element : _elements) {
         if (!element) continue;
         element->slot = kept;
-        _elements[kept++] = std::move(element);
+        // The place taken is a hole or the element's own: a swap moves it
+        // with nothing to free.
+        _elements[kept++].swap(element);
     }
     _elements.resize(kept);
     _holes = 0;

@@ -317,9 +317,16 @@ void Scheduler::unscheduleAllForTarget(Node* target) {
 }
 
 void Scheduler::unscheduleAllForNode(Node* target) {
-    if (unpauseHasEntries(target)) {
-        removeEntriesOf(target);
-    } else if (target && !target->_knownToScheduler && s_addressesTaken != kAddressesTakenMax) {
+    if (TargetState* state = _targets.find(target)) {
+        // unpauseHasEntries(), with the miss (the common answer) kept short.
+        state->paused = false;
+        if (state->entries > 0) {
+            removeEntriesOf(target);
+            return;
+        }
+        _targets.erase(target);
+    }
+    if (target && !target->_knownToScheduler && s_addressesTaken != kAddressesTakenMax) {
         target->_absentFromSchedulerSince = s_addressesTaken;
     }
 }
