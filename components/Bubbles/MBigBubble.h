@@ -29,6 +29,9 @@ public:
 
     // Neighbours of all the cells, each once, none standing on its own cells.
     BubbleArray getRelatedMBubbles(bool anyColour, bool excludeMonitored) override;
+    bool hasRelatedMBubble(bool anyColour, bool excludeMonitored) override {
+        return !getRelatedMBubbles(anyColour, excludeMonitored).empty();
+    }
     // Drawn while any of its cells is on screen.
     bool intersectsTest(const engine::Rect& rect) override;
     // Its pictures sit a bubble radius below the head cell, the node stays on it.

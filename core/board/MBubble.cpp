@@ -667,8 +667,8 @@ void MBubble::removeFromParent() {
 
 // ---- neighbours ----------------------------------------------------------------------------------------
 
-BubbleArray MBubble::getRelatedMBubbles(bool anyColour, bool excludeMonitored) {
-    BubbleArray out(6);
+template <class Visit>
+void MBubble::visitRelatedMBubbles(bool anyColour, bool excludeMonitored, Visit&& visit) {
     MBubbleMng* board = MBubbleMng::getInstance();
     const engine::Vec2 cell = gridLocation();
     for (int i = 0; i < MMapDirection::Count; ++i) {
@@ -676,9 +676,31 @@ BubbleArray MBubble::getRelatedMBubbles(bool anyColour, bool excludeMonitored) {
         if (!b || b->isSelected()) continue;
         if (!(b->isValid() || (!excludeMonitored && b->isMonitor()))) continue;
         if (!anyColour && !isAttachChained(b, _colour)) continue;
-        if (!out.contains(b)) out.pushBack(b);
+        if (!visit(b)) return;
     }
+}
+
+BubbleArray MBubble::getRelatedMBubbles(bool anyColour, bool excludeMonitored) {
+    BubbleArray out(6);
+    visitRelatedMBubbles(anyColour, excludeMonitored, [&out](MBubble* b) {
+        if (!out.contains(b)) out.pushBack(b);
+        return true;
+    });
     return out;
+}
+
+bool MBubble::hasRelatedMBubble(bool anyColour, bool excludeMonitored) {
+    bool any = false;
+    visitRelatedMBubbles(anyColour, excludeMonitored, [&any](MBubble*) {
+        any = true;
+        return false;
+    });
+    return any;
+}
+
+bool MBubble::isHungSkyBubble() {
+    // A web holds only with a neighbour.
+    return hasRelatedMBubble(true, true);
 }
 
 BubbleArray MBubble::getRelatedMBubblesStrike(bool anyColour, bool excludeMonitored) {

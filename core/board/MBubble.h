@@ -88,6 +88,8 @@ public:
     // Neighbours that may join this bubble (covered cells answer their head),
     // in direction order; anyColour false also asks isAttachChained.
     virtual BubbleArray getRelatedMBubbles(bool anyColour, bool excludeMonitored);
+    // Whether getRelatedMBubbles would list any bubble (without the list).
+    virtual bool hasRelatedMBubble(bool anyColour, bool excludeMonitored);
     // As getRelatedMBubbles, plus struck neighbours that have exploded.
     virtual BubbleArray getRelatedMBubblesStrike(bool anyColour, bool excludeMonitored);
     virtual bool isChained(int colour);
@@ -439,6 +441,10 @@ protected:
     bool holderTakesPartIn(TurnEndPhase phase) const;
     unsigned holderPhases() const;
     bool isHungSkyBubble();
+    // getRelatedMBubbles's neighbours in board order, a big bubble as often as
+    // met, until visit answers false.
+    template <class Visit>
+    void visitRelatedMBubbles(bool anyColour, bool excludeMonitored, Visit&& visit);
     static engine::FiniteTimeAction* disappearAction(engine::Node* owner, const StepArgs& args);
     void deleteFromHolder(AttachType type, float delay);
     // The picture in modes 0 and 3: the one given, else the plain ball of its colour.

@@ -57,13 +57,6 @@ void afterDelay(engine::Node* owner, float delay, std::function<void()> step) {
 int dropOrder = 99999999;
 }  // namespace
 
-// ---- kind tests ------------------------------------------------------------------------------
-
-bool MBubble::isHungSkyBubble() {
-    // A web holds only with a neighbour.
-    return !getRelatedMBubbles(true, true).empty();
-}
-
 // ---- the match -----------------------------------------------------------------------------------
 
 float MBubble::validate(float delay, bool force) {
