@@ -93,18 +93,22 @@ public:
     bool keptFor(bool includeMonitored) const { return _have && _includeMonitored == includeMonitored; }
     // Keeps marked as the answer of a walk that started from the counts as they stand.
     void keep(bool includeMonitored, const std::vector<MBubble*>& marked);
-    // What the kept walk read of the board's cells, for judging writes made
-    // after it: the map keys it found its marks under, and the keys of the
-    // webs. Without it (or with readable false) only unchanged counts replay.
-    void keepCells(const std::vector<int>& found, const std::vector<int>& webs, bool readable);
+    // The board's keep: with the map keys its marks were found under (in step
+    // with marked) and the keys of the webs, for judging writes made after it.
+    // On a board without covered cells the marks are kept as those keys (the
+    // cells hold the same bubbles while nothing wrote them); else as keep does,
+    // and only unchanged counts replay.
+    void keepWalk(bool includeMonitored, const std::vector<MBubble*>& marked, const std::vector<int>& found,
+                  const std::vector<int>& webs, bool covered);
     // Marks the kept walk's bubbles selected, when the kept walk matches and
     // every bubble it marked is still there; false (nothing marked) otherwise.
-    bool replay(bool includeMonitored) const;
+    // Marks kept by key are read from map (none given: false).
+    bool replay(bool includeMonitored, const CustomMap<int, MBubble>* map = nullptr) const;
     // The same after writes judged not to change the marks; the kept walk then
     // stands for the counts as they are now.
-    bool replayAfterWrites();
+    bool replayAfterWrites(const CustomMap<int, MBubble>& map);
     // Whether marked holds the same bubbles as the kept marks.
-    bool sameMarks(std::vector<MBubble*> marked) const;
+    bool sameMarks(std::vector<MBubble*> marked, const CustomMap<int, MBubble>* map = nullptr) const;
     void forget();
 
     const Key& key() const { return _key; }
@@ -118,13 +122,16 @@ public:
     }
 
 private:
-    bool markKept() const;
+    bool markKept(const CustomMap<int, MBubble>* map) const;
+    // The kept marks' bubbles (by key: as the map holds them now; none for a key left empty).
+    std::vector<MBubble*> keptBubbles(const CustomMap<int, MBubble>* map) const;
 
     Key _key{};
     // The board's maps own the bubbles: the memo only watches them.
     std::vector<engine::WeakRef<MBubble>> _marks;
     std::vector<int> _foundKeys, _webs;
     std::vector<unsigned char> _found;  // by map key
+    // The marks are _foundKeys (cells readable) or _marks.
     bool _readable = false;
     bool _includeMonitored = false;
     bool _have = false;

@@ -135,7 +135,8 @@ void MBubbleMng::markAnchored(bool includeMonitored, const MBubble* stopAt, bool
     const bool same = whole && _anchorMemo.matches(includeMonitored);
     const bool replay = same || (whole && anchorMarksStand(includeMonitored));
     if (replay && !s_checkAnchorReplays) {
-        if (same ? _anchorMemo.replay(includeMonitored) : _anchorMemo.replayAfterWrites()) return;
+        if (same ? _anchorMemo.replay(includeMonitored, &_bubbleMap) : _anchorMemo.replayAfterWrites(_bubbleMap))
+            return;
     }
     std::vector<MBubble*>& work = _anchorWork;
     std::vector<int>& found = _anchorFound;
@@ -174,12 +175,9 @@ void MBubbleMng::markAnchored(bool includeMonitored, const MBubble* stopAt, bool
     spread(skyStart);
     if (replay) {
         ++s_anchorReplays;
-        if (!_anchorMemo.sameMarks(work)) ++s_anchorReplayFaults;
+        if (!_anchorMemo.sameMarks(work, &_bubbleMap)) ++s_anchorReplayFaults;
     }
-    if (whole) {
-        _anchorMemo.keep(includeMonitored, work);
-        _anchorMemo.keepCells(found, webs, !covered);
-    }
+    if (whole) _anchorMemo.keepWalk(includeMonitored, work, found, webs, covered);
     work.clear();
 }
 
