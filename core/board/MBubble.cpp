@@ -525,13 +525,16 @@ void MBubble::visit(const engine::AffineTransform& parentTransform, bool parentV
         // board at rest keeps its answer (its inputs compared bit for bit).
         const engine::AffineTransform& t = getNodeToParentTransform();
         const engine::Size window = director->getWinSize();
-        static_assert(sizeof(ScreenTestInputs) == 16 * sizeof(float), "compared as bytes: no padding");
+        static_assert(sizeof(ScreenTestInputs) == 8 + 10 * sizeof(float), "compared as bytes: no padding");
+        // The parent's world is known by its stamp (0: a transform no node
+        // holds, tested afresh each time).
+        const unsigned long long parentStamp = handedStamp(parentTransform);
         // Compared where they stand (a copy made first would be read back at once).
-        if (!_screenTested || !engine::sameBits(parentTransform, _screenTestInputs.parent) ||
+        if (!_screenTested || parentStamp == 0 || parentStamp != _screenTestInputs.parent ||
             !engine::sameBits(t, _screenTestInputs.own) ||
             !engine::sameBits(_contentSize, _screenTestInputs.size) ||
             !engine::sameBits(window, _screenTestInputs.window)) {
-            const ScreenTestInputs inputs{parentTransform, t, _contentSize, window};
+            const ScreenTestInputs inputs{parentStamp, t, _contentSize, window};
             _screenTestInputs = inputs;
             _screenTested = true;
             const float w = _contentSize.width, h = _contentSize.height;

@@ -453,6 +453,29 @@ protected:
     template <class F>
     void mirror(F&& apply);
 
+    // Cold 4-byte fields fill the node's tail and the room before the next
+    // line, so that on a line-aligned bubble the on-screen test's block and
+    // the walks' fields each lie in one cache line.
+    int _explodeTag = -1;
+    float _nextIdDelay = 0.f;
+    float _nextIdValidateDelay = -1.f;
+    // What the last on-screen test was made from (the stamp of the parent's
+    // world transform, the bubble's own, its size, the window): the same
+    // inputs give the same answer. The test is made once a frame (the capture
+    // pass and the screen pass see one answer): the frame, and the answer.
+    struct ScreenTestInputs {
+        unsigned long long parent;
+        engine::AffineTransform own;
+        engine::Size size;
+        engine::Size window;
+    };
+    ScreenTestInputs _screenTestInputs{};
+    unsigned _screenTestFrame = ~0u;
+    bool _onScreen = false;
+    bool _screenTested = false;
+    bool _entered = true;
+    float _tempExplodeTime = 100.f;
+    float _waitExplodeSec = 0.f;
     // What the board's walks read of every neighbour, side by side (one cache
     // line); the anchor walk's inputs count their writes (AnchorWalkMemo.h),
     // and every one of them lies from _type to _monitor (holdsAnchorField).
@@ -470,12 +493,7 @@ protected:
     bool _asleep = false;
     bool _nextIdPending = false;
     BubID _nextId;
-    int _explodeTag = -1;
-    float _nextIdDelay = 0.f;
-    float _nextIdValidateDelay = -1.f;
     bool _validateBubble = false;
-    float _tempExplodeTime = 100.f;
-    float _waitExplodeSec = 0.f;
     float _explodeDelayTime = 0.f;
     CreateBubbleItem* _item = nullptr;        // retained
     QCoreSpine* _itemSpine = nullptr;         // retained
@@ -488,25 +506,10 @@ protected:
     bool _inBubbleLayer = true;
     bool _struck = false;
     bool _manualSleep = false;
-    bool _entered = true;
-    // The on-screen test is made once a frame (the capture pass and the screen
-    // pass see one answer): the frame it was made in, and the answer.
-    unsigned _screenTestFrame = ~0u;
-    bool _onScreen = false;
-    // What the last test was made from (the parent's world transform, the
-    // bubble's own, its size, the window): the same inputs give the same answer.
-    struct ScreenTestInputs {
-        engine::AffineTransform parent;
-        engine::AffineTransform own;
-        engine::Size size;
-        engine::Size window;
-    };
-    ScreenTestInputs _screenTestInputs{};
-    bool _screenTested = false;
     bool _stateChanged = false;
     bool _poppedInMatch = false;
     int _monitorIndex = -1;
-    engine::Node* _timerNode = nullptr;      // a child of the bubble; retained
+    engine::Node* _timerNode = nullptr;  // a child of the bubble; retained
 };
 
 // Makes free bubbles that are not on the board.

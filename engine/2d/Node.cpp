@@ -614,21 +614,26 @@ const Node* g_handingWorld = nullptr;
 unsigned long long g_lastWorldStamp = 1;
 }  // namespace
 
+inline unsigned long long Node::stampHandedIn(const AffineTransform& parentTransform) {
+    if (g_handingWorld && &parentTransform == &g_handingWorld->_worldTransform)
+        return g_handingWorld->_worldStamp;
+    return &parentTransform == &AffineTransform::IDENTITY ? 1 : 0;
+}
+
+unsigned long long Node::handedStamp(const AffineTransform& parentTransform) {
+    return stampHandedIn(parentTransform);
+}
+
 void Node::visit(const AffineTransform& parentTransform, bool parentVisible) {
     if (!_visible || !parentVisible) return;
     ++g_visitCounter;
     const Node* const handing = g_handingWorld;
-    // The stamp of the bits handed in: the handing node's, the identity's, or
-    // none (0) for a transform no node holds.
-    unsigned long long madeFrom = 0;
-    if (handing && &parentTransform == &handing->_worldTransform) {
-        madeFrom = handing->_worldStamp;
-    } else if (&parentTransform == &AffineTransform::IDENTITY) {
-        madeFrom = 1;
-    }
+    const unsigned long long madeFrom = stampHandedIn(parentTransform);
     if (_worldStale || madeFrom == 0 || madeFrom != _worldMadeFrom) {
+        // A changed local transform takes a new stamp at once; a remake for a
+        // parent change keeps the stamp when the bits come out the same.
         const AffineTransform world = getNodeToParentTransform().concat(parentTransform);
-        if (!sameBits(world, _worldTransform)) {
+        if (_worldStale || !sameBits(world, _worldTransform)) {
             _worldTransform = world;
             _worldStamp = ++g_lastWorldStamp;
         }

@@ -234,6 +234,10 @@ protected:
     }
     // Any node moved or changed parent: every kept world transform is stale.
     static void transformsChanged() { ++s_transformRevision; }
+    // The stamp naming the bits of a transform handed to a visit: the handing
+    // parent's world stamp when it hands its own world, 1 for the identity,
+    // else 0 (a transform no node holds).
+    static unsigned long long handedStamp(const AffineTransform& parentTransform);
 
     // What a frame's visit reads of a node whose world transform stands comes
     // first, in the object's first cache line (Ref takes 24 bytes).
@@ -288,6 +292,7 @@ protected:
     GLProgram* _glProgram = nullptr;
 
 private:
+    static unsigned long long stampHandedIn(const AffineTransform& parentTransform);
     friend class ActionManager;
     friend class EventDispatcher;
     friend class Scheduler;
