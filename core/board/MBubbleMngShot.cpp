@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <type_traits>
 
 #include "CoreFunc.h"
 #include "RandUnit.h"
@@ -468,18 +469,25 @@ void MBubbleMng::holdForWalk(TurnEndWalks& walks) const {
     const TurnEndWalks::Writes now = TurnEndWalks::Writes::now();
     const bool rebuild = !walks.holding || walks.heldWrites != now.bubbleMaps;
     if (!rebuild && walks.masksSeen.samePhases(now)) return;
+    if (rebuild) walks.letGo();
+    // Written in place: room for every key, cut to the bubbles held.
+    const size_t room = rebuild ? _bubbleMap.size() : walks.held.size();
+    walks.masks.resize(room);
+    walks.candidates.resize(room);
+    unsigned* masks = walks.masks.data();
+    unsigned* candidates = walks.candidates.data();
     unsigned phases = 0;
-    walks.masks.clear();
-    walks.candidates.clear();
-    const auto note = [&walks, &phases](MBubble* b) {
+    unsigned count = 0, candidateCount = 0;
+    const auto note = [&](MBubble* b) {
         const unsigned mask = b->turnEndPhases();
-        if (mask) walks.candidates.push_back(static_cast<unsigned>(walks.masks.size()));
-        walks.masks.push_back(mask);
+        masks[count] = mask;
+        candidates[candidateCount] = count;
+        candidateCount += mask != 0;
+        ++count;
         phases |= mask;
     };
     if (rebuild) {
-        walks.letGo();
-        walks.held.reserve(_bubbleMap.size());
+        walks.held.reserve(room);
         _bubbleMap.forEachObject([&walks, &note](MBubble* b) {
             walks.held.pushBack(b);
             note(b);
@@ -489,6 +497,8 @@ void MBubbleMng::holdForWalk(TurnEndWalks& walks) const {
     } else {
         for (MBubble* b : walks.held) note(b);
     }
+    walks.masks.resize(count);
+    walks.candidates.resize(candidateCount);
     walks.masksSeen = now;
     walks.phases = phases;
     walks.takersSeen = now;
@@ -503,9 +513,9 @@ void MBubbleMng::walkHeld(const TurnEndRow& row, const TurnEndWalkRule& rule, Tu
                           TurnEndPass& pass, TurnEndWalks* shared) const {
     const size_t n = held.held.size();
     const bool bottomUp = rule.order == TurnEndWalk::BottomUp;
-    // Whether the walk ends at the held bubble at i; Unsure: the masks may no
-    // longer cover every bubble that takes part.
-    const auto visit = [&](size_t i) {
+    // Whether the walk ends at the held bubble at i; Unsure (asked only while the
+    // masks are read): the masks may no longer cover every bubble that takes part.
+    const auto visit = [&](size_t i, auto readingMasks) {
         MBubble* b = held.held[i];
         if (!b || (rule.usableOnly && !b->isUsable())) return Visit::Next;
         if (rule.stop == TurnEndStop::OffScreen && !b->isScreenIn()) return Visit::Stop;
@@ -516,19 +526,21 @@ void MBubbleMng::walkHeld(const TurnEndRow& row, const TurnEndWalkRule& rule, Tu
         // A bubble that has just found it has no rules leaves the phases.
         if (shared && mayLearn && b->turnEndPhases() != ~0u) shared->known = false;
         if (pass.stop) return Visit::Stop;
+        if (!readingMasks) return Visit::Next;
         return held.masksSeen.samePhases(TurnEndWalks::Writes::now()) ? Visit::Next : Visit::Unsure;
     };
     // k counts the positions taken in walking order.
     size_t k = 0;
     // While the masks stand, a bubble whose mask lacks the phase would be passed
-    // by; a walk that stops at the screen's edge reads every one.
-    if (rule.stop == TurnEndStop::None) {
+    // by; a walk that stops at the screen's edge reads every one, as does one
+    // where every bubble may take part.
+    if (rule.stop == TurnEndStop::None && held.candidates.size() < n) {
         const unsigned bit = 1u << static_cast<unsigned>(row.phase);
         const size_t m = held.candidates.size();
         for (size_t j = 0; j < m; ++j) {
             const size_t i = held.candidates[bottomUp ? m - 1 - j : j];
             if (!(held.masks[i] & bit)) continue;
-            const Visit v = visit(i);
+            const Visit v = visit(i, std::true_type());
             if (v == Visit::Stop) return;
             if (v == Visit::Unsure) {
                 k = (bottomUp ? n - 1 - i : i) + 1;
@@ -538,7 +550,7 @@ void MBubbleMng::walkHeld(const TurnEndRow& row, const TurnEndWalkRule& rule, Tu
         if (k == 0) return;
     }
     for (; k < n; ++k)
-        if (visit(bottomUp ? n - 1 - k : k) == Visit::Stop) return;
+        if (visit(bottomUp ? n - 1 - k : k, std::false_type()) == Visit::Stop) return;
 }
 
 float MBubbleMng::runTurnEndRow(const TurnEndRow& row, float start, TurnEndWalks* walks) {
