@@ -99,8 +99,14 @@ Node::~Node() {
     safeRelease(_glProgramState);
     safeRelease(_glProgram);
     // A node dropped without cleanup must not leave callbacks that point at it.
+    // One the scheduler was found not to know (see unscheduleAllForTarget)
+    // needs no word with it.
+    const bool schedulerMayHold = _knownToScheduler || !Scheduler::stillUnknown(_absentFromSchedulerSince);
+    if (!schedulerMayHold && _sceneListeners == 0) return;
     if (Director* director = Director::getInstanceIfCreated()) {
-        if (Scheduler* scheduler = director->getScheduler()) scheduler->unscheduleAllForTarget(this);
+        if (Scheduler* scheduler = director->getScheduler(); scheduler && schedulerMayHold) {
+            scheduler->unscheduleAllForTarget(this);
+        }
         if (_sceneListeners != 0) {
             if (EventDispatcher* dispatcher = director->getEventDispatcher()) {
                 dispatcher->removeEventListenersForTarget(this);

@@ -311,7 +311,7 @@ void Scheduler::unscheduleAllForTarget(Node* target) {
     // no address has been taken in since (a cleaned-up node's end).
     if (target && !target->_knownToScheduler) {
         target->_pausedForScheduler = false;
-        if (target->_absentFromSchedulerSince == s_addressesTaken) return;
+        if (stillUnknown(target->_absentFromSchedulerSince)) return;
     }
     unscheduleAllForNode(target);
 }

@@ -87,6 +87,10 @@ public:
     void resumeTarget(Node* target);
     bool isTargetPaused(const Node* target) const;
     void unscheduleAllForTarget(Node* target);
+    // True while no address has been taken in since unscheduleAllForTarget
+    // found a node unknown and noted the count in its mark: dropping it again
+    // would find nothing.
+    static bool stillUnknown(unsigned mark) { return mark == s_addressesTaken; }
 
     void setTimeScale(float scale) { _timeScale = scale; }
     float getTimeScale() const { return _timeScale; }
