@@ -453,12 +453,11 @@ protected:
     template <class F>
     void mirror(F&& apply);
 
-    // Cold 4-byte fields fill the node's tail and the room before the next
-    // line, so that on a line-aligned bubble the on-screen test's block and
-    // the walks' fields each lie in one cache line.
+    // Two cold 4-byte fields fill the room after the node's own (376 bytes,
+    // or 372 and a tail), so that on a line-aligned bubble the on-screen
+    // test's block and the walks' fields each lie in one cache line.
     int _explodeTag = -1;
     float _nextIdDelay = 0.f;
-    float _nextIdValidateDelay = -1.f;
     // What the last on-screen test was made from (the stamp of the parent's
     // world transform, the bubble's own, its size, the window): the same
     // inputs give the same answer. The test is made once a frame (the capture
@@ -493,6 +492,7 @@ protected:
     bool _asleep = false;
     bool _nextIdPending = false;
     BubID _nextId;
+    float _nextIdValidateDelay = -1.f;
     bool _validateBubble = false;
     float _explodeDelayTime = 0.f;
     CreateBubbleItem* _item = nullptr;        // retained
