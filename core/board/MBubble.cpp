@@ -62,6 +62,8 @@ MBubble::~MBubble() {
 MBubble* MBubble::create(int index, int colour) {
     auto* bubble = new (std::nothrow) MBubble();
     if (!bubble) return nullptr;
+    // The plain class keeps the base onTurnEnd: it has no turn-end rules from the start.
+    bubble->_noTurnEndRules = true;
     if (!engine::finishCreate(bubble, bubble->init() && bubble->initBase(index, BubbleMode_Sprite, BubType_Normal,
                                                                          colour, nullptr)))
         return nullptr;

@@ -202,8 +202,9 @@ public:
     virtual void onCellTakenByShot() {}
     // The kind's part in a phase of the turn-end pass (the board walks the
     // bubbles through turnEnd, which calls it). The plain bubble has none: its
-    // first call marks it, and later walks pass it by unless an attachment of it
-    // takes part. A kind with rules overrides this and never calls it.
+    // first call marks it (the plain class is marked when made), and later walks
+    // pass it by unless an attachment of it takes part. A kind with rules
+    // overrides this and never calls it.
     virtual void onTurnEnd(TurnEndPass& pass) { _noTurnEndRules = true; }
     // Wakes or sends the bubble to sleep by its surroundings.
     virtual SleepCheck checkSleep(float time) { return SleepCheck::None; }
