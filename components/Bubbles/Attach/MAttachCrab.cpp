@@ -10,8 +10,8 @@
 #include "CoreFunc.h"
 #include "Sound.h"
 #include "TQSceneMng.h"
-#include "extesions/CreateBubbleItem.h"
 #include "common/support/spine/QCoreSpine.h"
+#include "components/Bubbles/Attach/AttachSteps.h"
 #include "components/Bubbles/Attach/CrabRotate.h"
 #include "components/Bubbles/Attach/MAttachFrozen.h"
 #include "components/Bubbles/Attach/MAttachRegistry.h"
@@ -23,6 +23,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "extesions/AnimationController.h"
+#include "extesions/CreateBubbleItem.h"
 #include "extesions/GravityAction.h"
 
 namespace {
@@ -51,7 +52,8 @@ void forgetTarget(const MBubble* b) {
 
 int drawChoice(size_t count) {
     const int n = static_cast<int>(count);
-    const int pick = ScreenRecordController::getInstance()->draw(RecordDraw_ArrowRandom, [n] { return rand() % n; });
+    const int pick =
+        ScreenRecordController::getInstance()->draw(RecordDraw_ArrowRandom, [n] { return rand() % n; });
     return std::clamp(pick, 0, n - 1);
 }
 
@@ -111,9 +113,9 @@ bool MAttachCrab::init(int value) {
 // ---- rules ---------------------------------------------------------------------------------------
 
 engine::Vec2 MAttachCrab::neighbour(const engine::Vec2& cell, Direction d) {
-    static const engine::Vec2 kOffsets[6] = {MMapDirection::Left,       MMapDirection::Right,
-                                             MMapDirection::TopRight,   MMapDirection::BottomLeft,
-                                             MMapDirection::TopLeft,    MMapDirection::BottomRight};
+    static const engine::Vec2 kOffsets[6] = {MMapDirection::Left,     MMapDirection::Right,
+                                             MMapDirection::TopRight, MMapDirection::BottomLeft,
+                                             MMapDirection::TopLeft,  MMapDirection::BottomRight};
     const engine::Vec2 next = MMap::gridWithDirection(cell, kOffsets[d]);
     return MMap::isValidGrid(next) ? next : kNoCell;
 }
@@ -228,17 +230,20 @@ float MAttachCrab::crapWalk(float start) {
     MBubble* bubble = getMaster();
     if (bubble && bubble->isUsable() && !bubble->isAttach(AttachType_Frozen)) {
         QCoreSpine* spine = _spine;
-        auto fashe = engine::CallFunc::create([spine] {
-            if (!spine) return;
-            spine->clearTracks();
-            spine->playSpineAnim("fashe", [spine] { spine->playRandom("normal_"); });
-        });
-        auto spit = engine::CallFunc::create([this] {
-            Sound::shared()->playSoundEffect("sg_bubbleAttach9_cui.mp3", false, 10);
-            spitAnim();
-        });
-        runAction(engine::Sequence::create(engine::DelayTime::create(t), fashe,
-                                           engine::DelayTime::create(kIceAfterFashe), spit));
+        if (AttachSteps* steps = AttachSteps::create()) {
+            steps->wait(t)
+                ->call([spine] {
+                    if (!spine) return;
+                    spine->clearTracks();
+                    spine->playSpineAnim("fashe", [spine] { spine->playRandom("normal_"); });
+                })
+                ->wait(kIceAfterFashe)
+                ->call([this] {
+                    Sound::shared()->playSoundEffect("sg_bubbleAttach9_cui.mp3", false, 10);
+                    spitAnim();
+                });
+            runAction(steps);
+        }
         // The crab's skeleton keeps its data: its length is read until it is known.
         if (spine && _fasheSeconds <= 0.f) _fasheSeconds = spine->getAnimDuration("fashe");
         t += spine ? _fasheSeconds : 0.f;
@@ -257,7 +262,8 @@ void MAttachCrab::spitAnim() {
     if (!effect) return;
     engine::Vec2 mouth = CoreFunc::getWorldPosition(this);
     if (_spine) {
-        if (engine::spine::Bone* bone = _spine->findBone("zui")) mouth = _spine->convertToWorldSpace(bone->getWorldPosition());
+        if (engine::spine::Bone* bone = _spine->findBone("zui"))
+            mouth = _spine->convertToWorldSpace(bone->getWorldPosition());
     }
     effect->setPosition(parent->convertToNodeSpace(mouth));
     parent->addChild(effect);
@@ -312,26 +318,31 @@ float MAttachCrab::rotateAnim(float t) {
         _walking = false;
         return t;
     }
-    std::vector<engine::FiniteTimeAction*> steps;
-    steps.reserve(6);
-    steps.push_back(engine::DelayTime::create(t));
+    AttachSteps* steps = AttachSteps::create();
+    if (!steps) {
+        _walking = false;
+        return t;
+    }
+    steps->wait(t);
     // The skeleton is made once, with the crab: the steps read it from the crab,
     // which keeps the call-backs small enough to be stored without the heap.
     if (getRotation() != rotateCrab(next)) {
-        steps.push_back(CrabRotate::create(kTurnSeconds, rotateCrab(next), _radius));
-        steps.push_back(engine::CallFunc::create([this] { startGo(_spine); }));
+        steps->run(CrabRotate::create(kTurnSeconds, rotateCrab(next), _radius))->call([this] {
+            startGo(_spine);
+        });
         t += kTurnSeconds;
     }
     setTarget(bubbleAt(target));
-    steps.push_back(engine::CallFunc::create([this, next] {
-        _direction = next;
-        _moving = true;
-        const char* running = _spine ? _spine->getRunningAnimName(0) : nullptr;
-        if (!running || std::strcmp(running, "go") != 0) startGo(_spine);
-    }));
-    steps.push_back(engine::MoveTo::create(kMoveSeconds, MMap::grid2Location(target) + getPos(next)));
-    steps.push_back(engine::CallFunc::create([this, target] { arrive(target); }));
-    runAction(engine::Sequence::create(steps));
+    steps
+        ->call([this, next] {
+            _direction = next;
+            _moving = true;
+            const char* running = _spine ? _spine->getRunningAnimName(0) : nullptr;
+            if (!running || std::strcmp(running, "go") != 0) startGo(_spine);
+        })
+        ->run(engine::MoveTo::create(kMoveSeconds, MMap::grid2Location(target) + getPos(next)))
+        ->call([this, target] { arrive(target); });
+    runAction(steps);
     return t + kMoveSeconds;
 }
 

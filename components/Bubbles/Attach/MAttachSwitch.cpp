@@ -4,13 +4,14 @@
 
 #include "CoreFunc.h"
 #include "Sound.h"
-#include "extesions/CreateBubbleItem.h"
 #include "common/support/spine/QCoreSpine.h"
+#include "components/Bubbles/Attach/AttachSteps.h"
 #include "components/Bubbles/Attach/MAttachRegistry.h"
 #include "components/Bubbles/MRocketBuddy.h"
 #include "core/board/MBubble.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "extesions/CreateBubbleItem.h"
 
 MAttachSwitch* MAttachSwitch::create() {
     auto* attach = new (std::nothrow) MAttachSwitch();
@@ -35,11 +36,14 @@ float MAttachSwitch::changeSwitchState(float delay) {
     _on = !_on;
     engine::WeakRef<MBubble> master(bubble);
     QCoreSpine* spine = _spine;
-    runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([spine, wasOn, master] {
-        if (spine) spine->play(wasOn ? "open2close" : "close2open", false, 0);
-        MBubble* b = master.get();
-        if (b && b->isScreenIn()) Sound::shared()->playSoundEffect("sg_onoff.mp3", false, 100);
-    })));
+    if (AttachSteps* steps = AttachSteps::create()) {
+        steps->wait(delay)->call([spine, wasOn, master] {
+            if (spine) spine->play(wasOn ? "open2close" : "close2open", false, 0);
+            MBubble* b = master.get();
+            if (b && b->isScreenIn()) Sound::shared()->playSoundEffect("sg_onoff.mp3", false, 100);
+        });
+        runAction(steps);
+    }
     return delay;
 }
 
@@ -55,7 +59,8 @@ float MAttachSwitch::explode(float delay) {
     CoreFunc::delayNodeFunction(
         [this, spine] {
             engine::Node* layer = getParent();
-            if (CreateBubbleItem* effect = layer ? CreateBubbleItem::loadFromCCBI("ef_ball_switch") : nullptr) {
+            if (CreateBubbleItem* effect =
+                    layer ? CreateBubbleItem::loadFromCCBI("ef_ball_switch") : nullptr) {
                 effect->setPosition(getPosition());
                 layer->addChild(effect);
                 effect->playAnim("132", nullptr, true);

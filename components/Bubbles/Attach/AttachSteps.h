@@ -1,0 +1,50 @@
+#pragma once
+// Steps an attachment runs on itself, in order: waits, calls and actions. The
+// waits and calls are kept inside this one action instead of as actions of
+// their own; each step ends, starts and is stopped at the time it would as a
+// step of a Sequence of DelayTime, CallFunc and the actions.
+#include <cstddef>
+#include <functional>
+
+#include "engine/actions/ActionInterval.h"
+
+class AttachSteps : public engine::ActionInterval {
+public:
+    static constexpr size_t kRoom = 6;
+
+    static AttachSteps* create();
+    ~AttachSteps() override;
+
+    // Each adds a step after the last (none past kRoom: logged and left out).
+    AttachSteps* wait(float seconds);
+    AttachSteps* call(std::function<void()>&& function);
+    // The action is retained while the steps hold it.
+    AttachSteps* run(engine::FiniteTimeAction* action);
+
+    size_t stepCount() const { return _count; }
+
+    AttachSteps* clone() const override;
+    // Steps backwards have no meaning for an attachment: none.
+    AttachSteps* reverse() const override { return nullptr; }
+    void startWithTarget(engine::Node* target) override;
+    void stop() override;
+    void update(float time) override;
+
+private:
+    AttachSteps() = default;
+    struct Step {
+        engine::FiniteTimeAction* action = nullptr;
+        std::function<void()> function;
+        float length = 0.f;
+        // The time from the start at which the step ends.
+        float end = 0.f;
+    };
+    Step* add(float length);
+
+    Step _steps[kRoom];
+    size_t _count = 0;
+    float _total = 0.f;
+    // Steps before _finished are done; _running is the started action not done (or -1).
+    size_t _finished = 0;
+    int _running = -1;
+};
