@@ -17,7 +17,7 @@ namespace {
 
 struct AudioRegistry {
     std::unordered_set<std::string> cache;
-    std::vector<AudioEngine::Call> log;
+    AudioEngine::CallLog log;
     int nextId = 0;
     unsigned generation = 0;
 };
@@ -262,7 +262,7 @@ bool AudioEngine::isPreloaded(const std::string& filePath) {
     return state().cache.count(resolveFile(filePath)) != 0;
 }
 
-const std::vector<AudioEngine::Call>& AudioEngine::getCallLog() {
+const AudioEngine::CallLog& AudioEngine::getCallLog() {
     return state().log;
 }
 void AudioEngine::clearCallLog() {

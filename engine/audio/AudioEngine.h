@@ -7,6 +7,7 @@
 // callback runs on the engine thread. With EngineConfig::isAndroidMp3ReplaceOgg
 // a file's ".ogg" twin, when one exists, is used for play, preload and uncache.
 // Engine-thread only.
+#include <deque>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -73,8 +74,10 @@ public:
     // The file a request for filePath uses (the ".ogg" rule).
     static std::string resolveFile(const std::string& filePath);
 
-    // Request log, oldest first.
-    static const std::vector<Call>& getCallLog();
+    // Request log, oldest first. It only grows between clears, so it is kept
+    // in blocks: a long session's log is never moved as a whole.
+    using CallLog = std::deque<Call>;
+    static const CallLog& getCallLog();
     static void clearCallLog();
     // Stops everything and forgets all state, the log included.
     static void resetForTest();
