@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "ConfigUtils.h"
 #include "CoreFunc.h"
@@ -309,10 +310,11 @@ void MShooterLayer::aimPathFor(const engine::Vec2& point, ShootModule::Path& out
 
 void MShooterLayer::aimPathInputs(std::vector<unsigned char>& out) const {
     out.clear();
-    // Byte by byte: a few bytes a bubble, into room kept from the last read.
+    // Copied as bytes, into room kept from the last read.
     auto put = [&out](const auto& value) {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-        for (size_t i = 0; i < sizeof value; ++i) out.push_back(bytes[i]);
+        const size_t at = out.size();
+        out.resize(at + sizeof value);
+        std::memcpy(out.data() + at, &value, sizeof value);
     };
     const bool aims = aimsNow();
     put(aims);
@@ -326,12 +328,20 @@ void MShooterLayer::aimPathInputs(std::vector<unsigned char>& out) const {
     put(engine::Director::getInstance()->getWinSize());
     const MBubbleMng* board = MBubbleMng::getInstance();
     put(board->getCurrentOffset());
-    for (const auto& [index, bubble] : board->getBubbleMap()) {
+    // A few bytes a bubble: its cell and what the line makes of it.
+    const BubbleMap& map = board->getBubbleMap();
+    const size_t start = out.size();
+    out.resize(start + map.size() * (sizeof(int) + 1));
+    unsigned char* at = out.data() + start;
+    for (const auto& [index, bubble] : map) {
         if (!bubble) continue;
-        put(index);
-        out.push_back(static_cast<unsigned char>(1 | bubble->isMonitor() << 1 | bubble->isValid() << 2 |
-                                                 stopsAimLine(bubble) << 3));
+        const int cell = index;
+        std::memcpy(at, &cell, sizeof cell);
+        at += sizeof cell;
+        *at++ = static_cast<unsigned char>(1 | bubble->isMonitor() << 1 | bubble->isValid() << 2 |
+                                           stopsAimLine(bubble) << 3);
     }
+    out.resize(static_cast<size_t>(at - out.data()));
 }
 
 void MShooterLayer::updateAim() {
