@@ -41,11 +41,27 @@ const std::string& TrackEntry::getAnimationName() const {
     return _animation ? _animation->name : kEmptyName;
 }
 
+float loopTime(float time, float duration) {
+    if (time >= 0.f && time < duration) return time;
+    const double x = time;
+    const double y = duration;
+    // Below 2^29 loops n * y fits a double's 53 bits, so every step is exact;
+    // the one a rounded quotient may be off by is put back.
+    if (!(x >= 0.0) || !(x < y * 536870912.0)) return std::fmod(time, duration);
+    const double n = std::floor(x / y);
+    double r = x - n * y;
+    if (r < 0.0)
+        r += y;
+    else if (r >= y)
+        r -= y;
+    return static_cast<float>(r);
+}
+
 float TrackEntry::getAnimationTime() const {
     _state->settle();
     const float duration = getAnimationDuration();
     if (duration <= 0) return 0;
-    if (_loop) return std::fmod(_trackTime, duration);
+    if (_loop) return loopTime(_trackTime, duration);
     return std::min(_trackTime, duration);
 }
 

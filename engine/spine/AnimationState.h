@@ -29,6 +29,11 @@ namespace engine::spine {
 class Skeleton;
 class AnimationState;
 
+// How far into a loop of duration seconds (> 0) time has come: std::fmod(time,
+// duration) bit for bit, without the library's long division for the usual
+// times (0 or more, under 2^29 loops).
+float loopTime(float time, float duration);
+
 // The order matters: it is the runtime's numbering of notifications.
 enum class EventType { Start = 0, Interrupt = 1, End = 2, Complete = 3, Dispose = 4, Event = 5 };
 

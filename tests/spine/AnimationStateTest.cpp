@@ -2,6 +2,9 @@
 // scales, events, mixing and clearing.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <random>
 #include <sstream>
 
 #include "engine/base/Log.h"
@@ -236,3 +239,37 @@ TEST_F(StateFixture, UnknownNamesAndTracksAreRefused) {
 }
 
 }  // namespace
+
+// A looping entry's place in its loop is the library's remainder bit for bit:
+// at loop boundaries and an ulp either side, after many loops, for odd
+// durations and for times it hands to the library (negative, huge, not finite).
+TEST(LoopTimeTest, GivesTheLibraryRemainderBitForBit) {
+    auto bits = [](float f) {
+        uint32_t u;
+        std::memcpy(&u, &f, sizeof u);
+        return u;
+    };
+    std::vector<std::pair<float, float>> cases = {
+        {0.f, 1.f},       {-0.f, 1.f},      {0.5f, 1.f},   {1.f, 1.f},          {2.f, 1.f},
+        {7.f, 0.7f},      {0.7f, 0.1f},     {1e7f, 0.3f},  {3.4e8f, 1.f / 3.f}, {1.6e8f, 0.3f},
+        {1e30f, 1e-3f},   {1e-40f, 1e-42f}, {-1.25f, 1.f}, {INFINITY, 1.f},     {NAN, 1.f},
+        {2.5f, INFINITY}, {3.f, 0.f},       {3.f, -2.f},
+    };
+    std::mt19937 random(29);
+    std::uniform_real_distribution<float> duration(0.01f, 4.f);
+    std::uniform_int_distribution<int> loops(0, 5000);
+    for (int i = 0; i < 4000; ++i) {
+        const float d = duration(random);
+        const float t = static_cast<float>(loops(random)) * d;
+        cases.push_back({t, d});
+        cases.push_back({std::nextafter(t, 0.f), d});
+        cases.push_back({std::nextafter(t, INFINITY), d});
+        cases.push_back({t + d * 0.5f, d});
+    }
+    for (const auto& [t, d] : cases) {
+        const float want = std::fmod(t, d);
+        const float got = loopTime(t, d);
+        EXPECT_TRUE(bits(got) == bits(want) || (std::isnan(got) && std::isnan(want)))
+            << t << " mod " << d << ": " << got << " against " << want;
+    }
+}
