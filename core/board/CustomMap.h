@@ -307,6 +307,11 @@ public:
             if (it->second) return it->first + K(1);
         return static_cast<K>(_objectsEnd);
     }
+    // The objects of keys 0 to flatSize() - 1 by key (an empty key holds none),
+    // for reading many keys in a row; a key past them is read through at().
+    // Good until the next write.
+    T* const* flatObjects() const { return _flat.data(); }
+    size_t flatSize() const { return _flat.size(); }
     // The object under the greatest key that holds one; none when all are empty.
     T* lastObject() const {
         auto it = _sparse.rbegin();

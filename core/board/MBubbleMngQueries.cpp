@@ -90,10 +90,12 @@ void visitRelated(const MBubbleMng& board, const MBubble* b, bool excludeMonitor
     const int index = b->getIndex();
     if (index < 0) return;
     const BubbleMap& map = board.getBubbleMap();
+    MBubble* const* flat = map.flatObjects();
+    const size_t flatSize = map.flatSize();
     const NeighbourCells cells = neighbourCells(index);
     for (const int at : cells) {
         if (at < 0) continue;
-        MBubble* n = map.at(at);
+        MBubble* n = static_cast<size_t>(at) < flatSize ? flat[at] : map.at(at);
         if (!n) continue;
         if (n->hasKindTrait(BubbleKindTrait_CoverCell)) {
             n = board.getHeadBubbleWithGrid(MMap::index2Grid(at));
