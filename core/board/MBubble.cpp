@@ -587,7 +587,7 @@ bool MBubble::isViewScreenIn() const {
 }
 
 bool MBubble::isViewScreenInByGrid(const engine::Vec2& grid) {
-    return static_cast<float>(MBubbleMng::getInstance()->getMaxYofBubbleMap()) - grid.y < 10.f;
+    return isViewScreenInByGrid(grid, MBubbleMng::getInstance()->getMaxYofBubbleMap());
 }
 
 // ---- layers ------------------------------------------------------------------------------------------

@@ -410,6 +410,10 @@ public:
     bool isViewScreenIn() const;
     // The cell lies fewer than 10 rows above the board's lowest bubble.
     static bool isViewScreenInByGrid(const engine::Vec2& grid);
+    // The same against the board's lowest row read once (getMaxYofBubbleMap), for many cells.
+    static bool isViewScreenInByGrid(const engine::Vec2& grid, int maxY) {
+        return static_cast<float>(maxY) - grid.y < 10.f;
+    }
 
     // ---- layers ------------------------------------------------------------------------
     // Moves the bubble and its pieces under layer at z, keeping them on screen.

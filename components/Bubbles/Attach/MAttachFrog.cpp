@@ -8,7 +8,6 @@
 #include "CoreFunc.h"
 #include "Sound.h"
 #include "TQSceneMng.h"
-#include "extesions/CreateBubbleItem.h"
 #include "common/support/spine/QCoreSpine.h"
 #include "components/Bubbles/Attach/MAttachRegistry.h"
 #include "components/Bubbles/Attach/MBubbleAttach.h"
@@ -23,6 +22,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "extesions/AnimationController.h"
+#include "extesions/CreateBubbleItem.h"
 #include "extesions/GravityAction.h"
 
 namespace {
@@ -42,12 +42,16 @@ struct CellList {
     bool empty() const { return count == 0; }
 };
 
-// The frog's candidates: the six neighbours in the board's order, then the twelve
-// cells two steps away.
+// The frog's candidates on the board: the six neighbours in the board's order,
+// then the twelve cells two steps away.
 CellList candidateCells(const engine::Vec2& cell) {
     CellList cells;
-    for (int i = 0; i < MMapDirection::Count; ++i) cells.push(MMap::gridWithDirection(cell, MMapDirection::at(i)));
-    for (const engine::Vec2& far : MMap::getDirection2(cell)) cells.push(far);
+    const auto onBoard = [&cells](const engine::Vec2& c) {
+        if (MMap::isValidGrid(c)) cells.push(c);
+    };
+    for (int i = 0; i < MMapDirection::Count; ++i)
+        onBoard(MMap::gridWithDirection(cell, MMapDirection::at(i)));
+    for (const engine::Vec2& far : MMap::getDirection2(cell)) onBoard(far);
     return cells;
 }
 
@@ -72,13 +76,14 @@ engine::Vec2 spitCell(const CellList& candidates) {
     MBubbleMng* board = MBubbleMng::getInstance();
     GhostNode* ghost = ghostOfLevel();
     const bool ghostMode = MMapData::getInstance()->getLevelMode() == LevelGameMode_Ghost;
+    const int maxY = board->getMaxYofBubbleMap();
     CellList found;
     for (const engine::Vec2& cell : candidates) {
         // The cheap tests first (a full board leaves few cells free).
-        if (!MMap::isValidGrid(cell) || board->getBubbleWithGrid(cell, true)) continue;
+        if (board->getBubbleWithGrid(cell, true)) continue;
         if (ghostMode && MMap::grid2ScreenLocation(cell).y < 620.f) continue;
         if (ghost && (cell == ghost->getGhostPos() || cell == ghost->getGhostDesPos())) continue;
-        if (!MBubble::isViewScreenInByGrid(cell)) continue;
+        if (!MBubble::isViewScreenInByGrid(cell, maxY)) continue;
         if (!board->hasAroundBubble(cell, false)) continue;
         found.push(cell);
     }
@@ -89,9 +94,10 @@ engine::Vec2 spitCell(const CellList& candidates) {
 // A bubble among the candidates a frog may leap onto, drawn and marked born; (-1, -1) for none.
 engine::Vec2 leapCell(const CellList& candidates, std::vector<MBubble*>& bornThisTurn) {
     MBubbleMng* board = MBubbleMng::getInstance();
+    const int maxY = board->getMaxYofBubbleMap();
     CellList found;
     for (const engine::Vec2& cell : candidates) {
-        if (!MMap::isValidGrid(cell) || !MBubble::isViewScreenInByGrid(cell)) continue;
+        if (!MBubble::isViewScreenInByGrid(cell, maxY)) continue;
         if (MAttachFrog::isCanJump(board->getBubbleWithGrid(cell, false), bornThisTurn)) found.push(cell);
     }
     if (found.empty()) return kNoCell;
@@ -208,8 +214,10 @@ void MAttachFrog::readyToLeap(MBubble* from, const engine::Vec2& cell, float sta
     engine::WeakRef<MBubble> weak(from);
     CoreFunc::delayNodeFunction(
         [this, weak, cell] {
-            if (MBubble* b = weak.get()) delayFunc(b, cell);
-            else _jumping = false;
+            if (MBubble* b = weak.get())
+                delayFunc(b, cell);
+            else
+                _jumping = false;
         },
         this, start + ready);
 }
@@ -261,9 +269,11 @@ void MAttachFrog::delayFunc(MBubble* from, const engine::Vec2& cell) {
         const engine::Vec2 world = CoreFunc::getWorldPosition(_picture);
         CoreFunc::toOtherLayer(_picture, effects, 0);
         _picture->setPosition(effects->convertToNodeSpace(world));
-        const engine::Vec2 goal = getParent()->convertToWorldSpace(MMap::grid2Location(cell) + engine::Vec2(0.f, 15.f));
+        const engine::Vec2 goal =
+            getParent()->convertToWorldSpace(MMap::grid2Location(cell) + engine::Vec2(0.f, 15.f));
         _picture->runAction(engine::Sequence::create(
-            engine::JumpTo::create(0.4f, effects->convertToNodeSpace(goal), 100.f, 1), engine::CallFunc::create(land)));
+            engine::JumpTo::create(0.4f, effects->convertToNodeSpace(goal), 100.f, 1),
+            engine::CallFunc::create(land)));
     } else {
         land();
     }
@@ -301,9 +311,10 @@ void MAttachFrog::deleteFromParent(float delay) {
             });
         }
     });
-    runAction(engine::Sequence::create(engine::DelayTime::create(delay), fall, engine::DelayTime::create(ready),
-                                       GravityAction::create(getPosition(), 0.f, -100.f, 500.f, 1200.f, 1.f, nullptr),
-                                       engine::RemoveSelf::create()));
+    runAction(engine::Sequence::create(
+        engine::DelayTime::create(delay), fall, engine::DelayTime::create(ready),
+        GravityAction::create(getPosition(), 0.f, -100.f, 500.f, 1200.f, 1.f, nullptr),
+        engine::RemoveSelf::create()));
 }
 
 namespace {
