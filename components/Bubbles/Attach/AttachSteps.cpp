@@ -12,8 +12,10 @@ AttachSteps* AttachSteps::create() {
 }
 
 AttachSteps::~AttachSteps() {
-    for (size_t i = 0; i < _count; ++i)
-        if (_steps[i].action) _steps[i].action->release();
+    for (size_t i = 0; i < _count; ++i) {
+        if (at(i).action) at(i).action->release();
+        at(i).~Step();
+    }
 }
 
 AttachSteps::Step* AttachSteps::add(float length) {
@@ -21,7 +23,8 @@ AttachSteps::Step* AttachSteps::add(float length) {
         engine::log("AttachSteps: no room for a step past %zu; left out", kRoom);
         return nullptr;
     }
-    Step& step = _steps[_count++];
+    Step& step = *new (_room + _count * sizeof(Step)) Step();
+    ++_count;
     step.length = length;
     _total += length;
     step.end = _total;
@@ -52,7 +55,7 @@ AttachSteps* AttachSteps::clone() const {
     AttachSteps* copy = create();
     if (!copy) return nullptr;
     for (size_t i = 0; i < _count; ++i) {
-        const Step& step = _steps[i];
+        const Step& step = at(i);
         if (step.action)
             copy->run(step.action->clone());
         else if (step.function)
@@ -70,7 +73,7 @@ void AttachSteps::startWithTarget(engine::Node* target) {
 }
 
 void AttachSteps::stop() {
-    if (_running >= 0) _steps[static_cast<size_t>(_running)].action->stop();
+    if (_running >= 0) at(static_cast<size_t>(_running)).action->stop();
     _running = -1;
     ActionInterval::stop();
 }
@@ -84,7 +87,7 @@ void AttachSteps::update(float time) {
     size_t current = n;
     if (time < 1.f) {
         for (size_t i = 0; i < n; ++i) {
-            if (now + engine::kActionTimeSlack < _steps[i].end) {
+            if (now + engine::kActionTimeSlack < at(i).end) {
                 current = i;
                 break;
             }
@@ -92,12 +95,12 @@ void AttachSteps::update(float time) {
     }
     if (current < _finished) {
         // Time ran backwards (an easing overshoot): start that step afresh.
-        if (_running >= 0) _steps[static_cast<size_t>(_running)].action->stop();
+        if (_running >= 0) at(static_cast<size_t>(_running)).action->stop();
         _running = -1;
         _finished = current;
     }
     while (_finished < current) {
-        Step& step = _steps[_finished];
+        Step& step = at(_finished);
         if (step.action) {
             if (_running != static_cast<int>(_finished)) {
                 step.action->startWithTarget(target);
@@ -115,13 +118,13 @@ void AttachSteps::update(float time) {
         ++_finished;
     }
     // A call takes no time, so the step holding `now` is a wait or an action.
-    if (current < n && _steps[current].action) {
-        engine::FiniteTimeAction* a = _steps[current].action;
+    if (current < n && at(current).action) {
+        engine::FiniteTimeAction* a = at(current).action;
         if (_running != static_cast<int>(current)) {
             a->startWithTarget(target);
             _running = static_cast<int>(current);
         }
-        const float begin = current == 0 ? 0.f : _steps[current - 1].end;
+        const float begin = current == 0 ? 0.f : at(current - 1).end;
         const float d = a->getDuration();
         a->update(d > 0.f ? std::clamp((now - begin) / d, 0.f, 1.f) : 1.f);
     }

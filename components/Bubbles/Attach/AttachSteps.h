@@ -5,6 +5,7 @@
 // step of a Sequence of DelayTime, CallFunc and the actions.
 #include <cstddef>
 #include <functional>
+#include <new>
 
 #include "engine/actions/ActionInterval.h"
 
@@ -40,8 +41,11 @@ private:
         float end = 0.f;
     };
     Step* add(float length);
+    Step& at(size_t i) { return *std::launder(reinterpret_cast<Step*>(_room) + i); }
+    const Step& at(size_t i) const { return *std::launder(reinterpret_cast<const Step*>(_room) + i); }
 
-    Step _steps[kRoom];
+    // Room for the steps; the first _count are made.
+    alignas(Step) unsigned char _room[kRoom * sizeof(Step)];
     size_t _count = 0;
     float _total = 0.f;
     // Steps before _finished are done; _running is the started action not done (or -1).
