@@ -298,21 +298,32 @@ private:
         unsigned phases = 0;
         bool known = false;
         Writes takersSeen;
-        // The stored bubbles in grid order, held from a walk to the next while
-        // none joins or leaves the board and no board step runs; beside each,
-        // the phases it could take part in as the board stood at masksSeen.
-        BubbleArray held;
+        // The stored bubbles in grid order (each retained), held from a walk to
+        // the next while none joins or leaves the board and no board step runs;
+        // beside each, the phases it could take part in as the board stood at
+        // masksSeen. The lists keep their room.
+        std::vector<MBubble*> held;
         std::vector<unsigned> masks;
-        // The positions in held whose mask names some phase, in grid order.
+        // The positions in held whose mask names some phase, in grid order (the
+        // first candidateCount).
         std::vector<unsigned> candidates;
+        size_t candidateCount = 0;
         bool holding = false;
         unsigned long heldWrites = 0;
         Writes masksSeen;
+        TurnEndWalks() = default;
+        TurnEndWalks(const TurnEndWalks&) = delete;
+        TurnEndWalks& operator=(const TurnEndWalks&) = delete;
+        ~TurnEndWalks() { letGo(); }
         void letGo() {
-            held.clear();
-            masks.clear();
-            candidates.clear();
+            // Emptied before the releases, in grid order (a release may end a bubble).
+            std::vector<MBubble*> gone;
+            gone.swap(held);
+            candidateCount = 0;
             holding = false;
+            for (MBubble* b : gone) b->release();
+            gone.clear();
+            if (held.empty()) held.swap(gone);
         }
     };
     // walks: the pass's, kept from row to row; none: the row asks the board afresh.

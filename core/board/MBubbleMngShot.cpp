@@ -470,35 +470,36 @@ void MBubbleMng::holdForWalk(TurnEndWalks& walks) const {
     const bool rebuild = !walks.holding || walks.heldWrites != now.bubbleMaps;
     if (!rebuild && walks.masksSeen.samePhases(now)) return;
     if (rebuild) walks.letGo();
-    // Written in place: room for every key, cut to the bubbles held.
+    // Written in place into room for every key, taken once.
     const size_t room = rebuild ? _bubbleMap.size() : walks.held.size();
-    walks.masks.resize(room);
-    walks.candidates.resize(room);
+    if (walks.masks.size() < room) walks.masks.resize(room);
+    if (walks.candidates.size() < room) walks.candidates.resize(room);
+    std::vector<MBubble*>& held = walks.held;
     unsigned* masks = walks.masks.data();
     unsigned* candidates = walks.candidates.data();
     unsigned phases = 0;
-    unsigned count = 0, candidateCount = 0;
+    size_t count = 0, candidateCount = 0;
     const auto note = [&](MBubble* b) {
         const unsigned mask = b->turnEndPhases();
         masks[count] = mask;
-        candidates[candidateCount] = count;
+        candidates[candidateCount] = static_cast<unsigned>(count);
         candidateCount += mask != 0;
         ++count;
         phases |= mask;
     };
     if (rebuild) {
-        walks.held.reserve(room);
-        _bubbleMap.forEachObject([&walks, &note](MBubble* b) {
-            walks.held.pushBack(b);
+        held.reserve(room);
+        _bubbleMap.forEachObject([&](MBubble* b) {
+            b->retain();
+            held.push_back(b);
             note(b);
         });
         walks.heldWrites = now.bubbleMaps;
         walks.holding = true;
     } else {
-        for (MBubble* b : walks.held) note(b);
+        for (MBubble* b : held) note(b);
     }
-    walks.masks.resize(count);
-    walks.candidates.resize(candidateCount);
+    walks.candidateCount = candidateCount;
     walks.masksSeen = now;
     walks.phases = phases;
     walks.takersSeen = now;
@@ -534,9 +535,9 @@ void MBubbleMng::walkHeld(const TurnEndRow& row, const TurnEndWalkRule& rule, Tu
     // While the masks stand, a bubble whose mask lacks the phase would be passed
     // by; a walk that stops at the screen's edge reads every one, as does one
     // where every bubble may take part.
-    if (rule.stop == TurnEndStop::None && held.candidates.size() < n) {
+    if (rule.stop == TurnEndStop::None && held.candidateCount < n) {
         const unsigned bit = 1u << static_cast<unsigned>(row.phase);
-        const size_t m = held.candidates.size();
+        const size_t m = held.candidateCount;
         for (size_t j = 0; j < m; ++j) {
             const size_t i = held.candidates[bottomUp ? m - 1 - j : j];
             if (!(held.masks[i] & bit)) continue;
