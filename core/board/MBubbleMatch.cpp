@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <set>
 #include <vector>
 
 #include "CoreFunc.h"
@@ -70,9 +69,13 @@ float MBubble::validate(float delay, bool force) {
     BubbleArray chain{this};
     BubbleArray frontier{this};
     _explodeTag = 0;
-    std::vector<MBubble*> ring;
-    board->getAroundBubbles(cell, 1, ring);
-    const std::set<MBubble*> firstRing(ring.begin(), ring.end());
+    // The six cells around the shot: searched in place, no set built.
+    std::vector<MBubble*> firstRing;
+    firstRing.reserve(6);
+    board->getAroundBubbles(cell, 1, firstRing);
+    const auto inFirstRing = [&firstRing](MBubble* b) {
+        return std::find(firstRing.begin(), firstRing.end(), b) != firstRing.end();
+    };
 
     const bool iceChain = isIce2Explode();
     if (iceChain) {
@@ -113,7 +116,7 @@ float MBubble::validate(float delay, bool force) {
     pop.kind = _type;
     pop.colour = colour;
     for (MBubble* b : chain) {
-        if (firstRing.count(b)) {
+        if (inFirstRing(b)) {
             running = delay;
         } else if (b->getExplodeTag() != previousTag) {
             running += 0.1f;

@@ -193,6 +193,15 @@ void MBubbleMng::clearSelected() {
     });
 }
 
+bool MBubbleMng::clearSelectedSeeingCovers() {
+    bool covers = false;
+    _bubbleMap.forEachObject([&covers](MBubble* b) {
+        if (b->isValid() || b->isMonitor()) b->setSelected(false);
+        covers |= b->hasKindTrait(BubbleKindTrait_CoverCell);
+    });
+    return covers;
+}
+
 // ---- counters ---------------------------------------------------------------------------------
 
 void MBubbleMng::addBubbleNum(MBubble* bubble) {

@@ -359,6 +359,8 @@ private:
     // opening camera move (the backdrop's height comes with the backdrop).
     void startOpeningMove(float layerY, float delay, float distance);
 
+    // clearSelected in the same pass answering whether the board holds a covered cell.
+    bool clearSelectedSeeingCovers();
     // Scratch of the anchor walk, kept between calls.
     std::vector<MBubble*> _anchorWork;
     std::vector<int> _anchorFound, _anchorWebs;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <type_traits>
 #include <utility>
 
 #include "core/board/BubbleKindRegistry.h"
@@ -84,8 +85,8 @@ inline NeighbourCells neighbourCells(int index) {
 
 // The neighbours of b that relatedOf takes, in board order, each as often as
 // it is met (a big bubble through each of its cells), with the map key each was
-// found under.
-template <class Visit>
+// found under. Without kCovers the board is known to hold no covered cell.
+template <bool kCovers = true, class Visit>
 void visitRelated(const MBubbleMng& board, const MBubble* b, bool excludeMonitored, Visit&& visit) {
     const int index = b->getIndex();
     if (index < 0) return;
@@ -97,7 +98,7 @@ void visitRelated(const MBubbleMng& board, const MBubble* b, bool excludeMonitor
         if (at < 0) continue;
         MBubble* n = static_cast<size_t>(at) < flatSize ? flat[at] : map.at(at);
         if (!n) continue;
-        if (n->hasKindTrait(BubbleKindTrait_CoverCell)) {
+        if (kCovers && n->hasKindTrait(BubbleKindTrait_CoverCell)) {
             n = board.getHeadBubbleWithGrid(MMap::index2Grid(at));
             if (!n) continue;
         }
@@ -131,14 +132,19 @@ bool anchorsThrough(const MBubble* b, bool includeMonitored) {
 }  // namespace
 
 void MBubbleMng::markAnchored(bool includeMonitored, const MBubble* stopAt, bool* reached) {
-    clearSelected();
     // A walk that may stop early marks only part of the board: neither replayed nor kept.
     const bool whole = !reached;
     const bool same = whole && _anchorMemo.matches(includeMonitored);
     const bool replay = same || (whole && anchorMarksStand(includeMonitored));
+    // Whether the board holds covered cells, seen by the clear's pass of a real walk.
+    bool covered = false;
     if (replay && !s_checkAnchorReplays) {
+        clearSelected();
         if (same ? _anchorMemo.replay(includeMonitored, &_bubbleMap) : _anchorMemo.replayAfterWrites(_bubbleMap))
             return;
+        covered = _bubbleMap.anyObject([](const MBubble* b) { return b->hasKindTrait(BubbleKindTrait_CoverCell); });
+    } else {
+        covered = clearSelectedSeeingCovers();
     }
     std::vector<MBubble*>& work = _anchorWork;
     std::vector<int>& found = _anchorFound;
@@ -154,24 +160,28 @@ void MBubbleMng::markAnchored(bool includeMonitored, const MBubble* stopAt, bool
         const engine::Vec2 cell(static_cast<float>(c), 0.f);
         if (MBubble* b = getBubbleWithGrid(cell, true)) mark(b, MMap::grid2Index(cell));
     }
-    const auto spread = [&](size_t from) {
+    const auto spreadFrom = [&](size_t from, auto covers) {
         for (size_t i = from; i < work.size(); ++i) {
             if (reached && *reached) return;
-            visitRelated(*this, work[i], !includeMonitored, [&](MBubble* n, int at) {
+            visitRelated<decltype(covers)::value>(*this, work[i], !includeMonitored, [&](MBubble* n, int at) {
                 if (!n->isSelected() && anchorsThrough(n, includeMonitored)) mark(n, at);
             });
         }
+    };
+    const auto spread = [&](size_t from) {
+        if (covered)
+            spreadFrom(from, std::true_type());
+        else
+            spreadFrom(from, std::false_type());
     };
     spread(0);
     const size_t skyStart = work.size();
     // The webs and covered cells are noted for judging later writes.
     std::vector<int>& webs = _anchorWebs;
     webs.clear();
-    bool covered = false;
     _bubbleMap.forEachEntry([&](int key, MBubble* b) {
         const bool web = b->isAttach(AttachType_Hang);
         if (web) webs.push_back(key);
-        covered |= b->hasKindTrait(BubbleKindTrait_CoverCell);
         if (web ? b->isSkyBubble() : b->hasKindTrait(BubbleKindTrait_HangsFromSky)) mark(b, key);
     });
     spread(skyStart);
@@ -339,29 +349,31 @@ BubbleArray MBubbleMng::getChainedBubblesNull(const engine::Vec2& cell, BubType 
 }
 
 void MBubbleMng::getChainedBubblesByTag(BubbleArray& frontier, BubbleArray& all, int tag, BubType, int colour) {
-    for (;;) {
-        BubbleArray next;
-        MBubble* related[6];
-        for (MBubble* b : frontier) {
-            if (MBubble::isRoundExplodeBubble(b) &&
-                !BubbleKindRegistry::has(b->getBubType(), BubbleKindTrait_LinksChain))
-                continue;
-            const int count = relatedOf(b, true, related);
-            for (int r = 0; r < count; ++r) {
-                MBubble* n = related[r];
-                if (n->hasKindTrait(BubbleKindTrait_OutOfMatchWalk) || n->isSleep() || n->isWaitExplode() != 0)
-                    continue;
-                if (n->isSelected() || !MBubble::isAttachChained(n, colour)) continue;
-                n->setSelected(true);
-                next.pushBack(n);
-                all.pushBack(n);
-                n->setExplodeTag(tag);
-            }
+    // Each ring after the first joins `all`, which holds it: plain lists carry the rings.
+    std::vector<MBubble*> ring, next;
+    MBubble* related[6];
+    const auto grow = [&](MBubble* b) {
+        if (MBubble::isRoundExplodeBubble(b) && !BubbleKindRegistry::has(b->getBubType(), BubbleKindTrait_LinksChain))
+            return;
+        const int count = relatedOf(b, true, related);
+        for (int r = 0; r < count; ++r) {
+            MBubble* n = related[r];
+            if (n->hasKindTrait(BubbleKindTrait_OutOfMatchWalk) || n->isSleep() || n->isWaitExplode() != 0) continue;
+            if (n->isSelected() || !MBubble::isAttachChained(n, colour)) continue;
+            n->setSelected(true);
+            next.push_back(n);
+            all.pushBack(n);
+            n->setExplodeTag(tag);
         }
-        frontier.clear();
+    };
+    for (MBubble* b : frontier) grow(b);
+    frontier.clear();
+    for (;;) {
         ++tag;
         if (next.empty()) return;
-        frontier = std::move(next);
+        ring.swap(next);
+        next.clear();
+        for (MBubble* b : ring) grow(b);
     }
 }
 
