@@ -16,6 +16,7 @@ namespace {
 constexpr size_t kSlabHeaderBytes = 32;
 constexpr size_t kCacheLine = 64;
 constexpr size_t kLineSlotsFrom = 256;
+constexpr size_t kLargePageBytes = size_t(2) << 20;
 
 size_t roundUp(size_t n, size_t to) {
     return (n + to - 1) / to * to;
@@ -40,15 +41,20 @@ ObjectHeap::ObjectHeap(size_t regionBytes) {
 #if ENGINE_OBJECT_HEAP_MAPS
     regionBytes = roundUp(regionBytes, kSlabBytes);
     if (regionBytes == 0) return;
-    // One slab more than asked, so the range can start on a slab boundary.
-    const size_t mappingBytes = regionBytes + kSlabBytes;
+    // Room to start the range on a large-page boundary (a slab boundary too).
+    const size_t mappingBytes = regionBytes + kLargePageBytes;
     void* mapping = mmap(nullptr, mappingBytes, PROT_READ | PROT_WRITE,
                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (mapping == MAP_FAILED) return;
     _mapping = mapping;
     _mappingBytes = mappingBytes;
-    _base = roundUp(reinterpret_cast<uintptr_t>(mapping), kSlabBytes);
+    _base = roundUp(reinterpret_cast<uintptr_t>(mapping), kLargePageBytes);
     _regionBytes = regionBytes;
+#if defined(MADV_HUGEPAGE)
+    // A scene's objects spread over megabytes: in large pages a walk over them
+    // does not miss the address cache at every few objects. A hint only.
+    madvise(reinterpret_cast<void*>(_base), _regionBytes, MADV_HUGEPAGE);
+#endif
 #else
     (void)regionBytes;
 #endif
