@@ -68,12 +68,40 @@ private:
     static inline ChildWalk* s_innermost = nullptr;
 };
 
-// Calls visit(child) for each child as a walk; out of line, so a leaf's
-// life-cycle calls stay short.
-template <class Visit>
-__attribute__((noinline)) void walkChildren(const Node* owner, Visit visit) {
+// How many children ahead a walk asks for the lines its calls will read (in
+// a large list each child's lines have left the cache since the last walk),
+// and for what those lines point to, read once they have come.
+constexpr size_t kWalkAhead = 8;
+constexpr size_t kWalkAheadOfRecord = 4;
+constexpr size_t kWalkAheadOfAction = 2;
+
+// Calls visit(child) for each child as a walk, after ahead(children, i);
+// out of line, so a leaf's life-cycle calls stay short.
+template <class Visit, class Ahead>
+__attribute__((noinline)) void walkChildren(const Node* owner, Visit visit, Ahead ahead) {
     ChildWalk children(owner);
-    for (size_t i = 0; i < children.size(); ++i) visit(children[i]);
+    for (size_t i = 0; i < children.size(); ++i) {
+        ahead(children, i);
+        visit(children[i]);
+    }
+}
+
+template <class Visit>
+void walkChildren(const Node* owner, Visit visit) {
+    walkChildren(owner, visit, [](const ChildWalk&, size_t) {});
+}
+
+// ask(child) for the child `distance` places after i, when there is one.
+template <size_t distance, class Ask>
+inline void askAhead(const ChildWalk& children, size_t i, Ask ask) {
+    if (i + distance < children.size()) ask(children[i + distance]);
+}
+
+inline void prefetchLine(const void* p) {
+    __builtin_prefetch(p);
+}
+inline void prefetchLineToWrite(const void* p) {
+    __builtin_prefetch(p, 1);
 }
 }  // namespace
 
@@ -89,9 +117,23 @@ Node::~Node() {
             std::vector<Node*> children;
             children.swap(_children);
             drawingOrderChanged();
-            for (Node* child : children) child->_parent = nullptr;
+            const size_t count = children.size();
+            for (size_t i = 0; i < count; ++i) {
+                if (i + kWalkAhead < count) prefetchLineToWrite(&children[i + kWalkAhead]->_parent);
+                children[i]->_parent = nullptr;
+            }
             transformsChanged();
-            for (Node* child : children) child->release();
+            for (size_t i = 0; i < count; ++i) {
+                if (i + kWalkAhead < count) {
+                    // The lines a plain node's end reads.
+                    const Node* next = children[i + kWalkAhead];
+                    prefetchLineToWrite(next);
+                    prefetchLine(&next->_glProgramState);
+                    prefetchLine(&next->_name);
+                    prefetchLine(&next->_glProgram);
+                }
+                children[i]->release();
+            }
         }
         ();
     }
@@ -573,9 +615,17 @@ void Node::onEnterTransitionDidFinish() {
 
 void Node::onExitTransitionDidStart() {
     if (!_children.empty()) {
-        walkChildren(this, [this](Node* child) {
-            if (child->_parent == this) child->onExitTransitionDidStart();
-        });
+        walkChildren(
+            this,
+            [this](Node* child) {
+                if (child->_parent == this) child->onExitTransitionDidStart();
+            },
+            [](const ChildWalk& children, size_t i) {
+                askAhead<kWalkAhead>(children, i, [](const Node* child) {
+                    prefetchLine(child);
+                    prefetchLine(&child->_parent);
+                });
+            });
     }
 }
 
@@ -584,9 +634,20 @@ void Node::onExit() {
     if (_running) drawingOrderChanged();
     _running = false;
     if (!_children.empty()) {
-        walkChildren(this, [this](Node* child) {
-            if (child->_parent == this && child->_running) child->onExit();
-        });
+        walkChildren(
+            this,
+            [this](Node* child) {
+                if (child->_parent == this && child->_running) child->onExit();
+            },
+            [](const ChildWalk& children, size_t i) {
+                askAhead<kWalkAhead>(children, i, [](const Node* child) {
+                    prefetchLine(child);
+                    prefetchLineToWrite(&child->_running);
+                    prefetchLine(&child->_parent);
+                    prefetchLineToWrite(&child->_actionSlot);
+                });
+                askAhead<kWalkAheadOfRecord>(children, i, ActionManager::prefetchRecordOf);
+            });
     }
 }
 
@@ -599,7 +660,19 @@ void Node::cleanup() {
             dispatcher->removeEventListenersForTarget(this);
     }
     // A child dropped during the walk is still cleaned up when its turn comes.
-    if (!_children.empty()) walkChildren(this, [](Node* child) { child->cleanup(); });
+    if (!_children.empty()) {
+        walkChildren(
+            this, [](Node* child) { child->cleanup(); },
+            [](const ChildWalk& children, size_t i) {
+                askAhead<kWalkAhead>(children, i, [](const Node* child) {
+                    prefetchLineToWrite(child);
+                    prefetchLineToWrite(&child->_cleanupCount);
+                    prefetchLine(&child->_actionSlot);
+                });
+                askAhead<kWalkAheadOfRecord>(children, i, ActionManager::prefetchRecordOf);
+                askAhead<kWalkAheadOfAction>(children, i, ActionManager::prefetchFirstActionOf);
+            });
+    }
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/2d/Node.h"
 #include "engine/base/InlineVector.h"
 #include "engine/base/ObjectHeap.h"
 #include "engine/base/Ref.h"
@@ -48,6 +49,22 @@ public:
     void resumeTargets(const std::vector<Node*>& targets);
 
     void update(float dt);
+
+    // Ask for the memory a call about target will read, ahead of it, for a
+    // walk over many nodes: its record in the manager that holds it itself,
+    // and (the record asked for a little earlier) that record's first action.
+    // Hints only: nothing changes.
+    static void prefetchRecordOf(const Node* target) {
+        if (const char* record = static_cast<const char*>(target->_actionSlot)) {
+            __builtin_prefetch(record, 1);
+            __builtin_prefetch(record + sizeof(Element) - 1, 1);
+        }
+    }
+    static void prefetchFirstActionOf(const Node* target) {
+        if (const auto* record = static_cast<const Element*>(target->_actionSlot)) {
+            if (record->actions.size() != 0) __builtin_prefetch(record->actions[0].action, 1);
+        }
+    }
 
 private:
     struct Entry {
