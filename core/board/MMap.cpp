@@ -66,11 +66,16 @@ Vec2 MMap::getDirection(Vec2 from, Vec2 to) {
 }
 
 std::vector<Vec2> MMap::getDirection2(Vec2 grid) {
+    const std::array<Vec2, 12> cells = getDirection2Cells(grid);
+    return std::vector<Vec2>(cells.begin(), cells.end());
+}
+
+std::array<Vec2, 12> MMap::getDirection2Cells(Vec2 grid) {
     const float x = grid.x, y = grid.y;
     const float b = (static_cast<int>(y) & 1) ? 0.f : 1.f;
-    return {{x - 1, y - 2},     {x, y - 2},     {x + 1, y - 2}, {x - 2 + b, y - 1},
-            {x + 1 + b, y - 1}, {x - 2, y},     {x + 2, y},     {x - 2 + b, y + 1},
-            {x + 1 + b, y + 1}, {x - 1, y + 2}, {x, y + 2},     {x + 1, y + 2}};
+    return {Vec2(x - 1, y - 2),     Vec2(x, y - 2),     Vec2(x + 1, y - 2), Vec2(x - 2 + b, y - 1),
+            Vec2(x + 1 + b, y - 1), Vec2(x - 2, y),     Vec2(x + 2, y),     Vec2(x - 2 + b, y + 1),
+            Vec2(x + 1 + b, y + 1), Vec2(x - 1, y + 2), Vec2(x, y + 2),     Vec2(x + 1, y + 2)};
 }
 
 Vec2 MMap::grid2RawLocation(Vec2 grid) {

@@ -4,6 +4,7 @@
 // layer and screen positions. Odd rows hold 11 cells, even rows 10 cells
 // shifted right by half a cell. Static operations only; the one run-time
 // input is the board's vertical offset from MBubbleMng.
+#include <array>
 #include <vector>
 
 #include "engine/base/Types.h"
@@ -60,6 +61,8 @@ public:
     static engine::Vec2 getDirection(engine::Vec2 from, engine::Vec2 to);
     // The 12 grid points at distance 2, unbounded.
     static std::vector<engine::Vec2> getDirection2(engine::Vec2 grid);
+    // The same points kept in place.
+    static std::array<engine::Vec2, 12> getDirection2Cells(engine::Vec2 grid);
 
     static engine::Vec2 grid2RawLocation(engine::Vec2 grid);
     static engine::Vec2 grid2LocationNoAdjust(engine::Vec2 grid);

@@ -28,14 +28,19 @@
 namespace {
 const engine::Vec2 kNoCell(-1.f, -1.f);
 
-// A short list of cells kept in place: the frog's candidates and its picks.
+// A short list of cells kept in place: the frog's candidates and its picks,
+// each with the bubble stored in it when the list was made (monitored ones too),
+// read while nothing on the board changes.
 struct CellList {
     static constexpr size_t kRoom = MMapDirection::Count + 12;
     engine::Vec2 cells[kRoom];
+    MBubble* bubbles[kRoom];
     size_t count = 0;
 
-    void push(const engine::Vec2& cell) {
-        if (count < kRoom) cells[count++] = cell;
+    void push(const engine::Vec2& cell, MBubble* bubble) {
+        if (count == kRoom) return;
+        cells[count] = cell;
+        bubbles[count++] = bubble;
     }
     const engine::Vec2* begin() const { return cells; }
     const engine::Vec2* end() const { return cells + count; }
@@ -45,13 +50,14 @@ struct CellList {
 // The frog's candidates on the board: the six neighbours in the board's order,
 // then the twelve cells two steps away.
 CellList candidateCells(const engine::Vec2& cell) {
+    MBubbleMng* board = MBubbleMng::getInstance();
     CellList cells;
-    const auto onBoard = [&cells](const engine::Vec2& c) {
-        if (MMap::isValidGrid(c)) cells.push(c);
+    const auto onBoard = [&cells, board](const engine::Vec2& c) {
+        if (MMap::isValidGrid(c)) cells.push(c, board->getBubbleWithGrid(c, true));
     };
     for (int i = 0; i < MMapDirection::Count; ++i)
         onBoard(MMap::gridWithDirection(cell, MMapDirection::at(i)));
-    for (const engine::Vec2& far : MMap::getDirection2(cell)) onBoard(far);
+    for (const engine::Vec2& far : MMap::getDirection2Cells(cell)) onBoard(far);
     return cells;
 }
 
@@ -78,14 +84,15 @@ engine::Vec2 spitCell(const CellList& candidates) {
     const bool ghostMode = MMapData::getInstance()->getLevelMode() == LevelGameMode_Ghost;
     const int maxY = board->getMaxYofBubbleMap();
     CellList found;
-    for (const engine::Vec2& cell : candidates) {
+    for (size_t i = 0; i < candidates.count; ++i) {
+        const engine::Vec2& cell = candidates.cells[i];
         // The cheap tests first (a full board leaves few cells free).
-        if (board->getBubbleWithGrid(cell, true)) continue;
+        if (candidates.bubbles[i]) continue;
         if (ghostMode && MMap::grid2ScreenLocation(cell).y < 620.f) continue;
         if (ghost && (cell == ghost->getGhostPos() || cell == ghost->getGhostDesPos())) continue;
         if (!MBubble::isViewScreenInByGrid(cell, maxY)) continue;
         if (!board->hasAroundBubble(cell, false)) continue;
-        found.push(cell);
+        found.push(cell, nullptr);
     }
     if (found.empty()) return kNoCell;
     return found.cells[static_cast<size_t>(drawChoice(found.count))];
@@ -96,14 +103,18 @@ engine::Vec2 leapCell(const CellList& candidates, std::vector<MBubble*>& bornThi
     MBubbleMng* board = MBubbleMng::getInstance();
     const int maxY = board->getMaxYofBubbleMap();
     CellList found;
-    for (const engine::Vec2& cell : candidates) {
+    for (size_t i = 0; i < candidates.count; ++i) {
+        const engine::Vec2& cell = candidates.cells[i];
         if (!MBubble::isViewScreenInByGrid(cell, maxY)) continue;
-        if (MAttachFrog::isCanJump(board->getBubbleWithGrid(cell, false), bornThisTurn)) found.push(cell);
+        // A monitored bubble is not one to leap onto.
+        MBubble* b = candidates.bubbles[i];
+        if (b && b->isMonitor()) b = nullptr;
+        if (MAttachFrog::isCanJump(b, bornThisTurn)) found.push(cell, b);
     }
     if (found.empty()) return kNoCell;
-    const engine::Vec2 cell = found.cells[static_cast<size_t>(drawChoice(found.count))];
-    bornThisTurn.push_back(board->getBubbleWithGrid(cell, false));
-    return cell;
+    const size_t pick = static_cast<size_t>(drawChoice(found.count));
+    bornThisTurn.push_back(found.bubbles[pick]);
+    return found.cells[pick];
 }
 }  // namespace
 
