@@ -114,6 +114,7 @@ public:
     void insert(const K& key, T* object) {
         static_assert(std::is_base_of<engine::Ref, T>::value, "holds engine objects only");
         noteWrite(key, false);
+        ++s_inserts;
         if (object) object->retain();
         T* old = nullptr;
         if (isFlatKey(key)) {
@@ -202,6 +203,9 @@ public:
     // The count of write calls (insert, empty, erase, clear) made to every map
     // of this type: while it stands still, no such map has changed.
     static unsigned long writes() { return s_writes; }
+    // The count of insert calls made to every map of this type: the only way an
+    // object comes into one.
+    static unsigned long inserts() { return s_inserts; }
     // Calls f(key) for the key of every write after write number from, oldest
     // first, while f answers true; false when f said no, a clear came, or the
     // log no longer reaches back.
@@ -364,6 +368,7 @@ private:
     };
     static constexpr unsigned long kWriteLog = 16;
     static inline unsigned long s_writes = 0;
+    static inline unsigned long s_inserts = 0;
     static inline WrittenKey s_written[kWriteLog] = {};
     Map _sparse;
     std::vector<T*> _flat;

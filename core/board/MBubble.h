@@ -295,8 +295,13 @@ public:
 
     // ---- flags -----------------------------------------------------------------------
     bool isValid() const { return _valid; }
-    void setSelected(bool v) { _selected = v; }
+    void setSelected(bool v) {
+        _selected = v;
+        s_selectedMarks += v;
+    }
     bool isSelected() const { return _selected; }
+    // How many marks any bubble took so far: while it stands, no bubble took one.
+    static unsigned long selectedMarks() { return s_selectedMarks; }
     // Whether address is one of this bubble's anchor fields (the address a
     // counted write of it names).
     bool holdsAnchorField(std::uintptr_t address) const {
@@ -492,6 +497,7 @@ protected:
     BubbleField<MBubbleAttach*> _attachHolder = nullptr;  // a child of the bubble once made; retained
     BubbleField<bool> _valid = false;
     bool _selected = false;
+    static inline unsigned long s_selectedMarks = 0;
     BubbleField<bool> _exploded = false;
     BubbleField<bool> _monitor = false;
     bool _asleep = false;

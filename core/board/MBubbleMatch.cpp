@@ -65,7 +65,7 @@ float MBubble::validate(float delay, bool force) {
     _valid = true;
     const engine::Vec2 cell = gridLocation();
     board->clearSelected();
-    _selected = true;
+    setSelected(true);
     BubbleArray chain{this};
     BubbleArray frontier{this};
     _explodeTag = 0;
@@ -336,7 +336,7 @@ void MBubble::amx_disappear_callback(float delay) {
 float MBubble::afterExplodeStrike() {
     MBubbleMng* board = MBubbleMng::getInstance();
     board->clearSelected();
-    _selected = true;
+    setSelected(true);
     BubbleArray list = getRelatedMBubblesStrike(true, true);
     float total = 0.f;
     bool skipPollution = false;
@@ -677,7 +677,7 @@ float MBubble::checkWaitState(float delay) {
 
 BubbleArray MBubble::getShootAnimArray() {
     MBubbleMng::getInstance()->clearSelected();
-    _selected = true;
+    setSelected(true);
     MBubbleMng* board = MBubbleMng::getInstance();
     BubbleArray out(10);
     MBubble* related[6];
@@ -729,7 +729,7 @@ void MBubble::shootAnim(const BubbleArray& bubbles) {
 void MBubble::bounceBouble() {
     MBubbleMng* board = MBubbleMng::getInstance();
     board->clearSelected();
-    _selected = true;
+    setSelected(true);
     BubbleArray rings(10);
     BubbleArray first = getRelatedMBubbles(true, true);
     for (MBubble* b : first) {

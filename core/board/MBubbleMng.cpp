@@ -187,18 +187,38 @@ void MBubbleMng::removeAllBubbleFromLayer() {
     }
 }
 
+bool MBubbleMng::boardUnmarked() const {
+    return _unmarked.none && _unmarked.marks == MBubble::selectedMarks() && _unmarked.inserts == BubbleMap::inserts();
+}
+
+void MBubbleMng::noteCleared(bool marksLeft) {
+    _unmarked = {MBubble::selectedMarks(), BubbleMap::inserts(), !marksLeft};
+}
+
 void MBubbleMng::clearSelected() {
-    _bubbleMap.forEachObject([](MBubble* b) {
-        if (b->isValid() || b->isMonitor()) b->setSelected(false);
+    if (boardUnmarked()) return;
+    bool left = false;
+    _bubbleMap.forEachObject([&left](MBubble* b) {
+        if (b->isValid() || b->isMonitor())
+            b->setSelected(false);
+        else
+            left |= b->isSelected();
     });
+    noteCleared(left);
 }
 
 bool MBubbleMng::clearSelectedSeeingCovers() {
-    bool covers = false;
-    _bubbleMap.forEachObject([&covers](MBubble* b) {
-        if (b->isValid() || b->isMonitor()) b->setSelected(false);
-        covers |= b->hasKindTrait(BubbleKindTrait_CoverCell);
+    const auto cover = [](const MBubble* b) { return b->hasKindTrait(BubbleKindTrait_CoverCell); };
+    if (boardUnmarked()) return _bubbleMap.anyObject(cover);
+    bool covers = false, left = false;
+    _bubbleMap.forEachObject([&](MBubble* b) {
+        if (b->isValid() || b->isMonitor())
+            b->setSelected(false);
+        else
+            left |= b->isSelected();
+        covers |= cover(b);
     });
+    noteCleared(left);
     return covers;
 }
 

@@ -361,6 +361,15 @@ private:
 
     // clearSelected in the same pass answering whether the board holds a covered cell.
     bool clearSelectedSeeingCovers();
+    // Whether no bubble of the board is marked, known without looking: since a
+    // clear that left none marked, no bubble took a mark and none came onto the board.
+    bool boardUnmarked() const;
+    void noteCleared(bool marksLeft);
+    struct Unmarked {
+        unsigned long marks = 0, inserts = 0;
+        bool none = false;
+    };
+    Unmarked _unmarked;
     // Scratch of the anchor walk, kept between calls.
     std::vector<MBubble*> _anchorWork;
     std::vector<int> _anchorFound, _anchorWebs;

@@ -1,4 +1,6 @@
 // Neighbour, chain, ring and empty-cell queries on drawn boards.
+#include <functional>
+
 #include "BoardFixture.h"
 #include "components/Bubbles/MHideBubble.h"
 
@@ -50,6 +52,95 @@ TEST_F(BoardQueriesTest, RingsByTagAndTheSwitchedOffNeverJoin) {
     for (MBubble* b : all) tags.push_back(b->getExplodeTag());
     EXPECT_EQ(tags, (std::vector<int>{-1, 1, 2, 3, 4})) << "ring k gets tag k";
     EXPECT_TRUE(frontier.empty());
+}
+
+// A clear takes the mark of every valid or monitored bubble on the board however
+// the mark came since the last clear (an invalid bubble's mark stays), also when
+// the clear before it found nothing to take.
+TEST_F(BoardQueriesTest, EachClearTakesEveryMarkThatCameSinceTheLastOne) {
+    struct Case {
+        const char* what;
+        std::function<MBubble*()> before;  // before the first clear: the bubble judged
+        std::function<void(MBubble*)> between;
+        bool marked;  // after the second clear
+    };
+    const auto markedInvalid = [] {
+        MBubble* b = at(2, 1);
+        b->setIsValid(false);
+        b->setSelected(true);
+        return b;
+    };
+    const auto offBoardMarked = [] {
+        MBubble* b = MBubble::create(-1, 1);
+        b->setIsValid(true);
+        b->setSelected(true);
+        b->retain();
+        return b;
+    };
+    const Case cases[] = {
+        {"a valid bubble marked after the clear", [] { return at(2, 1); },
+         [](MBubble* b) { b->setSelected(true); }, false},
+        {"an invalid bubble's mark, nothing between", markedInvalid, [](MBubble*) {}, true},
+        {"an invalid marked bubble made valid", markedInvalid, [](MBubble* b) { b->setIsValid(true); }, false},
+        {"an invalid marked bubble monitored", markedInvalid, [](MBubble* b) { b->setIsMonitor(true); }, false},
+        {"a bubble marked off the board put on it", offBoardMarked,
+         [](MBubble* b) {
+             board()->putBubbleInGrid(b, cell(3, 1), false);
+             b->release();
+         },
+         false},
+        {"a marked bubble put on the board after a bubble left it", offBoardMarked,
+         [](MBubble* b) {
+             board()->deleteBubbleWithLayer(cell(1, 1));
+             board()->clearSelected();
+             board()->putBubbleInGrid(b, cell(3, 1), false);
+             b->release();
+         },
+         false},
+        {"the marks of a chain search", [] { return at(1, 1); },
+         [](MBubble*) { board()->getChainedBubbles(cell(1, 1), 2); }, false},
+    };
+    for (const Case& c : cases) {
+        loadBoard({" . . . . . . . . . .", ". R R . . . . . . . .", " . . . . . . . . . ."});
+        MBubble* judged = c.before();
+        board()->clearSelected();
+        board()->clearSelected();
+        c.between(judged);
+        board()->clearSelected();
+        EXPECT_EQ(judged->isSelected(), c.marked) << c.what;
+        board()->getBubbleMap().forEachObject([&](MBubble* b) {
+            EXPECT_FALSE(b->isSelected() && (b->isValid() || b->isMonitor())) << c.what;
+        });
+    }
+}
+
+// The rings a landing shakes: the bubbles around the landed one, ring by ring
+// outward (tags 12, 9, 6, 3), each once, past gaps and an invalid bubble; only
+// they and the landed bubble keep a mark.
+TEST_F(BoardQueriesTest, LandingRingsTagTheBubblesAroundOutward) {
+    loadBoard({" R R R R R R R R R R",
+               "R R R R R R R R R R R",
+               " R R . R R R R R R R",
+               "R R R . R R R R R R R",
+               " R R R R R R R R R R",
+               "R R R R R R R R R R R"});
+    at(6, 3)->setIsValid(false);
+    board()->clearSelected();
+    MBubble* landed = at(4, 2);
+    const BubbleArray rings = landed->getShootAnimArray();
+    std::string tags;
+    for (MBubble* b : rings) tags += std::to_string(b->getTag()) + " ";
+    EXPECT_EQ(cellsOf(rings),
+              "(4,1) (5,1) (3,2) (5,2) (4,3) (5,3) "
+              "(3,0) (4,0) (3,1) (5,0) (6,1) (6,2) (3,4) (4,4) (5,4) "
+              "(2,0) (2,1) (6,0) (7,1) (7,2) (7,3) (2,4) (3,5) (4,5) (5,5) (6,4) (6,5) "
+              "(1,0) (1,1) (1,2) (7,0) (8,1) (8,2) (8,3) (7,4) (2,3) (1,4) (2,5) (7,5)");
+    EXPECT_EQ(tags, "12 12 12 12 12 12 9 9 9 9 9 9 9 9 9 6 6 6 6 6 6 6 6 6 6 6 6 3 3 3 3 3 3 3 3 3 3 3 3 ");
+    std::string others;
+    board()->getBubbleMap().forEachObject([&](MBubble* b) {
+        if (b->isSelected() && b != landed && !rings.contains(b)) others += cellsOf(BubbleArray{b});
+    });
+    EXPECT_EQ(others, "") << "marked outside the rings";
 }
 
 TEST_F(BoardQueriesTest, NeighboursCountABigBubbleOnce) {
