@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "CoreFunc.h"
@@ -682,24 +683,26 @@ BubbleArray MBubble::getShootAnimArray() {
     BubbleArray out(10);
     MBubble* related[6];
     // The rings hold board bubbles only while nothing runs: no references needed.
-    std::vector<MBubble*> ring, next, outer;
-    for (auto* list : {&ring, &next, &outer}) list->reserve(32);
+    // A bubble is marked as it joins the next ring, so the neighbours of the
+    // ring's later bubbles leave it out: each ring lists its bubbles once.
+    std::vector<MBubble*> ring, outer;
+    for (auto* list : {&ring, &outer}) list->reserve(32);
     for (int i = 0, count = board->relatedOf(this, true, related); i < count; ++i) ring.push_back(related[i]);
-    for (int tag : {12, 9, 6, 3}) {
-        next.clear();
+    constexpr int kTags[] = {12, 9, 6, 3};
+    for (const int tag : kTags) {
         for (MBubble* b : ring) {
-            if (b->isSelected()) continue;
             b->setSelected(true);
             b->setTag(tag);
             out.pushBack(b);
-            next.push_back(b);
         }
+        // The ring past the last is never shaken: not looked for.
+        if (tag == kTags[std::size(kTags) - 1]) break;
         outer.clear();
-        for (MBubble* b : next) {
-            const int count = board->relatedOf(b, true, related);
-            for (int i = 0; i < count; ++i)
-                if (!related[i]->isSelected() && std::find(outer.begin(), outer.end(), related[i]) == outer.end())
-                    outer.push_back(related[i]);
+        for (MBubble* b : ring) {
+            for (int i = 0, count = board->relatedOf(b, true, related); i < count; ++i) {
+                related[i]->setSelected(true);
+                outer.push_back(related[i]);
+            }
         }
         ring.swap(outer);
     }
