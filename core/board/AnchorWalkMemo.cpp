@@ -57,9 +57,7 @@ bool AnchorWalkMemo::markKept(const CustomMap<int, MBubble>* map) const {
     if (_readable) {
         // The cells cannot have lost their bubbles without a write; checked anyway.
         if (!map) return false;
-        MBubble* const* flat = map->flatObjects();
-        const size_t flatSize = map->flatSize();
-        const auto at = [&](int k) { return static_cast<size_t>(k) < flatSize ? flat[k] : map->at(k); };
+        const auto at = map->reader();
         for (const int k : _foundKeys)
             if (!at(k)) return false;
         for (const int k : _foundKeys) at(k)->setSelected(true);

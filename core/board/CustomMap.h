@@ -311,11 +311,22 @@ public:
             if (it->second) return it->first + K(1);
         return static_cast<K>(_objectsEnd);
     }
-    // The objects of keys 0 to flatSize() - 1 by key (an empty key holds none),
-    // for reading many keys in a row; a key past them is read through at().
-    // Good until the next write.
-    T* const* flatObjects() const { return _flat.data(); }
-    size_t flatSize() const { return _flat.size(); }
+    // Reads many keys in a row as at() does, with the flat run's place read
+    // once (a key past it goes through at()). Good until the next write.
+    class Reader {
+    public:
+        explicit Reader(const CustomMap& map) : _map(map), _flat(map._flat.data()), _size(map._flat.size()) {}
+        T* operator()(const K& key) const {
+            const size_t i = static_cast<size_t>(key);
+            return i < _size ? _flat[i] : _map.at(key);
+        }
+
+    private:
+        const CustomMap& _map;
+        T* const* _flat;
+        size_t _size;
+    };
+    Reader reader() const { return Reader(*this); }
     // The object under the greatest key that holds one; none when all are empty.
     T* lastObject() const {
         auto it = _sparse.rbegin();

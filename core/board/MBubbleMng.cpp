@@ -188,37 +188,36 @@ void MBubbleMng::removeAllBubbleFromLayer() {
 }
 
 bool MBubbleMng::boardUnmarked() const {
-    return _unmarked.none && _unmarked.marks == MBubble::selectedMarks() && _unmarked.inserts == BubbleMap::inserts();
+    return _unmarked.none && _unmarked.marks == MBubble::selectedMarks() &&
+           _unmarked.inserts == BubbleMap::inserts();
 }
 
 void MBubbleMng::noteCleared(bool marksLeft) {
     _unmarked = {MBubble::selectedMarks(), BubbleMap::inserts(), !marksLeft};
 }
 
-void MBubbleMng::clearSelected() {
-    if (boardUnmarked()) return;
+template <class See>
+void MBubbleMng::clearMarksSeeing(See&& see) {
     bool left = false;
-    _bubbleMap.forEachObject([&left](MBubble* b) {
-        if (b->isValid() || b->isMonitor())
-            b->setSelected(false);
-        else
-            left |= b->isSelected();
-    });
-    noteCleared(left);
-}
-
-bool MBubbleMng::clearSelectedSeeingCovers() {
-    const auto cover = [](const MBubble* b) { return b->hasKindTrait(BubbleKindTrait_CoverCell); };
-    if (boardUnmarked()) return _bubbleMap.anyObject(cover);
-    bool covers = false, left = false;
     _bubbleMap.forEachObject([&](MBubble* b) {
         if (b->isValid() || b->isMonitor())
             b->setSelected(false);
         else
             left |= b->isSelected();
-        covers |= cover(b);
+        see(b);
     });
     noteCleared(left);
+}
+
+void MBubbleMng::clearSelected() {
+    if (!boardUnmarked()) clearMarksSeeing([](MBubble*) {});
+}
+
+bool MBubbleMng::clearSelectedSeeingCovers() {
+    const auto cover = [](const MBubble* b) { return b->hasKindTrait(BubbleKindTrait_CoverCell); };
+    if (boardUnmarked()) return _bubbleMap.anyObject(cover);
+    bool covers = false;
+    clearMarksSeeing([&](const MBubble* b) { covers |= cover(b); });
     return covers;
 }
 
@@ -332,7 +331,8 @@ void MBubbleMng::useUndo() {
     if (engine::Node* layer = _bubbleLayer.get()) layer->setPosition(_undoPosition);
 }
 
-// ---- level set-up -------------------------------------------------------------------------------------------
+// ---- level set-up
+// -------------------------------------------------------------------------------------------
 
 void MBubbleMng::fillBoard(engine::Node* layer, BubbleMap* map) {
     _bubbleLayer = layer;
@@ -366,7 +366,8 @@ void MBubbleMng::fillBoardWithLayoutLines(engine::Node* layer, BubbleMap* map) {
 
 void MBubbleMng::configUI(engine::Node* layer, BubbleMap* map) {
     // The bottom-line mark, when the art has it.
-    engine::SpriteFrame* mark = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("_guandixian.png");
+    engine::SpriteFrame* mark =
+        engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("_guandixian.png");
     if (mark && layer) {
         engine::Sprite* line = engine::Sprite::createWithSpriteFrame(mark);
         line->setAnchorPoint(engine::Vec2(0.5f, 0.f));
@@ -390,10 +391,12 @@ void MBubbleMng::configUIGhost(engine::Node* layer, BubbleMap* map) {
     _bottomLine = 620.f;
     const float height = gameAreaHeight();
     const engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
-    const float design = view ? view->getDesignResolutionSize().height : engine::Director::getInstance()->getWinSize().height;
+    const float design =
+        view ? view->getDesignResolutionSize().height : engine::Director::getInstance()->getWinSize().height;
     _minHeight = design * 0.9f;
     const float top = getTopYofBubbleLayer();
-    const float distance = _bottomLine - _minLine < _minHeight ? _minHeight - 0.6f * height : top - 0.6f * height;
+    const float distance =
+        _bottomLine - _minLine < _minHeight ? _minHeight - 0.6f * height : top - 0.6f * height;
     startOpeningMove(0.6f * height, 0.6f, distance);
     if (ghost) ghost->addGhost();
 }
@@ -440,7 +443,8 @@ void MBubbleMng::afterConfigUI() {
     initWoodenFrame();
 }
 
-// ---- sounds ----------------------------------------------------------------------------------------------------
+// ---- sounds
+// ----------------------------------------------------------------------------------------------------
 
 int MBubbleMng::getSoundIndex() {
     const int n = _soundCounter % 4 + 1;

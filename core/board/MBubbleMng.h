@@ -365,6 +365,9 @@ private:
     // clear that left none marked, no bubble took a mark and none came onto the board.
     bool boardUnmarked() const;
     void noteCleared(bool marksLeft);
+    // The clear's one pass, showing see(b) every stored bubble too.
+    template <class See>
+    void clearMarksSeeing(See&& see);
     struct Unmarked {
         unsigned long marks = 0, inserts = 0;
         bool none = false;

@@ -41,7 +41,8 @@ namespace {
 constexpr int kDy[6] = {-1, -1, 0, 0, 1, 1};
 constexpr int kDx[2][6] = {{0, 1, -1, 1, 0, 1}, {-1, 0, -1, 1, -1, 0}};
 // Whether the neighbour's row is odd (only odd rows have an eleventh column).
-constexpr bool kOddRow[2][6] = {{true, true, false, false, true, true}, {false, false, true, true, false, false}};
+constexpr bool kOddRow[2][6] = {{true, true, false, false, true, true},
+                                {false, false, true, true, false, false}};
 
 // The cell in direction i of the cell at index (index >= 0), or -1 where the
 // board has none.
@@ -79,7 +80,8 @@ std::vector<NeighbourCells> s_neighbourTable;
 
 // neighbourCell of the six directions, from a table filled as far as asked.
 inline NeighbourCells neighbourCells(int index) {
-    if (static_cast<size_t>(index) < s_neighbourTable.size()) return s_neighbourTable[static_cast<size_t>(index)];
+    if (static_cast<size_t>(index) < s_neighbourTable.size())
+        return s_neighbourTable[static_cast<size_t>(index)];
     return neighbourCellsPastTable(index);
 }
 
@@ -91,12 +93,11 @@ void visitRelated(const MBubbleMng& board, const MBubble* b, bool excludeMonitor
     const int index = b->getIndex();
     if (index < 0) return;
     const BubbleMap& map = board.getBubbleMap();
-    MBubble* const* flat = map.flatObjects();
-    const size_t flatSize = map.flatSize();
+    const auto read = map.reader();
     const NeighbourCells cells = neighbourCells(index);
     for (const int at : cells) {
         if (at < 0) continue;
-        MBubble* n = static_cast<size_t>(at) < flatSize ? flat[at] : map.at(at);
+        MBubble* n = read(at);
         if (!n) continue;
         if (kCovers && n->hasKindTrait(BubbleKindTrait_CoverCell)) {
             n = board.getHeadBubbleWithGrid(MMap::index2Grid(at));
@@ -127,7 +128,8 @@ constexpr int kTopRowKeys = 11;
 
 // Whether the anchor walk takes b when it meets it from a marked neighbour.
 bool anchorsThrough(const MBubble* b, bool includeMonitored) {
-    return (b->isValid() && b->isWaitExplode() == 0) || (includeMonitored && b->isMonitor() && !b->isExplode());
+    return (b->isValid() && b->isWaitExplode() == 0) ||
+           (includeMonitored && b->isMonitor() && !b->isExplode());
 }
 }  // namespace
 
@@ -140,9 +142,11 @@ void MBubbleMng::markAnchored(bool includeMonitored, const MBubble* stopAt, bool
     bool covered = false;
     if (replay && !s_checkAnchorReplays) {
         clearSelected();
-        if (same ? _anchorMemo.replay(includeMonitored, &_bubbleMap) : _anchorMemo.replayAfterWrites(_bubbleMap))
+        if (same ? _anchorMemo.replay(includeMonitored, &_bubbleMap)
+                 : _anchorMemo.replayAfterWrites(_bubbleMap))
             return;
-        covered = _bubbleMap.anyObject([](const MBubble* b) { return b->hasKindTrait(BubbleKindTrait_CoverCell); });
+        covered =
+            _bubbleMap.anyObject([](const MBubble* b) { return b->hasKindTrait(BubbleKindTrait_CoverCell); });
     } else {
         covered = clearSelectedSeeingCovers();
     }
@@ -198,7 +202,8 @@ bool MBubbleMng::anchorMarksStand(bool includeMonitored) const {
     if (!memo.keptFor(includeMonitored) || !memo.cellsReadable()) return false;
     const AnchorWalkMemo::Key& kept = memo.key();
     // Of the attachments the walk reads only whether a bubble has a web.
-    if (!CustomMap<int, MAttach>::writesSince(kept.attachMaps, [](int type) { return type != AttachType_Hang; }))
+    if (!CustomMap<int, MAttach>::writesSince(kept.attachMaps,
+                                              [](int type) { return type != AttachType_Hang; }))
         return false;
     constexpr size_t kLog = AnchorWrites::kLog;
     int cells[kLog];
@@ -331,7 +336,8 @@ BubbleArray growChain(MBubbleMng* board, const engine::Vec2& cell, Joins joins, 
 BubbleArray MBubbleMng::getChainedBubbles(const engine::Vec2& cell, int colour) {
     clearSelected();
     return growChain(
-        this, cell, [colour](MBubble* n) {
+        this, cell,
+        [colour](MBubble* n) {
             return !n->hasKindTrait(BubbleKindTrait_OutOfColourSearch) && MBubble::isAttachChained(n, colour);
         },
         [](MBubble*, MBubble*) {});
@@ -348,17 +354,20 @@ BubbleArray MBubbleMng::getChainedBubblesNull(const engine::Vec2& cell, BubType 
     return out;
 }
 
-void MBubbleMng::getChainedBubblesByTag(BubbleArray& frontier, BubbleArray& all, int tag, BubType, int colour) {
+void MBubbleMng::getChainedBubblesByTag(BubbleArray& frontier, BubbleArray& all, int tag, BubType,
+                                        int colour) {
     // Each ring after the first joins `all`, which holds it: plain lists carry the rings.
     std::vector<MBubble*> ring, next;
     MBubble* related[6];
     const auto grow = [&](MBubble* b) {
-        if (MBubble::isRoundExplodeBubble(b) && !BubbleKindRegistry::has(b->getBubType(), BubbleKindTrait_LinksChain))
+        if (MBubble::isRoundExplodeBubble(b) &&
+            !BubbleKindRegistry::has(b->getBubType(), BubbleKindTrait_LinksChain))
             return;
         const int count = relatedOf(b, true, related);
         for (int r = 0; r < count; ++r) {
             MBubble* n = related[r];
-            if (n->hasKindTrait(BubbleKindTrait_OutOfMatchWalk) || n->isSleep() || n->isWaitExplode() != 0) continue;
+            if (n->hasKindTrait(BubbleKindTrait_OutOfMatchWalk) || n->isSleep() || n->isWaitExplode() != 0)
+                continue;
             if (n->isSelected() || !MBubble::isAttachChained(n, colour)) continue;
             n->setSelected(true);
             next.push_back(n);
@@ -379,11 +388,14 @@ void MBubbleMng::getChainedBubblesByTag(BubbleArray& frontier, BubbleArray& all,
 
 BubbleArray MBubbleMng::getChainedBubbles2(const engine::Vec2& cell, int colour) {
     return growChain(
-        this, cell, [colour](MBubble* n) { return MBubble::isAttachChained(n, colour); }, [](MBubble*, MBubble*) {});
+        this, cell, [colour](MBubble* n) { return MBubble::isAttachChained(n, colour); },
+        [](MBubble*, MBubble*) {});
 }
 
 std::vector<MBubble*> MBubbleMng::getBubblesChained(const engine::Vec2& cell, int) {
-    return growChain(this, cell, [](MBubble*) { return true; }, [](MBubble*, MBubble*) {}).data();
+    return growChain(
+               this, cell, [](MBubble*) { return true; }, [](MBubble*, MBubble*) {})
+        .data();
 }
 
 float MBubbleMng::getChainedSameColor(const engine::Vec2& cell, BubType, int colour) {
@@ -425,7 +437,8 @@ int wholeCellIndex(int x, int y) {
 }
 }  // namespace
 
-void MBubbleMng::getAroundBubblesSpecific(const engine::Vec2& cell, int radius, std::vector<MBubble*>& out) const {
+void MBubbleMng::getAroundBubblesSpecific(const engine::Vec2& cell, int radius,
+                                          std::vector<MBubble*>& out) const {
     if (radius < 1) return;
     static const engine::Vec2 kWalk[6] = {MMapDirection::BottomRight, MMapDirection::BottomLeft,
                                           MMapDirection::Left,        MMapDirection::TopLeft,
@@ -452,7 +465,8 @@ void MBubbleMng::getAroundBubblesSpecific(const engine::Vec2& cell, int radius, 
     }
 }
 
-void MBubbleMng::getAroundBubbles(const engine::Vec2& cell, int n, std::vector<std::vector<MBubble*>>& out) const {
+void MBubbleMng::getAroundBubbles(const engine::Vec2& cell, int n,
+                                  std::vector<std::vector<MBubble*>>& out) const {
     for (int i = 1; i <= n; ++i) {
         out.emplace_back();
         getAroundBubblesSpecific(cell, i, out.back());
@@ -538,8 +552,8 @@ engine::Vec2 MBubbleMng::dropAttachBubble(BubType kind) {
     if (found.empty()) return engine::Vec2();
     found.erase(std::remove_if(found.begin(), found.end(),
                                [&](const engine::Vec2& cell) {
-                                   return MMap::grid2ScreenLocation(cell).y < _bottomLine || isGhostCell(cell) ||
-                                          cell.y <= 1.f;
+                                   return MMap::grid2ScreenLocation(cell).y < _bottomLine ||
+                                          isGhostCell(cell) || cell.y <= 1.f;
                                }),
                 found.end());
     if (found.empty()) return engine::Vec2(-1.f, -1.f);
