@@ -45,6 +45,9 @@ protected:
 };
 
 // An action with a known duration (seconds).
+// Slack of stepped time: an elapsed time this close below an end counts as there.
+constexpr float kActionTimeSlack = 1e-5f;
+
 class FiniteTimeAction : public Action {
 public:
     float getDuration() const { return _duration; }

@@ -116,60 +116,18 @@ Sequence* Sequence::reverse() const {
 
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    _finished = 0;
-    _running = -1;
+    _run.restart();
 }
 
 void Sequence::stop() {
-    if (_running >= 0) _actions[static_cast<size_t>(_running)]->stop();
-    _running = -1;
+    _run.stop([this](size_t i) { return _actions[i]; });
     ActionInterval::stop();
 }
 
 void Sequence::update(float time) {
-    Node* target = _target;
-    if (!target) return;
-    const size_t n = _actions.size();
-    const float now = time >= 1.f ? _duration : time * _duration;
-    // The child that holds `now`: the first whose end lies ahead.
-    size_t current = n;
-    if (time < 1.f) {
-        for (size_t i = 0; i < n; ++i) {
-            if (now + kActionTimeSlack < _ends[i]) {
-                current = i;
-                break;
-            }
-        }
-    }
-    if (current < _finished) {
-        // Time ran backwards (an easing overshoot): start that child afresh.
-        if (_running >= 0) _actions[static_cast<size_t>(_running)]->stop();
-        _running = -1;
-        _finished = current;
-    }
-    while (_finished < current) {
-        FiniteTimeAction* a = _actions[_finished];
-        if (_running != static_cast<int>(_finished)) {
-            a->startWithTarget(target);
-            _running = static_cast<int>(_finished);
-        }
-        a->update(1.f);
-        // A child may stop the whole sequence (a removal, a cleanup).
-        if (!_target) return;
-        a->stop();
-        _running = -1;
-        ++_finished;
-    }
-    if (current < n) {
-        FiniteTimeAction* a = _actions[current];
-        if (_running != static_cast<int>(current)) {
-            a->startWithTarget(target);
-            _running = static_cast<int>(current);
-        }
-        const float begin = current == 0 ? 0.f : _ends[current - 1];
-        const float d = a->getDuration();
-        a->update(d > 0.f ? std::clamp((now - begin) / d, 0.f, 1.f) : 1.f);
-    }
+    _run.update(
+        *this, time, _duration, _actions.size(), [this](size_t i) { return _ends[i]; },
+        [this](size_t i) { return _actions[i]; }, [](size_t) {});
 }
 
 // ---- Spawn -------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/actions/StepRun.h"
 #include "engine/base/InlineVector.h"
 #include "engine/base/Types.h"
 
@@ -30,9 +31,6 @@ protected:
     float _elapsed = 0.f;
     bool _stepped = false;
 };
-
-// Slack of stepped time: an elapsed time this close below an end counts as there.
-constexpr float kActionTimeSlack = 1e-5f;
 
 class DelayTime : public ActionInterval {
 public:
@@ -68,9 +66,7 @@ protected:
 
     ActionList _actions;
     InlineVector<float, 2> _ends;
-    // Children before _finished are done; _running is started and not done (or -1).
-    size_t _finished = 0;
-    int _running = -1;
+    StepRun _run;
 };
 
 class Spawn : public ActionInterval {

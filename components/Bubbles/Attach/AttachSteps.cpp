@@ -68,64 +68,19 @@ AttachSteps* AttachSteps::clone() const {
 
 void AttachSteps::startWithTarget(engine::Node* target) {
     ActionInterval::startWithTarget(target);
-    _finished = 0;
-    _running = -1;
+    _run.restart();
 }
 
 void AttachSteps::stop() {
-    if (_running >= 0) at(static_cast<size_t>(_running)).action->stop();
-    _running = -1;
+    _run.stop([this](size_t i) { return at(i).action; });
     ActionInterval::stop();
 }
 
 void AttachSteps::update(float time) {
-    engine::Node* target = _target;
-    if (!target) return;
-    const size_t n = _count;
-    const float now = time >= 1.f ? _duration : time * _duration;
-    // The step that holds `now`: the first whose end lies ahead.
-    size_t current = n;
-    if (time < 1.f) {
-        for (size_t i = 0; i < n; ++i) {
-            if (now + engine::kActionTimeSlack < at(i).end) {
-                current = i;
-                break;
-            }
-        }
-    }
-    if (current < _finished) {
-        // Time ran backwards (an easing overshoot): start that step afresh.
-        if (_running >= 0) at(static_cast<size_t>(_running)).action->stop();
-        _running = -1;
-        _finished = current;
-    }
-    while (_finished < current) {
-        Step& step = at(_finished);
-        if (step.action) {
-            if (_running != static_cast<int>(_finished)) {
-                step.action->startWithTarget(target);
-                _running = static_cast<int>(_finished);
-            }
-            step.action->update(1.f);
-            // A step may stop the whole run (a removal, a cleanup).
-            if (!_target) return;
-            step.action->stop();
-            _running = -1;
-        } else if (step.function) {
-            step.function();
-            if (!_target) return;
-        }
-        ++_finished;
-    }
-    // A call takes no time, so the step holding `now` is a wait or an action.
-    if (current < n && at(current).action) {
-        engine::FiniteTimeAction* a = at(current).action;
-        if (_running != static_cast<int>(current)) {
-            a->startWithTarget(target);
-            _running = static_cast<int>(current);
-        }
-        const float begin = current == 0 ? 0.f : at(current - 1).end;
-        const float d = a->getDuration();
-        a->update(d > 0.f ? std::clamp((now - begin) / d, 0.f, 1.f) : 1.f);
-    }
+    _run.update(
+        *this, time, _duration, _count, [this](size_t i) { return at(i).end; },
+        [this](size_t i) { return at(i).action; },
+        [this](size_t i) {
+            if (at(i).function) at(i).function();
+        });
 }

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/actions/StepRun.h"
 
 class AttachSteps : public engine::ActionInterval {
 public:
@@ -48,7 +49,5 @@ private:
     alignas(Step) unsigned char _room[kRoom * sizeof(Step)];
     size_t _count = 0;
     float _total = 0.f;
-    // Steps before _finished are done; _running is the started action not done (or -1).
-    size_t _finished = 0;
-    int _running = -1;
+    engine::StepRun _run;
 };
