@@ -752,8 +752,7 @@ MBubble* MBubbleFactory::create(BubColor colour) {
     return MBubble::create(-2, colour);
 }
 
-// ---- registration
-// ----------------------------------------------------------------------------------------------
+// ---- registration -------------------------------------------------------------------------------
 
 namespace {
 MBubble* createNormal(const BubbleLoadArgs& args) {

@@ -331,8 +331,7 @@ void MBubbleMng::useUndo() {
     if (engine::Node* layer = _bubbleLayer.get()) layer->setPosition(_undoPosition);
 }
 
-// ---- level set-up
-// -------------------------------------------------------------------------------------------
+// ---- level set-up -------------------------------------------------------------------------------
 
 void MBubbleMng::fillBoard(engine::Node* layer, BubbleMap* map) {
     _bubbleLayer = layer;
@@ -443,8 +442,7 @@ void MBubbleMng::afterConfigUI() {
     initWoodenFrame();
 }
 
-// ---- sounds
-// ----------------------------------------------------------------------------------------------------
+// ---- sounds -------------------------------------------------------------------------------------
 
 int MBubbleMng::getSoundIndex() {
     const int n = _soundCounter % 4 + 1;

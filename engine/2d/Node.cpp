@@ -92,8 +92,8 @@ void walkChildren(const Node* owner, Visit visit) {
 }
 
 // ask(child) for the child `distance` places after i, when there is one.
-template <size_t distance, class Ask>
-inline void askAhead(const ChildWalk& children, size_t i, Ask ask) {
+template <size_t distance, class Children, class Ask>
+inline void askAhead(const Children& children, size_t i, Ask ask) {
     if (i + distance < children.size()) ask(children[i + distance]);
 }
 
@@ -117,21 +117,19 @@ Node::~Node() {
             std::vector<Node*> children;
             children.swap(_children);
             drawingOrderChanged();
-            const size_t count = children.size();
-            for (size_t i = 0; i < count; ++i) {
-                if (i + kWalkAhead < count) prefetchLineToWrite(&children[i + kWalkAhead]->_parent);
+            for (size_t i = 0; i < children.size(); ++i) {
+                askAhead<kWalkAhead>(children, i, [](Node* next) { prefetchLineToWrite(&next->_parent); });
                 children[i]->_parent = nullptr;
             }
             transformsChanged();
-            for (size_t i = 0; i < count; ++i) {
-                if (i + kWalkAhead < count) {
-                    // The lines a plain node's end reads.
-                    const Node* next = children[i + kWalkAhead];
+            for (size_t i = 0; i < children.size(); ++i) {
+                // The lines a plain node's end reads.
+                askAhead<kWalkAhead>(children, i, [](const Node* next) {
                     prefetchLineToWrite(next);
                     prefetchLine(&next->_glProgramState);
                     prefetchLine(&next->_name);
                     prefetchLine(&next->_glProgram);
-                }
+                });
                 children[i]->release();
             }
         }
