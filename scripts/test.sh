@@ -5,4 +5,4 @@ ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 "$ROOT/scripts/build.sh"
 cd "$BUILD_DIR"
-ctest --output-on-failure -j"$(nproc)" --timeout 120
+ctest --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 120
