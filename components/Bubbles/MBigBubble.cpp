@@ -10,6 +10,7 @@
 #include "core/board/MMap.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrameCache.h"
+#include "engine/base/Log.h"
 #include "engine/base/WeakRef.h"
 
 namespace {
@@ -43,7 +44,11 @@ void MBigBubble::initAroundBubble3(int index) {
         const int cell = _cells[position];
         MHideBubble* hidden = MHideBubble::create();
         if (!hidden || !hidden->init(cell, index)) continue;
-        if (map) map->insert(cell, hidden);
+        if (!map) continue;
+        if (MBubble* earlier = map->at(cell); earlier && earlier->getBubType() != BubType_Hide)
+            engine::log("level file: the entry at cell %d lies under the multi-cell bubble at %d; dropped", cell,
+                        index);
+        map->insert(cell, hidden);
     }
 }
 

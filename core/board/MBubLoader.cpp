@@ -81,6 +81,12 @@ void MBubLoader::preLoadBubbles(int level) {
     GameModelController::getInstance()->initLevelBubbleSum();
     int colours = 0;
     for (const MapBubbleEntry& entry : entries) {
+        // A multi-cell bubble's cells are its own: a later entry there is not built.
+        if (MBubble* held = _bubbleMap.at(entry.index); held && held->getBubType() == BubType_Hide) {
+            engine::log("level %d: the entry at cell %d (id %d) lies under a multi-cell bubble; dropped",
+                        level + 1, entry.index, entry.id);
+            continue;
+        }
         BubbleItemId items;
         items.item0 = entry.items[0];
         items.item1 = entry.items[1];

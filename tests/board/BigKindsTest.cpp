@@ -2,6 +2,7 @@
 // hits, fall, throws and their bounds, its conversion table; the poison's
 // count-down, stun, lives and the shots it steals.
 #include "BoardFixture.h"
+#include "components/Bubbles/MHideBubble.h"
 #include "components/Bubbles/MTaichiGeneratorBubble.h"
 #include "components/Bubbles/MTimePoisonBubble.h"
 #include "components/Bubbles/MTwoColorBubble.h"
@@ -99,6 +100,40 @@ TEST_F(BigKindsTest, ThrowsHaveTheirBoundsAndTableAndASingleColourBoardThrowsNot
     auto* generator = kindAt<MTaichiGeneratorBubble>(0, 0);
     EXPECT_FLOAT_EQ(generator->generatBubble(0.5f, at(0, 2)), 0.5f);
     EXPECT_FALSE(generator->isBusy());
+}
+
+// A level entry in a covered cell, after the head or before it: the head keeps
+// its three cells; a later entry is not built, nor its colour counted.
+TEST_F(BigKindsTest, AnEntryInACoveredCellGivesWayToTheHead) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        std::string extra;
+        bool colourDropped;
+    };
+    const Case cases[] = {
+        {"the entry after its head", {" R 210 . . . . . . . .", ". . P . . . . . . . .", " R R . . . . . . . ."}, "",
+         true},
+        {"the entry before its head",
+         {" R . . . . . . . . .", ". . P . . . . . . . .", " R R . . . . . . . ."},
+         R"("bubbles": [{"index": 1, "id": 210}])",
+         false},
+    };
+    for (const Case& c : cases) {
+        useLevel(c.rows, "{}", 1, c.extra);
+        MMapData::getInstance()->setLevelMode();
+        auto loader = MBubLoader::create();
+        loader->preLoadBubbles(0);
+        const auto& map = *loader->getBubbleMap();
+        ASSERT_NE(dynamic_cast<MTimePoisonBubble*>(map.at(1)), nullptr) << c.name;
+        for (const int covered : {12, 13}) {
+            auto* hidden = dynamic_cast<MHideBubble*>(map.at(covered));
+            ASSERT_NE(hidden, nullptr) << c.name << ": cell " << covered << " is the head's";
+            EXPECT_EQ(hidden->getHeadIndex(), 1) << c.name;
+        }
+        if (c.colourDropped)
+            EXPECT_EQ(GameModelController::getInstance()->getLevelsColor() & BubColor_Pink, 0) << c.name;
+    }
 }
 
 // Template 210 is a time poison.
