@@ -306,7 +306,7 @@ void MBuddyBubble::safety() {
 }
 
 float MBuddyBubble::onChainPop(ChainPop& pop) {
-    pop.afterDrops.emplace_back(this, pop.running);
+    pop.afterDrops.push_back({this, pop.running, false});
     setExplode(true);
     setIsValid(false);
     return -1.f;

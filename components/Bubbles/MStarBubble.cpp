@@ -53,7 +53,7 @@ void MStarBubble::playEnterAnim() {
 }
 
 float MStarBubble::onChainPop(ChainPop& pop) {
-    pop.afterDrops.emplace_back(this, pop.running);
+    pop.afterDrops.push_back({this, pop.running, true});  // the turn waits for its stars
     setExplode(true);
     setIsValid(false);
     return pop.running;
@@ -92,6 +92,7 @@ float MStarBubble::callBack(float t) {
     engine::Node* holder = AnimationController::getInstance()->getAnimationBubbleNode();
     std::vector<MBubble*> targets;
     float lastStart = t, lastArrival = t;
+    float landed = t;  // when the last star has landed and burst on its target
     // Held in walking order (highest index first) while the stars pop them.
     BubbleArray walk(board->getBubbleMap().size());
     for (auto it = board->getBubbleMap().rbegin(); it != board->getBubbleMap().rend(); ++it)
@@ -141,6 +142,7 @@ float MStarBubble::callBack(float t) {
         }
         lastStart = start;
         lastArrival = t + arrival;
+        landed = std::max(landed, arrival);
         targets.push_back(b);
     }
     for (MBubble* target : targets) {
@@ -148,7 +150,8 @@ float MStarBubble::callBack(float t) {
             if (isRoundExplodeBubble(n)) n->roundExplode(lastArrival + 0.1f, BubID{BubType_Star, _colour});
     }
     if (targets.empty()) return t;
-    return t + std::max(t, lastStart);
+    // Not before the stars have landed: the turn waits for them.
+    return std::max(t + std::max(t, lastStart), landed);
 }
 
 void MStarBubble::cache() {

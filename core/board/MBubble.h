@@ -40,8 +40,14 @@ struct ChainPop {
     // Kind and colour of the bubble whose chain pops.
     BubType kind = BubType_Normal;
     int colour = 0;
-    // Bubbles that pop only after the chain's drops, each at its time.
-    std::vector<std::pair<MBubble*, float>> afterDrops;
+    // Bubbles that pop only after the chain's drops, each at its time; the shot
+    // waits for those whose pop ends it.
+    struct AfterDrop {
+        MBubble* bubble;
+        float at;
+        bool endsShot;
+    };
+    std::vector<AfterDrop> afterDrops;
 };
 
 class MBubble : public engine::Node {

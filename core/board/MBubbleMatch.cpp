@@ -147,10 +147,11 @@ float MBubble::validate(float delay, bool force) {
         if (own > end) end = own;
     }
     end = std::max(end, board->dropBubbles_step(end));
-    for (auto& [later, at] : pop.afterDrops) {
-        later->setExplode(false);
-        later->setIsValid(true);
-        later->explode(at);
+    for (const ChainPop::AfterDrop& later : pop.afterDrops) {
+        later.bubble->setExplode(false);
+        later.bubble->setIsValid(true);
+        const float popped = later.bubble->explode(later.at);
+        if (later.endsShot) end = std::max(end, popped);
     }
     playPopSound(previousTag + 1);
     MPlayerData::getInstance()->setLostShootTime(0);

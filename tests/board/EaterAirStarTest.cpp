@@ -100,5 +100,24 @@ TEST_F(EaterAirStarTest, StarsPopTheirTargets) {
     stepFrames(60);
 }
 
+TEST_F(EaterAirStarTest, AChainPoppedStarHoldsTheShotUntilItsStarsLand) {
+    // A red shot chains two reds and a red star; the star then sends a star to
+    // the red at the far end of the row, which lands well after the chain.
+    loadBoard({" . . . . . . . . . .", "R . R . . . . . . . R"}, kLegend);
+    MStarBubble* star = MStarBubble::create();
+    ASSERT_TRUE(star->initBase(MMap::grid2Index(cell(1, 1)), BubbleMode_Item, BubType_Star, BubColor_Red));
+    place(star, 1, 1);
+    MBubble* far = at(10, 1);
+    ASSERT_NE(far, nullptr);
+    engine::RefVector<MBubble> held{star, far};
+    const float flight = star->getPosition().distance(far->getPosition()) / 500.f;
+    const float end = shoot(3, 1, BubColor_Red);
+    EXPECT_TRUE(star->isExplode());
+    EXPECT_TRUE(far->isExplode()) << "the star's target is hit";
+    // The star opens (0.53 s), flies, and bursts 0.1 s after it lands.
+    EXPECT_GE(end, 0.5333f + flight + 0.1f) << "the shot ends once the star has landed";
+    stepFrames(180);
+}
+
 }  // namespace
 }  // namespace boardtest
