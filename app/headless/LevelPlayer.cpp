@@ -58,11 +58,15 @@ namespace {
 using SeenBubble = LevelPlayer::SeenBubble;
 using SeenBoard = std::map<int, SeenBubble>;
 
+SeenBubble seen(MBubble* bubble) {
+    return {bubble->getBubColor(), bubble->getBubType(), bubble->isAttach(AttachType_Frozen)};
+}
+
 SeenBoard seeBoard() {
     SeenBoard board;
     for (const auto& [index, bubble] : MBubbleMng::getInstance()->getBubbleMap()) {
         if (!bubble || !bubble->getParent()) continue;
-        board[index] = {bubble->getBubColor(), bubble->getBubType()};
+        board[index] = seen(bubble);
     }
     return board;
 }
@@ -140,7 +144,7 @@ public:
     // The board's bubbles on show, by cell.
     explicit FlatBoard(const BubbleMap& map) {
         for (const auto& [index, bubble] : map)
-            if (bubble && bubble->getParent()) add(index, {bubble->getBubColor(), bubble->getBubType()});
+            if (bubble && bubble->getParent()) add(index, seen(bubble));
         finish();
     }
     // Whether the map's bubbles on show are these, in the same cells (what a
@@ -150,8 +154,9 @@ public:
         for (const auto& [index, bubble] : map) {
             if (!bubble || !bubble->getParent() || index < 0) continue;
             if (k == _indices.size() || _indices[k] != index) return false;
-            const SeenBubble& seen = _cells[size_t(index)].bubble;
-            if (seen.colour != bubble->getBubColor() || seen.type != bubble->getBubType()) return false;
+            const SeenBubble& held = _cells[size_t(index)].bubble;
+            const SeenBubble now = seen(bubble);
+            if (held.colour != now.colour || held.type != now.type || held.iced != now.iced) return false;
             ++k;
         }
         return k == _indices.size();
@@ -426,9 +431,11 @@ float judgePops(const FlatBoard& board, const CellFlags& inGroup, const std::vec
 float judgeOnFlatBoard(const FlatBoard& board, int cell, int colour, int ghost) {
     const int maxRow =
         std::max({board.empty() ? 0 : rowOf(board.last()), rowOf(cell), ghost >= 0 ? rowOf(ghost) : 0});
-    // The group of the shot's colour it joins.
-    CellFlags inGroup(maxRow);
+    // The group of the shot's colour it joins. Iced bubbles link it whatever
+    // their colour but neither count toward it nor pop with it.
+    CellFlags inGroup(maxRow), linked(maxRow);
     inGroup.set(cell);
+    linked.set(cell);
     std::vector<int> group{cell};
     std::vector<int> open{cell};
     int touching = 0;
@@ -437,12 +444,15 @@ float judgeOnFlatBoard(const FlatBoard& board, int cell, int colour, int ghost) 
         open.pop_back();
         forNeighbours(at, [&](int next) {
             const SeenBubble* seen = board.at(next);
-            if (!seen || inGroup.test(next)) return;
-            if (seen->colour == 0 || !(seen->colour & colour) || seen->type == BubType_Buddy) return;
+            if (!seen || linked.test(next)) return;
+            if (!seen->iced && (seen->colour == 0 || !(seen->colour & colour) || seen->type == BubType_Buddy))
+                return;
+            linked.set(next);
+            open.push_back(next);
+            if (seen->iced) return;
             if (at == cell) ++touching;
             inGroup.set(next);
             group.push_back(next);
-            open.push_back(next);
         });
     }
     const size_t groupSize = group.size();
@@ -803,7 +813,10 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)(), bool ente
             outcome.stars = model->getGameStars();
             outcome.score = model->getGameScore();
         });
-    const int steps = model->getStepNum();
+    // The shots the shooter fired, each counted as it lands (moves added or
+    // taken by the board leave the count alone).
+    engine::EventListenerCustom* onShot =
+        events->addCustomEventListener("CustomEvent_Shoot", [&](engine::EventCustom*) { ++outcome.shots; });
     auto ended = [flow, model] {
         return model->getGameResult() != GameResult_None || flow->getGameStatus() == GameStatus_Over;
     };
@@ -858,13 +871,13 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)(), bool ente
             frame, [flow] { return flow->isBonusAdded(); }, 30 * kSecond);
     for (int i = 0; i < 5 * kSecond; ++i) frame();
     events->removeEventListener(onSave);
+    events->removeEventListener(onShot);
     outcome.won = model->isGameWin();
     outcome.finalScore = model->getGameScore();
     if (!saved) {
         outcome.stars = model->getGameStars();
         outcome.score = outcome.finalScore;
     }
-    outcome.shots = steps - model->getStepNum();
     noteAttachments(attachmentsSeen);
     outcome.buddiesLeft = MBubbleMng::getInstance()->getNumOfBuddyBubbles();
     outcome.buddiesCollected = std::max(0, buddies - outcome.buddiesLeft);

@@ -44,10 +44,12 @@ public:
     // A tap (down, a frame, up) at point, as on a lesson or guide.
     static void tap(const engine::Vec2& point, void (*frame)());
 
-    // A bubble as seen on the board: its colour bits and kind.
+    // A bubble as seen on the board: its colour bits, kind, and whether ice
+    // covers it (an iced bubble links a chain of any colour but never pops).
     struct SeenBubble {
         int colour;
         int type;
+        bool iced = false;
     };
     // The worth of a shot of colour landing in cell (an index) on board (by cell
     // index): the group it pops and what falls with it, buddies most of all;

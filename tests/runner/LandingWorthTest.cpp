@@ -58,4 +58,37 @@ TEST(LandingWorthTest, PopsAndWhatFallsWithThem) {
     }
 }
 
+TEST(LandingWorthTest, IcedBubblesLinkAChainButNeitherCountNorPop) {
+    constexpr bool kIced = true;
+    const Case cases[] = {
+        // Without the ice, 12 to 14 would pop and 23 fall with them.
+        {"an iced bubble of the shot's colour does not make up the three",
+         {{0, {2, kPlain}},
+          {1, {2, kPlain}},
+          {2, {2, kPlain}},
+          {12, {1, kPlain, kIced}},
+          {13, {1, kPlain}},
+          {23, {2, kPlain}}},
+         14,
+         1,
+         -0.05f + 2.f},
+        // 13 (iced, another colour) links 14 to 12 and 11; it stays, held by the top row.
+        {"an iced bubble of another colour carries the chain on",
+         {{0, {2, kPlain}},
+          {1, {2, kPlain}},
+          {2, {2, kPlain}},
+          {3, {2, kPlain}},
+          {11, {1, kPlain}},
+          {12, {1, kPlain}},
+          {13, {2, kPlain, kIced}}},
+         14,
+         1,
+         -0.05f + 10.f + 3.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(LevelPlayer::judgeLanding(c.board, c.cell, c.colour, -1), c.worth, 1e-4f);
+    }
+}
+
 }  // namespace
