@@ -12,6 +12,7 @@
 #include "components/HomeUI/LifeValueNode.h"
 #include "components/GameUI/MoreStepUI.h"
 #include "components/HomeUI/MLevelUI.h"
+#include "components/HomeUI/MLevelVideo.h"
 #include "components/HomeUI/MTopbar.h"
 #include "components/Shop/ShopPopupUI.h"
 #include "engine/2d/Label.h"
@@ -150,6 +151,23 @@ void takeTheLivesOffer(void (*frame)()) {
     std::printf("no lives: after %d s of stepped time the top bar shows %s\n", waited, topBarLives().c_str());
 }
 
+// Play may first offer a booster for a video: the runner declines it through
+// the dialog's close button, as a player would, and the level follows.
+void declineVideoOffer(int level, void (*frame)()) {
+    frame();
+    MLevelVideo* offer = shownOnScene<MLevelVideo>();
+    MTipsUI* dialog = offer ? offer->getDialog() : nullptr;
+    if (!dialog) return;
+    for (int i = 0; i < kSecond / 2; ++i) frame();  // its "in"
+    engine::WeakRef<MLevelVideo> held(offer);
+    if (engine::Node* close = dialog->getCcbVarByName<engine::Node>("btn_close"))
+        LevelPlayer::tap(worldPosition(close), frame);
+    const bool answered = !held.get() || !held.get()->getDialog();
+    std::printf("before level %d: the video offer of a booster, %s\n", level + 1,
+                answered ? "declined" : "left open (its close took no tap)");
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 std::string describeTopBarLives() {
@@ -200,6 +218,7 @@ MapEntry enterLevelThroughMap(int level, void (*frame)()) {
         engine::log("runner: the level popup of level %d took no tap on Play", level + 1);
         return MapEntry::NotReached;
     }
+    declineVideoOffer(level, frame);
     TQSceneMng* scenes = TQSceneMng::getInstance();
     return scenes->getIsStartFinished() && !scenes->getGameScene() ? MapEntry::Refused : MapEntry::Started;
 }

@@ -35,6 +35,7 @@
 #include "engine/base/UserDefault.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/TextureCache.h"
+#include "QuorvidAd/MAdUtils.h"
 #include "platform/HostJavaSide.h"
 
 namespace {
@@ -64,6 +65,12 @@ void scriptJavaSide(const AppRunOptions& options, const std::string& writable) {
     if (options.noNetwork) java.setAnswer(kNativeUtilsClass, "IsNetwork", platform::JavaValue(false));
     // The installed app's version text, which the level-update check sends its ranges against.
     java.setAnswer(kNativeUtilsClass, "getVersionName", platform::JavaValue(std::string(kSampleAppVersion)));
+    // The ad layer holds a loaded video for the booster offer before a level, and for no other page.
+    java.setHandler(MAdUtils::kAdClass, "isReady", [](const platform::JavaCall& call) {
+        const bool offer = !call.args.empty() && call.args[0].type() == platform::JavaType::String &&
+                           call.args[0].asString() == MAdUtils::getAdVideoName(AdVideo_LevelStartReward);
+        return platform::JavaValue(offer);
+    });
 }
 
 // A process start: the engine comes up fresh with the package and the app's files.

@@ -25,15 +25,18 @@ protected:
 
 TEST_F(CatalogueTest, SampleCatalogueAndGroupsLoad) {
     MLevelData* data = MLevelData::getInstance();
-    ASSERT_EQ(data->getCatalogueSize(), 13);
+    ASSERT_EQ(data->getCatalogueSize(), 21);
     EXPECT_EQ(data->getLevelName(0), "lv1");
-    EXPECT_EQ(data->getLevelName(13), "");
+    EXPECT_EQ(data->getLevelName(20), "lv21");
+    EXPECT_EQ(data->getLevelName(21), "");
     EXPECT_EQ(data->getLevelNamedId("lv8"), 7);
-    EXPECT_EQ(group(0), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
-    EXPECT_EQ(group(14), (std::vector<int>{0, 1, 2, 3, 4, 5, -1, 7, 8, 9, 10, 11, 12}))
-        << "additional lv,8-13 from number 8; 7 empty";
-    EXPECT_EQ(group(18), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}))
-        << "&14 copies group 14's first six, lv,7-13 adds the rest";
+    std::vector<int> all(21);
+    for (int i = 0; i < 21; ++i) all[size_t(i)] = i;
+    std::vector<int> without7 = all;
+    without7[6] = -1;
+    EXPECT_EQ(group(0), all);
+    EXPECT_EQ(group(14), without7) << "additional lv,8-21 from number 8; 7 empty";
+    EXPECT_EQ(group(18), all) << "&14 copies group 14's first six, lv,7-21 adds the rest";
     EXPECT_EQ(group(77), group(0)) << "an unknown group is answered as group 0";
 
     // Two levels of each mode, with their shots and difficulty.
@@ -226,7 +229,7 @@ TEST_F(CatalogueTest, MissingCatalogueAndTableGiveNoLevels) {
     writeScratch("level.lvbi", "");
     MLevelData* data = MLevelData::getInstance();
     EXPECT_EQ(data->getCatalogueSize(), 0);
-    EXPECT_EQ(group(0), (std::vector<int>(13, -1))) << "the sample groups name levels the catalogue lacks";
+    EXPECT_EQ(group(0), (std::vector<int>(21, -1))) << "the sample groups name levels the catalogue lacks";
     resetAppSingletons();
     useGroupTable("");
     EXPECT_EQ(MLevelData::getInstance()->getLevelCount(0), 0);

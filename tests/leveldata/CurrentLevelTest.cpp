@@ -170,7 +170,7 @@ TEST_F(CurrentLevelTest, ModesStepsAndScores) {
     EXPECT_EQ(map->getStepsNum(0), 25);
     EXPECT_EQ(map->getLevelOfDiffculty(1), 1);
     EXPECT_EQ(map->getTargetScores(2), (std::vector<int>{300, 1000, 2000}));
-    EXPECT_EQ(map->getMaxLevel(), 13);
+    EXPECT_EQ(map->getMaxLevel(), 21);
     EXPECT_TRUE(map->checkHaveGameLevel(7));
     GameModelController::getInstance()->setLevel(4);
     EXPECT_EQ(map->setLevelMode(), 3);
