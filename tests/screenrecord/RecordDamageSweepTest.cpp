@@ -69,25 +69,42 @@ bool readWithinBounds(const std::string& text, SweepFigures& figures, std::strin
     return fault.empty();
 }
 
-// One test a sample level's record (the lines of the fixture, in level order).
-class RecordDamageSweepTest : public ::testing::TestWithParam<size_t> {};
+// A stretch of one sample level's record: its bytes begin to end are changed,
+// and it is cut at each of those lengths. Long records are swept in stretches,
+// one test each, so the sweep spreads over the suite's parallel runs.
+struct Stretch {
+    size_t record = 0;  // the fixture's line, from 0: the level, from 0
+    size_t begin = 0, end = 0;
+};
+
+std::vector<Stretch> stretches() {
+    constexpr size_t kStretch = 2000;
+    std::vector<Stretch> out;
+    const std::vector<std::string> records = sampleRecords();
+    for (size_t r = 0; r < records.size(); ++r)
+        for (size_t at = 0; at < records[r].size(); at += kStretch)
+            out.push_back(Stretch{r, at, std::min(records[r].size(), at + kStretch)});
+    return out;
+}
+
+class RecordDamageSweepTest : public ::testing::TestWithParam<Stretch> {};
 
 TEST_P(RecordDamageSweepTest, EveryByteChangedAndEveryCutReadsOrIsRefused) {
     engine::setLogEcho(false);
     const std::vector<std::string> records = sampleRecords();
     ASSERT_EQ(records.size(), kSampleLevels) << "one record a sample level";
-    const size_t r = GetParam();
-    const std::string& record = records[r];
+    const Stretch stretch = GetParam();
+    const std::string& record = records[stretch.record];
     ScreenRecordData whole;
     std::string why;
     ASSERT_TRUE(whole.parse(record, &why)) << why;
-    ASSERT_EQ(whole.level, static_cast<int>(r));
+    ASSERT_EQ(whole.level, static_cast<int>(stretch.record));
     ASSERT_FALSE(whole.steps.empty()) << "the record holds shots";
     ASSERT_EQ(whole.draws[RecordDraw_LevelSeed].size(), 1u) << "the record holds its seed";
     SweepFigures figures;
     size_t changes = 0, cuts = 0;
     std::string fault;
-    for (size_t at = 0; at < record.size(); ++at) {
+    for (size_t at = stretch.begin; at < stretch.end; ++at) {
         for (const unsigned char to : kChangedTo) {
             if (static_cast<unsigned char>(record[at]) == to) continue;
             std::string changed = record;
@@ -96,22 +113,21 @@ TEST_P(RecordDamageSweepTest, EveryByteChangedAndEveryCutReadsOrIsRefused) {
             ASSERT_TRUE(readWithinBounds(changed, figures, fault))
                 << "byte " << at << " changed to " << int(to) << ": " << fault;
         }
-    }
-    for (size_t length = 0; length < record.size(); ++length) {
         ++cuts;
-        ASSERT_TRUE(readWithinBounds(record.substr(0, length), figures, fault))
-            << "cut to " << length << ": " << fault;
+        ASSERT_TRUE(readWithinBounds(record.substr(0, at), figures, fault))
+            << "cut to " << at << ": " << fault;
     }
     std::printf(
-        "record sweep, level %zu (%zu characters): %zu one-byte changes and %zu cuts: %zu refused with a "
-        "reason, %zu read; worst %zu bytes held (a %zu-character text), worst read %.0f us\n",
-        r + 1, record.size(), changes, cuts, figures.refused, figures.read, figures.worstBytes,
-        figures.worstBytesLength, figures.worstMicroseconds);
+        "record sweep, level %zu (%zu characters), bytes %zu to %zu: %zu one-byte changes and %zu cuts: %zu "
+        "refused with a reason, %zu read; worst %zu bytes held (a %zu-character text), worst read %.0f us\n",
+        stretch.record + 1, record.size(), stretch.begin, stretch.end - 1, changes, cuts, figures.refused,
+        figures.read, figures.worstBytes, figures.worstBytesLength, figures.worstMicroseconds);
 }
 
-INSTANTIATE_TEST_SUITE_P(SampleLevels, RecordDamageSweepTest, ::testing::Range<size_t>(0, kSampleLevels),
-                         [](const ::testing::TestParamInfo<size_t>& info) {
-                             return "Level" + std::to_string(info.param + 1);
+INSTANTIATE_TEST_SUITE_P(SampleLevels, RecordDamageSweepTest, ::testing::ValuesIn(stretches()),
+                         [](const ::testing::TestParamInfo<Stretch>& info) {
+                             return "Level" + std::to_string(info.param.record + 1) + "From" +
+                                    std::to_string(info.param.begin);
                          });
 
 // A list whose text ends inside an element (the step's last "*" changed to a
