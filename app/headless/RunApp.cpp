@@ -210,33 +210,58 @@ std::string replayDifference(const LevelOutcome& play, const LevelOutcome& repla
     return diff;
 }
 
-// The records of --replay FILE, one line each as the play printed it.
+// The records of --replay FILE, one line each as the play printed it. A line
+// ends at LF or CRLF; an empty line, an empty file or a line past the cap is
+// refused with its line number, no level entered.
 void replayFile(const AppRunOptions& options) {
     FILE* in = std::fopen(options.replayFile.c_str(), "r");
     if (!in) {
         std::printf("replay: cannot read %s\n", options.replayFile.c_str());
         return;
     }
+    constexpr size_t kLongestLine = 1000000;
+    const auto refuse = [](int number, const std::string& why) {
+        std::printf("replay of line %d: refused, %s; no level entered\n", number, why.c_str());
+        std::fflush(stdout);
+    };
     std::string line;
+    size_t length = 0;  // the line's characters, kept or not
     int number = 0;
+    bool read = false;  // some character of the file was read
     for (int c = 0;;) {
         c = std::fgetc(in);
         if (c != '\n' && c != EOF) {
-            if (line.size() < 1000000) line += static_cast<char>(c);
+            read = true;
+            if (length++ < kLongestLine + 1) line += static_cast<char>(c);
             continue;
         }
+        // At the end of the file, an unfinished line is a line; no character after
+        // the last LF is none.
+        if (c == EOF && length == 0) {
+            if (!read) refuse(1, "the file " + options.replayFile + " is empty");
+            break;
+        }
         ++number;
-        if (!line.empty()) {
+        if (c == '\n' && !line.empty() && line.back() == '\r' && length <= kLongestLine + 1) {
+            line.pop_back();
+            --length;
+        }
+        if (length == 0) {
+            refuse(number, "the line is empty");
+        } else if (length > kLongestLine) {
+            refuse(number, "the line holds " + std::to_string(length) + " characters, more than the " +
+                               std::to_string(kLongestLine) + " a record may have");
+        } else {
             LevelOutcome o;
             int level = -1;
             std::string error;
             if (replayRecord(line, o, level, error))
                 printOutcome(level, MMapData::getInstance()->getLevelMode(level), o);
             else
-                std::printf("replay of line %d: refused, %s; no level entered\n", number, error.c_str());
-            std::fflush(stdout);
+                refuse(number, error);
         }
         line.clear();
+        length = 0;
         if (c == EOF) break;
     }
     std::fclose(in);

@@ -131,7 +131,7 @@ float MTaichiGeneratorBubble::onChainPop(ChainPop& pop) {
 
 MBubble* MTaichiGeneratorBubble::drawTarget(const std::vector<MBubble*>& targets) {
     if (targets.empty()) return nullptr;
-    const int index = ScreenRecordController::getInstance()->draw(RecordDraw_RocketCell, [&targets] {
+    const int index = ScreenRecordController::getInstance()->draw(RecordDraw_ThrowTarget, [&targets] {
         return targets[static_cast<size_t>(rand()) % targets.size()]->getIndex();
     });
     for (MBubble* b : targets)

@@ -23,6 +23,18 @@ int RecordText::field(int width) {
     return value;
 }
 
+bool RecordText::list(int width, char end, std::vector<int>& out) {
+    while (_reader.ok() && !atEnd() && peek() != end) {
+        const int value = field(width);
+        if (value < 0) {
+            _reader.fail();
+            return false;
+        }
+        out.push_back(value);
+    }
+    return expect(end);
+}
+
 bool RecordText::expect(char c) {
     if (!_reader.ok() || peek() != c || atEnd()) {
         _reader.fail();
@@ -32,15 +44,19 @@ bool RecordText::expect(char c) {
     return true;
 }
 
+std::string_view RecordText::rest() const {
+    return std::string_view(reinterpret_cast<const char*>(_reader.data()) + _reader.position(),
+                            _reader.remaining());
+}
+
 bool RecordText::until(char c, std::string& out) {
-    const std::string_view rest(reinterpret_cast<const char*>(_reader.data()) + _reader.position(),
-                                _reader.remaining());
-    const size_t at = rest.find(c);
+    const std::string_view left = rest();
+    const size_t at = left.find(c);
     if (!_reader.ok() || at == std::string_view::npos) {
         _reader.fail();
         return false;
     }
-    out.assign(rest.substr(0, at));
+    out.assign(left.substr(0, at));
     _reader.skip(at + 1);
     return true;
 }

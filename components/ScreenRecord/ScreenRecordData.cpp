@@ -7,6 +7,9 @@
 namespace {
 
 constexpr char kSectionEnd = '@';
+constexpr char kListEnd = '*';
+// Opens the lists past the sections, after the first step's own lists.
+constexpr char kExtraListsMark = '~';
 
 std::string channelText(std::string text) {
     std::replace(text.begin(), text.end(), kSectionEnd, '#');
@@ -27,6 +30,8 @@ int ScreenRecordData::drawWidth(RecordDraw list) {
         case RecordDraw_BatCell:
         case RecordDraw_BuddyCell:
         case RecordDraw_RocketCell:
+        case RecordDraw_LevelSeed:
+        case RecordDraw_ThrowTarget:
             return 2;
         default:
             return 1;
@@ -51,13 +56,51 @@ std::string ScreenRecordData::toText() {
     out += RecordText::field(luck.additionalSteps, 1);
     out += channelText(channel) + kSectionEnd;
     out += channelText(subChannel) + kSectionEnd;
-    for (int list = 0; list < RecordDraw_ListCount; ++list) {
+    for (int list = 0; list < RecordDraw_SectionCount; ++list) {
         const int width = drawWidth(static_cast<RecordDraw>(list));
         for (const int value : draws[list]) out += RecordText::field(value, width);
         out += kSectionEnd;
     }
-    for (size_t i = 0; i + 1 < steps.size(); ++i) out += steps[i].toString() + kSectionEnd;
+    for (size_t i = 0; i + 1 < steps.size(); ++i) {
+        out += steps[i].toString();
+        if (i == 0) {
+            out += kExtraListsMark;
+            for (int list = RecordDraw_SectionCount; list < RecordDraw_ListCount; ++list) {
+                const int width = drawWidth(static_cast<RecordDraw>(list));
+                for (const int value : draws[list]) out += RecordText::field(value, width);
+                out += kListEnd;
+            }
+        }
+        out += kSectionEnd;
+    }
     return out;
+}
+
+bool ScreenRecordData::readExtraLists(std::string_view text, std::string* error) {
+    RecordText in(text);
+    if (!in.expect(kExtraListsMark))
+        return refuse(error, "step 1 has characters past its lists that are not the record's further lists");
+    // A writer of fewer lists leaves the later ones out: they read empty.
+    for (int list = RecordDraw_SectionCount; list < RecordDraw_ListCount && !in.atEnd(); ++list) {
+        if (!in.list(drawWidth(static_cast<RecordDraw>(list)), kListEnd, draws[list]))
+            return refuse(error, "step 1's further list " +
+                                     std::to_string(list - RecordDraw_SectionCount + 1) +
+                                     " holds a bad value or has no end");
+    }
+    if (!in.atEnd()) return refuse(error, "step 1 has characters past the record's further lists");
+    return true;
+}
+
+void ScreenRecordData::readEarlierLayout() {
+    std::vector<int>& rockets = draws[RecordDraw_RocketCell];
+    if (!rockets.empty()) {
+        draws[RecordDraw_LevelSeed] = {rockets.front()};
+        rockets.erase(rockets.begin());
+    }
+    draws[RecordDraw_RandomKind] = std::move(draws[RecordDraw_ColorBubble]);
+    draws[RecordDraw_ColorBubble].clear();
+    draws[RecordDraw_DropSpread] = std::move(draws[RecordDraw_Earthquake]);
+    draws[RecordDraw_Earthquake].clear();
 }
 
 bool ScreenRecordData::parse(std::string_view text, std::string* error) {
@@ -83,31 +126,35 @@ bool ScreenRecordData::parse(std::string_view text, std::string* error) {
     if (!in.digitsOk()) return refuse(error, "the header holds a character that is not a base-62 digit");
     if (!in.until(kSectionEnd, channel) || !in.until(kSectionEnd, subChannel))
         return refuse(error, "the channel section has no end");
-    for (int list = 0; list < RecordDraw_ListCount; ++list) {
+    for (int list = 0; list < RecordDraw_SectionCount; ++list) {
         const int width = drawWidth(static_cast<RecordDraw>(list));
-        while (!in.atEnd() && in.peek() != kSectionEnd) {
-            const size_t at = in.position();
-            const int value = in.field(width);
-            if (value < 0)
-                return refuse(error, "draw list " + std::to_string(list + 3) +
-                                         " has a bad value at character " + std::to_string(at));
-            draws[list].push_back(value);
-        }
-        if (!in.expect(kSectionEnd))
-            return refuse(error, "draw list " + std::to_string(list + 3) + " runs past the end");
+        const size_t at = in.position();
+        if (!in.list(width, kSectionEnd, draws[list]))
+            return refuse(error, "draw list " + std::to_string(list + 3) + " from character " +
+                                     std::to_string(at) + " holds a bad value or runs past the end");
     }
     while (!in.atEnd()) {
+        const size_t number = steps.size() + 1;
         std::string stepText;
         if (!in.until(kSectionEnd, stepText))
-            return refuse(error, "step " + std::to_string(steps.size() + 1) + " has no end");
-        std::optional<StepData> step = StepData::createForData(stepText);
-        if (!step) {
+            return refuse(error, "step " + std::to_string(number) + " has no end");
+        StepData step;
+        std::string_view past;
+        if (!step.init(stepText, &past)) {
             levelType = -1;
-            return refuse(error, "step " + std::to_string(steps.size() + 1) +
-                                     " is refused (a list without its end "
+            return refuse(error, "step " + std::to_string(number) +
+                                     " is refused (a field that does not decode, a list without its end "
                                      "or a target cell off the board)");
         }
-        steps.push_back(std::move(*step));
+        if (number == 1) {
+            if (past.empty())
+                readEarlierLayout();
+            else if (!readExtraLists(past, error))
+                return false;
+        } else if (!past.empty()) {
+            return refuse(error, "step " + std::to_string(number) + " has characters past its lists");
+        }
+        steps.push_back(std::move(step));
     }
     return true;
 }

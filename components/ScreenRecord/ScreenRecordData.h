@@ -11,6 +11,7 @@
 
 // The lists of a record, in the order the text holds them.
 enum RecordDraw : int {
+    // One section of the text each, holding only the draws the section is for.
     RecordDraw_MeteorCell = 0,  // meteor target cells
     RecordDraw_NormalColor,     // random colours
     RecordDraw_Direction,       // arrow bubbles' turns
@@ -24,19 +25,21 @@ enum RecordDraw : int {
     RecordDraw_MoreStep,      // out-of-moves offer choices
     RecordDraw_PainterColor,  // painter colours
     RecordDraw_PushBubble,    // colour indexes pushed into the shooter
+    RecordDraw_SectionCount,
+    // Board draws a replay needs that no section is for. The text carries them
+    // after the first step's lists, where a reader of the sections and steps
+    // alone does not look (see ScreenRecordData::toText).
+    RecordDraw_LevelSeed = RecordDraw_SectionCount,  // the seed of a level's own generators
+    RecordDraw_ThrowTarget,                          // the cell index a taichi generator throws at
+    RecordDraw_PlasterSide,                          // a plaster's spread: 0 left, 1 right
+    RecordDraw_RandomKind,                           // a random-kind bubble's entry (0..6)
+    RecordDraw_DropSpread,                           // a timed drop's spread, 62ths of 0.1 s
     RecordDraw_ListCount,
     // Single values of the header: the last one given counts.
     RecordDraw_ExtraBubbles = RecordDraw_ListCount,  // the extra-bubble effect's count
     RecordDraw_LevelStartBooster,                    // the level-start booster's SkillType + 1, 0 none
     RecordDraw_Count,
 };
-
-// Lists the record's format keeps that no draw of their own name fills
-// carry these board draws.
-constexpr RecordDraw RecordDraw_PlasterSide = RecordDraw_SpitBubble;  // a plaster's spread: 0 left, 1 right
-constexpr RecordDraw RecordDraw_RandomKind = RecordDraw_ColorBubble;  // a random-kind bubble's entry (0..6)
-constexpr RecordDraw RecordDraw_DropSpread = RecordDraw_Earthquake;   // a timed drop's spread, 62ths of 0.1 s
-constexpr RecordDraw RecordDraw_LevelSeed = RecordDraw_RocketCell;    // the seed of a level's own generators
 
 // The luck entry of a level's record: lucky values x 100, rounded.
 struct RecordLuckMsg {
@@ -67,11 +70,23 @@ struct ScreenRecordData {
     // The record text; writes every step but the last (the one opened after the
     // final shot). Values past a field's width are written as its widest value.
     // Clamps what it writes back into the record (switch counts, extra bubbles,
-    // the level-start booster).
+    // the level-start booster). The first step written carries the lists past
+    // the sections: after its last list, "~", then each list's elements and "*".
+    // A record without a step to write has no place for them and leaves them out.
     std::string toText();
     // Reads text into this record, which is emptied first; false with the reason
     // in error when it does not read (what was read before the fault stays).
+    // Reads in time and memory bounded by the text's length. A record whose first
+    // step has nothing past its lists was written before the lists past the
+    // sections were: its seed is the first rocket cell, its random kinds and drop
+    // spreads the colour-bubble and earthquake sections.
     bool parse(std::string_view text, std::string* error = nullptr);
 
     static constexpr size_t kHeaderSize = 16;
+
+private:
+    // The lists past the sections, from what follows the first step's lists.
+    bool readExtraLists(std::string_view text, std::string* error);
+    // The lists of a record written before there were lists past the sections.
+    void readEarlierLayout();
 };

@@ -34,17 +34,19 @@ void writePoints(std::string& out, const std::vector<engine::Vec2>& points) {
 }
 
 bool readTimes(RecordText& in, std::vector<int64_t>& times) {
-    while (!in.atEnd() && in.peek() != kListEnd) times.push_back(in.field(kTimeWidth));
-    return in.expect(kListEnd);
+    std::vector<int> read;
+    const bool ok = in.list(kTimeWidth, kListEnd, read);
+    times.assign(read.begin(), read.end());
+    return ok;
 }
 
+// Each point is two coordinates, x then y.
 bool readPoints(RecordText& in, std::vector<engine::Vec2>& points) {
-    while (!in.atEnd() && in.peek() != kListEnd) {
-        const int x = in.field(kCoordinateWidth);
-        const int y = in.field(kCoordinateWidth);
-        points.emplace_back(static_cast<float>(x * 0.001), static_cast<float>(y * 0.001));
-    }
-    return in.expect(kListEnd);
+    std::vector<int> read;
+    if (!in.list(kCoordinateWidth, kListEnd, read) || read.size() % 2 != 0) return false;
+    for (size_t i = 0; i < read.size(); i += 2)
+        points.emplace_back(static_cast<float>(read[i] * 0.001), static_cast<float>(read[i + 1] * 0.001));
+    return true;
 }
 
 }  // namespace
@@ -140,7 +142,7 @@ std::string StepData::toString() {
     return out;
 }
 
-bool StepData::init(std::string_view text) {
+bool StepData::init(std::string_view text, std::string_view* rest) {
     RecordText in(text);
     _switchNum = in.field(1);
     for (int i = 0; i < 3; ++i) {
@@ -151,16 +153,13 @@ bool StepData::init(std::string_view text) {
     _shootGrid.y = static_cast<float>(in.field(2));
     _shootPoint.x = static_cast<float>(in.field(kCoordinateWidth) * 0.001);
     _shootPoint.y = static_cast<float>(in.field(kCoordinateWidth) * 0.001);
-    bool ok =
-        readTimes(in, _switchTimes) && readTimes(in, _useSkillTimes) && readTimes(in, _cancelSkillTimes);
-    if (ok) {
-        while (!in.atEnd() && in.peek() != kListEnd) _skillTypes.push_back(in.field(1));
-        ok = in.expect(kListEnd);
-    }
-    ok = ok && readTimes(in, _videoTimes) && readTimes(in, _beganTimes) && readPoints(in, _beganPoints) &&
-         readTimes(in, _moveTimes) && readPoints(in, _movePoints) && readTimes(in, _endTimes) &&
-         readPoints(in, _endPoints);
-    if (!ok || !in.ok() || !in.digitsOk()) return false;
+    const bool ok = in.ok() && in.digitsOk() && readTimes(in, _switchTimes) &&
+                    readTimes(in, _useSkillTimes) && readTimes(in, _cancelSkillTimes) &&
+                    in.list(1, kListEnd, _skillTypes) && readTimes(in, _videoTimes) &&
+                    readTimes(in, _beganTimes) && readPoints(in, _beganPoints) && readTimes(in, _moveTimes) &&
+                    readPoints(in, _movePoints) && readTimes(in, _endTimes) && readPoints(in, _endPoints);
+    if (!ok) return false;
+    if (rest) *rest = in.rest();
     return _shootGrid.x >= 0.f && _shootGrid.x <= 11.f && _shootGrid.y >= 0.f && _shootGrid.y <= 500.f;
 }
 

@@ -20,9 +20,11 @@ public:
 
     // The step text of the record; clamps the switch count to what it holds.
     std::string toString();
-    // Reads a step text into this fresh step; false when it is refused (a list
-    // without its closing "*", a target cell outside the board).
-    bool init(std::string_view text);
+    // Reads a step text into this fresh step; false when it is refused (a field
+    // or list element that does not decode, a list without its closing "*", a
+    // target cell outside the board). What follows the last list is not read;
+    // rest, when given, is set to it.
+    bool init(std::string_view text, std::string_view* rest = nullptr);
     // "SwitchNum", "ShootBubbleId" and "ShootPoint".
     json11::Json toValue() const;
 

@@ -164,6 +164,9 @@ protected:
         recorder->levelStart(1, 0);
         for (const auto& [list, values] : lists)
             for (int v : values) recorder->note(list, v);
+        // One shot's step, so the record writes a step: the draws no section is
+        // for ride on it.
+        recorder->createStepData();
         recorder->createStepData();
         recorder->levelEnd(RecordLevelData{1, 1, 0, 0, 0, 0, 0, LevelRecordResult_Fail});
         recorder->setScreenRecordState(ScreenRecordState_Play);

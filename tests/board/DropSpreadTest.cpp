@@ -40,6 +40,7 @@ TEST_F(DropSpreadTest, AReplayDropsABatCarrierAtTheRecordedDelayWhateverTheGener
     recorder()->levelStart(1, 1);
     const float recorded = popUnderBat();
     ScreenRecordData played = recorder()->getRecord();
+    played.steps.assign(2, StepData());  // one shot written: the spread rides on its step
     const std::string text = played.toText();
     EXPECT_FALSE(recorder()->getRecord().draws[RecordDraw_DropSpread].empty())
         << "the spread is in the record";

@@ -139,6 +139,7 @@ TEST_F(DropPhysicsTest, AReplayThrowsFallenAndBonusBubblesAsTheRecordedLevelDid)
     ASSERT_TRUE(reenter());
     const std::vector<engine::Vec2> recorded = throwAll();
     ASSERT_EQ(recorded.size(), 7u);
+    recorder->createStepData();  // one shot's step written: the level's seed rides on it
     recorder->levelEnd(RecordLevelData{1, 1, 0, 0, 1, 0, 0, LevelRecordResult_Win});
     const std::string text = recorder->getLastRecordText();
     ASSERT_FALSE(text.empty());

@@ -48,6 +48,9 @@ TEST_F(LevelRandomTest, AReplayDrawsTheRecordedLevelsStreamsWhateverTheGenerator
     const std::vector<int> played = drawLevel();
     ASSERT_EQ(recorder->getRecord().draws[RecordDraw_LevelSeed].size(), 1u)
         << "one seed a level, at its start";
+    EXPECT_TRUE(recorder->getRecord().draws[RecordDraw_RocketCell].empty()) << "no rocket cell holds it";
+    // One shot: the seed rides on the first step written.
+    recorder->createStepData();
     recorder->createStepData();
     recorder->levelEnd(RecordLevelData{1, 3, 0, 0, 0, 0, 0, LevelRecordResult_Win});
     const std::string text = recorder->getLastRecordText();
@@ -86,9 +89,11 @@ TEST_F(LevelRandomTest, DrawsAfterTheRecordIsWrittenReplayAlike) {
     recorder->levelStart(1, 2);
     LevelRandom::getInstance()->startLevel();
     recorder->createStepData();
+    recorder->createStepData();
     recorder->levelEnd(RecordLevelData{1, 3, 0, 0, 0, 0, 0, LevelRecordResult_Win});
     const std::vector<int> played = drawBonus();
-    EXPECT_EQ(recorder->getRecord().draws[RecordDraw_RocketCell].size(), 1u) << "only the seed is noted";
+    EXPECT_TRUE(recorder->getRecord().draws[RecordDraw_RocketCell].empty()) << "only the seed is noted";
+    EXPECT_EQ(recorder->getRecord().draws[RecordDraw_LevelSeed].size(), 1u);
 
     recorder->setScreenRecordState(ScreenRecordState_Play);
     ASSERT_TRUE(recorder->parseScreenRecordData(recorder->getLastRecordText()));

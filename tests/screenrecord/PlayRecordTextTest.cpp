@@ -2,6 +2,8 @@
 // round trips, field widths clamped, and damaged records refused.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "components/ScreenRecord/ScreenRecordData.h"
 #include "engine/base/Clock.h"
 
@@ -48,8 +50,9 @@ protected:
 TEST_F(PlayRecordTextTest, AScriptedLevelIsWrittenExactly) {
     ScreenRecordData record = scriptedLevel();
     const std::string step = "z2yy50C00H907vw042*****084*0Q0u0q1o*09g*0VDU0000*0BI*0VDU132G*";
-    EXPECT_EQ(record.toText(), "1042000031z4K042goo#gle@@@0408@@1@@18@@@@@D@@23@" + step + "@")
-        << "header, channels with '#' for '@', thirteen lists, one step (the opened one is not written)";
+    EXPECT_EQ(record.toText(), "1042000031z4K042goo#gle@@@0408@@1@@18@@@@@D@@23@" + step + "~*****@")
+        << "header, channels with '#' for '@', thirteen lists, one step (the opened one is not written) "
+           "carrying the five further lists, empty";
     EXPECT_EQ(record.steps[0].getSwitchNum(), 61) << "the clamped swap count is kept";
 }
 
@@ -129,7 +132,7 @@ TEST_F(PlayRecordTextTest, FieldsPastTheirWidthAreWrittenAsTheirWidestValue) {
 TEST_F(PlayRecordTextTest, DamagedRecordsAreRefusedWithTheirReason) {
     ScreenRecordData good = scriptedLevel();
     const std::string text = good.toText();
-    const size_t stepAt = text.size() - 63;  // the step text's first character
+    const size_t stepAt = text.size() - 69;  // the step text's first character
     ASSERT_EQ(text[stepAt - 1], '@');
     auto replaced = [&](size_t at, const std::string& with) {
         std::string t = text;
@@ -167,6 +170,102 @@ TEST_F(PlayRecordTextTest, DamagedRecordsAreRefusedWithTheirReason) {
     ScreenRecordData refused;
     ASSERT_FALSE(refused.parse(replaced(stepAt + 4, "C")));
     EXPECT_EQ(refused.levelType, -1) << "a refused step marks the record";
+}
+
+// The level's seed and the other draws no section is for ride after the first
+// step's lists, where a reader of the sections and steps alone never looks: with
+// them cut out the text reads the same, and the rocket section holds rockets only.
+TEST_F(PlayRecordTextTest, DrawsNoSectionIsForRideOnTheFirstStepUnseenByTheSections) {
+    ScreenRecordData record = scriptedLevel();
+    record.draws[RecordDraw_LevelSeed] = {3000};
+    record.draws[RecordDraw_ThrowTarget] = {40, 41};
+    record.draws[RecordDraw_PlasterSide] = {1};
+    record.draws[RecordDraw_RandomKind] = {6};
+    record.draws[RecordDraw_DropSpread] = {0, 61};
+    record.draws[RecordDraw_RocketCell] = {70};
+    record.steps.insert(record.steps.begin() + 1, record.steps[0]);  // two shots
+    const std::string text = record.toText();
+    const std::string sections = "goo#gle@@@0408@@1@@18@@18@@@D@@23@";
+    ASSERT_NE(text.find(sections), std::string::npos) << "rocket section: the one rocket cell";
+    const size_t mark = text.find('~');
+    ASSERT_NE(mark, std::string::npos);
+    EXPECT_EQ(text.substr(mark, text.find('@', mark) - mark + 1), "~mO*0e0f*1*6*0z*@")
+        << "seed, throw targets, plaster side, random kind, drop spreads; then the step's end";
+    EXPECT_EQ(text.find('~', mark + 1), std::string::npos) << "the first step alone carries them";
+
+    ScreenRecordData read;
+    std::string error;
+    ASSERT_TRUE(read.parse(text, &error)) << error;
+    EXPECT_EQ(read.draws, record.draws);
+    ASSERT_EQ(read.steps.size(), 2u);
+    // A step read alone stops after its own lists.
+    const size_t stepAt = text.find(sections) + sections.size();
+    std::optional<StepData> first =
+        StepData::createForData(text.substr(stepAt, text.find('@', stepAt) - stepAt));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->toString(), record.steps[0].toString());
+
+    struct Case {
+        const char* what;
+        std::string from, to;
+        const char* reason;
+    } damaged[] = {
+        {"a further list without its end", "~mO*0e0f*1*6*0z*@", "~mO*0e0f*1*6*0z@", "further list 5"},
+        {"a further list with a bad value", "~mO*", "~m.*", "further list 1"},
+        {"characters past the further lists", "0z*@", "0z*1@", "past the record's further lists"},
+        {"characters past a step's lists but no mark", "~mO", "!mO", "not the record's further lists"},
+    };
+    for (const Case& c : damaged) {
+        std::string t = text;
+        t.replace(t.find(c.from), c.from.size(), c.to);
+        EXPECT_FALSE(ScreenRecordData().parse(t, &error)) << c.what;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+    }
+    std::string second = text;
+    second.insert(second.rfind("*@") + 1, "1");
+    EXPECT_FALSE(ScreenRecordData().parse(second, &error));
+    EXPECT_NE(error.find("step 2 has characters past its lists"), std::string::npos) << error;
+}
+
+// A record written before the seed moved out of the rocket section: its first
+// rocket cell is the seed, the colour-bubble and earthquake sections the random
+// kinds and drop spreads.
+TEST_F(PlayRecordTextTest, ARecordOfTheEarlierLayoutReadsItsSeedFromTheRocketSection) {
+    const std::string step = "z2yy50C00H907vw042*****084*0Q0u0q1o*09g*0VDU0000*0BI*0VDU132G*";
+    const std::string earlier = "1042000031z4K042goo#gle@@@0408@@1@@18@@1Z0A@3@5@D@@23@" + step + "@";
+    ScreenRecordData read;
+    std::string error;
+    ASSERT_TRUE(read.parse(earlier, &error)) << error;
+    EXPECT_EQ(read.draws[RecordDraw_LevelSeed], (std::vector<int>{62 + 35}));
+    EXPECT_EQ(read.draws[RecordDraw_RocketCell], (std::vector<int>{10}));
+    EXPECT_EQ(read.draws[RecordDraw_RandomKind], (std::vector<int>{3}));
+    EXPECT_EQ(read.draws[RecordDraw_DropSpread], (std::vector<int>{5}));
+    EXPECT_TRUE(read.draws[RecordDraw_ColorBubble].empty());
+    EXPECT_TRUE(read.draws[RecordDraw_Earthquake].empty());
+    read.steps.push_back(StepData());
+    EXPECT_EQ(read.toText(), "1042000031z4K042goo#gle@@@0408@@1@@18@@0A@@@D@@23@" + step + "~1Z***3*5*@")
+        << "written again in today's layout";
+}
+
+// The runner's record of sample level 12 (a ghost level with a rocket) at seed 7,
+// as the earlier layout wrote it, reads as today's record of the same play.
+TEST_F(PlayRecordTextTest, ARealRecordOfTheEarlierLayoutReadsAsTodaysRecordOfThatPlay) {
+    const auto line = [](const std::string& file, size_t number) {
+        std::ifstream in(std::string(TEST_SOURCE_DIR) + "/fixtures/" + file);
+        std::string text;
+        for (size_t i = 0; i < number; ++i) std::getline(in, text);
+        return text;
+    };
+    ScreenRecordData earlier, today;
+    std::string error;
+    ASSERT_TRUE(earlier.parse(line("earlier_layout_level12_record.txt", 1), &error)) << error;
+    ASSERT_TRUE(today.parse(line("sample_level_records.txt", 12), &error)) << error;
+    ASSERT_EQ(today.level, 11);
+    ASSERT_FALSE(today.draws[RecordDraw_RocketCell].empty());
+    EXPECT_EQ(earlier.draws, today.draws);
+    ASSERT_EQ(earlier.steps.size(), today.steps.size());
+    for (size_t i = 0; i < today.steps.size(); ++i)
+        EXPECT_EQ(earlier.steps[i].toString(), today.steps[i].toString());
 }
 
 TEST_F(PlayRecordTextTest, ALevelWithOnlyTheOpenedStepEndsWithTheLastList) {
