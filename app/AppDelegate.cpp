@@ -23,6 +23,7 @@
 #include "components/HomeUI/Map/MapLevelController.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "components/Shop/RemoveAdTips.h"
+#include "components/Shop/ShopModule.h"
 #include "components/Statistics/GTUserCustomIntDicMgr.h"
 #include "core/gamedata/HotAssetsModule.h"
 #include "core/gamedata/ItemModule.h"
@@ -62,6 +63,8 @@ long EndTime(const char*, long) {
 AppDelegate::AppDelegate() {
     platform::connectEngine();
     MMapData::registerNativeHandlers();
+    // The store may answer before the shop exists; its answers wait for it.
+    ShopModule::holdStoreAnswers();
 }
 
 void AppDelegate::initGLContextAttrs() {
@@ -198,6 +201,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     }
 
     TQSceneMng::getInstance()->startGame();
+    // The shop exists now: what the store kept unfinished is delivered to it.
+    ShopModule::getInstance()->askForUnfinishedPurchases();
     launchStep(19, "scene manager started the game");
     return true;
 }
@@ -217,6 +222,8 @@ void AppDelegate::applicationWillEnterForeground() {
     QuorvidSdk::getInstance()->onAppEnterForeground();
     buglyLog("applicationWillEnterForeground");
     MPlayerData::getInstance()->initInfinityLifeTime();
+    // Purchases paid while the app was away.
+    ShopModule::getInstance()->askForUnfinishedPurchases();
 
     if (MAdUtils::showRemoveAds && !RemoveAdTips::dontShowAgain()) {
         MAdUtils::showRemoveAds = false;

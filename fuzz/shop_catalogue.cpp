@@ -60,6 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     shop->onPurchaseResult("1", PurchaseResult_Success);
     shop->onPurchaseResult("1", PurchaseResult_Success);
+    // The store's unfinished list: closed, pending, unknown and granted orders.
+    shop->onUnfinishedPurchase("2", 1, PurchaseResult_Success);
+    shop->onUnfinishedPurchase("3", 7, PurchaseResult_Pending);
+    shop->onUnfinishedPurchase("3", 7, PurchaseResult_Success);
+    shop->onUnfinishedPurchase("9", 1, PurchaseResult_Success);
+    shop->onUnfinishedPurchase("9", 1, PurchaseResult_Failed);
     if (ItemModule::getInstance()->getGoldCoins() < 0) __builtin_trap();
     // The purchase messages were made for no scene: let them go with this input.
     engine::AutoreleasePool::getInstance()->clear();

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <utility>
 
 #include "engine/base/Director.h"
@@ -27,8 +28,14 @@ struct Table {
     std::unique_ptr<engine::EngineThreadPoster> poster;
     // Calls that arrived while unbound, in arrival order.
     std::vector<std::pair<std::string, NativeArgs>> waiting;
+    // Names whose calls wait for a handler, and the calls waiting, in order.
+    std::set<std::string> holds;
+    std::vector<std::pair<std::string, NativeArgs>> held;
     bool resetHookAdded = false;
 };
+
+// Far more answers than a store ever holds; past it a call is dropped (logged).
+constexpr size_t kMostHeldCalls = 4096;
 
 Table& table() {
     static Table instance;
@@ -50,6 +57,18 @@ JavaValue runGuarded(const char* name, const NativeCallbacks::ResultHandler& han
     return JavaValue();
 }
 
+// Caller holds the lock. True when name is held and the call was kept.
+bool holdLocked(Table& t, const std::string& name, const NativeArgs& args) {
+    if (!t.holds.count(name)) return false;
+    if (t.held.size() >= kMostHeldCalls) {
+        engine::log("native %s: %zu calls already wait for their handlers; dropped", name.c_str(),
+                    t.held.size());
+        return true;
+    }
+    t.held.emplace_back(name, args);
+    return true;
+}
+
 // Engine thread: runs the handler registered under name now.
 void deliver(const std::string& name, const NativeArgs& args) {
     Table& t = table();
@@ -57,7 +76,10 @@ void deliver(const std::string& name, const NativeArgs& args) {
     {
         std::lock_guard<std::mutex> lock(t.mutex);
         auto it = t.handlers.find(name);
-        if (it != t.handlers.end()) handler = it->second.handler;
+        if (it != t.handlers.end())
+            handler = it->second.handler;
+        else if (holdLocked(t, name, args))
+            return;
     }
     if (!handler) {
         engine::log("native %s: handler cleared before the call was delivered; dropped", name.c_str());
@@ -73,6 +95,25 @@ void postLocked(Table& t, std::string name, NativeArgs args) {
         return;
     }
     t.waiting.emplace_back(std::move(name), std::move(args));
+}
+
+// Caller holds the lock: the kept calls of name, taken out in order.
+std::vector<NativeArgs> takeHeldLocked(Table& t, const std::string& name) {
+    std::vector<NativeArgs> kept;
+    std::vector<std::pair<std::string, NativeArgs>> others;
+    for (auto& call : t.held) {
+        if (call.first == name)
+            kept.push_back(std::move(call.second));
+        else
+            others.push_back(std::move(call));
+    }
+    t.held.swap(others);
+    return kept;
+}
+
+// Caller holds the lock: the kept calls of name posted (or left waiting for the bind).
+void releaseHeldLocked(Table& t, const std::string& name) {
+    for (NativeArgs& args : takeHeldLocked(t, name)) postLocked(t, name, std::move(args));
 }
 
 }  // namespace
@@ -93,8 +134,17 @@ void NativeCallbacks::setHandler(const std::string& name, Handler handler, Deliv
         return JavaValue();
     };
     Table& t = table();
-    std::lock_guard<std::mutex> lock(t.mutex);
-    t.handlers[name] = std::move(entry);
+    std::vector<NativeArgs> kept;
+    {
+        std::lock_guard<std::mutex> lock(t.mutex);
+        t.handlers[name] = entry;
+        if (!entry.atOnce) {
+            releaseHeldLocked(t, name);
+            return;
+        }
+        kept = takeHeldLocked(t, name);
+    }
+    for (const NativeArgs& args : kept) runGuarded(name.c_str(), entry.handler, args);
 }
 
 void NativeCallbacks::setResultHandler(const std::string& name, ResultHandler handler) {
@@ -103,8 +153,19 @@ void NativeCallbacks::setResultHandler(const std::string& name, ResultHandler ha
         return;
     }
     Table& t = table();
+    std::vector<NativeArgs> kept;
+    {
+        std::lock_guard<std::mutex> lock(t.mutex);
+        t.handlers[name] = Entry{handler, true};
+        kept = takeHeldLocked(t, name);
+    }
+    for (const NativeArgs& args : kept) runGuarded(name.c_str(), handler, args);
+}
+
+void NativeCallbacks::holdUntilHandled(const std::string& name) {
+    Table& t = table();
     std::lock_guard<std::mutex> lock(t.mutex);
-    t.handlers[name] = Entry{std::move(handler), true};
+    t.holds.insert(name);
 }
 
 void NativeCallbacks::clearHandler(const std::string& name) {
@@ -148,6 +209,7 @@ void NativeCallbacks::resetForTest() {
     std::lock_guard<std::mutex> lock(t.mutex);
     t.handlers.clear();
     t.waiting.clear();
+    t.held.clear();
     old = std::move(t.poster);
 }
 
@@ -159,6 +221,7 @@ JavaValue NativeCallbacks::dispatch(const char* name, const NativeArgs& args) {
         std::lock_guard<std::mutex> lock(t.mutex);
         auto it = t.handlers.find(name);
         if (it == t.handlers.end()) {
+            if (holdLocked(t, name, args)) return JavaValue();
             unhandled = true;
         } else if (!it->second.atOnce) {
             postLocked(t, name, args);

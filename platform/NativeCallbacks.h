@@ -3,7 +3,8 @@
 // (Java_<package>_<Class>_<method>) converts its JNI arguments and hands
 // them here under its own full symbol name; the game registers a handler
 // per name at start-up. Until one is registered a call is logged and
-// ignored, and a native with a result answers zero (false, an empty array).
+// ignored, and a native with a result answers zero (false, an empty array),
+// unless its name is held: then the call is kept until a handler comes.
 //
 // Java calls in on any of its threads. A handler runs on the engine thread,
 // posted to the next frame step, unless its registration says it answers at
@@ -60,6 +61,11 @@ public:
     // Any thread; a call already posted for name is then dropped (logged).
     static void clearHandler(const std::string& name);
     static bool hasHandler(const std::string& name);
+    // Any thread. Calls of name that find no handler (on arrival, or when
+    // delivered after it was cleared) are kept in arrival order and posted
+    // when a handler is set, instead of being dropped. The declaration
+    // outlives resetForTest; the kept calls do not.
+    static void holdUntilHandled(const std::string& name);
     // Engine thread: posted handlers run from the current director's frame
     // steps from now on; calls that waited for it are posted now. The launch
     // binds it; a director reset unbinds it (calls wait again until rebound).

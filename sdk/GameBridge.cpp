@@ -14,6 +14,15 @@ bool purchaseProduct(const std::string& order, int catalogueId, float price) {
                                                 order, int32_t{catalogueId}, price);
 }
 
+bool queryUnfinishedPurchases() {
+    return platform::JavaBridge::callStaticVoid(kNativeUtils, "queryUnfinishedPurchases", "()V");
+}
+
+bool finishPurchase(const std::string& order) {
+    return platform::JavaBridge::callStaticVoid(kNativeUtils, "finishPurchase", "(Ljava/lang/String;)V",
+                                                order);
+}
+
 bool IsNetwork() {
     return platform::JavaBridge::callStatic<bool>(kNativeUtils, "IsNetwork", "()Z", true);
 }

@@ -69,9 +69,20 @@ void ShowUpdateVersionDialog();
 // the Java side has no store to ask.
 bool purchaseProduct(const std::string& order, int catalogueId, float price);
 constexpr const char* kPurchaseResultNative = "Java_org_utils_lib_NativeUtils_nativeOnPurchaseResult";
-// The store's answers to a purchase.
+// The store's answers to a purchase. Failed and Cancelled are final; Pending
+// (paid later, or never) and any other value leave the order open.
 enum PurchaseResult : int {
     PurchaseResult_Success = 0,
     PurchaseResult_Failed = 1,
     PurchaseResult_Cancelled = 2,
+    PurchaseResult_Pending = 3,
 };
+// Asks the store for the purchases it holds that the game has not finished
+// ("queryUnfinishedPurchases" of the native utilities); each comes back through
+// kUnfinishedPurchaseNative (order, catalogue id, PurchaseResult), on the next
+// frames. False when the Java side has no store to ask.
+bool queryUnfinishedPurchases();
+constexpr const char* kUnfinishedPurchaseNative = "Java_org_utils_lib_NativeUtils_nativeOnUnfinishedPurchase";
+// Tells the store the order's goods are granted and saved ("finishPurchase"):
+// it stops holding the purchase and never delivers it again.
+bool finishPurchase(const std::string& order);

@@ -53,6 +53,7 @@ void FirstChargeTipsUI::close() {
 
 void FirstChargeTipsUI::onBuy() {
     if (auto* buy = getCcbVarByName<QCoreBtnScale>("btn_purchase")) buy->resetButton();
+    if (!_press.take(ShopItemId_FirstCoins)) return;
     close();
     GTUserCustomIntDicMgr::getInstance()->alterPurchaseStartOnShopTips(1);
     ShopModule::getInstance()->purchase(ShopItemId_FirstCoins, ShopModule::kPurchasePlacement);

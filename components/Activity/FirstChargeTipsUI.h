@@ -5,6 +5,7 @@
 
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
+#include "components/Shop/BuyPress.h"
 
 class FirstChargeTipsUI : public QCoreLayer {
 public:
@@ -26,6 +27,7 @@ private:
     void onBuy();
 
     std::function<void()> _onClose;
+    BuyPress _press;
 };
 
 QCORE_SCREEN_LOADER(FirstChargeTipsUILoader, FirstChargeTipsUI);

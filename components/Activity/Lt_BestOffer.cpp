@@ -70,6 +70,7 @@ void Lt_BestOffer::open(const std::function<void()>& onClosed) {
     _onClosed = onClosed;
     if (auto* closeButton = getCcbVarByName<engine::Control>("btnClose")) closeButton->setEnabled(true);
     if (auto* buy = getCcbVarByName<QCoreBtnScale>("btn_purchase")) buy->resetButton();
+    _press.rearm();
     if (hasStoredEnd())
         _end = storedEnd();
     else
@@ -118,7 +119,9 @@ void Lt_BestOffer::onButtonClick(engine::Ref* sender, engine::Control::EventType
 
 void Lt_BestOffer::onBuy() {
     if (auto* buy = getCcbVarByName<QCoreBtnScale>("btn_purchase")) buy->resetButton();
-    ShopModule::getInstance()->purchase(kRow, ShopModule::kPurchasePlacement);
+    if (!_press.take(kRow)) return;
+    // A limited pack sold for real money: never the coin route of a coin row.
+    ShopModule::getInstance()->purchaseAsProduct(kRow);
 }
 
 void Lt_BestOffer::buySuccess() {

@@ -8,6 +8,7 @@
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
 #include "components/Activity/Lt_BestOfferProtocol.h"
+#include "components/Shop/BuyPress.h"
 
 namespace engine {
 class EventListenerCustom;
@@ -44,6 +45,7 @@ private:
     std::function<void()> _onClosed;
     int64_t _end = 0;
     engine::EventListenerCustom* _purchaseListener = nullptr;
+    BuyPress _press;
 };
 
 QCORE_SCREEN_LOADER(Lt_BestOfferLoader, Lt_BestOffer);

@@ -30,6 +30,7 @@ zuvream::ControlHandler MaxLifePurchaseTipsUI::onResolveZUVCCControlSelector(eng
 }
 
 void MaxLifePurchaseTipsUI::onClickPurchase(engine::Ref*, engine::Control::EventType) {
+    if (!_press.take(ShopItemId_Rainbow)) return;
     ShopModule::getInstance()->purchaseMax6Life();
     close();
 }

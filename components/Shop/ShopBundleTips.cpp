@@ -138,6 +138,7 @@ void ShopBundleTips::fillContents() {
 }
 
 void ShopBundleTips::onClickPurchase(engine::Ref*, engine::Control::EventType) {
+    if (!_press.take(_row)) return;
     _clickPurchase = true;
     ShopModule::getInstance()->purchase(_row, 0);
 }

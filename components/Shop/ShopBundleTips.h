@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "ccb/QCoreLayer.h"
+#include "components/Shop/BuyPress.h"
 #include "engine/2d/Node.h"
 #include "engine/base/WeakRef.h"
 #include "engine/ui/Control.h"
@@ -71,6 +72,7 @@ private:
     engine::EventListenerCustom* _goldEndListener = nullptr;
     int _row = -1;
     bool _clickPurchase = false;
+    BuyPress _press;
     // One countdown step a second, shared by every offer.
     static float s_countdownAccumulator;
 };

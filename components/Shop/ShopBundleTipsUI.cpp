@@ -112,6 +112,7 @@ void ShopBundleTipsUI::setShopInfo(int row) {
 }
 
 void ShopBundleTipsUI::onPurchaseClick(engine::Ref*, engine::Control::EventType) {
+    if (!_press.take(_row)) return;
     GTUserCustomIntDicMgr::getInstance()->alterPurchaseStartOnShopTips(1);
     ShopModule::getInstance()->purchase(_row, 0);
 }

@@ -8,6 +8,7 @@
 
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
+#include "components/Shop/BuyPress.h"
 
 namespace engine {
 class EventListenerCustom;
@@ -40,6 +41,7 @@ public:
 private:
     std::function<void()> _onClose;
     int _row = -1;
+    BuyPress _press;
     engine::EventListenerCustom* _purchaseListener = nullptr;
 };
 

@@ -101,12 +101,15 @@ void ShopBuyItemUI::open(int catalogueId, bool highlight, std::function<void()> 
     _onClose = std::move(onClose);
     _catalogueId = catalogueId;
     _waiting = false;
+    _shopOpen = false;
+    _closing = false;
     TQSceneMng::getInstance()->addUI2PromptLayer(this);
     refreshUI();
     playAnim("in");
 }
 
 void ShopBuyItemUI::close() {
+    _closing = true;
     std::function<void()> onClose = std::move(_onClose);
     _onClose = nullptr;
     if (onClose) onClose();
@@ -143,6 +146,7 @@ void ShopBuyItemUI::onCloseClick(engine::Ref*, engine::Control::EventType) {
 }
 
 void ShopBuyItemUI::onClickPurchase(engine::Ref*, engine::Control::EventType) {
+    if (_shopOpen || _closing) return;
     const ShopItemInfo* row = ShopModule::getInstance()->getItemInfo(_catalogueId);
     if (!row) {
         engine::log("ShopBuyItemUI: no catalogue row %d on offer", _catalogueId);
@@ -153,9 +157,12 @@ void ShopBuyItemUI::onClickPurchase(engine::Ref*, engine::Control::EventType) {
         engine::WeakRef<ShopBuyItemUI> self(this);
         ShopPopupUI* shop = ShopPopupUI::getInstance();
         if (!shop) return;
+        _shopOpen = true;
         shop->open([self] {
             ShopBuyItemUI* popup = self.get();
-            if (popup && popup->_waiting) popup->use(kPlacement);
+            if (!popup) return;
+            popup->_shopOpen = false;
+            if (popup->_waiting) popup->use(kPlacement);
         });
         return;
     }

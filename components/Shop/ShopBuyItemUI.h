@@ -68,6 +68,10 @@ private:
     int _catalogueId = -1;
     int _lastBoughtId = -1;
     bool _waiting = false;
+    // The first press wins: a press that opened the shop holds the button
+    // until the shop closes, and none is taken once the popup is closing.
+    bool _shopOpen = false;
+    bool _closing = false;
     bool _highlight = false;
     std::function<void()> _onClose;
     // Held while the popup is on screen; the dispatcher owns them.

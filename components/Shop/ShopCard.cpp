@@ -34,6 +34,8 @@ void setShown(QCoreLayer* card, const std::string& name, bool shown) {
 }
 
 void buy(int id) {
+    // One order per press: the card waits for the store's answer to its last one.
+    if (ShopModule::getInstance()->isAwaitingStore(id)) return;
     Sound::shared()->playSoundEffect(kPressSound);
     ShopModule::getInstance()->purchase(id, kPlacement);
 }

@@ -20,7 +20,8 @@ void letButtonPassTouches(QCoreLayer* card);
 void showCoinsAndBadge(QCoreLayer* card, const ShopItemInfo& row);
 void setLabel(QCoreLayer* card, const std::string& name, const std::string& text);
 void setShown(QCoreLayer* card, const std::string& name, bool shown);
-// The press of a catalogue card: the sound and the purchase of the row.
+// The press of a catalogue card: the sound and the purchase of the row;
+// nothing while an order of the row waits for the store's answer.
 void buy(int id);
 
 }  // namespace ShopCard

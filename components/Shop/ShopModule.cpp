@@ -90,8 +90,12 @@ void ShopModule::resetForTest() {
 ShopModule::ShopModule() {
     loadCatalogue();
     loadPurchaseCounts();
+    holdStoreAnswers();
     platform::NativeCallbacks::setHandler(kPurchaseResultNative, [](const platform::NativeArgs& args) {
         ShopModule::getInstance()->onPurchaseResult(args.text(0), args.integer(1));
+    });
+    platform::NativeCallbacks::setHandler(kUnfinishedPurchaseNative, [](const platform::NativeArgs& args) {
+        ShopModule::getInstance()->onUnfinishedPurchase(args.text(0), args.integer(1), args.integer(2));
     });
 }
 
@@ -192,18 +196,35 @@ bool ShopModule::purchase(int id, const IAPPlacement& placement) {
 }
 
 void ShopModule::purchaseMax6Life() {
-    const ShopItemInfo* row = getItemInfo(kMax6LifeRow);
-    if (row && !row->isCoinRow()) purchaseWithMoney(*row);
+    purchaseAsProduct(kMax6LifeRow);
 }
 
 void ShopModule::purchaseOpenVault() {
-    const ShopItemInfo* row = getItemInfo(kOpenVaultRow);
-    if (row && !row->isCoinRow()) purchaseWithMoney(*row);
+    purchaseAsProduct(kOpenVaultRow);
+}
+
+bool ShopModule::purchaseAsProduct(int id) {
+    const ShopItemInfo* row = getItemInfo(id);
+    if (!row || row->isCoinRow()) {
+        engine::log("shop: row %d is %s, not a real-money product; nothing bought", id,
+                    row ? "a coin row" : "not in the catalogue");
+        return false;
+    }
+    return purchaseWithMoney(*row);
+}
+
+void ShopModule::holdStoreAnswers() {
+    platform::NativeCallbacks::holdUntilHandled(kPurchaseResultNative);
+    platform::NativeCallbacks::holdUntilHandled(kUnfinishedPurchaseNative);
+}
+
+void ShopModule::askForUnfinishedPurchases() {
+    if (!queryUnfinishedPurchases()) engine::log("shop: no store to ask for unfinished purchases");
 }
 
 bool ShopModule::purchaseWithMoney(const ShopItemInfo& row) {
-    // The order is saved before the store hears of it, so its answer finds it
-    // even after the app was killed meanwhile.
+    // The order, with the goods it is for, is saved before the store hears of
+    // it, so its answer finds it even after the app was killed meanwhile.
     ProtoCommon::PurchaseLedger opened = ledger();
     if (opened.lastserial() < 0 || opened.lastserial() >= kLastOrderSerial) {
         engine::log("shop: the ledger's last order serial %lld is out of range; row %d not bought",
@@ -212,90 +233,200 @@ bool ShopModule::purchaseWithMoney(const ShopItemInfo& row) {
     }
     const int64_t serial = opened.lastserial() + 1;
     opened.set_lastserial(serial);
-    auto* order = opened.add_openorders();
+    ProtoCommon::PurchaseOrder* order = opened.add_orders();
     order->set_serial(serial);
     order->set_catalogueid(row.id);
-    ItemModule::getInstance()->setPurchaseLedger(opened);
+    order->set_price(row.price);
+    order->set_goodskept(true);
+    for (const auto& [item, count] : row.items) {
+        auto* goods = order->add_goods();
+        goods->set_itemid(item);
+        goods->set_count(count);
+    }
     const std::string text = std::to_string(serial);
+    if (!ItemModule::getInstance()->setPurchaseLedger(opened)) {
+        engine::log("shop: order %s for row %d could not be saved; the store is not asked, nothing bought",
+                    text.c_str(), row.id);
+        reportPayment(row.id, zuvAnalytics::ZuvGoogleAnalytics::kPaymentFailed, PurchaseResult_Failed);
+        return false;
+    }
+    _awaiting[serial] = row.id;
     if (purchaseProduct(text, row.id, row.price)) {
         engine::log("shop: order %s for row %d ($ %.2f) sent to the store", text.c_str(), row.id, row.price);
         return true;
     }
+    _awaiting.erase(serial);
+    // The store never heard of the order: it is withdrawn (its serial stays used).
+    ProtoCommon::PurchaseLedger withdrawn = ledger();
+    const int index = findOrder(withdrawn, serial);
+    if (index >= 0) withdrawn.mutable_orders()->DeleteSubrange(index, 1);
+    ItemModule::getInstance()->setPurchaseLedger(withdrawn);
     engine::log("shop: order %s for row %d: no store to ask; nothing bought", text.c_str(), row.id);
-    onPurchaseResult(text, PurchaseResult_Failed);
+    reportPayment(row.id, zuvAnalytics::ZuvGoogleAnalytics::kPaymentFailed, PurchaseResult_Failed);
     return false;
 }
 
 void ShopModule::onPurchaseResult(const std::string& order, int result) {
-    const int64_t serial = orderSerial(order);
-    const ProtoCommon::PurchaseLedger& current = ledger();
-    int index = -1;
-    for (int i = 0; serial > 0 && i < current.openorders_size(); ++i) {
-        if (current.openorders(i).serial() == serial) index = i;
+    takeStoreAnswer(order, -1, result);
+}
+
+void ShopModule::onUnfinishedPurchase(const std::string& order, int catalogueId, int state) {
+    takeStoreAnswer(order, catalogueId, state);
+}
+
+int ShopModule::getOpenOrderCount() const {
+    int open = 0;
+    for (const auto& order : ledger().orders()) open += order.state() == ProtoCommon::ORDER_OPEN;
+    return open;
+}
+
+bool ShopModule::isAwaitingStore(int id) const {
+    for (const auto& [serial, row] : _awaiting) {
+        if (row == id) return true;
     }
-    if (index < 0) {
-        engine::log("shop: store answer %d for order \"%s\", which is not open (answered before?); ignored",
+    return false;
+}
+
+int ShopModule::findOrder(const ProtoCommon::PurchaseLedger& ledger, int64_t serial) {
+    for (int i = 0; serial > 0 && i < ledger.orders_size(); ++i) {
+        if (ledger.orders(i).serial() == serial) return i;
+    }
+    return -1;
+}
+
+void ShopModule::takeStoreAnswer(const std::string& order, int catalogueId, int result) {
+    const int64_t serial = orderSerial(order);
+    if (serial <= 0) {
+        engine::log(
+            "shop: store answer %d for order \"%s\", which is not open (no order of this game); ignored",
+            result, order.c_str());
+        return;
+    }
+    _awaiting.erase(serial);
+    const int index = findOrder(ledger(), serial);
+    switch (result) {
+        case PurchaseResult_Success:
+            takePayment(order, serial, index, catalogueId);
+            return;
+        case PurchaseResult_Failed:
+        case PurchaseResult_Cancelled:
+            break;
+        default:
+            engine::log("shop: order %s is pending at the store (state %d); kept open", order.c_str(),
+                        result);
+            return;
+    }
+    if (index < 0 || ledger().orders(index).state() != ProtoCommon::ORDER_OPEN) {
+        engine::log("shop: store answer %d for order %s, which is not open (answered before?); ignored",
                     result, order.c_str());
         return;
     }
-    const int id = current.openorders(index).catalogueid();
-    const ShopItemInfo* row = getItemInfo(id);
-    const bool paid = result == PurchaseResult_Success;
-    const ProtoCommon::PurchaseLedger closed = closeOrder(current, index, id, paid && row);
-    if (paid && row) {
-        applyPurchaseProduct(*row, closed);
-        return;
-    }
-    ItemModule::getInstance()->setPurchaseLedger(closed);
-    if (paid) {
-        engine::log("shop: order %s paid for row %d, which the catalogue no longer holds; nothing granted",
-                    order.c_str(), id);
-    } else {
-        engine::log("shop: order %s for row %d %s; nothing granted", order.c_str(), id, resultName(result));
-    }
+    ProtoCommon::PurchaseLedger closed = ledger();
+    closed.mutable_orders(index)->set_state(ProtoCommon::ORDER_CLOSED);
+    const int id = closed.orders(index).catalogueid();
+    if (!ItemModule::getInstance()->setPurchaseLedger(closed))
+        engine::log("shop: the close of order %s could not be saved; it stays open", order.c_str());
+    engine::log("shop: order %s for row %d %s; nothing granted", order.c_str(), id, resultName(result));
     reportPayment(id,
                   result == PurchaseResult_Cancelled ? zuvAnalytics::ZuvGoogleAnalytics::kPaymentCancelled
                                                      : zuvAnalytics::ZuvGoogleAnalytics::kPaymentFailed,
                   result);
 }
 
-ProtoCommon::PurchaseLedger ShopModule::closeOrder(const ProtoCommon::PurchaseLedger& ledger, int index,
-                                                   int catalogueId, bool paid) {
-    ProtoCommon::PurchaseLedger closed = ledger;
-    closed.mutable_openorders()->DeleteSubrange(index, 1);
-    if (!paid) return closed;
-    for (auto& entry : *closed.mutable_counts()) {
-        if (entry.catalogueid() == catalogueId) {
-            entry.set_count(entry.count() < INT_MAX ? entry.count() + 1 : INT_MAX);
-            return closed;
-        }
+void ShopModule::takePayment(const std::string& order, int64_t serial, int index, int catalogueId) {
+    ItemModule* inventory = ItemModule::getInstance();
+    if (index >= 0 && ledger().orders(index).state() == ProtoCommon::ORDER_GRANTED) {
+        // Delivered again: the store was not told, or did not hear. The grant is
+        // told once it is surely on disk.
+        engine::log("shop: order %s was granted before; nothing granted again", order.c_str());
+        if (inventory->saveData()) finishPurchase(order);
+        return;
     }
-    auto* entry = closed.add_counts();
-    entry->set_catalogueid(catalogueId);
-    entry->set_count(1);
-    return closed;
+    ProtoCommon::PurchaseLedger granted = ledger();
+    ProtoCommon::PurchaseOrder* entry = nullptr;
+    if (index >= 0) {
+        entry = granted.mutable_orders(index);
+    } else {
+        // An order the ledger never saw (its save lost): the store's word on the
+        // product decides, for a real-money row only.
+        const ShopItemInfo* row = catalogueId >= 0 ? getItemInfo(catalogueId) : nullptr;
+        if (!row || row->isCoinRow()) {
+            engine::log(
+                "shop: paid order %s is not open in the ledger and row %d is no real-money row; ignored",
+                order.c_str(), catalogueId);
+            return;
+        }
+        entry = granted.add_orders();
+        entry->set_serial(serial);
+        entry->set_catalogueid(row->id);
+        entry->set_price(row->price);
+        if (serial > granted.lastserial()) granted.set_lastserial(serial);
+    }
+    const int id = entry->catalogueid();
+    const ShopItemInfo* row = getItemInfo(id);
+    std::map<ItemProp, int> goods;
+    float price = entry->price();
+    if (entry->goodskept()) {
+        for (const auto& item : entry->goods()) {
+            if (item.count() > 0) goods[item.itemid()] += item.count();
+        }
+    } else if (row) {
+        goods = row->items;
+        price = row->price;
+    } else {
+        engine::log(
+            "shop: order %s paid for row %d, which neither the catalogue nor the order records; "
+            "kept open, not finished",
+            order.c_str(), id);
+        return;
+    }
+    entry->set_state(ProtoCommon::ORDER_GRANTED);
+    // A granted order is kept only to be known again.
+    entry->clear_goods();
+    entry->set_goodskept(false);
+    raiseCount(granted, id);
+    applyPurchaseProduct(order, id, goods, price, granted);
 }
 
-void ShopModule::applyPurchaseProduct(const ShopItemInfo& row, const ProtoCommon::PurchaseLedger& closed) {
-    // Items, the raised count and the closed order: one save.
-    const std::map<ItemProp, int> items = row.items;
-    ItemModule::getInstance()->exchangeItemsWithLedger(
-        closed, kPurchasePlacement, kPriceItem, -priceInCents(row.price), &items, true, row.price, row.id);
+void ShopModule::raiseCount(ProtoCommon::PurchaseLedger& ledger, int catalogueId) {
+    for (auto& entry : *ledger.mutable_counts()) {
+        if (entry.catalogueid() == catalogueId) {
+            entry.set_count(entry.count() < INT_MAX ? entry.count() + 1 : INT_MAX);
+            return;
+        }
+    }
+    auto* entry = ledger.add_counts();
+    entry->set_catalogueid(catalogueId);
+    entry->set_count(1);
+}
+
+void ShopModule::applyPurchaseProduct(const std::string& order, int id, const std::map<ItemProp, int>& goods,
+                                      float price, const ProtoCommon::PurchaseLedger& granted) {
+    // Items, the raised count and the granted order: one save; the store is
+    // told only once it is on disk.
+    const bool saved = ItemModule::getInstance()->exchangeItemsWithLedger(
+        granted, kPurchasePlacement, kPriceItem, -priceInCents(price), &goods, true, price, id);
     takeCounts();
     mirrorPurchaseCounts();
+    if (saved)
+        finishPurchase(order);
+    else
+        engine::log("shop: the grant of order %s could not be saved; the store is not told", order.c_str());
 
+    const ShopItemInfo* row = getItemInfo(id);
     GameModelController* model = GameModelController::getInstance();
     const int level = model->getGameModel() ? model->getGameLevel() : 0;
     zuvAnalytics::ZuvGoogleAnalytics::getInstance()->inAppPurchased(
-        row.id, level + 1, outsideLevel(), std::map<int, int>(items.begin(), items.end()));
+        id, level + 1, outsideLevel(), std::map<int, int>(goods.begin(), goods.end()));
     GTUserCustomIntDicMgr::getInstance()->alterPaySucTimes(1);
-    engine::log("shop: row %d granted (%s)", row.id, row.name.c_str());
+    engine::log("shop: order %s for row %d granted (%s)", order.c_str(), id,
+                row ? row->name.c_str() : "no row");
 
-    const int id = row.id;
     if (ShopBuyWarning* message =
             ShopBuyWarning::popup(ShopBuyWarnStyle_PurchaseSucceed, id == ShopItemId_Highlight,
-                                  [id] { ShopModule::getInstance()->showPurchasedItems(id); }))
-        message->setTitle(row.name);
+                                  [id] { ShopModule::getInstance()->showPurchasedItems(id); });
+        message && row)
+        message->setTitle(row->name);
     if (id == ShopItemId_WeekendBox) WeekendBoxShortcut::setThisWeekendPurchased();
     int eventId = id;
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kPurchaseSuccessEvent,

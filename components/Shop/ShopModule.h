@@ -6,11 +6,16 @@
 // Created on first use (the launch makes it), never destroyed; engine thread.
 //
 // A real-money purchase is an order: opened in the purchase ledger (saved with
-// the inventory) before the store is asked, and closed by the store's answer.
-// Only a success grants, counts and reports it, in one save of the inventory
-// with the closed order; an answer for an order that is not open (a second
-// answer, say) changes nothing. A kill at any moment leaves the saves before
-// or after a step, never coins or items without their ledger entry.
+// the inventory) with the goods it is for before the store is asked; the store
+// is never asked when that save failed. Answers, from the purchase or from the
+// store's list of unfinished purchases (asked at every launch and return to the
+// foreground), are keyed by order: a final failure or cancel closes it, a
+// pending one stays open, a payment grants the order's goods once (even for a
+// closed order, or a row the catalogue lost), counts and reports it in one
+// save of the inventory, and only once that save is on disk is the store told
+// the purchase is finished. A second delivery grants nothing and is told again.
+// A kill at any moment leaves the saves before or after a step, never coins or
+// items without their ledger entry; the store delivers what it was not told.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -49,11 +54,24 @@ public:
     // Rows 19 and 20 bought as real-money products; nothing when they are coin rows.
     void purchaseMax6Life();
     void purchaseOpenVault();
-    // The store's answer for an order (PurchaseResult of GameBridge.h). The
-    // launch routes the Java side's native here.
+    // The row bought through the real-money route only: false (nothing bought)
+    // for a coin row or a missing one, else as purchase.
+    bool purchaseAsProduct(int id);
+    // Any thread. The store's answers that arrive before the shop exists are
+    // kept until it does (the launch calls this before Java may call in).
+    static void holdStoreAnswers();
+    // Asks the store for the purchases it holds unfinished (paid while the app
+    // was killed or away); the launch and each return to the foreground call it.
+    void askForUnfinishedPurchases();
+    // The store's answer for an order (PurchaseResult of GameBridge.h), and one
+    // purchase of its unfinished list; the Java side's natives come here.
     void onPurchaseResult(const std::string& order, int result);
-    // Orders sent to the store and not answered yet.
-    int getOpenOrderCount() const { return ledger().openorders_size(); }
+    void onUnfinishedPurchase(const std::string& order, int catalogueId, int state);
+    // Orders sent to the store without a final answer yet.
+    int getOpenOrderCount() const;
+    // Whether an order of the row sent in this run still waits for the store's
+    // first answer (the buy buttons ignore presses meanwhile).
+    bool isAwaitingStore(int id) const;
 
     // Shows what the row brought: the purchased-items display for two or more
     // non-coin items, else the coin fly-in of its coins.
@@ -86,12 +104,17 @@ private:
     void loadPurchaseCounts();
     bool purchaseWithCoins(const ShopItemInfo& row, IAPPlacement placement);
     bool purchaseWithMoney(const ShopItemInfo& row);
-    // The grant of a paid order: items, count and closed order in one save,
-    // then the reports, the message and the event.
-    void applyPurchaseProduct(const ShopItemInfo& row, const ProtoCommon::PurchaseLedger& closed);
-    // The ledger without the order (at index), the row's count raised when paid.
-    static ProtoCommon::PurchaseLedger closeOrder(const ProtoCommon::PurchaseLedger& ledger, int index,
-                                                  int catalogueId, bool paid);
+    // One answer for an order; catalogueId is the store's product, -1 when the
+    // answer does not say.
+    void takeStoreAnswer(const std::string& order, int catalogueId, int result);
+    // A payment for the order (index in the ledger, -1 when it has none).
+    void takePayment(const std::string& order, int64_t serial, int index, int catalogueId);
+    // The grant of a paid order: goods, count and granted order in one save;
+    // then the store told, the reports, the message and the event.
+    void applyPurchaseProduct(const std::string& order, int id, const std::map<ItemProp, int>& goods,
+                              float price, const ProtoCommon::PurchaseLedger& granted);
+    static int findOrder(const ProtoCommon::PurchaseLedger& ledger, int64_t serial);
+    static void raiseCount(ProtoCommon::PurchaseLedger& ledger, int catalogueId);
     static const ProtoCommon::PurchaseLedger& ledger();
     // The counts from the ledger.
     void takeCounts();
@@ -101,4 +124,6 @@ private:
 
     std::map<int, ShopItemInfo> _rows;
     std::map<int, int> _purchaseCounts;
+    // Orders sent in this run and not answered yet: serial to row.
+    std::map<int64_t, int> _awaiting;
 };

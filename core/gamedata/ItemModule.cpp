@@ -89,14 +89,14 @@ ItemInfo ItemModule::getItemInfo(ItemProp item) const {
     return found == _items.end() ? ItemInfo{item, 0} : found->second;
 }
 
-void ItemModule::saveData() {
+bool ItemModule::saveData() {
     _record.clear_props();
     for (const auto& [id, info] : _items) {
         auto* entry = _record.add_props();
         entry->set_itemid(id);
         entry->set_count(info.count);
     }
-    CoreFunc::protobufSave(kSaveFileName, _record);
+    return CoreFunc::protobufSave(kSaveFileName, _record);
 }
 
 void ItemModule::wipe() {
@@ -112,16 +112,19 @@ void ItemModule::prindAllItemInfo() const {
     if (!listing.empty()) listing.pop_back();
 }
 
-void ItemModule::setPurchaseLedger(const ProtoCommon::PurchaseLedger& ledger) {
+bool ItemModule::setPurchaseLedger(const ProtoCommon::PurchaseLedger& ledger) {
+    ProtoCommon::PurchaseLedger before = _record.purchaseledger();
     *_record.mutable_purchaseledger() = ledger;
-    saveData();
+    if (saveData()) return true;
+    _record.mutable_purchaseledger()->Swap(&before);
+    return false;
 }
 
-void ItemModule::exchangeItemsWithLedger(const ProtoCommon::PurchaseLedger& ledger, IAPPlacement placement,
+bool ItemModule::exchangeItemsWithLedger(const ProtoCommon::PurchaseLedger& ledger, IAPPlacement placement,
                                          ItemProp item, int count, const std::map<ItemProp, int>* items,
                                          bool purchase, float price, int catalogueId) {
     *_record.mutable_purchaseledger() = ledger;
-    exchange(placement, item, count, items, purchase, price, catalogueId, true);
+    return exchange(placement, item, count, items, purchase, price, catalogueId, true);
 }
 
 void ItemModule::exchangeItems(IAPPlacement placement, ItemProp item, int count,
@@ -130,17 +133,15 @@ void ItemModule::exchangeItems(IAPPlacement placement, ItemProp item, int count,
     exchange(placement, item, count, items, purchase, price, catalogueId, false);
 }
 
-void ItemModule::exchange(IAPPlacement placement, ItemProp item, int count,
+bool ItemModule::exchange(IAPPlacement placement, ItemProp item, int count,
                           const std::map<ItemProp, int>* items, bool purchase, float price, int catalogueId,
                           bool mustSave) {
     const std::map<ItemProp, int> noItems;
     const std::map<ItemProp, int>& extra = items ? *items : noItems;
-    if (count == 0 && extra.empty()) {
-        if (mustSave) saveData();
-        return;
-    }
+    if (count == 0 && extra.empty()) return !mustSave || saveData();
 
     const int level = QuorvidUserData::getInstance()->getCurLevel();
+    bool saved = true;
     ItemProp usedId = item;
     if (placement == kPlacementCharged) {
         usedId = chargedId(item);
@@ -148,7 +149,7 @@ void ItemModule::exchange(IAPPlacement placement, ItemProp item, int count,
         for (const auto& [id, n] : extra) {
             if (id == ItemProp_Bomb || id == ItemProp_Rock) gets[chargedId(id)] = n;
         }
-        if (mustSave) saveData();
+        if (mustSave) saved = saveData();
         gtuser2::GTUser::getInstance()->updatePropNum(placement, usedId, count, level, gets, 0, 0);
         engine::log("gt2-update-power: place:%d, cost:%d, delta:%d, level:%d, gets:%s", placement, usedId,
                     count, level, mapText(gets).c_str());
@@ -167,7 +168,7 @@ void ItemModule::exchange(IAPPlacement placement, ItemProp item, int count,
             info.count = static_cast<int>(std::clamp<long long>(info.count + change, 0, INT_MAX));
             written = true;
         }
-        if (written || mustSave) saveData();
+        if (written || mustSave) saved = saveData();
         engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kItemUpdatedEvent);
 
         const int delta = getItemCount(item) - before;
@@ -192,4 +193,5 @@ void ItemModule::exchange(IAPPlacement placement, ItemProp item, int count,
         MPlayerData::getInstance()->setPropUseDetail(model->getGameLevel(), usedId, -count);
         if (model->getGameModel()) model->getGameModel()->setPropUseDetail(usedId, -count);
     }
+    return saved;
 }

@@ -39,15 +39,17 @@ public:
                        float price = 0.f, int catalogueId = -1);
     // The shop's purchase ledger, kept in the inventory's save file.
     const ProtoCommon::PurchaseLedger& getPurchaseLedger() const { return _record.purchaseledger(); }
-    // Stores the ledger and saves (one write).
-    void setPurchaseLedger(const ProtoCommon::PurchaseLedger& ledger);
+    // Stores the ledger and saves (one write). False when the save failed: the
+    // ledger is then the one before, in memory as on disk.
+    bool setPurchaseLedger(const ProtoCommon::PurchaseLedger& ledger);
     // exchangeItems whose one save also stores the ledger: a purchase's grant and
-    // its entry in the ledger reach the file together or not at all.
-    void exchangeItemsWithLedger(const ProtoCommon::PurchaseLedger& ledger, IAPPlacement placement,
+    // its entry in the ledger reach the file together or not at all. False
+    // when the save failed (memory holds the change; the file does not).
+    bool exchangeItemsWithLedger(const ProtoCommon::PurchaseLedger& ledger, IAPPlacement placement,
                                  ItemProp item, int count, const std::map<ItemProp, int>* items,
                                  bool purchase, float price, int catalogueId);
-    // Rewrites the save file from the counts.
-    void saveData();
+    // Rewrites the save file from the counts; false when the write failed.
+    bool saveData();
     // Removes every entry, saves and announces the change.
     void wipe();
     // Builds the listing of all entries and drops it (debug aid without output).
@@ -59,7 +61,8 @@ private:
     ItemModule();
     void load();
     // exchangeItems; saves even when no count changed when mustSave is set.
-    void exchange(IAPPlacement placement, ItemProp item, int count, const std::map<ItemProp, int>* items,
+    // False when a save was due and failed.
+    bool exchange(IAPPlacement placement, ItemProp item, int count, const std::map<ItemProp, int>* items,
                   bool purchase, float price, int catalogueId, bool mustSave);
 
     std::map<ItemProp, ItemInfo> _items;

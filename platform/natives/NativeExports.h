@@ -35,6 +35,15 @@
                                             {platform::JavaStrings::toStdString(env, a), int32_t{b}}); \
     }
 
+// (String, int, int) -> void
+#define PLATFORM_NATIVE_STRING_INT_INT(cls, method)                                                  \
+    extern "C" JNIEXPORT void JNICALL Java_##cls##_##method(JNIEnv* env, jobject, jstring a, jint b, \
+                                                            jint c) {                                \
+        platform::NativeCallbacks::dispatch(                                                         \
+            PLATFORM_NATIVE_SYMBOL(cls, method),                                                     \
+            {platform::JavaStrings::toStdString(env, a), int32_t{b}, int32_t{c}});                   \
+    }
+
 // (String, String) -> void
 #define PLATFORM_NATIVE_STRING_STRING(cls, method)                                                        \
     extern "C" JNIEXPORT void JNICALL Java_##cls##_##method(JNIEnv* env, jobject, jstring a, jstring b) { \

@@ -37,6 +37,7 @@
 #include "engine/base/GLView.h"
 #include "engine/base/Log.h"
 #include "gtuser2/GTUser.h"
+#include "platform/HostStore.h"
 #include "platform/NativeCallbacks.h"
 
 extern "C" JNIEXPORT void JNICALL Java_org_utils_lib_NativeUtils_nativeSetBtnCloseOffset(JNIEnv*, jobject,
@@ -402,6 +403,32 @@ TEST_F(LaunchTest, BackgroundAndForegroundHooks) {
     EXPECT_TRUE(MAdUtils::showRemoveAds);
     for (int i = 0; i < 4; ++i) engine::Director::getInstance()->stepFrame(0.25f);
     EXPECT_EQ(tipsOnScene(), 1);
+}
+
+TEST_F(LaunchTest, TheStoresAnswersWaitForTheShopAndTheLaunchAndForegroundAskForUnfinishedOnes) {
+    // Paid in an earlier run, never finished; the store also says so as the
+    // process starts, long before the shop exists.
+    platform::HostStore store;
+    store.hold({"1", 2, platform::HostStore::kPaid});  // 2500 coins
+    platform::NativeCallbacks::dispatch(
+        platform::HostStore::kUnfinishedPurchaseNative,
+        {platform::JavaValue(std::string("1")), platform::JavaValue(int32_t{2}),
+         platform::JavaValue(int32_t{platform::HostStore::kPaid})});
+    ASSERT_TRUE(launch());
+    EXPECT_GE(callIndex("queryUnfinishedPurchases"), 0) << "the launch asks the store";
+    engine::Director::getInstance()->stepFrame(0.f);
+    EXPECT_EQ(ItemModule::getInstance()->getGoldCoins(), 200 + 2500)
+        << "granted once, beside the first coins";
+    EXPECT_EQ(store.finishedCount(), 1);
+    EXPECT_TRUE(store.unfinished().empty());
+
+    // Paid while the app was away: the return to the foreground asks again.
+    store.hold({"7", 1, platform::HostStore::kPaid});  // 1000 coins
+    _app.enterBackground();
+    _app.enterForeground();
+    engine::Director::getInstance()->stepFrame(0.f);
+    EXPECT_EQ(ItemModule::getInstance()->getGoldCoins(), 200 + 2500 + 1000);
+    EXPECT_EQ(store.finishedCount(), 2);
 }
 
 TEST_F(LaunchTest, JavaCallsAfterTheLaunchRunInTheNextFrameStep) {

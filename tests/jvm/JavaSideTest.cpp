@@ -201,6 +201,23 @@ TEST_F(JavaSideTest, CallsFromAJavaThreadRunOnTheEngineThread) {
     EXPECT_EQ(ranOn, (std::vector<std::thread::id>{std::this_thread::get_id(), std::this_thread::get_id()}));
 }
 
+// The recorded calls to the store's methods only, one per line.
+std::string storeCalls() {
+    std::string kept;
+    size_t start = 0;
+    const std::string all = recordedCalls();
+    while (start <= all.size()) {
+        size_t end = all.find('\n', start);
+        if (end == std::string::npos) end = all.size();
+        const std::string line = all.substr(start, end - start);
+        for (const char* method : {"purchaseProduct(", "queryUnfinishedPurchases(", "finishPurchase("}) {
+            if (line.rfind(method, 0) == 0) kept += (kept.empty() ? "" : "\n") + line;
+        }
+        start = end + 1;
+    }
+    return kept;
+}
+
 TEST_F(JavaSideTest, ARealMoneyPurchaseGoesToTheStoreAndIsGrantedOnceOnItsAnswer) {
     // The game on the sample data, its saves in a fresh folder.
     std::string folder = "/tmp/test_jvm_shop_XXXXXX";
@@ -214,19 +231,36 @@ TEST_F(JavaSideTest, ARealMoneyPurchaseGoesToTheStoreAndIsGrantedOnceOnItsAnswer
     ItemModule* inventory = ItemModule::getInstance();
 
     ShopModule::getInstance()->purchase(2, 0);  // 2500 coins at $ 4.99
-    EXPECT_EQ(recordedCalls(), "purchaseProduct(\"1\", 2, 4.99)");
+    EXPECT_EQ(storeCalls(), "purchaseProduct(\"1\", 2, 4.99)");
     EXPECT_EQ(inventory->getGoldCoins(), 0);
     for (int answers = 0; answers < 2; ++answers) {  // the store answers twice
         callHarness("answerPurchase", "(Ljava/lang/String;I)V", javaText(u"1"), jint{PurchaseResult_Success});
         stepFrame();
         EXPECT_EQ(inventory->getGoldCoins(), 2500);
         EXPECT_EQ(ShopModule::getInstance()->getPurchaseCnt(2), 1);
+        EXPECT_EQ(storeCalls(), "finishPurchase(\"1\")") << "told finished once the grant is saved";
     }
     ShopModule::getInstance()->purchase(2, 0);
     callHarness("answerPurchase", "(Ljava/lang/String;I)V", javaText(u"2"), jint{PurchaseResult_Cancelled});
     stepFrame();
     EXPECT_EQ(inventory->getGoldCoins(), 2500) << "a cancel grants nothing";
     EXPECT_EQ(ShopModule::getInstance()->getOpenOrderCount(), 0);
+    recordedCalls();
+
+    // A purchase paid while the game was away: the next launch asks, the store
+    // hands it over from its own thread, and it is granted and finished.
+    callHarness("storeHolds", "(Ljava/lang/String;II)V", javaText(u"3"), jint{7},
+                jint{PurchaseResult_Success});
+    resetAppSingletons();
+    ShopModule::getInstance()->askForUnfinishedPurchases();  // as the launch does
+    stepFrame();
+    EXPECT_EQ(ItemModule::getInstance()->getGoldCoins(), 4000) << "row 7: 1500 coins";
+    EXPECT_EQ(ShopModule::getInstance()->getPurchaseCnt(7), 1);
+    EXPECT_EQ(storeCalls(), "queryUnfinishedPurchases()\nfinishPurchase(\"3\")");
+    ShopModule::getInstance()->askForUnfinishedPurchases();
+    stepFrame();
+    EXPECT_EQ(storeCalls(), "queryUnfinishedPurchases()") << "a finished purchase is not delivered again";
+    EXPECT_EQ(ItemModule::getInstance()->getGoldCoins(), 4000);
 
     resetAppSingletons();
     engine::UserDefault::resetForTest();

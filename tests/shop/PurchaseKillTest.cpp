@@ -2,7 +2,10 @@
 // state before it or after it, never coins spent without the item nor an item
 // granted twice. Each case runs the purchase in a child process that is killed
 // at one stage of one atomic write (half of the temporary file written, before
-// the rename, after it); the test then launches again from the files.
+// the rename, after it); the test then launches again from the files. With a
+// store that behaves as a phone's (it keeps what the game did not finish and
+// delivers it again when asked at the next launch), a kill at every step of a
+// real-money purchase loses nothing paid and grants nothing twice.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -12,6 +15,7 @@
 
 #include "GameBridge.h"
 #include "engine/base/UserDefault.h"
+#include "platform/HostStore.h"
 #include "platform/NativeCallbacks.h"
 #include "shop/ShopFixture.h"
 
@@ -60,6 +64,16 @@ protected:
         resetAppSingletons();
         engine::UserDefault::resetForTest();
         engine::FileUtils::getInstance()->removeStaleTemporaryFiles();
+    }
+    // A new process: Java's calls still on their way die with the old one; the
+    // launch makes the shop and asks the store what it holds unfinished.
+    static void relaunchProcess() {
+        relaunch();
+        platform::NativeCallbacks::resetForTest();
+        platform::NativeCallbacks::bindToEngineThread();
+        shop()->askForUnfinishedPurchases();
+        frame();
+        frame();
     }
     static void answer(const std::string& order) {
         platform::NativeCallbacks::dispatch(
@@ -143,6 +157,108 @@ TEST_F(PurchaseKillTest, ACoinPurchaseKilledInItsSaveTakesTheCoinsWithTheItemOrN
         EXPECT_EQ(held(), c.after ? (std::map<ItemProp, int>{{ItemProp_Bomb, 1}, {ItemProp_Gold, 50}})
                                   : (std::map<ItemProp, int>{{ItemProp_Gold, 200}}));
     }
+}
+
+TEST_F(PurchaseKillTest, AKillAtEveryStepOfAPaidPurchaseLosesNothingAndGrantsNothingTwice) {
+    java().removeMethod("org/utils/lib/NativeUtils", "purchaseProduct");
+    const struct {
+        const char* what;
+        void (*run)(platform::HostStore& store);
+        bool paid;  // whether the store took the money
+    } cases[] = {
+        {"order written, the store not yet asked",
+         [](platform::HostStore&) {
+             ASSERT_TRUE(killedDuring({kInventory, Stage::Renamed}, [] { shop()->purchase(3, 0); }));
+         },
+         false},
+        {"store asked, its answer never delivered",
+         [](platform::HostStore& store) {
+             store.loseNextAnswer();
+             shop()->purchase(3, 0);
+         },
+         true},
+        {"answer arriving only after the relaunch, beside the store's delivery",
+         [](platform::HostStore&) { shop()->purchase(3, 0); }, true},
+        {"answer taken, the grant's save cut short",
+         [](platform::HostStore& store) {
+             store.loseNextAnswer();
+             shop()->purchase(3, 0);
+             ASSERT_TRUE(killedDuring({kInventory, Stage::BeforeRename}, [] {
+                 shop()->askForUnfinishedPurchases();
+                 frame();
+             }));
+         },
+         true},
+        {"grant saved, the store not yet told",
+         [](platform::HostStore& store) {
+             store.loseNextAnswer();
+             shop()->purchase(3, 0);
+             ASSERT_TRUE(killedDuring({kInventory, Stage::Renamed}, [] {
+                 shop()->askForUnfinishedPurchases();
+                 frame();
+             }));
+         },
+         true},
+        {"grant saved, the finish lost on its way",
+         [](platform::HostStore& store) {
+             store.loseNextFinish();
+             shop()->purchase(3, 0);
+             frame();
+         },
+         true},
+        {"store told",
+         [](platform::HostStore&) {
+             shop()->purchase(3, 0);
+             frame();
+         },
+         true},
+    };
+    const std::map<ItemProp, int> granted{{ItemProp_Flash, 2}, {ItemProp_Bomb, 2}, {ItemProp_Gold, 6000}};
+    const std::map<ItemProp, int> nothing;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::HostStore store;
+        relaunchProcess();
+        inventory()->wipe();
+        const int counted = shop()->getPurchaseCnt(3);
+
+        c.run(store);
+        relaunchProcess();
+        EXPECT_EQ(held(), c.paid ? granted : nothing) << "what was paid is granted, once";
+        EXPECT_EQ(shop()->getPurchaseCnt(3), counted + (c.paid ? 1 : 0));
+        EXPECT_TRUE(store.unfinished().empty()) << "the store was told once the grant was saved";
+        EXPECT_EQ(store.finishedCount(), c.paid ? 1 : 0);
+
+        // More launches, more deliveries: nothing changes.
+        const int answers = store.answerCount();
+        relaunchProcess();
+        relaunchProcess();
+        EXPECT_EQ(held(), c.paid ? granted : nothing);
+        EXPECT_EQ(shop()->getPurchaseCnt(3), counted + (c.paid ? 1 : 0));
+        EXPECT_EQ(store.answerCount(), answers) << "a finished purchase is never delivered again";
+    }
+}
+
+TEST_F(PurchaseKillTest, AnOrderTheStoreKeepsPendingIsGrantedOnceWhenPaidAcrossLaunches) {
+    java().removeMethod("org/utils/lib/NativeUtils", "purchaseProduct");
+    platform::HostStore store;
+    store.setOutcome(platform::HostStore::kPending);
+    shop()->purchase(2, 0);  // 2500 coins
+    frame();
+    EXPECT_EQ(coins(), 0);
+    EXPECT_EQ(shop()->getOpenOrderCount(), 1) << "pending keeps the order open";
+    relaunchProcess();
+    EXPECT_EQ(coins(), 0) << "delivered again, still pending";
+    EXPECT_EQ(shop()->getOpenOrderCount(), 1);
+    ASSERT_EQ(store.unfinished().size(), 1u);
+
+    store.settle(store.unfinished()[0].order, platform::HostStore::kPaid);
+    frame();
+    EXPECT_EQ(coins(), 2500);
+    EXPECT_EQ(store.finishedCount(), 1);
+    relaunchProcess();
+    EXPECT_EQ(coins(), 2500);
+    EXPECT_EQ(shop()->getPurchaseCnt(2), 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Real-money purchases: the order sent to the store on the Java side, and its
-// answer granting, counting and reporting the row exactly once on success and
-// nothing on a failure or a cancel; the counts and their stored mirror.
+// answer granting, counting and reporting the order exactly once when paid
+// (even after a failure or a cancel closed it) and nothing otherwise; the
+// counts and their stored mirror.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -29,6 +30,7 @@ protected:
         ShopFixture::SetUp();
         // The store takes every order; the test answers for it.
         java().addMethod(kNativeUtils, "purchaseProduct");
+        java().addMethod(kNativeUtils, "finishPurchase");
         engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
             ShopModule::kPurchaseSuccessEvent, [this](engine::EventCustom* event) {
                 _heard.push_back(*static_cast<const int*>(event->getUserData()));
@@ -61,21 +63,51 @@ TEST_F(RealMoneyPurchaseTest, TheStoresAnswerDecidesWhatIsGranted) {
         const char* what;
         std::vector<int> answers;
         bool granted;
-        int action;  // the payment report
+        bool open;        // the order still waits for a final answer
+        int action;       // the last payment report
+        size_t reported;  // payment and purchase reports
     } cases[] = {
-        {"success", {PurchaseResult_Success}, true, zuvAnalytics::ZuvGoogleAnalytics::kPaymentPaid},
-        {"failure", {PurchaseResult_Failed}, false, zuvAnalytics::ZuvGoogleAnalytics::kPaymentFailed},
-        {"cancel", {PurchaseResult_Cancelled}, false, zuvAnalytics::ZuvGoogleAnalytics::kPaymentCancelled},
+        {"success", {PurchaseResult_Success}, true, false, zuvAnalytics::ZuvGoogleAnalytics::kPaymentPaid, 2},
+        {"failure", {PurchaseResult_Failed}, false, false, zuvAnalytics::ZuvGoogleAnalytics::kPaymentFailed, 1},
+        {"cancel", {PurchaseResult_Cancelled}, false, false, zuvAnalytics::ZuvGoogleAnalytics::kPaymentCancelled, 1},
         {"success twice",
          {PurchaseResult_Success, PurchaseResult_Success},
          true,
-         zuvAnalytics::ZuvGoogleAnalytics::kPaymentPaid},
+         false,
+         zuvAnalytics::ZuvGoogleAnalytics::kPaymentPaid,
+         2},
+        // The money was taken after all: granted once.
         {"a failure, then a late success",
          {PurchaseResult_Failed, PurchaseResult_Success},
+         true,
          false,
-         zuvAnalytics::ZuvGoogleAnalytics::kPaymentFailed},
+         zuvAnalytics::ZuvGoogleAnalytics::kPaymentPaid,
+         3},
+        {"a cancel, then a late success, then another",
+         {PurchaseResult_Cancelled, PurchaseResult_Success, PurchaseResult_Success},
+         true,
+         false,
+         zuvAnalytics::ZuvGoogleAnalytics::kPaymentPaid,
+         3},
+        {"failure twice", {PurchaseResult_Failed, PurchaseResult_Failed}, false, false,
+         zuvAnalytics::ZuvGoogleAnalytics::kPaymentFailed, 1},
+        {"pending", {PurchaseResult_Pending}, false, true, 0, 0},
+        {"a state the game does not know", {7}, false, true, 0, 0},
+        {"pending, then paid",
+         {PurchaseResult_Pending, PurchaseResult_Success},
+         true,
+         false,
+         zuvAnalytics::ZuvGoogleAnalytics::kPaymentPaid,
+         2},
+        {"a success, then a late failure",
+         {PurchaseResult_Success, PurchaseResult_Failed},
+         true,
+         false,
+         zuvAnalytics::ZuvGoogleAnalytics::kPaymentPaid,
+         2},
     };
     int serial = 0;
+    int grants = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         inventory()->wipe();
@@ -84,17 +116,19 @@ TEST_F(RealMoneyPurchaseTest, TheStoresAnswerDecidesWhatIsGranted) {
         zuvAnalytics::ZuvGoogleAnalytics::resetForTest();
         const int boughtBefore = shop()->getPurchaseCnt(3);
         const int paidBefore = GTUserCustomIntDicMgr::getInstance()->getPaySucTimes();
+        const int openBefore = shop()->getOpenOrderCount();
 
         shop()->purchase(3, 0);  // 6000 coins, 2 flashes, 2 bombs at $ 9.99
         const std::string order = std::to_string(++serial);
         ASSERT_EQ(orders(), (std::vector<std::pair<std::string, int>>{{order, 3}}));
         EXPECT_FLOAT_EQ(java().callsTo("purchaseProduct")[0].args.at(2).asFloat(), 9.99f);
         EXPECT_EQ(held(), (std::map<ItemProp, int>{})) << "nothing before the store answers";
-        EXPECT_EQ(shop()->getOpenOrderCount(), 1);
+        EXPECT_EQ(shop()->getOpenOrderCount(), openBefore + 1);
 
         for (const int result : c.answers) answer(order, result);
-        EXPECT_EQ(shop()->getOpenOrderCount(), 0);
+        EXPECT_EQ(shop()->getOpenOrderCount(), openBefore + (c.open ? 1 : 0));
         const int n = c.granted ? 1 : 0;
+        grants += n;
         EXPECT_EQ(coins(), 6000 * n);
         EXPECT_EQ(inventory()->getItemCount(ItemProp_Flash), 2 * n);
         EXPECT_EQ(inventory()->getItemCount(ItemProp_Bomb), 2 * n);
@@ -106,12 +140,18 @@ TEST_F(RealMoneyPurchaseTest, TheStoresAnswerDecidesWhatIsGranted) {
                 << "the success count reaches the usage-statistics client";
         }
         EXPECT_EQ(_heard, c.granted ? std::vector<int>{3} : std::vector<int>{});
-        ASSERT_FALSE(reports().empty());
-        EXPECT_EQ(reports().back().event, zuvAnalytics::ZuvGoogleAnalytics::kEventPaymentAction);
-        EXPECT_EQ(reports().back().action, c.action);
-        EXPECT_EQ(reports().size(), c.granted ? 2u : 1u) << "a granted purchase is also reported as bought";
+        // The store hears the purchase is finished after each payment it reports.
+        size_t payments = 0;
+        for (const int result : c.answers) payments += result == PurchaseResult_Success;
+        EXPECT_EQ(java().callsTo("finishPurchase").size(), payments);
+        for (const auto& call : java().callsTo("finishPurchase")) EXPECT_EQ(call.args.at(0).asString(), order);
+        EXPECT_EQ(reports().size(), c.reported) << "a granted purchase is also reported as bought";
+        if (c.reported > 0) {
+            EXPECT_EQ(reports().back().event, zuvAnalytics::ZuvGoogleAnalytics::kEventPaymentAction);
+            EXPECT_EQ(reports().back().action, c.action);
+        }
     }
-    EXPECT_EQ(storedCounts(), "3-2");
+    EXPECT_EQ(storedCounts(), "3-" + std::to_string(grants));
 }
 
 TEST_F(RealMoneyPurchaseTest, WithoutAStoreTheOrderFailsAtOnce) {

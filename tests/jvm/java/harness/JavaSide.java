@@ -22,6 +22,11 @@ public final class JavaSide {
         thread.join();
     }
 
+    // A purchase the store holds unfinished, paid or pending, as from an earlier run.
+    public static void storeHolds(String order, int catalogueId, int state) {
+        Store.hold(order, catalogueId, state);
+    }
+
     // Calls the native from a new Java thread and waits for that thread to end.
     public static void sendMessageFromJavaThread(String key, String value) throws InterruptedException {
         Thread thread = new Thread(() -> a.a.a.platform.nativeSendMessage2Cpp(key, value), "java-side-caller");

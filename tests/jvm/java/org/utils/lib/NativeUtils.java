@@ -18,6 +18,14 @@ public final class NativeUtils {
     public static void purchaseProduct(String order, int catalogueId, float price) {
         Recorder.record("purchaseProduct", order, catalogueId, price);
     }
+    public static void queryUnfinishedPurchases() {
+        Recorder.record("queryUnfinishedPurchases");
+        harness.Store.deliverUnfinished();
+    }
+    public static void finishPurchase(String order) {
+        Recorder.record("finishPurchase", order);
+        harness.Store.finish(order);
+    }
 
     public static native void onBackKeyPressed();
     public static native void downloadFinished();
@@ -39,4 +47,5 @@ public final class NativeUtils {
     public static native void nativeOnUserFriendNumCallback();
     public static native void nativeOnUserIconChange();
     public static native void nativeOnPurchaseResult(String order, int result);
+    public static native void nativeOnUnfinishedPurchase(String order, int catalogueId, int state);
 }
