@@ -3,6 +3,7 @@
 // them, through the level flow's real end paths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,21 @@ TEST_F(LevelEndOrderTest, AWonLevelSavesThenReportsInTheGamesOrder) {
     ASSERT_TRUE(stepUntil([] { return panel() != nullptr; }, 10.f));
     EXPECT_EQ(_trace, kWon);
     EXPECT_EQ(MPlayerData::getInstance()->getLevelWinTimes(5), 1);
+}
+
+TEST_F(LevelEndOrderTest, AWonChampionsPlayReportsItsStarsInsteadOfSavingAndReporting) {
+    playLevel({1, 7, {" B B R R B B R R B B", "R R B B R R B B R R B"}});
+    model()->setIsChampionPlay(true);
+    shootAt(upward());
+    ASSERT_TRUE(stepUntil([] { return model()->isGameWin(); }, 10.f));
+    // The rows up to the success flag, the star report, then the after-event.
+    auto finish = std::find(kWon.begin(), kWon.end(), "won/GameCenterController::setPlayGameSuccessFinish");
+    ASSERT_NE(finish, kWon.end());
+    Trace expected(kWon.begin(), finish + 1);
+    expected.push_back("won/LeaderboardModule::addPlayerStarCount");
+    expected.push_back("won/CustomEvent_GameOver_SaveProgress_After");
+    EXPECT_EQ(_trace, expected);
+    EXPECT_EQ(MPlayerData::getInstance()->getLevelWinTimes(5), 0) << "no end report";
 }
 
 TEST_F(LevelEndOrderTest, ALevelOutOfMovesAndGivenUpReportsAFailure) {
