@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ProtoCommon.pb.h"
+#include "common/support/CustomEvents.h"
 
 class TimeModule {
 public:
@@ -29,7 +30,7 @@ public:
     };
 
     static constexpr const char* kSaveFileName = "file_for_timemodule.dat";
-    static constexpr const char* kStatusChangedEvent = "CustomEvent_ServerTimeStatusChanged";
+    static constexpr const char* kStatusChangedEvent = CustomEvents::kServerTimeStatusChanged;
     static constexpr const char* kRequestPath = "/remain/www/wwwroot/gateway.php?act=302&data=1&test=1";
     static constexpr float kRequestInterval = 360.f;
     static constexpr int64_t kClockJumpSeconds = 179;

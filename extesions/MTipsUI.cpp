@@ -1,5 +1,6 @@
 #include "extesions/MTipsUI.h"
 
+#include "ccb/ScreenLoaderRegistry.h"
 #include "engine/2d/Scene.h"
 #include "engine/base/Director.h"
 #include "uifile/NodeLoaderLibrary.h"
@@ -42,3 +43,7 @@ void MTipsUI::option2Click(engine::Ref* sender, engine::Control::EventType event
 void MTipsUI::option3Click(engine::Ref* sender, engine::Control::EventType event) {
     if (_option3) _option3(sender, event);
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<MTipsUILoader>("MTipsUI");
+}  // namespace

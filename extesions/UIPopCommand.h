@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 
+#include "common/support/CustomEvents.h"
 #include "engine/2d/Node.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ class EventListenerCustom;
 class UIPopCommand : public engine::Node {
 public:
     using Step = std::function<void()>;
-    static constexpr const char* kPopEvent = "CustomEvent_UIPopCommand";
+    static constexpr const char* kPopEvent = CustomEvents::kUIPopCommand;
 
     static UIPopCommand* createWithTarget(engine::Node* target);
     ~UIPopCommand() override;

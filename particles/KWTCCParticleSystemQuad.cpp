@@ -3,12 +3,13 @@
 #include <cstdio>
 #include <new>
 
+#include "common/support/CustomEvents.h"
 #include "engine/base/EngineConfig.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
 
 namespace {
-constexpr const char* kRendererRecreated = "event_renderer_recreated";
+constexpr const char* kRendererRecreated = CustomEvents::kRendererRecreated;
 
 template <class Init>
 KWTCCParticleSystemQuad* make(KWTCCParticleSystemQuad* system, Init init) {

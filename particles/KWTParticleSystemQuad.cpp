@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <new>
 
+#include "common/support/CustomEvents.h"
 #include "engine/2d/ParticleBatchNode.h"
 #include "engine/2d/ParticleSystemQuad.h"
 #include "engine/2d/SpriteFrame.h"
@@ -72,7 +73,7 @@ bool KWTParticleSystemQuad::initWithTotalParticles(int count) {
         engine::GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP));
     if (!_rendererRecreatedListener) {
         _rendererRecreatedListener = engine::EventListenerCustom::create(
-            "event_renderer_recreated", [this](engine::EventCustom*) { setupBuffers(); });
+            CustomEvents::kRendererRecreated, [this](engine::EventCustom*) { setupBuffers(); });
         if (engine::EventDispatcher* dispatcher = getEventDispatcher())
             dispatcher->addEventListenerWithSceneGraphPriority(_rendererRecreatedListener, this);
     }

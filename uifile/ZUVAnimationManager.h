@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/support/CustomEvents.h"
 #include "engine/2d/Node.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
@@ -56,8 +57,7 @@ public:
     static constexpr int kTrackActionTag = 101;
     static constexpr int kRootActionTag = 1667457641;
     // The custom event of callback keyframes of type 3; user data: the callback name.
-    static constexpr const char* kCallbackChannelEvent =
-        "ZUVAnimationManager_ActionForCallbackChannel_ZuvWiseEvent";
+    static constexpr const char* kCallbackChannelEvent = CustomEvents::kAnimationCallbackChannel;
 
     static ZUVAnimationManager* create();
     virtual bool init();

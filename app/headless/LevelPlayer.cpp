@@ -8,6 +8,7 @@
 
 #include "MapRoad.h"
 #include "TQSceneMng.h"
+#include "common/support/CustomEvents.h"
 #include "components/Bubbles/Attach/MAttachRegistry.h"
 #include "components/Bubbles/Attach/MBubbleAttach.h"
 #include "components/GameUI/MGameLayer.h"
@@ -808,7 +809,7 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)(), bool ente
     bool saved = false;
     engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
     engine::EventListenerCustom* onSave =
-        events->addCustomEventListener("CustomEvent_GameOver_SaveProgress_After", [&](engine::EventCustom*) {
+        events->addCustomEventListener(CustomEvents::kGameOverSaveProgressAfter, [&](engine::EventCustom*) {
             saved = true;
             outcome.stars = model->getGameStars();
             outcome.score = model->getGameScore();

@@ -5,6 +5,7 @@
 #include "SingletonRegistry.h"
 #include "TQSceneMng.h"
 #include "common/support/ClosablePopup.h"
+#include "components/HomeUI/AfterLevelChain.h"
 #include "core/gamedata/MPlayerData.h"
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/base/UserDefault.h"
@@ -66,3 +67,18 @@ void EvaluateModule::showEvaluateTips(const std::function<void()>& continuation)
         if (continuation) continuation();
     }
 }
+
+namespace {
+
+// The store-rating prompt when it may be shown.
+bool afterLevelStep(MHomeLayer&, const std::function<void()>& next) {
+    if (EvaluateModule::getInstance()->isCanShow()) {
+        EvaluateModule::getInstance()->showEvaluateTips(next);
+        return true;
+    }
+    return false;
+}
+
+const bool kAfterLevelStep = AfterLevelChain::add({"EvaluateModule::showEvaluateTips", &afterLevelStep});
+
+}  // namespace

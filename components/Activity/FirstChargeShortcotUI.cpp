@@ -1,6 +1,7 @@
 #include "components/Activity/FirstChargeShortcotUI.h"
 
 #include "CoreFunc.h"
+#include "ccb/ScreenLoaderRegistry.h"
 #include "components/Activity/OfferWidgets.h"
 #include "components/Shop/ShopBundleTips.h"
 #include "components/Shop/ShopModule.h"
@@ -19,3 +20,7 @@ void FirstChargeShortcotUI::onNodeLoaded(engine::Node* node, zuvream::NodeLoader
         if (ShopBundleTips* tips = ShopBundleTips::create(BundleType_Starter)) tips->popup(nullptr);
     });
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<FirstChargeShortcotUILoader>("FirstChargeShortcotUI");
+}  // namespace

@@ -1,6 +1,7 @@
 #include "components/Activity/FreeGoldShortcut.h"
 
 #include "CoreFunc.h"
+#include "ccb/ScreenLoaderRegistry.h"
 #include "components/Activity/FreeGoldUI.h"
 #include "components/Activity/OfferWidgets.h"
 
@@ -14,3 +15,7 @@ void FreeGoldShortcut::onNodeLoaded(engine::Node* node, zuvream::NodeLoader* loa
         if (FreeGoldUI* panel = FreeGoldUI::create()) panel->popup(nullptr);
     });
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<FreeGoldShortcutLoader>("FreeGoldShortcut");
+}  // namespace

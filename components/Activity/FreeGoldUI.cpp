@@ -9,6 +9,7 @@
 #include "TQSceneMng.h"
 #include "TimeModule.h"
 #include "ccb/QCoreLayer.h"
+#include "components/HomeUI/AfterLevelChain.h"
 #include "components/HomeUI/MHomeLayer.h"
 #include "components/Shop/AddGoldUI.h"
 #include "components/Shop/ShopModule.h"
@@ -203,3 +204,22 @@ void FreeGoldUI::close() {
         },
         this, main ? main->getAnimTime("out") : 0.f);
 }
+
+namespace {
+
+// The free-coins popup when it is due.
+bool afterLevelStep(MHomeLayer&, const std::function<void()>& next) {
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    if (store->getIntegerForKey(MHomeLayer::kFreeGoldPopKey, 0) == 1) {
+        store->setIntegerForKey(MHomeLayer::kFreeGoldPopKey, 2);
+        if (FreeGoldUI* panel = FreeGoldUI::create()) {
+            panel->popup(next);
+            if (panel->getParent()) return true;
+        }
+    }
+    return false;
+}
+
+const bool kAfterLevelStep = AfterLevelChain::add({"FreeGoldUI::popup", &afterLevelStep});
+
+}  // namespace

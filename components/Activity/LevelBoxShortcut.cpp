@@ -4,6 +4,7 @@
 #include "MMainUsedScene.h"
 #include "TQSceneMng.h"
 #include "TimeModule.h"
+#include "ccb/ScreenLoaderRegistry.h"
 #include "components/Activity/OfferWidgets.h"
 #include "components/HomeUI/MHomeLayer.h"
 #include "components/Shop/ShopBundleTips.h"
@@ -81,3 +82,7 @@ void LevelBoxShortcut::update(float dt) {
     MMainUsedScene* scene = TQSceneMng::getInstance()->getUIScene();
     if (MHomeLayer* page = scene ? scene->getMHomeLayer() : nullptr) page->relocate();
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<LevelBoxShortcutLoader>("LevelBoxShortcut");
+}  // namespace

@@ -1,9 +1,11 @@
 #include "components/Activity/Lt_BestOffer.h"
 
+#include "MMainUsedScene.h"
 #include "SingletonRegistry.h"
 #include "TQSceneMng.h"
 #include "TimeModule.h"
 #include "ccb/QCoreBtnScale.h"
+#include "ccb/ScreenLoaderRegistry.h"
 #include "components/Activity/OfferWidgets.h"
 #include "components/HomeUI/MHomeLayer.h"
 #include "components/HomeUI/PushNotificationTips.h"
@@ -13,7 +15,6 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
-#include "MMainUsedScene.h"
 
 namespace {
 Lt_BestOffer*& sharedSlot() {
@@ -148,3 +149,7 @@ void Lt_BestOffer::onExit() {
     buySuccess();
     QCoreLayer::onExit();
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<Lt_BestOfferLoader>("Lt_BestOffer");
+}  // namespace

@@ -3,6 +3,7 @@
 #include "MMainUsedScene.h"
 #include "TQSceneMng.h"
 #include "TimeModule.h"
+#include "ccb/ScreenLoaderRegistry.h"
 #include "components/Activity/Lt_BestOffer.h"
 #include "components/Activity/OfferWidgets.h"
 #include "components/HomeUI/MHomeLayer.h"
@@ -73,3 +74,7 @@ void Lt_BestOfferBtn::onExit() {
     unschedule(kScheduleKey);
     QCoreBtnScale::onExit();
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<Lt_BestOfferBtnLoader>("Lt_BestOfferBtn");
+}  // namespace

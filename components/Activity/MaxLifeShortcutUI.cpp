@@ -3,6 +3,7 @@
 #include "CoreFunc.h"
 #include "MMainUsedScene.h"
 #include "TQSceneMng.h"
+#include "ccb/ScreenLoaderRegistry.h"
 #include "components/Activity/MaxLifePurchaseTipsUI.h"
 #include "components/Activity/OfferWidgets.h"
 #include "components/HomeUI/HomePages.h"
@@ -58,3 +59,7 @@ void MaxLifeShortcutUI::onExit() {
     _purchaseListener = nullptr;
     QCoreBtnScale::onExit();
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<MaxLifeShortcutUILoader>("MaxLifeShortcutUI");
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "CoreFunc.h"
 #include "TimeModule.h"
+#include "ccb/ScreenLoaderRegistry.h"
 #include "components/Activity/OfferWidgets.h"
 #include "components/Shop/ShopBundleTips.h"
 #include "engine/base/UserDefault.h"
@@ -57,3 +58,7 @@ void WeekendBoxShortcut::update(float dt) {
     _accumulator = 1.f;
     OfferWidgets::writeCountdown(this, _end - TimeModule::getLocalTime(), "lbhour", "lbMinute", "lbSecond");
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<WeekendBoxShortcutLoader>("WeekendBoxShortcut");
+}  // namespace

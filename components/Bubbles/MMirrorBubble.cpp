@@ -6,6 +6,7 @@
 
 #include "CoreFunc.h"
 #include "Sound.h"
+#include "common/support/CustomEvents.h"
 #include "components/Bubbles/MRocketBuddy.h"
 #include "core/board/BubbleCore.h"
 #include "core/board/BubbleKindRegistry.h"
@@ -116,7 +117,7 @@ void MMirrorBubble::onEnter() {
     if (_listener) return;
     engine::WeakRef<MMirrorBubble> self(this);
     _listener = getEventDispatcher()->addCustomEventListener(
-        "CustomEvent_MirrorChange", [self](engine::EventCustom* e) {
+        CustomEvents::kMirrorChange, [self](engine::EventCustom* e) {
             MMirrorBubble* m = self.get();
             const auto* data = static_cast<const int*>(e->getUserData());
             if (m) m->onBroadcast(data ? *data : -1);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ccb/ScreenLoaderRegistry.h"
 #include "engine/2d/Label.h"
 
 const char* GamePowerLuckCell::timelineOf(int type) {
@@ -24,3 +25,7 @@ void GamePowerLuckCell::setGamePowerType(int type, int count) {
     if (!timeline.empty()) playAnim(timeline);
     if (auto* label = getCcbVarByName<engine::Label>("lbNum")) label->setString(std::to_string(count));
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<GamePowerLuckCellLoader>("GamePowerLuckCell");
+}  // namespace

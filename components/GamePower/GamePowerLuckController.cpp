@@ -4,6 +4,7 @@
 
 #include "SingletonRegistry.h"
 #include "core/kvGameCenterController/GameModelController.h"
+#include "core/kvGameCenterController/LevelEndTable.h"
 #include "engine/base/UserDefault.h"
 
 namespace {
@@ -91,3 +92,14 @@ bool GamePowerLuckController::getIsSpeicalBox() const {
 void GamePowerLuckController::setIsSpeicalBox(bool special) {
     store()->setBoolForKey(kSpecialBoxKey, special);
 }
+
+namespace {
+
+void onLevelFailed(LevelEnd&) {
+    GamePowerLuckController::getInstance()->addGameLevelFailedTimes(1);
+}
+
+const bool kLevelEnd = LevelEndTable::add(
+    {{LevelEndEvent::Failed, "GamePowerLuckController::addGameLevelFailedTimes", &onLevelFailed}});
+
+}  // namespace

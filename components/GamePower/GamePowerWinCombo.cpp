@@ -6,6 +6,8 @@
 
 #include "SingletonRegistry.h"
 #include "Sound.h"
+#include "TQSceneMng.h"
+#include "ccb/ScreenLoaderRegistry.h"
 #include "components/GamePower/GamePowerController.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/HomeUI/WinComboModule.h"
@@ -15,14 +17,13 @@
 #include "engine/2d/Label.h"
 #include "engine/2d/ParticleSystemQuad.h"
 #include "engine/2d/ProgressTimer.h"
+#include "engine/2d/Scene.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/2d/Scene.h"
 #include "engine/base/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
-#include "TQSceneMng.h"
 
 namespace {
 GamePowerWinCombo*& sharedSlot() {
@@ -187,3 +188,7 @@ void GamePowerWinCombo::onBubbleArrived(int n) {
     if (role) role->playCosPlayRoleAnim(n >= 3 ? "fenwei3" : n == 2 ? "fenwei2" : "fenwei1");
     release();
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<GamePowerWinComboLoader>("GamePowerWinCombo");
+}  // namespace

@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "TQSceneMng.h"
+#include "ccb/ScreenLoaderRegistry.h"
+#include "common/support/CustomEvents.h"
 #include "components/GamePower/GamePowerController.h"
 #include "components/HomeUI/MLevelLayer.h"
 #include "components/Shop/ShopBuyItemUI.h"
@@ -12,7 +15,6 @@
 #include "core/gamedata/MMapData.h"
 #include "core/gamedata/MPlayerData.h"
 #include "core/kvGameCenterController/GameModelController.h"
-#include "TQSceneMng.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/audio/AudioEngine.h"
@@ -223,8 +225,8 @@ void SkillLevelBtn::onEnter() {
     QCoreLayer::onEnter();
     updateUI();
     if (!_itemListener)
-        _itemListener = getEventDispatcher()->addCustomEventListener("CustomEvent_ItemUpdated",
-                                                                     [this](engine::EventCustom*) { updateUI(); });
+        _itemListener = getEventDispatcher()->addCustomEventListener(
+            CustomEvents::kItemUpdated, [this](engine::EventCustom*) { updateUI(); });
 }
 
 void SkillLevelBtn::onExit() {
@@ -234,3 +236,7 @@ void SkillLevelBtn::onExit() {
     }
     QCoreLayer::onExit();
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<SkillLevelBtnLoader>("SkillLevelBtn");
+}  // namespace

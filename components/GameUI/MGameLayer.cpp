@@ -3,6 +3,7 @@
 #include "CoreFunc.h"
 #include "SingletonRegistry.h"
 #include "TQSceneMng.h"
+#include "common/support/CustomEvents.h"
 #include "components/GamePower/GamePowerSelectHighlight.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/Shooter/MEFXShootingRole.h"
@@ -170,7 +171,7 @@ void MGameLayer::onEnter() {
     engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
     if (!_colorBlindListener) {
         _colorBlindListener = events->addCustomEventListener(
-            "CustomEvent_ColorBlindnessModeChanged", [](engine::EventCustom*) {
+            CustomEvents::kColorBlindnessModeChanged, [](engine::EventCustom*) {
                 MBubbleMng::getInstance()->refreshColorBindnessStatus(
                     MPlayerData::getInstance()->isColorBlindnessMode());
             });
@@ -184,7 +185,7 @@ void MGameLayer::onExit() {
         layer.reset();
     }
     engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
-    events->removeCustomEventListeners("CustomEvent_ghostLine");
+    events->removeCustomEventListeners(CustomEvents::kGhostLine);
     if (_colorBlindListener) {
         events->removeEventListener(_colorBlindListener);
         _colorBlindListener = nullptr;
@@ -235,7 +236,8 @@ void MGameLayer::_launchStep(float dt) {
         dropLayer->addPopBubble(bubble);
     }
     int left = _popRemaining - 1;
-    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("CustomEvent_PopBubbleStepNum", &left);
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+        CustomEvents::kPopBubbleStepNum, &left);
     _popRemaining -= 1;
 }
 

@@ -10,6 +10,7 @@
 
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
+#include "common/support/CustomEvents.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/ProgressTimer.h"
 #include "engine/base/WeakRef.h"
@@ -20,8 +21,8 @@ class EventListenerCustom;
 
 class MGameTopBar : public QCoreLayer {
 public:
-    static constexpr const char* kAddScoreEvent = "CustomEvent_AddScore";
-    static constexpr const char* kSumOfBubbleEvent = "CustomEvent_SumOfBubble";
+    static constexpr const char* kAddScoreEvent = CustomEvents::kAddScore;
+    static constexpr const char* kSumOfBubbleEvent = CustomEvents::kSumOfBubble;
 
     // Reads "MGameTopBar" and lays it out; the level model must hold the level.
     // None when the UI file cannot be read.

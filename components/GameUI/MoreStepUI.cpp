@@ -9,6 +9,7 @@
 #include "TQSceneMng.h"
 #include "TimeModule.h"
 #include "analytics/ZuvGoogleAnalytics.h"
+#include "ccb/ScreenLoaderRegistry.h"
 #include "components/GamePower/GamePowerController.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
@@ -31,6 +32,7 @@
 #include "core/gamedata/MPlayerData.h"
 #include "core/kvGameCenterController/GameCenterController.h"
 #include "core/kvGameCenterController/GameModelController.h"
+#include "core/kvGameCenterController/LevelEndTable.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Director.h"
 #include "engine/base/UserDefault.h"
@@ -407,3 +409,17 @@ zuvream::ControlHandler MoreStepUI::onResolveZUVCCControlSelector(engine::Ref* t
     if (name == "onClickGoldAdd") return static_cast<zuvream::ControlHandler>(&MoreStepUI::onClickGoldAdd);
     return nullptr;
 }
+
+namespace {
+
+void onOutOfSteps(LevelEnd&) {
+    MoreStepUI::getInstance()->show();
+}
+
+const bool kLevelEnd = LevelEndTable::add({{LevelEndEvent::OutOfSteps, "MoreStepUI::show", &onOutOfSteps}});
+
+}  // namespace
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<MoreStepUILoader>("MoreStepUI");
+}  // namespace

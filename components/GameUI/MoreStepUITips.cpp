@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "TimeModule.h"
+#include "ccb/ScreenLoaderRegistry.h"
 #include "components/Activity/JackPot/RouletteModule.h"
 #include "components/Activity/WeekTaskModule.h"
 #include "components/GamePower/GamePowerWinCombo.h"
@@ -183,3 +184,7 @@ void MoreStepUITips::refreshAnim(TipsType type) {
     if (desc) desc->setOverflow(engine::Label::Overflow::SHRINK);
     playAnim(getTimeline(type));
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<MoreStepUITipsLoader>("MoreStepUITips");
+}  // namespace

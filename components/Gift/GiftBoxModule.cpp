@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ConfigData.h"
+#include "core/kvGameCenterController/LevelEndTable.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -57,3 +58,14 @@ int GiftBoxModule::getGiftGrade(int id) const {
     const GiftRow* r = row(id);
     return r ? r->grade : 0;
 }
+
+namespace {
+
+void onLevelWon(LevelEnd&) {
+    GiftBoxModule::getInstance()->statisticsLevel();
+}
+
+const bool kLevelEnd = LevelEndTable::add({{LevelEndEvent::Won, "GiftBoxModule::statisticsLevel", &onLevelWon,
+                                            &LevelEndTable::wonOutsideChampionPlay}});
+
+}  // namespace

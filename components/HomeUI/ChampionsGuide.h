@@ -5,6 +5,7 @@
 
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
+#include "common/support/CustomEvents.h"
 
 namespace engine {
 class EventListenerCustom;
@@ -14,7 +15,7 @@ class ChampionsGuide : public QCoreLayer {
 public:
     static constexpr const char* kFileName = "champions_enter";
     static constexpr const char* kKeyGuided = "UserData_ChampionGuided";
-    static constexpr const char* kButtonClickEvent = "CustomEvent_ChampionBtnClick";
+    static constexpr const char* kButtonClickEvent = CustomEvents::kChampionBtnClick;
 
     // Not yet shown; none (logged) when the file does not read.
     static ChampionsGuide* popup();

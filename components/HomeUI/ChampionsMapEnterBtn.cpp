@@ -6,6 +6,7 @@
 #include "MMainUsedScene.h"
 #include "Sound.h"
 #include "TQSceneMng.h"
+#include "ccb/ScreenLoaderRegistry.h"
 #include "components/Gift/CrownBoxUI.h"
 #include "components/Gift/StarBoxUI.h"
 #include "components/HomeUI/MHomeLayer.h"
@@ -108,3 +109,7 @@ float ChampionsMapEnterBtn::playGotStarEffect(float delay, int count) {
     }
     return kFlyEffectSeconds;
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<ChampionsMapEnterBtnLoader>("ChampionsMapEnterBtn");
+}  // namespace

@@ -5,6 +5,8 @@
 #include "components/HomeUI/MLevelLayer.h"
 #include "core/gamedata/MMapData.h"
 #include "core/gamedata/MPlayerData.h"
+#include "core/kvGameCenterController/GameModelController.h"
+#include "core/kvGameCenterController/LevelEndTable.h"
 #include "engine/base/Log.h"
 
 bool ChampionsModule::isOpened() const {
@@ -36,3 +38,21 @@ void ChampionsModule::startLevel() {
     }
     MLevelLayer::show(_play->level, LevelLayerType_Start, false, true, nullptr, true);
 }
+
+namespace {
+
+// A won level ends a champion replay with its stars; a champions play counts.
+void onLevelWon(LevelEnd& end) {
+    if (ChampionPlayData* champion = ChampionsModule::getInstance()->getChampionPlayData()) {
+        champion->finished = true;
+        champion->stars = end.stars < 0 ? 0 : (end.stars > 3 ? 3 : end.stars);
+    }
+    MPlayerData* player = MPlayerData::getInstance();
+    if (GameModelController::getInstance()->isChampionPlay())
+        player->setChampionCount(player->getChampionCount() + 1);
+}
+
+const bool kLevelEnd =
+    LevelEndTable::add({{LevelEndEvent::Won, "ChampionsModule::getChampionPlayData", &onLevelWon}});
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "GameBridge.h"
 #include "GetText.h"
 #include "SingletonRegistry.h"
+#include "ccb/ScreenLoaderRegistry.h"
 #include "components/HomeUI/CountdownLabels.h"
 #include "components/HomeUI/UnlimitedLivesTips.h"
 #include "components/PromptBox/PromptBoxController.h"
@@ -159,3 +160,7 @@ void LifeValueNode::switch2Max6LifeModel() {
         if (LifeValueNode* node = self.get()) node->refresh();
     });
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<LifeValueNodeLoader>("LifeValueNode");
+}  // namespace

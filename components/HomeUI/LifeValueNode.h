@@ -8,10 +8,11 @@
 
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
+#include "common/support/CustomEvents.h"
 
 class LifeValueNode : public QCoreLayer {
 public:
-    static constexpr const char* kTimeUpdateNotice = "life_shop_time_update";
+    static constexpr const char* kTimeUpdateNotice = CustomEvents::kLifeShopTimeUpdate;
 
     // The lives label and the layout from the profile.
     void refresh();

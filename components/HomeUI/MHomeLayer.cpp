@@ -8,16 +8,14 @@
 #include "TQSceneMng.h"
 #include "TimeModule.h"
 #include "ccb/QCoreBtnScale.h"
-#include "components/Activity/EvaluateModule.h"
+#include "ccb/ScreenLoaderRegistry.h"
+#include "components/HomeUI/AfterLevelChain.h"
+#include "components/HomeUI/ChampionShortcutUI.h"
 #include "components/HomeUI/HomeBtnProtocol.h"
 #include "components/HomeUI/MTopbar.h"
 #include "components/HomeUI/Map/MapItemLayer.h"
 #include "components/HomeUI/Map/MapLevelController.h"
-#include "components/HomeUI/ChampionShortcutUI.h"
 #include "components/HomeUI/WinComboBtn.h"
-#include "components/Activity/FreeGoldUI.h"
-#include "components/Shop/ShopBundleTips.h"
-#include "components/Shop/ShopBundleTipsModule.h"
 #include "core/gamedata/MPlayerData.h"
 #include "engine/base/Director.h"
 #include "engine/base/UserDefault.h"
@@ -40,14 +38,6 @@ engine::Node* controlOf(engine::Node* button) {
         for (engine::Node* inner : child->getChildren())
             if (inner->getName() == "control") return inner;
     return nullptr;
-}
-
-// The chain runs while the home scene is set up again, before the director
-// shows it: its popups go onto the home scene, not the level's leaving scene.
-template <class Popup>
-Popup* onHomeScene(Popup* popup) {
-    if (popup) TQSceneMng::getInstance()->addUI2PromptLayer(popup);
-    return popup;
 }
 
 }  // namespace
@@ -194,75 +184,39 @@ void MHomeLayer::setTouchable(bool touchable) {
 
 // ---- the after-level chain ----------------------------------------------------------
 
-// Steps: 0 locks touch; 2 the free-coins popup when due; 4 the group of four;
-// 6 the rating prompt; 9 the hard-level bundle; 10 the first bundle; 22 the end.
-// The others only continue. A popup continues the chain when it closes.
+// The steps and their places are the table's (AfterLevelChain.h). A popup
+// continues the chain when it closes.
 void MHomeLayer::passLevellogic() {
     const int step = _chainStep++;
+    if (step >= kChainEnd) {
+        passLevellogicEnd();
+        return;
+    }
     engine::WeakRef<MHomeLayer> self(this);
     auto next = [self] {
         if (MHomeLayer* page = self.get()) page->passLevellogic();
     };
-    switch (step) {
-        case 0:
-            setTouchable(false);
-            passLevellogic();
-            return;
-        case 2: {
-            engine::UserDefault* store = engine::UserDefault::getInstance();
-            if (store->getIntegerForKey(kFreeGoldPopKey, 0) == 1) {
-                store->setIntegerForKey(kFreeGoldPopKey, 2);
-                if (FreeGoldUI* panel = FreeGoldUI::create()) {
-                    panel->popup(next);
-                    if (panel->getParent()) return;
-                }
-            }
-            passLevellogic();
-            return;
-        }
-        case 4:
-            _groupCountdown = 4;
-            for (int i = 0; i < 4; ++i) passlevelGroup1();
-            return;
-        case 6:
-            if (EvaluateModule::getInstance()->isCanShow()) {
-                EvaluateModule::getInstance()->showEvaluateTips(next);
-                return;
-            }
-            passLevellogic();
-            return;
-        case 9: {
-            const int last = MPlayerData::getInstance()->getLastLevel();
-            ShopBundleTipsModule* offers = ShopBundleTipsModule::getInstance();
-            if (!offers->isDiffcultLevelTipsPoped(last)) {
-                offers->setDiffcultLevelTipsPoped(last, true);
-                if (ShopBundleTips* bundle = onHomeScene(ShopBundleTips::create(BundleType_SpecialOffer));
-                    bundle && bundle->popup(next))
-                    return;
-            }
-            passLevellogic();
-            return;
-        }
-        case 10: {
-            ShopBundleTipsModule* offers = ShopBundleTipsModule::getInstance();
-            if (offers->willFirstBundleTipsPopup()) {
-                offers->setFirstBundleTipsPoped(true);
-                if (ShopBundleTips* bundle = onHomeScene(ShopBundleTips::create(BundleType_Starter));
-                    bundle && bundle->popup(next))
-                    return;
-            }
-            passLevellogic();
-            return;
-        }
-        default:
-            if (step >= kChainEnd) {
-                passLevellogicEnd();
-                return;
-            }
-            passLevellogic();
-            return;
-    }
+    if (!AfterLevelChain::runStep(step, *this, next)) passLevellogic();
 }
+
+struct MHomeLayer::ChainSteps {
+    static bool lockTouch(MHomeLayer& page, const std::function<void()>&) {
+        page.setTouchable(false);
+        return false;
+    }
+    // The fourth of the group's calls continues the chain.
+    static bool groupOfFour(MHomeLayer& page, const std::function<void()>&) {
+        page._groupCountdown = 4;
+        for (int i = 0; i < 4; ++i) page.passlevelGroup1();
+        return true;
+    }
+};
+
+namespace {
+const bool kAfterLevelSteps =
+    AfterLevelChain::add({"MHomeLayer::setTouchable", &MHomeLayer::ChainSteps::lockTouch}) &&
+    AfterLevelChain::add({"MHomeLayer::passlevelGroup1", &MHomeLayer::ChainSteps::groupOfFour});
+}  // namespace
 
 void MHomeLayer::passlevelGroup1() {
     if (--_groupCountdown <= 0) passLevellogic();
@@ -348,3 +302,7 @@ void MHomeLayer::onExit() {
         _touchListener = nullptr;
     }
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<MHomeLayerLoader>("MHomeLayer");
+}  // namespace

@@ -12,6 +12,7 @@
 #include "components/HomeUI/HomePageItemUI.h"
 
 class MTopbar;
+#include "common/support/CustomEvents.h"
 #include "components/HomeUI/Map/MapItemLayer.h"
 namespace engine {
 class EventListenerCustom;
@@ -21,7 +22,7 @@ class EventListenerTouchOneByOne;
 class MHomeLayer : public HomePageItemUI {
 public:
     static constexpr const char* kFileName = "MHomeLayer";
-    static constexpr const char* kPassLevelEvent = "CustomEvent_PassLevellogic";
+    static constexpr const char* kPassLevelEvent = CustomEvents::kPassLevellogic;
     static constexpr const char* kMapDragKey = "map-item-layer";
     static constexpr const char* kFreeGoldPopKey = "UserData_FreeGoldPopStatus";
     // The step at which the after-level chain ends.
@@ -51,12 +52,14 @@ public:
     // The map's touches and every shortcut button on or off.
     void setTouchable(bool touchable);
 
-    // One step of the after-level chain (see the step table in the source).
+    // One step of the after-level chain (AfterLevelChain.h).
     void passLevellogic();
     void passlevelGroup1();
     void passLevellogicEnd();
     bool isPasslevelLogicEnded() const { return _chainStep <= 0; }
     int getChainStep() const { return _chainStep; }
+    // The page's own steps of the chain.
+    struct ChainSteps;
 
     // The first entry, once the home screen has been built.
     void playMainLayerEnterAnim();

@@ -12,12 +12,15 @@
 #include "SingletonRegistry.h"
 #include "Sound.h"
 #include "TQSceneMng.h"
+#include "ccb/QCoreBtnScale.h"
+#include "ccb/ScreenLoaderRegistry.h"
+#include "common/support/CustomEvents.h"
 #include "components/Activity/WeekTaskModule.h"
-#include "components/GameUI/FirstWinCrownPromp.h"
 #include "components/GamePower/GamePowerController.h"
 #include "components/GamePower/GamePowerLuckController.h"
 #include "components/GamePower/GamePower_GiftLayer.h"
 #include "components/GamePower/SkillLevelBtn.h"
+#include "components/GameUI/FirstWinCrownPromp.h"
 #include "components/Guide/GuidePropOut.h"
 #include "components/HomeUI/ChampionsModule.h"
 #include "components/HomeUI/LivesOffer.h"
@@ -34,7 +37,7 @@
 #include "core/gamedata/MPlayerData.h"
 #include "core/kvGameCenterController/GameCenterController.h"
 #include "core/kvGameCenterController/GameModelController.h"
-#include "ccb/QCoreBtnScale.h"
+#include "core/kvGameCenterController/LevelEndTable.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInterval.h"
@@ -211,7 +214,8 @@ void MLevelLayer::onNodeLoaded(engine::Node* node, zuvream::NodeLoader* loader) 
 void MLevelLayer::onEnter() {
     QCoreLayer::onEnter();
     SetBannerOffsetForPosition("102");
-    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("life_shop_time_update");
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+        CustomEvents::kLifeShopTimeUpdate);
     skillTipsClose();
 }
 
@@ -639,3 +643,20 @@ void MLevelLayer::skillTipsClose() {
         if (QCoreLayer* t = held.get()) t->setVisible(false);
     });
 }
+
+namespace {
+
+void preloadVideo(LevelEnd&) {
+    MLevelLayer::preloadVideo();
+}
+
+const bool kLevelEnd = LevelEndTable::add({
+    {LevelEndEvent::Won, "MLevelLayer::preloadVideo", &preloadVideo},
+    {LevelEndEvent::OutOfSteps, "MLevelLayer::preloadVideo", &preloadVideo},
+});
+
+}  // namespace
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<MLevelLayerLoader>("MLevelLayer");
+}  // namespace

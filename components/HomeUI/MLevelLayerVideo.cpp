@@ -5,6 +5,7 @@
 
 #include "SingletonRegistry.h"
 #include "ccb/ModalScreen.h"
+#include "ccb/ScreenLoaderRegistry.h"
 #include "components/GamePower/GamePowerController.h"
 #include "components/GamePower/GamePowerLuckController.h"
 #include "engine/2d/ActionProgressTimer.h"
@@ -196,3 +197,7 @@ void MLevelLayerVideo::onButtonClick(engine::Ref*, engine::Control::EventType) {
     if (auto* start = getCcbVarByName<engine::Control>("btnStart")) start->setEnabled(false);
     hide();
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<MLevelLayerVideoLoader>("MLevelLayerVideo");
+}  // namespace

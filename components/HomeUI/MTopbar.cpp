@@ -6,6 +6,8 @@
 #include "SingletonRegistry.h"
 #include "TQSceneMng.h"
 #include "ccb/QCoreBtn.h"
+#include "ccb/ScreenLoaderRegistry.h"
+#include "common/support/CustomEvents.h"
 #include "components/HomeUI/LifeValueNode.h"
 #include "components/Setting/MSettingViewUI.h"
 #include "components/Shop/GoldButton.h"
@@ -90,15 +92,16 @@ void MTopbar::onEnter() {
     QCoreLayer::onEnter();
     engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
     if (!_iconListener)
-        _iconListener =
-            events->addCustomEventListener("CustomEvent_UserIconUpdated", [this](engine::EventCustom*) { refreshUserIcon(); });
+        _iconListener = events->addCustomEventListener(CustomEvents::kUserIconUpdated,
+                                                       [this](engine::EventCustom*) { refreshUserIcon(); });
     if (!_goldListener)
-        _goldListener = events->addCustomEventListener("CustomEvent_GoldUpdated", [this](engine::EventCustom*) {
-            setGolds(ItemModule::getInstance()->getItemCount(ItemProp_Gold));
-        });
+        _goldListener =
+            events->addCustomEventListener(CustomEvents::kGoldUpdated, [this](engine::EventCustom*) {
+                setGolds(ItemModule::getInstance()->getItemCount(ItemProp_Gold));
+            });
     if (!_infoListener)
-        _infoListener =
-            events->addCustomEventListener("TOPBAR_INFO_UPDATE", [this](engine::EventCustom*) { updateInfo(this); });
+        _infoListener = events->addCustomEventListener(CustomEvents::kTopbarInfoUpdate,
+                                                       [this](engine::EventCustom*) { updateInfo(this); });
     playEnterAnim();
     setContent();
 }
@@ -206,3 +209,7 @@ void MTopbar::onClickHeadButton(engine::Ref*, engine::Control::EventType) {
 void MTopbar::onClickGoldAdd(engine::Ref*, engine::Control::EventType) {
     if (ShopPopupUI* shop = ShopPopupUI::getInstance()) shop->open(nullptr);
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<MTopbarLoader>("MTopbar");
+}  // namespace

@@ -5,6 +5,7 @@
 #include "MMainUsedScene.h"
 #include "SingletonRegistry.h"
 #include "TQSceneMng.h"
+#include "ccb/ScreenLoaderRegistry.h"
 #include "components/HomeUI/HomePages.h"
 #include "engine/2d/Label.h"
 #include "engine/ui/Control.h"
@@ -166,3 +167,7 @@ void NavgationBar::update(float) {
     lastPage() = target;
     if (target >= 0 && target < kButtonCount) setHighlightButton(_buttons[target].get());
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<NavgationBarLoader>("NavgationBar");
+}  // namespace

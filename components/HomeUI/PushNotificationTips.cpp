@@ -3,6 +3,7 @@
 #include "CoreFunc.h"
 #include "GameBridge.h"
 #include "ccb/ModalScreen.h"
+#include "ccb/ScreenLoaderRegistry.h"
 #include "components/PromptBox/MAlertBox.h"
 #include "components/Setting/SettingModule.h"
 #include "components/Statistics/GTUserCustomIntDicMgr.h"
@@ -164,3 +165,7 @@ void PushNotificationTips::onDontShowClick(engine::Ref*, engine::Control::EventT
     engine::UserDefault::getInstance()->setBoolForKey(kShowAgainKey, _showAgain);
     if (auto* check = getCcbVarByName<engine::Node>("check")) check->setVisible(!_showAgain);
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<PushNotificationTipsLoader>("PushNotificationTips");
+}  // namespace

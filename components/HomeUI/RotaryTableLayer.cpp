@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ccb/ScreenLoaderRegistry.h"
 #include "components/GamePower/GamePowerController.h"
 #include "components/Gift/GiftBoxModule.h"
 #include "engine/actions/ActionEase.h"
@@ -225,3 +226,7 @@ void RotaryTableLayer::decelerate(float) {
         moveToRightPage();
     }
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<RotaryTableLayerLoader>("RotaryTableLayer");
+}  // namespace

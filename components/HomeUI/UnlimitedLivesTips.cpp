@@ -2,6 +2,7 @@
 
 #include "SingletonRegistry.h"
 #include "ccb/ModalScreen.h"
+#include "ccb/ScreenLoaderRegistry.h"
 #include "components/HomeUI/CountdownLabels.h"
 #include "core/gamedata/MPlayerData.h"
 #include "engine/2d/Scene.h"
@@ -72,3 +73,7 @@ void UnlimitedLivesTips::onButtonClick(engine::Ref*, engine::Control::EventType)
         },
         true);
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<UnlimitedLivesTipsLoader>("UnlimitedLivesTips");
+}  // namespace

@@ -5,13 +5,14 @@
 
 #include "SingletonRegistry.h"
 #include "ccb/ModalScreen.h"
+#include "ccb/ScreenLoaderRegistry.h"
 #include "components/HomeUI/WinComboModule.h"
 #include "core/gamedata/MPlayerData.h"
 #include "engine/2d/ActionProgressTimer.h"
 #include "engine/2d/ProgressTimer.h"
+#include "engine/2d/Scene.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/2d/Scene.h"
 #include "engine/base/Director.h"
 #include "engine/ui/Control.h"
 
@@ -150,3 +151,7 @@ void WinComboDisplay::hide() {
         if (run) run();
     }, true);
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<WinComboDisplayLoader>("WinComboDisplay");
+}  // namespace

@@ -1,6 +1,7 @@
 #include "components/PromptBox/MAlertBox.h"
 
 #include "ccb/ModalScreen.h"
+#include "ccb/ScreenLoaderRegistry.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scene.h"
 #include "engine/base/Director.h"
@@ -47,3 +48,7 @@ void MAlertBox::close() {
     _closing = true;
     ModalScreen::leaveThenRun(this, _onClose);
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<MAlertBoxLoader>("MAlertBox");
+}  // namespace

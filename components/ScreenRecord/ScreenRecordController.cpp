@@ -7,13 +7,17 @@
 
 #include "SingletonRegistry.h"
 #include "TQSceneMng.h"
+#include "common/support/CustomEvents.h"
 #include "components/GameUI/MNorGameScene.h"
+#include "components/HomeUI/Map/MapLevelController.h"
 #include "components/ScreenRecord/LevelRandom.h"
 #include "components/Shooter/MShooterLayer.h"
 #include "components/Shooter/MShooterUI.h"
 #include "core/board/BubbleCore.h"
 #include "core/board/MMap.h"
+#include "core/gamedata/MPlayerData.h"
 #include "core/kvGameCenterController/GameModelController.h"
+#include "core/kvGameCenterController/LevelEndTable.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -173,7 +177,7 @@ void ScreenRecordController::writeToLocal(const std::string& text) {
 
 void ScreenRecordController::sendMessage(const std::string& text) {
     std::string data = text;
-    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("CustomEvent_VideoMessage",
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(CustomEvents::kVideoMessage,
                                                                                &data);
 }
 
@@ -300,3 +304,23 @@ void ScreenRecordController::boosterShotDone() {
     else if (isRecord())
         createStepData();
 }
+
+namespace {
+
+// A won level ends the record being made, and a record played to its end is done.
+void onLevelWon(LevelEnd& end) {
+    GameModelController* model = GameModelController::getInstance();
+    const int levelType = MapLevelController::getInstance()->getGameLevelType();
+    const int shots = MPlayerData::getInstance()->getShootBubbleNum();
+    ScreenRecordController* recorder = ScreenRecordController::getInstance();
+    if (recorder->isRecord()) {
+        recorder->levelEnd(RecordLevelData{levelType, end.level + 1, end.stars, model->getGameScore(), shots,
+                                           0, 0, LevelRecordResult_Win});
+    }
+    recorder->playReachedRecordEnd();
+}
+
+const bool kLevelEnd = LevelEndTable::add({{LevelEndEvent::Won, "ScreenRecordController::levelEnd",
+                                            &onLevelWon, &LevelEndTable::wonOutsideChampionPlay}});
+
+}  // namespace

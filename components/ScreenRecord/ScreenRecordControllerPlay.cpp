@@ -4,6 +4,7 @@
 
 #include "CoreFunc.h"
 #include "TQSceneMng.h"
+#include "common/support/CustomEvents.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/HomeUI/Map/MapLevelController.h"
@@ -334,7 +335,7 @@ void ScreenRecordController::showPlayEndHint() {
     CoreFunc::delaySchedule(
         [text](float) {
             engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
-                "CustomEvent_NextVideo");
+                CustomEvents::kNextVideo);
             if (ToastUI* toast = ToastUI::getInstance()) toast->show(text);
         },
         this, 2.f);

@@ -1,6 +1,7 @@
 #pragma once
 // The settings' switches that level play and the shop read.
 #include "SingletonRegistry.h"
+#include "common/support/CustomEvents.h"
 #include "common/support/SingletonSlot.h"
 #include "engine/base/Director.h"
 #include "engine/base/UserDefault.h"
@@ -16,7 +17,7 @@ public:
     static void resetForTest() { SingletonSlot<SettingModule>::reset(); }
 
     static constexpr const char* kKeyVideoAdEnable = "kVideoAdEnable";
-    static constexpr const char* kVideoAdSwitchChangedEvent = "CustomEvent_OnVideoAdSwitchChanged";
+    static constexpr const char* kVideoAdSwitchChangedEvent = CustomEvents::kOnVideoAdSwitchChanged;
 
     // The video-ad switch, on until the player turns it off.
     bool getVideoAdEnable() const {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "CoreFunc.h"
+#include "common/support/CustomEvents.h"
 #include "components/GamePower/GamePowerController.h"
 #include "components/GamePower/GamePowerLuckController.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
@@ -92,17 +93,20 @@ void MEFXShootingRole::onEnter() {
     if (!_listeners.empty()) return;
     engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
     engine::WeakRef<MEFXShootingRole> self(this);
-    _listeners.push_back(events->addCustomEventListener("CustomEvent_updateStepNum", [self](engine::EventCustom*) {
-        if (MEFXShootingRole* role = self.get()) role->setLauncherLabel(0, false);
-    }));
-    _listeners.push_back(events->addCustomEventListener("CustomEvent_GameReset", [self](engine::EventCustom*) {
-        MEFXShootingRole* role = self.get();
-        if (!role) return;
-        setNumber(role->getLbStepNum(), "%d", 0);
-        role->setLauncherLabel(0, false);
-        if (QCoreLayer* label = role->_shootLabelEffect.get()) label->playAnim("Default Timeline");
-    }));
-    _listeners.push_back(events->addCustomEventListener("CustomEvent_ShootSuccessed", [](engine::EventCustom*) {}));
+    _listeners.push_back(
+        events->addCustomEventListener(CustomEvents::kUpdateStepNum, [self](engine::EventCustom*) {
+            if (MEFXShootingRole* role = self.get()) role->setLauncherLabel(0, false);
+        }));
+    _listeners.push_back(
+        events->addCustomEventListener(CustomEvents::kGameReset, [self](engine::EventCustom*) {
+            MEFXShootingRole* role = self.get();
+            if (!role) return;
+            setNumber(role->getLbStepNum(), "%d", 0);
+            role->setLauncherLabel(0, false);
+            if (QCoreLayer* label = role->_shootLabelEffect.get()) label->playAnim("Default Timeline");
+        }));
+    _listeners.push_back(
+        events->addCustomEventListener(CustomEvents::kShootSuccessed, [](engine::EventCustom*) {}));
 }
 
 void MEFXShootingRole::onExit() {

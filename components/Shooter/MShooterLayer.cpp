@@ -11,6 +11,7 @@
 #include "SingletonRegistry.h"
 #include "TQSceneMng.h"
 #include "ccb/QCoreLayer.h"
+#include "common/support/CustomEvents.h"
 #include "components/GamePower/GamePowerController.h"
 #include "components/GamePower/GamePowerSelectHighlight.h"
 #include "components/GamePower/GameRole.h"
@@ -72,8 +73,8 @@ SkillsBarUI* skillsBar() {
 }
 
 void dispatchTouchAction(int phase) {
-    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("CustomEvent_ShootTouchAction",
-                                                                               &phase);
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+        CustomEvents::kShootTouchAction, &phase);
 }
 
 bool isSeeThrough(BubType type) {
@@ -783,7 +784,7 @@ void MShooterLayer::shootCompleted() {
     runAction(engine::Sequence::create({engine::DelayTime::create(delay), engine::CallFunc::create([self] {
                                             if (MShooterLayer* layer = self.get()) layer->_refill();
                                         })}));
-    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("CustomEvent_Shoot");
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(CustomEvents::kShoot);
     if (_takenAirBubble) {
         _takenAirBubble->onCellTakenByShot();
         engine::safeRelease(_takenAirBubble);

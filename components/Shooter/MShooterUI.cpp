@@ -6,6 +6,7 @@
 
 #include "CoreFunc.h"
 #include "ccb/QCoreLayer.h"
+#include "common/support/CustomEvents.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "components/Shooter/MShooterLayer.h"
 #include "core/board/BubbleCore.h"
@@ -91,7 +92,7 @@ void MShooterUI::onEnter() {
     if (_popStepListener) return;
     engine::WeakRef<engine::Label> label = _stepLabel;
     _popStepListener = engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
-        "CustomEvent_PopBubbleStepNum", [label](engine::EventCustom* event) {
+        CustomEvents::kPopBubbleStepNum, [label](engine::EventCustom* event) {
             const auto* left = static_cast<const int*>(event->getUserData());
             engine::Label* text = label.get();
             if (!left || !text) return;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CoreFunc.h"
+#include "ccb/ScreenLoaderRegistry.h"
 #include "core/gamedata/ItemModule.h"
 #include "engine/2d/Label.h"
 
@@ -54,3 +55,7 @@ engine::Vec2 GoldButton::getGoldIconWorldPos() const {
     if (!icon) return CoreFunc::getWorldPosition(const_cast<GoldButton*>(this));
     return CoreFunc::getWorldPosition(icon);
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<GoldButtonLoader>("GoldButton");
+}  // namespace

@@ -7,6 +7,7 @@
 #include "MMainUsedScene.h"
 #include "Sound.h"
 #include "TQSceneMng.h"
+#include "ccb/ScreenLoaderRegistry.h"
 #include "components/HomeUI/HomePages.h"
 #include "components/HomeUI/NavgationBar.h"
 #include "components/Setting/SettingModule.h"
@@ -252,3 +253,7 @@ void GoldCoinBarUI::onExit() {
     _switchListener = nullptr;
     QCoreLayer::onExit();
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<GoldCoinBarUILoader>("GoldCoinBarUI");
+}  // namespace

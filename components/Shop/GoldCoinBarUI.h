@@ -8,6 +8,7 @@
 
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
+#include "common/support/CustomEvents.h"
 
 namespace engine {
 class EventListenerCustom;
@@ -16,7 +17,7 @@ class EventListenerCustom;
 class GoldCoinBarUI : public QCoreLayer {
 public:
     static constexpr const char* kFileName = "ui_goldcoin";
-    static constexpr const char* kGoldUpdatedEvent = "CustomEvent_GoldUpdated";
+    static constexpr const char* kGoldUpdatedEvent = CustomEvents::kGoldUpdated;
 
     // The bar read from "ui_goldcoin"; none when the file cannot be read.
     static GoldCoinBarUI* loadFromCCBI();

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "ccb/QCoreLayer.h"
+#include "common/support/CustomEvents.h"
 #include "components/Shop/BuyPress.h"
 #include "engine/2d/Node.h"
 #include "engine/base/WeakRef.h"
@@ -27,8 +28,8 @@ enum BundleType : int {
 
 class ShopBundleTips : public engine::Node {
 public:
-    static constexpr const char* kBuyDisplayClosedEvent = "CustomEvent_ShopBuyDisplayClosed";
-    static constexpr const char* kPurchasedGoldEndEvent = "CustomEvent_ShopShowPurchasedGoldEnd";
+    static constexpr const char* kBuyDisplayClosedEvent = CustomEvents::kShopBuyDisplayClosed;
+    static constexpr const char* kPurchasedGoldEndEvent = CustomEvents::kShopShowPurchasedGoldEnd;
     static constexpr const char* kLevel50Key = "UserData_Level50_CD_StartTime";
     static constexpr const char* kLevel100Key = "UserData_Level100_CD_StartTime";
     // Length of the level-50 and level-100 offers, in seconds.

@@ -4,6 +4,8 @@
 
 #include "ConfigUtils.h"
 #include "TimeModule.h"
+#include "components/HomeUI/AfterLevelChain.h"
+#include "components/Shop/ShopBundleTips.h"
 #include "components/Shop/ShopModule.h"
 #include "core/gamedata/ItemModule.h"
 #include "core/gamedata/MMapData.h"
@@ -63,3 +65,37 @@ void ShopBundleTipsModule::setDontMissTipsPoped(bool popped) {
     store->setIntegerForKey(kKeyDontMissTime, static_cast<int>(_lastDontMiss));
     store->flush();
 }
+
+namespace {
+
+// The difficult-level bundle, once for each last level.
+bool difficultLevelStep(MHomeLayer&, const std::function<void()>& next) {
+    const int last = MPlayerData::getInstance()->getLastLevel();
+    ShopBundleTipsModule* offers = ShopBundleTipsModule::getInstance();
+    if (!offers->isDiffcultLevelTipsPoped(last)) {
+        offers->setDiffcultLevelTipsPoped(last, true);
+        if (ShopBundleTips* bundle =
+                AfterLevelChain::onHomeScene(ShopBundleTips::create(BundleType_SpecialOffer));
+            bundle && bundle->popup(next))
+            return true;
+    }
+    return false;
+}
+
+// The first bundle, when it is due.
+bool firstBundleStep(MHomeLayer&, const std::function<void()>& next) {
+    ShopBundleTipsModule* offers = ShopBundleTipsModule::getInstance();
+    if (offers->willFirstBundleTipsPopup()) {
+        offers->setFirstBundleTipsPoped(true);
+        if (ShopBundleTips* bundle = AfterLevelChain::onHomeScene(ShopBundleTips::create(BundleType_Starter));
+            bundle && bundle->popup(next))
+            return true;
+    }
+    return false;
+}
+
+const bool kAfterLevelSteps =
+    AfterLevelChain::add({"ShopBundleTipsModule::isDiffcultLevelTipsPoped", &difficultLevelStep}) &&
+    AfterLevelChain::add({"ShopBundleTipsModule::willFirstBundleTipsPopup", &firstBundleStep});
+
+}  // namespace

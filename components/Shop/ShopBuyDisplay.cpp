@@ -4,6 +4,7 @@
 
 #include "SingletonRegistry.h"
 #include "ccb/ModalScreen.h"
+#include "ccb/ScreenLoaderRegistry.h"
 #include "components/Shop/AddGoldUI.h"
 #include "components/Shop/ShopModule.h"
 #include "engine/2d/Label.h"
@@ -108,3 +109,7 @@ void ShopBuyDisplay::close() {
     int id = _catalogueId;
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kClosedEvent, &id);
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<ShopBuyDisplayLoader>("ShopBuyDisplay");
+}  // namespace

@@ -5,12 +5,13 @@
 // kept for the process; engine thread only.
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreScreenLoader.h"
+#include "common/support/CustomEvents.h"
 #include "core/gamedata/GameDataTypes.h"
 
 class ShopBuyDisplay : public QCoreLayer {
 public:
     static constexpr const char* kFileName = "shop_buyok";
-    static constexpr const char* kClosedEvent = "CustomEvent_ShopBuyDisplayClosed";
+    static constexpr const char* kClosedEvent = CustomEvents::kShopBuyDisplayClosed;
     // An item of packs that the display does not show.
     static constexpr ItemProp kHiddenItem = 9;
 

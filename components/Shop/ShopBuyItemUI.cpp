@@ -7,6 +7,7 @@
 #include "Sound.h"
 #include "TQSceneMng.h"
 #include "ccb/ModalScreen.h"
+#include "common/support/CustomEvents.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/HomeUI/MLevelLayer.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr char kGoldUpdatedEvent[] = "CustomEvent_GoldUpdated";
+constexpr const char* kGoldUpdatedEvent = CustomEvents::kGoldUpdated;
 
 struct ItemOnSale {
     int catalogueId;

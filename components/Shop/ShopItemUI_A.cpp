@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ccb/ScreenLoaderRegistry.h"
 #include "components/Shop/ShopCard.h"
 #include "components/Shop/ShopModule.h"
 
@@ -59,3 +60,7 @@ void ShopItemUI_A::setShopItemId(int id) {
 void ShopItemUI_A::onClickPurchase(engine::Ref*, engine::Control::EventType) {
     ShopCard::buy(_id);
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<ShopItemUI_ALoader>("ShopItemUI_A");
+}  // namespace

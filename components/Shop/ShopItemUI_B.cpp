@@ -1,5 +1,6 @@
 #include "components/Shop/ShopItemUI_B.h"
 
+#include "ccb/ScreenLoaderRegistry.h"
 #include "components/Shop/ShopCard.h"
 #include "components/Shop/ShopModule.h"
 
@@ -26,3 +27,7 @@ void ShopItemUI_B::setShopItemId(int id) {
 void ShopItemUI_B::onClickPurchase(engine::Ref*, engine::Control::EventType) {
     ShopCard::buy(_id);
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<ShopItemUI_BLoader>("ShopItemUI_B");
+}  // namespace

@@ -6,6 +6,7 @@
 #include "SingletonRegistry.h"
 #include "Sound.h"
 #include "TimeModule.h"
+#include "ccb/ScreenLoaderRegistry.h"
 #include "components/Shop/AddGoldUI.h"
 #include "components/Shop/ShopCard.h"
 #include "components/Shop/ShopModule.h"
@@ -127,3 +128,7 @@ void ShopItemUI_E::getReward() {
     AddGoldUI::show(kRewardCoins, AddGoldUI::windowCentre(), nullptr);
     PushNotification::notificationFreeCoins(ShopModule::kShopAdCD);
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<ShopItemUI_ELoader>("ShopItemUI_E");
+}  // namespace

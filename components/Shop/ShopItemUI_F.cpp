@@ -5,6 +5,7 @@
 #include "CoreFunc.h"
 #include "Sound.h"
 #include "TimeModule.h"
+#include "ccb/ScreenLoaderRegistry.h"
 #include "components/Shop/ShopBundleTips.h"
 #include "components/Shop/ShopCard.h"
 #include "components/Shop/ShopItemInfo.h"
@@ -47,3 +48,7 @@ void ShopItemUI_F::onClickPurchase(engine::Ref*, engine::Control::EventType) {
     Sound::shared()->playSoundEffect(ShopCard::kPressSound);
     if (ShopBundleTips* bundle = ShopBundleTips::create(BundleType_Weekend)) bundle->popup(nullptr);
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<ShopItemUI_FLoader>("ShopItemUI_F");
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ccb/ScreenLoaderRegistry.h"
 #include "engine/2d/Label.h"
 
 std::string ShopItems::countText(ItemProp item, int value) {
@@ -17,3 +18,7 @@ void ShopItems::setItemInfo(ItemProp item, int value) {
     if (auto* label = getCcbVarByName<engine::Label>("lbl_cnt")) label->setString(countText(item, value));
     playAnim(std::to_string(item));
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<ShopItemsLoader>("ShopItems");
+}  // namespace

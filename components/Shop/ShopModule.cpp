@@ -22,6 +22,7 @@
 #include "components/Statistics/GTUserCustomIntDicMgr.h"
 #include "core/gamedata/ItemModule.h"
 #include "core/kvGameCenterController/GameModelController.h"
+#include "core/kvGameCenterController/LevelEndTable.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
@@ -521,3 +522,13 @@ int64_t ShopModule::getShopAdRemaining() const {
 void ShopModule::shopAdPreload() {
     if (SettingModule::getInstance()->getVideoAdEnable()) MAdUtils::preloadVideo(AdVideo_Shop);
 }
+
+namespace {
+
+void onLevelWon(LevelEnd&) {
+    ShopModule::getInstance()->shopAdPreload();
+}
+
+const bool kLevelEnd = LevelEndTable::add({{LevelEndEvent::Won, "ShopModule::shopAdPreload", &onLevelWon}});
+
+}  // namespace

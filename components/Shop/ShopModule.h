@@ -22,6 +22,7 @@
 #include <string>
 
 #include "ProtoCommon.pb.h"
+#include "common/support/CustomEvents.h"
 #include "components/Shop/ShopItemInfo.h"
 #include "core/gamedata/GameDataTypes.h"
 
@@ -30,8 +31,8 @@ public:
     static constexpr const char* kCatalogueFile = "shop_items.cfg";
     static constexpr const char* kKeyPurchaseTimes = "UserData_PurchaseTimes";
     static constexpr const char* kKeyShopVideoShownTime = "UserData_ShopVideoShownTime";
-    static constexpr const char* kPurchaseSuccessEvent = "CustomEvent_PurchaseSuccess";
-    static constexpr const char* kShowPurchasedGoldEndEvent = "CustomEvent_ShopShowPurchasedGoldEnd";
+    static constexpr const char* kPurchaseSuccessEvent = CustomEvents::kPurchaseSuccess;
+    static constexpr const char* kShowPurchasedGoldEndEvent = CustomEvents::kShopShowPurchasedGoldEnd;
     // Where a real-money purchase is booked, and the item that books its price in cents.
     static constexpr IAPPlacement kPurchasePlacement = 2;
     static constexpr ItemProp kPriceItem = 19;

@@ -2,6 +2,7 @@
 
 #include "CoreFunc.h"
 #include "TQSceneMng.h"
+#include "ccb/ScreenLoaderRegistry.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "core/kvGameCenterController/GameCenterController.h"
 #include "engine/base/Director.h"
@@ -64,3 +65,7 @@ void EnergyBottle::onSkeletonEvent(const std::string& name) {
         },
         this, 1.f);
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<EnergyBottleLoader>("EnergyBottle");
+}  // namespace

@@ -6,6 +6,7 @@
 #include "CoreFunc.h"
 #include "Sound.h"
 #include "TQSceneMng.h"
+#include "common/support/CustomEvents.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
@@ -157,7 +158,7 @@ void SkillsBomb::shoot(const Done& done) {
     });
     auto finish = engine::CallFunc::create([self, done] {
         if (done) done();
-        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("CustomEvent_PropFlash");
+        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(CustomEvents::kPropFlash);
         if (SkillsBomb* bomb = self.get()) bomb->remove(nullptr);
     });
     runAction(engine::Sequence::create(

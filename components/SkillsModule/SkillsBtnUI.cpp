@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/support/CustomEvents.h"
 #include "components/Shop/ShopBuyItemUI.h"
 #include "components/SkillsModule/SkillsModule.h"
 #include "components/SkillsModule/SkillsRegistry.h"
@@ -78,7 +79,7 @@ void SkillsBtnUI::onEnter() {
     if (_itemListener) return;
     engine::WeakRef<SkillsBtnUI> self(this);
     _itemListener = engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
-        "CustomEvent_ItemUpdated", [self](engine::EventCustom*) {
+        CustomEvents::kItemUpdated, [self](engine::EventCustom*) {
             if (SkillsBtnUI* button = self.get()) button->refreshUI();
         });
 }

@@ -6,6 +6,7 @@
 #include "CoreFunc.h"
 #include "Sound.h"
 #include "TQSceneMng.h"
+#include "common/support/CustomEvents.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
@@ -145,7 +146,7 @@ void SkillsFlash::shoot(const Done& done) {
         if (SkillsFlash* flash = self.get()) flash->strike(cell);
     });
     auto finish = engine::CallFunc::create([done] {
-        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("CustomEvent_PropFlash");
+        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(CustomEvents::kPropFlash);
         if (done) done();
     });
     runAction(engine::Sequence::create(

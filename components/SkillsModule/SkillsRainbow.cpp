@@ -8,6 +8,7 @@
 #include "Sound.h"
 #include "TQSceneMng.h"
 #include "ccb/QCoreLayer.h"
+#include "common/support/CustomEvents.h"
 #include "components/Bubbles/Attach/MBubbleAttach.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
@@ -280,7 +281,7 @@ void SkillsRainbow::shoot(const Done& done) {
         {engine::DelayTime::create(appeared), finish, engine::DelayTime::create(starEnd),
          engine::CallFunc::create([] {
              engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
-                 "CustomEvent_PropFlash");
+                 CustomEvents::kPropFlash);
          }),
          engine::RemoveSelf::create()}));
 }

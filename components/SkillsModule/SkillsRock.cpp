@@ -7,6 +7,7 @@
 #include "Sound.h"
 #include "TQSceneMng.h"
 #include "ccb/QCoreLayer.h"
+#include "common/support/CustomEvents.h"
 #include "components/GamePower/GamePowerSelectHighlight.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
@@ -147,7 +148,7 @@ void SkillsRock::shoot(const Done& done) {
         [self] {
             if (SkillsRock* rock = self.get()) rock->remove(nullptr);
             engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
-                "CustomEvent_PropFlash");
+                CustomEvents::kPropFlash);
         },
         rocket, rocket->getAnimDuration("exp") + 0.3f);
 }

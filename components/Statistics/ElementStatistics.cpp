@@ -6,6 +6,7 @@
 #include "core/board/MBubble.h"
 #include "core/board/MBubbleMng.h"
 #include "core/kvGameCenterController/GameModelController.h"
+#include "core/kvGameCenterController/LevelEndTable.h"
 
 namespace {
 
@@ -75,3 +76,14 @@ void ElementStatistics::attachSwitchStatistics(MBubble* placed) {
               },
               &GTUserCustomIntDicMgr::alterCarelessAttachSwitchTimes, "Careless attach switch!"});
 }
+
+namespace {
+
+void onLevelEnd(LevelEnd&) {
+    ElementStatistics::getInstance()->sendToServer();
+}
+
+const bool kLevelEnd =
+    LevelEndTable::add({{LevelEndEvent::Report, "ElementStatistics::sendToServer", &onLevelEnd}});
+
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include "CoreFunc.h"
 #include "SingletonRegistry.h"
+#include "core/kvGameCenterController/LevelEndTable.h"
 #include "sdk/gtuser2/GTUser.h"
 
 const char* const GTUserCustomIntDicMgr::kDataFileName = "file_for_cus_intdic_mgr.dat";
@@ -84,3 +85,14 @@ void GTUserCustomIntDicMgr::alterPaySucTimes(int n) {
     saveData();
     gtuser2::GTUser::getInstance()->updateCustomIntDic(kPaySucTimesKey, _data.paysuctimes());
 }
+
+namespace {
+
+void onLevelEnd(LevelEnd&) {
+    GTUserCustomIntDicMgr::getInstance()->saveData();
+}
+
+const bool kLevelEnd =
+    LevelEndTable::add({{LevelEndEvent::Report, "GTUserCustomIntDicMgr::saveData", &onLevelEnd}});
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "core/board/MBubbleMng.h"
 #include "core/gamedata/LevelGameMode.h"
 #include "core/gamedata/MMapData.h"
+#include "core/kvGameCenterController/LevelEndTable.h"
 
 bool MentalflowStatistics::isMentalflow(int) const {
     const int mode = MMapData::getInstance()->getLevelMode();
@@ -23,3 +24,14 @@ bool MentalflowStatistics::isMentalflow(int) const {
             return false;
     }
 }
+
+namespace {
+
+void onLevelEnd(LevelEnd& end) {
+    MentalflowStatistics::getInstance()->statistics(end.gameOverType);
+}
+
+const bool kLevelEnd =
+    LevelEndTable::add({{LevelEndEvent::Report, "MentalflowStatistics::statistics", &onLevelEnd}});
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "CoreFunc.h"
 #include "Sound.h"
 #include "TQSceneMng.h"
+#include "common/support/CustomEvents.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MGameTopBar.h"
 #include "components/GameUI/MNorGameScene.h"
@@ -117,7 +118,7 @@ float GhostNode::addGhostLine() {
         if (!_lineListener) {
             engine::WeakRef<GhostNode> self(this);
             _lineListener =
-                dispatcher()->addCustomEventListener("CustomEvent_ghostLine", [self](engine::EventCustom*) {
+                dispatcher()->addCustomEventListener(CustomEvents::kGhostLine, [self](engine::EventCustom*) {
                     GhostNode* ghost = self.get();
                     QCoreLayer* shaken = ghost ? ghost->m_lineLayer.get() : nullptr;
                     if (!shaken) return;
@@ -346,7 +347,7 @@ void GhostNode::updateCollision() {
         } else {
             b->drop_ghost(0.f);
         }
-        dispatcher()->dispatchCustomEvent("CustomEvent_ghostLine");
+        dispatcher()->dispatchCustomEvent(CustomEvents::kGhostLine);
     }
     const bool won = GameModelController::getInstance()->isGameWin();
     for (MBubble* p : placeholders) {
@@ -435,7 +436,7 @@ void GhostNode::onEnter() {
     if (_resetListener) return;
     engine::WeakRef<GhostNode> self(this);
     _resetListener =
-        dispatcher()->addCustomEventListener("CustomEvent_GameReset", [self](engine::EventCustom*) {
+        dispatcher()->addCustomEventListener(CustomEvents::kGameReset, [self](engine::EventCustom*) {
             GhostNode* ghost = self.get();
             if (!ghost) return;
             ghost->m_walkSoundId = -1;

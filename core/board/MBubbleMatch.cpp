@@ -10,6 +10,7 @@
 #include "Sound.h"
 #include "StepSchedule.h"
 #include "TQSceneMng.h"
+#include "common/support/CustomEvents.h"
 #include "components/Bubbles/Attach/MAttachBat.h"
 #include "components/Bubbles/Attach/MAttachLeaves.h"
 #include "components/Bubbles/Attach/MBubbleAttach.h"
@@ -244,7 +245,7 @@ void MBubble::explodeEffect_attach() {
 }
 
 void MBubble::postNotication() {
-    getEventDispatcher()->dispatchCustomEvent("CustomEvent_SumOfBubble");
+    getEventDispatcher()->dispatchCustomEvent(CustomEvents::kSumOfBubble);
 }
 
 void MBubble::explodeScore(int score, float delay) {
@@ -254,7 +255,7 @@ void MBubble::explodeScore(int score, float delay) {
 }
 
 void MBubble::addScoreEffect(const engine::Vec2& position, int score, int colour, float delay) {
-    static const std::string kAddScore = "CustomEvent_AddScore";
+    static const std::string kAddScore = CustomEvents::kAddScore;
     int points = score;
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kAddScore, &points);
     const int index = BubbleCore::getInstance()->getColorIndex(colour);
@@ -662,7 +663,7 @@ float MBubble::checkWaitState(float delay) {
     Sound::shared()->playSoundEffect("_fantan.mp3");
     MPlayerData* player = MPlayerData::getInstance();
     if (player->getIsCanShoot()) player->addLostShootTime();
-    getEventDispatcher()->dispatchCustomEvent("CustomEvent_SumOfBubble");
+    getEventDispatcher()->dispatchCustomEvent(CustomEvents::kSumOfBubble);
     if (!_exploded) {
         if (CreateBubbleItem* launch = CreateBubbleItem::loadFromCCBI("ef_bubbleLaunch")) {
             addChild(launch);
@@ -670,10 +671,10 @@ float MBubble::checkWaitState(float delay) {
         }
     }
     if (_shootComboState == BubbleComboState_None) {
-        getEventDispatcher()->dispatchCustomEvent("CustomEvent_ShootFailed");
+        getEventDispatcher()->dispatchCustomEvent(CustomEvents::kShootFailed);
         return 0.f;
     }
-    getEventDispatcher()->dispatchCustomEvent("CustomEvent_ShootSuccessed");
+    getEventDispatcher()->dispatchCustomEvent(CustomEvents::kShootSuccessed);
     return 0.f;
 }
 

@@ -12,6 +12,7 @@
 #include "Sound.h"
 #include "StepSchedule.h"
 #include "TQSceneMng.h"
+#include "common/support/CustomEvents.h"
 #include "components/Bubbles/Attach/MBubbleAttach.h"
 #include "components/Bubbles/MBuddyBubble.h"
 #include "components/GameUI/MGameLayer.h"
@@ -682,7 +683,8 @@ float MBubbleMng::updateMirrorBubbleLogic(int value, float t) {
     CoreFunc::delaySchedule(
         [value](float) {
             int data = value;
-            engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("CustomEvent_MirrorChange", &data);
+            engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+                CustomEvents::kMirrorChange, &data);
         },
         this, t);
     return t;

@@ -7,8 +7,10 @@
 #include "CoreFunc.h"
 #include "QuorvidUserData.h"
 #include "SingletonRegistry.h"
+#include "common/support/CustomEvents.h"
 #include "core/gamedata/MPlayerData.h"
 #include "core/kvGameCenterController/GameModelController.h"
+#include "core/kvGameCenterController/LevelEndTable.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
@@ -20,7 +22,7 @@ std::unique_ptr<ItemModule> ItemModule::s_instance;
 namespace {
 
 constexpr char kKeyOldStore[] = "UserData_ItemModule_ItemsCnt";
-constexpr char kItemUpdatedEvent[] = "CustomEvent_ItemUpdated";
+constexpr const char* kItemUpdatedEvent = CustomEvents::kItemUpdated;
 // A booster charged inside the level: reported, never counted.
 constexpr IAPPlacement kPlacementCharged = 10;
 // Ids under which charged bombs and rocks are reported.
@@ -195,3 +197,21 @@ bool ItemModule::exchange(IAPPlacement placement, ItemProp item, int count,
     }
     return saved;
 }
+
+namespace {
+
+// The first win of some early levels gives a booster.
+void onLevelWon(LevelEnd& end) {
+    if (end.oldStars != 0) return;
+    const int level = end.level;
+    int gift = 0;
+    if (level == 3) gift = ItemProp_Bomb;
+    if (level == 10) gift = ItemProp_Rock;
+    if (level == 13) gift = ItemProp_Rainbow;
+    if (level == 18) gift = ItemProp_Flash;
+    if (gift != 0) ItemModule::getInstance()->exchangeItems(IAPPlacement(5), gift, 1, {}, false, 0.f, 0);
+}
+
+const bool kLevelEnd = LevelEndTable::add({{LevelEndEvent::Won, "ItemModule::exchangeItems", &onLevelWon}});
+
+}  // namespace

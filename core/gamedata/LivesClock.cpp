@@ -7,6 +7,7 @@
 #include <string>
 
 #include "GameBridge.h"
+#include "common/support/CustomEvents.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -69,7 +70,8 @@ void LivesClock::setLife(int lives) {
     // A refill period starts when the count leaves full; further losses keep its start.
     if (old == kFullLives && lives < kFullLives) setLifeTime(turn2Second());
     // The top bar redraws on it.
-    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("TOPBAR_INFO_UPDATE");
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+        CustomEvents::kTopbarInfoUpdate);
     store()->setIntegerForKey(kKeyLife, _lives);
 
     if (_lives < kFullLives) {

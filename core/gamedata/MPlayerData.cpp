@@ -11,6 +11,7 @@
 #include "SingletonRegistry.h"
 #include "TQSceneMng.h"
 #include "Utf8Text.h"
+#include "common/support/CustomEvents.h"
 #include "components/GamePower/GamePowerLifeLuckLayer.h"
 #include "components/PromptBox/PromptBoxController.h"
 #include "components/Social/NamesMgr.h"
@@ -204,21 +205,21 @@ void MPlayerData::setGender(UGender gender) {
     if (gender == _record.gender()) return;
     _record.set_gender(gender);
     dataSave();
-    dispatch("CustomEvent_UserIconUpdated");
+    dispatch(CustomEvents::kUserIconUpdated);
 }
 
 void MPlayerData::setProfileIcon(int icon) {
     if (icon == _record.profileicon()) return;
     _record.set_profileicon(icon);
     dataSave();
-    dispatch("CustomEvent_UserIconUpdated");
+    dispatch(CustomEvents::kUserIconUpdated);
 }
 
 void MPlayerData::setColorBlindnessMode(bool on) {
     if (on == _record.colorblindnessmode()) return;
     _record.set_colorblindnessmode(on);
     dataSave();
-    dispatch("CustomEvent_ColorBlindnessModeChanged");
+    dispatch(CustomEvents::kColorBlindnessModeChanged);
 }
 
 void MPlayerData::registeredNotification() {
@@ -249,7 +250,7 @@ void MPlayerData::setUserName(const std::string& name) {
     if (cleaned == _userName) return;
     _userName = std::move(cleaned);
     store()->setStringForKey(kKeyUserName, _userName);
-    dispatch("CustomEvent_UserNameRenamed");
+    dispatch(CustomEvents::kUserNameRenamed);
 }
 
 void MPlayerData::setConLoginDays(int days) {

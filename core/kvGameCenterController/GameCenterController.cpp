@@ -25,9 +25,7 @@
 #include "components/Shooter/MEFXShootingRole.h"
 #include "components/SkillsModule/SkillsTips.h"
 #include "components/Statistics/ElementStatistics.h"
-#include "components/Statistics/GTUserCustomIntDicMgr.h"
 #include "components/Statistics/InvalidStepStatistics.h"
-#include "components/Statistics/MentalflowStatistics.h"
 #include "components/Statistics/SkillsStatistics.h"
 #include "components/Statistics/UserOperationStatistics.h"
 #include "components/Statistics/UserProfileStatistics.h"
@@ -38,6 +36,7 @@
 #include "core/gamedata/MMapData.h"
 #include "core/gamedata/MPlayerData.h"
 #include "core/kvGameCenterController/GameModelController.h"
+#include "core/kvGameCenterController/LevelEndTable.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
@@ -279,18 +278,34 @@ void GameCenterController::next() {
 }
 
 void GameCenterController::gameOver(int type) {
-    const int level = GameModelController::getInstance()->getGameLevel();
-    MPlayerData* player = MPlayerData::getInstance();
-    if (type == GameOverType_Win) player->setLevelWinTimes(level, player->getLevelWinTimes(level) + 1);
-    // A lost level costs a life (nothing while unlimited lives run).
-    if (type == GameOverType_Fail) player->subLife(1);
-    InvalidStepStatistics::getInstance()->sendToServer();
-    ElementStatistics::getInstance()->sendToServer();
-    UserOperationStatistics::getInstance()->sendToServer();
-    UserProfileStatistics::getInstance()->statistics(type);
-    MentalflowStatistics::getInstance()->statistics(type);
-    GTUserCustomIntDicMgr::getInstance()->saveData();
+    LevelEnd end;
+    end.event = LevelEndEvent::Report;
+    end.flow = this;
+    end.level = GameModelController::getInstance()->getGameLevel();
+    end.gameOverType = type;
+    LevelEndTable::run(end);
 }
+
+namespace {
+
+void winTimes(LevelEnd& end) {
+    MPlayerData* player = MPlayerData::getInstance();
+    player->setLevelWinTimes(end.level, player->getLevelWinTimes(end.level) + 1);
+}
+
+// A lost level costs a life (nothing while unlimited lives run).
+void life(LevelEnd&) {
+    MPlayerData::getInstance()->subLife(1);
+}
+
+const bool kLevelEndRows = LevelEndTable::add({
+    {LevelEndEvent::Report, "MPlayerData::setLevelWinTimes", &winTimes,
+     [](const LevelEnd& end) { return end.gameOverType == GameOverType_Win; }},
+    {LevelEndEvent::Report, "MPlayerData::subLife", &life,
+     [](const LevelEnd& end) { return end.gameOverType == GameOverType_Fail; }},
+});
+
+}  // namespace
 
 void GameCenterController::efx_roleShoot() {
     if (!MMapData::getInstance()->getIsGuideLevel()) {

@@ -68,6 +68,8 @@ public:
     void next();
     // The end of a level as reported by its end paths; type: a GameOverType.
     void gameOver(int type);
+    // The level flow's own rows of the level-end table (LevelEndTable.h).
+    struct LevelEndRows;
     // Every shot: one step fewer (outside tutorial levels), then the last-moves check.
     void efx_roleShoot();
     void efx_roleWin(float delay);

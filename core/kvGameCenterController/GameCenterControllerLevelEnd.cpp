@@ -7,40 +7,27 @@
 #include "Sound.h"
 #include "TQSceneMng.h"
 #include "TimeModule.h"
-#include "components/Activity/JackPot/RouletteModule.h"
-#include "components/Activity/WeekTaskModule.h"
-#include "components/GamePower/GamePowerLuckController.h"
+#include "common/support/CustomEvents.h"
 #include "components/GameUI/GameBackdropLayer.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MGameTopBar.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/GameUI/MoreStepUI.h"
-#include "components/Gift/GiftBoxModule.h"
-#include "components/Gift/VaultModule.h"
-#include "components/HomeUI/ChampionsModule.h"
-#include "components/HomeUI/MLevelLayer.h"
 #include "components/HomeUI/MLevelUI.h"
-#include "components/HomeUI/Map/MapLevelController.h"
-#include "components/ScreenRecord/ScreenRecordController.h"
 #include "components/Shooter/MEFXShootingRole.h"
 #include "components/Shooter/MShooterLayer.h"
 #include "components/Shooter/MShooterUI.h"
 #include "components/Shop/ShopBundleTips.h"
-#include "components/Shop/ShopModule.h"
-#include "components/Social/LeaderboardModule.h"
-#include "components/Social/UserInfoModule.h"
-#include "components/Statistics/DbgInfoMgr.h"
-#include "components/Statistics/UserProfileStatistics.h"
 #include "core/board/BubbleCore.h"
 #include "core/board/GhostNode.h"
 #include "core/board/MBubbleMng.h"
 #include "core/gamedata/GameDataTypes.h"
-#include "core/gamedata/ItemModule.h"
 #include "core/gamedata/LevelGameMode.h"
 #include "core/gamedata/MMapData.h"
 #include "core/gamedata/MPlayerData.h"
 #include "core/kvGameCenterController/GameCenterController.h"
 #include "core/kvGameCenterController/GameModelController.h"
+#include "core/kvGameCenterController/LevelEndTable.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/ClampedCast.h"
@@ -49,8 +36,6 @@
 #include "engine/base/UserDefault.h"
 #include "engine/events/EventDispatcher.h"
 #include "extesions/CreateBubbleItem.h"
-#include "gtuser2/GTUser.h"
-#include "gtuser2/QuorvidLevelStatistics.h"
 
 namespace {
 
@@ -200,16 +185,11 @@ bool GameCenterController::checkGhostLevelOver(float t) {
 }
 
 void GameCenterController::gameLastTen(float) {
-    GameModelController* model = GameModelController::getInstance();
-    model->setFailedTimes(model->getFailedTimes() + 1);
-    RouletteModule* wheel = RouletteModule::getInstance();
-    wheel->setFailedTimes(wheel->getFailedTimes() + 1);
-    model->setGameResult(GameResult_OutOfSteps);
-    const int level = model->getGameLevel();
-    MPlayerData* player = MPlayerData::getInstance();
-    player->setLevelFailedTimes(level, player->getLevelFailedTimes(level) + 1);
-    MoreStepUI::getInstance()->show();
-    MLevelLayer::preloadVideo();
+    LevelEnd end;
+    end.event = LevelEndEvent::OutOfSteps;
+    end.flow = this;
+    end.level = GameModelController::getInstance()->getGameLevel();
+    LevelEndTable::run(end);
 }
 
 void GameCenterController::lastTenBall() {
@@ -235,19 +215,11 @@ void GameCenterController::lastTenBall() {
 }
 
 void GameCenterController::gameFailed() {
-    MPlayerData::getInstance()->setExitAtLevelExp(false);
-    if (!gameScene()) return;
-    GameModelController* model = GameModelController::getInstance();
-    model->setFailedTimes(0);
-    MNorGameScene* scene = gameScene();
-    if (MEFXShootingRole* role = scene->getMEFXShootingRole()) role->lose();
-    const int level = model->getGameLevel();
-    _difficulty.onLevelFailed(level);
-    GamePowerLuckController::getInstance()->addGameLevelFailedTimes(1);
-    MBubbleMng::getInstance()->changeAllGrey();
-    WeekTaskModule::getInstance()->onLevelFailed(level);
-    finishShooter();
-    Sound::shared()->playSoundEffect("gamelost.mp3");
+    LevelEnd end;
+    end.event = LevelEndEvent::Failed;
+    end.flow = this;
+    end.level = GameModelController::getInstance()->getGameLevel();
+    LevelEndTable::run(end);
 }
 
 float GameCenterController::popBonusBubbles(float delay) {
@@ -323,101 +295,133 @@ void GameCenterController::_openWonPanel() {
 }
 
 void GameCenterController::saveProgress() {
-    dispatch("CustomEvent_GameOver_SaveProgress_Before");
-    GameModelController* model = GameModelController::getInstance();
-    MPlayerData* player = MPlayerData::getInstance();
-    const int level = model->getGameLevel();
-    MPlayerLevel* record = player->getUserLevel(level);
-    const int oldStars = record ? record->getStars() : 0;
-    const int stars =
-        GameModelController::starsForScore(MMapData::getInstance()->getTargetScores(level), model->getGameScore());
-    model->setGameStar(stars);
-    player->setLevelFailedTimes(level, 0);
-
-    if (ChampionPlayData* champion = ChampionsModule::getInstance()->getChampionPlayData()) {
-        champion->finished = true;
-        champion->stars = stars < 0 ? 0 : (stars > 3 ? 3 : stars);
-    }
-    if (model->isChampionPlay()) player->setChampionCount(player->getChampionCount() + 1);
-    if (player->getLevelEnterTimes(level) <= 1 && level == player->getLastLevel()) {
-        player->setLevelIsFirstEnterAndWin(level, true);
-    }
-
-    engine::UserDefault* store = engine::UserDefault::getInstance();
-    store->setBoolForKey("UserData_PropNeedGuide", false);
-    store->setIntegerForKey("UserData_LastLevelGuidePropMode", 0);
-    store->setIntegerForKey("UserData_FulledPropButFaildLevelContinueTimes", 0);
-    store->flush();
-
-    if (oldStars == 0) {
-        int gift = 0;
-        if (level == 3) gift = ItemProp_Bomb;
-        if (level == 10) gift = ItemProp_Rock;
-        if (level == 13) gift = ItemProp_Rainbow;
-        if (level == 18) gift = ItemProp_Flash;
-        if (gift != 0) ItemModule::getInstance()->exchangeItems(IAPPlacement(5), gift, 1, {}, false, 0.f, 0);
-        if (level == 10) gtuser2::GTUser::getInstance()->updateCustomIntDic(103025, model->getComboBreakLevel11());
-        if (level == 19) gtuser2::GTUser::getInstance()->updateCustomIntDic(103026, model->getComboBreakLevel20());
-    }
-
-    player->setExitAtLevelExp(false);
-    MLevelLayer::preloadVideo();
-    ShopModule::getInstance()->shopAdPreload();
-
-    MNorGameScene* scene = gameScene();
-    if (!scene) return;
-    model->setGameResult(GameResult_Won);
-    model->setFailedTimes(0);
-    if (GameBackdropLayer* backdrop = scene->getGameBackdropLayer()) backdrop->stopAllActions();
-    if (engine::Node* wrapper = scene->getWrapperLayer()) wrapper->stopAllActions();
-
-    VaultModule* vault = VaultModule::getInstance();
-    vault->enabledCollect(level == player->getLastLevel());
-    if (level >= vault->getUnlockLevel() && !vault->isUnlock()) vault->setUnlockStatus(true);
-
-    if (stars > 0) {
-        LeaderboardModule* tournament = LeaderboardModule::getInstance();
-        const int statusBefore = tournament->getStatus();
-        tournament->signup(stars, level);
-        tournament->recalculateLeaderborad();
-        if (!(statusBefore != 1 && tournament->getStatus() == 1)) tournament->playerSuccessLevel();
-    }
-
-    _difficulty.onLevelWon(level, stars, model->getStepNum(), model->getAdditionalShootBubNumForLucky());
-    _isGetCrown = stars == 4;
-    setPlayGameSuccessFinish(true);
-
-    if (model->isChampionPlay()) {
-        LeaderboardModule::getInstance()->addPlayerStarCount(level, stars, 1);
-    } else {
-        player->saveProgress();
-        MPlayerLevel* saved = player->getUserLevel(level);
-        if (saved && saved->getStars() < 3) UserProfileStatistics::getInstance()->addWinButLessThan3StarsTimes();
-        player->addPassedLevels();
-        dispatch("TOPBAR_INFO_UPDATE");
-        if (model->isGameWin()) {
-            if (level > 2) SetIsTempVip(false);
-            const int levelType = MapLevelController::getInstance()->getGameLevelType();
-            const int shots = player->getShootBubbleNum();
-            ScreenRecordController* recorder = ScreenRecordController::getInstance();
-            if (recorder->isRecord()) {
-                recorder->levelEnd(RecordLevelData{levelType, level + 1, stars, model->getGameScore(), shots, 0, 0,
-                                                   LevelRecordResult_Win});
-            }
-            recorder->playReachedRecordEnd();
-            gameOver(GameOverType_Win);
-            GiftBoxModule::getInstance()->statisticsLevel();
-            QuorvidLevelStatistics::getInstance()->statistics_levelFinish(levelType, level + 1, shots,
-                                                                          model->getGameScore(), stars,
-                                                                          player->getCurSkill(),
-                                                                          player->getTotalSkill(), "");
-            DbgInfoMgr::getIntance()->setStepWinStatistics(level + 1, shots);
-        }
-        model->setGameWin(true);
-        UserInfoModule::getInstance()->c2s_uploadUserInfo(nullptr);
-    }
-    dispatch("CustomEvent_GameOver_SaveProgress_After");
+    LevelEnd end;
+    end.event = LevelEndEvent::Won;
+    end.flow = this;
+    end.level = GameModelController::getInstance()->getGameLevel();
+    LevelEndTable::run(end);
 }
+
+// ---- the level flow's own rows of the level-end table ---------------------------------
+
+struct GameCenterController::LevelEndRows {
+    // Out of steps.
+    static void outOfStepsFailedTimes(LevelEnd&) {
+        GameModelController* model = GameModelController::getInstance();
+        model->setFailedTimes(model->getFailedTimes() + 1);
+    }
+    static void outOfStepsResult(LevelEnd& end) {
+        GameModelController::getInstance()->setGameResult(GameResult_OutOfSteps);
+        MPlayerData* player = MPlayerData::getInstance();
+        player->setLevelFailedTimes(end.level, player->getLevelFailedTimes(end.level) + 1);
+    }
+
+    // Failed.
+    static void exitAtLevel(LevelEnd&) { MPlayerData::getInstance()->setExitAtLevelExp(false); }
+    static void gameScene(LevelEnd& end) {
+        if (!::gameScene()) end.stop = true;
+    }
+    static void failedTimesCleared(LevelEnd&) { GameModelController::getInstance()->setFailedTimes(0); }
+    static void roleLose(LevelEnd&) {
+        if (MEFXShootingRole* role = ::gameScene()->getMEFXShootingRole()) role->lose();
+    }
+    static void failedDifficulty(LevelEnd& end) { end.flow->_difficulty.onLevelFailed(end.level); }
+    static void grey(LevelEnd&) { MBubbleMng::getInstance()->changeAllGrey(); }
+    static void shooter(LevelEnd&) { finishShooter(); }
+    static void lostSound(LevelEnd&) { Sound::shared()->playSoundEffect("gamelost.mp3"); }
+
+    // Won.
+    static void saveBefore(LevelEnd&) { dispatch(CustomEvents::kGameOverSaveProgressBefore); }
+    static void stars(LevelEnd& end) {
+        GameModelController* model = GameModelController::getInstance();
+        MPlayerLevel* record = MPlayerData::getInstance()->getUserLevel(end.level);
+        end.oldStars = record ? record->getStars() : 0;
+        end.stars = GameModelController::starsForScore(MMapData::getInstance()->getTargetScores(end.level),
+                                                       model->getGameScore());
+        model->setGameStar(end.stars);
+    }
+    static void failedTimesSaved(LevelEnd& end) {
+        MPlayerData::getInstance()->setLevelFailedTimes(end.level, 0);
+    }
+    static void firstEnterAndWin(LevelEnd& end) {
+        MPlayerData* player = MPlayerData::getInstance();
+        if (player->getLevelEnterTimes(end.level) <= 1 && end.level == player->getLastLevel()) {
+            player->setLevelIsFirstEnterAndWin(end.level, true);
+        }
+    }
+    static void propGuide(LevelEnd&) {
+        engine::UserDefault* store = engine::UserDefault::getInstance();
+        store->setBoolForKey("UserData_PropNeedGuide", false);
+        store->setIntegerForKey("UserData_LastLevelGuidePropMode", 0);
+        store->setIntegerForKey("UserData_FulledPropButFaildLevelContinueTimes", 0);
+        store->flush();
+    }
+    static void wonResult(LevelEnd&) {
+        GameModelController* model = GameModelController::getInstance();
+        MNorGameScene* scene = ::gameScene();
+        model->setGameResult(GameResult_Won);
+        model->setFailedTimes(0);
+        if (GameBackdropLayer* backdrop = scene->getGameBackdropLayer()) backdrop->stopAllActions();
+        if (engine::Node* wrapper = scene->getWrapperLayer()) wrapper->stopAllActions();
+    }
+    static void wonDifficulty(LevelEnd& end) {
+        GameModelController* model = GameModelController::getInstance();
+        end.flow->_difficulty.onLevelWon(end.level, end.stars, model->getStepNum(),
+                                         model->getAdditionalShootBubNumForLucky());
+        end.flow->_isGetCrown = end.stars == 4;
+    }
+    static void successFinish(LevelEnd& end) { end.flow->setPlayGameSuccessFinish(true); }
+    static void playerSave(LevelEnd&) { MPlayerData::getInstance()->saveProgress(); }
+    static void passedLevels(LevelEnd&) { MPlayerData::getInstance()->addPassedLevels(); }
+    static void topBar(LevelEnd&) { dispatch(CustomEvents::kTopbarInfoUpdate); }
+    static void tempVip(LevelEnd& end) {
+        if (end.level > 2) SetIsTempVip(false);
+    }
+    static void report(LevelEnd& end) { end.flow->gameOver(GameOverType_Win); }
+    static void gameWin(LevelEnd&) { GameModelController::getInstance()->setGameWin(true); }
+    static void saveAfter(LevelEnd&) { dispatch(CustomEvents::kGameOverSaveProgressAfter); }
+};
+
+namespace {
+
+using Rows = GameCenterController::LevelEndRows;
+
+const bool kLevelEndRows = LevelEndTable::add({
+    {LevelEndEvent::OutOfSteps, "GameModelController::setFailedTimes", &Rows::outOfStepsFailedTimes},
+    {LevelEndEvent::OutOfSteps, "GameResult_OutOfSteps", &Rows::outOfStepsResult},
+
+    {LevelEndEvent::Failed, "MPlayerData::setExitAtLevelExp", &Rows::exitAtLevel},
+    {LevelEndEvent::Failed, "game scene", &Rows::gameScene},
+    {LevelEndEvent::Failed, "GameModelController::setFailedTimes", &Rows::failedTimesCleared},
+    {LevelEndEvent::Failed, "MEFXShootingRole::lose", &Rows::roleLose},
+    {LevelEndEvent::Failed, "DynamicDifficulty::onLevelFailed", &Rows::failedDifficulty},
+    {LevelEndEvent::Failed, "MBubbleMng::changeAllGrey", &Rows::grey},
+    {LevelEndEvent::Failed, "MShooterLayer::gameFinish", &Rows::shooter},
+    {LevelEndEvent::Failed, "gamelost.mp3", &Rows::lostSound},
+
+    {LevelEndEvent::Won, CustomEvents::kGameOverSaveProgressBefore, &Rows::saveBefore},
+    {LevelEndEvent::Won, "GameModelController::setGameStar", &Rows::stars},
+    {LevelEndEvent::Won, "MPlayerData::setLevelFailedTimes", &Rows::failedTimesSaved},
+    {LevelEndEvent::Won, "MPlayerData::setLevelIsFirstEnterAndWin", &Rows::firstEnterAndWin},
+    {LevelEndEvent::Won, "UserData_PropNeedGuide", &Rows::propGuide},
+    {LevelEndEvent::Won, "MPlayerData::setExitAtLevelExp", &Rows::exitAtLevel},
+    {LevelEndEvent::Won, "game scene", &Rows::gameScene},
+    {LevelEndEvent::Won, "GameResult_Won", &Rows::wonResult},
+    {LevelEndEvent::Won, "DynamicDifficulty::onLevelWon", &Rows::wonDifficulty},
+    {LevelEndEvent::Won, "GameCenterController::setPlayGameSuccessFinish", &Rows::successFinish},
+    {LevelEndEvent::Won, "MPlayerData::saveProgress", &Rows::playerSave, &LevelEndTable::outsideChampionPlay},
+    {LevelEndEvent::Won, "MPlayerData::addPassedLevels", &Rows::passedLevels,
+     &LevelEndTable::outsideChampionPlay},
+    {LevelEndEvent::Won, CustomEvents::kTopbarInfoUpdate, &Rows::topBar, &LevelEndTable::outsideChampionPlay},
+    {LevelEndEvent::Won, "SetIsTempVip", &Rows::tempVip, &LevelEndTable::wonOutsideChampionPlay},
+    {LevelEndEvent::Won, "GameCenterController::gameOver", &Rows::report,
+     &LevelEndTable::wonOutsideChampionPlay},
+    {LevelEndEvent::Won, "GameModelController::setGameWin", &Rows::gameWin,
+     &LevelEndTable::outsideChampionPlay},
+    {LevelEndEvent::Won, CustomEvents::kGameOverSaveProgressAfter, &Rows::saveAfter},
+});
+
+}  // namespace
 
 void GameCenterController::gameSuccess() {
     if (MMapData::getInstance()->getIsGuideLevel()) return;

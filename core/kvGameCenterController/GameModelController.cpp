@@ -2,6 +2,7 @@
 
 #include "SingletonRegistry.h"
 #include "TQSceneMng.h"
+#include "common/support/CustomEvents.h"
 #include "components/GameUI/DebugWindow.h"
 #include "core/board/BubbleCore.h"
 #include "core/gamedata/MMapData.h"
@@ -132,8 +133,8 @@ void GameModelController::setStepNum(int steps, bool notify) {
 
 void GameModelController::updateStepNum(int steps) {
     int count = steps;
-    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("CustomEvent_updateStepNum",
-                                                                              &count);
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(CustomEvents::kUpdateStepNum,
+                                                                               &count);
 }
 
 int GameModelController::stepNum2Star(int steps) {

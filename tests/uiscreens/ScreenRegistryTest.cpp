@@ -1,13 +1,16 @@
 // The screen loader registry: every screen class under its name, a fresh
 // library per call, and screens read by name as their registered class.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "ScreensFixture.h"
 #include "ccb/QCoreBtnScale.h"
 #include "ccb/QCoreLayer.h"
 #include "ccb/QCoreLayerLoader.h"
+#include "ccb/ScreenLoaderRegistry.h"
 #include "components/HomeUI/HomeBtnProtocol.h"
 #include "components/HomeUI/HomePageItemUI.h"
 #include "components/HomeUI/MHomeLayer.h"
@@ -130,6 +133,17 @@ TEST_F(ScreenRegistryTest, EveryKeyCreatesItsOwnClassThroughItsOwnLoader) {
             EXPECT_NE(dynamic_cast<HomePageItemUI*>(node), nullptr);
         }
     }
+}
+
+// Each screen registers itself from its own file: a registration dropped at
+// the link or made twice shows here, as the launch's library would lack it.
+TEST_F(ScreenRegistryTest, EachScreenRegisteredItselfOnce) {
+    std::vector<std::string> expected;
+    for (const Registered& r : kRegistry) expected.emplace_back(r.key);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(ScreenLoaderRegistry::names(), expected);
+    EXPECT_EQ(&ScreenLoaderRegistry::makers(), &ScreenLoaderRegistry::makers())
+        << "one table for the process";
 }
 
 TEST_F(ScreenRegistryTest, EveryCallBuildsAFreshLibrary) {

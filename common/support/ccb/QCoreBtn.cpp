@@ -1,5 +1,6 @@
 #include "ccb/QCoreBtn.h"
 
+#include "ccb/ScreenLoaderRegistry.h"
 #include "engine/2d/ParticleSystem.h"
 #include "uifile/NodeLoaderLibrary.h"
 
@@ -56,3 +57,7 @@ void QCoreBtn::clScheduOnce(float delay) {
 void QCoreBtn::resetParticle(const std::string& name) {
     if (auto* particles = getCcbVarByName<engine::ParticleSystem>(name)) particles->resetSystem();
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<QCoreBtnLoader>("QCoreBtn");
+}  // namespace

@@ -1,5 +1,7 @@
 #include "ccb/QCoreBtnScale.h"
 
+#include "ccb/ScreenLoaderRegistry.h"
+
 QCoreBtnScale::~QCoreBtnScale() = default;
 
 void QCoreBtnScale::onNodeLoaded(engine::Node*, zuvream::NodeLoader*) {
@@ -25,3 +27,7 @@ void QCoreBtnScale::resetButton() {
 void QCoreBtnScale::setEnabled(bool enabled) {
     if (QCoreButton* button = coreButton.get()) button->setEnabled(enabled);
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<QCoreBtnScaleLoader>("QCoreBtnScale");
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include "CoreFunc.h"
 #include "ccb/QCoreLayerLoader.h"
+#include "ccb/ScreenLoaderRegistry.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/audio/AudioEngine.h"
@@ -396,3 +397,7 @@ void QCoreLayer::onExit() {
     engine::Layer::onExit();
     if (animManager && animManager->getDelegate() == this) animManager->setDelegate(nullptr);
 }
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<QCoreLayerLoader>("QCoreLayer");
+}  // namespace

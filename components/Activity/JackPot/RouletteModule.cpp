@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "SingletonRegistry.h"
+#include "core/kvGameCenterController/LevelEndTable.h"
 
 namespace {
 std::unique_ptr<RouletteModule>& instanceSlot() {
@@ -23,3 +24,15 @@ RouletteModule* RouletteModule::getInstance() {
 void RouletteModule::resetForTest() {
     instanceSlot().reset();
 }
+
+namespace {
+
+void onOutOfSteps(LevelEnd&) {
+    RouletteModule* wheel = RouletteModule::getInstance();
+    wheel->setFailedTimes(wheel->getFailedTimes() + 1);
+}
+
+const bool kLevelEnd =
+    LevelEndTable::add({{LevelEndEvent::OutOfSteps, "RouletteModule::setFailedTimes", &onOutOfSteps}});
+
+}  // namespace

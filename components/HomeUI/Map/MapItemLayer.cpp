@@ -4,6 +4,7 @@
 
 #include "AppDelegate.h"
 #include "CoreFunc.h"
+#include "common/support/CustomEvents.h"
 #include "components/HomeUI/MLevelUI.h"
 #include "components/HomeUI/Map/MapItemCell.h"
 #include "components/Shop/ShopBundleTips.h"
@@ -243,7 +244,7 @@ void MapItemLayer::tableCellTouchedHandle(CustomTableView*, engine::TableViewCel
 
 void MapItemLayer::onEnter() {
     QCoreLayer::onEnter();
-    _iconListener = engine::EventListenerCustom::create("CustomEvent_UserIconUpdated",
+    _iconListener = engine::EventListenerCustom::create(CustomEvents::kUserIconUpdated,
                                                         [this](engine::EventCustom*) { refreshHeadIcon(); });
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(_iconListener,
                                                                                              1);

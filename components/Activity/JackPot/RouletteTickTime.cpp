@@ -1,0 +1,7 @@
+#include "components/Activity/JackPot/RouletteTickTime.h"
+
+#include "ccb/ScreenLoaderRegistry.h"
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<RouletteTickTimeLoader>("RouletteTickTime");
+}  // namespace

@@ -1,0 +1,7 @@
+#include "components/Activity/JackPot/RouletteUI.h"
+
+#include "ccb/ScreenLoaderRegistry.h"
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<RouletteUILoader>("RouletteUI");
+}  // namespace

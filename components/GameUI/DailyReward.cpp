@@ -1,0 +1,7 @@
+#include "components/GameUI/DailyReward.h"
+
+#include "ccb/ScreenLoaderRegistry.h"
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<DailyRewardLayerLoader>("DailyReward");
+}  // namespace

@@ -1,0 +1,7 @@
+#include "components/GameUI/RewardCardUI.h"
+
+#include "ccb/ScreenLoaderRegistry.h"
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<RewardCardUILoader>("RewardCardUI");
+}  // namespace

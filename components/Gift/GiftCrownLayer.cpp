@@ -1,0 +1,7 @@
+#include "components/Gift/GiftCrownLayer.h"
+
+#include "ccb/ScreenLoaderRegistry.h"
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<GiftCrownLayerLoader>("GiftCrownLayer");
+}  // namespace

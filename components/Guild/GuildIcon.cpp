@@ -1,0 +1,7 @@
+#include "components/Guild/GuildIcon.h"
+
+#include "ccb/ScreenLoaderRegistry.h"
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<GuildIconLoader>("GuildIcon");
+}  // namespace

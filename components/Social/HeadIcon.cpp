@@ -1,0 +1,7 @@
+#include "components/Social/HeadIcon.h"
+
+#include "ccb/ScreenLoaderRegistry.h"
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<HeadIconLoader>("HeadIcon");
+}  // namespace

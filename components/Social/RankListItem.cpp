@@ -1,0 +1,7 @@
+#include "components/Social/RankListItem.h"
+
+#include "ccb/ScreenLoaderRegistry.h"
+
+namespace {
+const bool kScreenLoader = ScreenLoaderRegistry::add<RankListItemLoader>("RankListItem");
+}  // namespace
