@@ -817,7 +817,7 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)(), bool ente
     // The shots the shooter fired, each counted as it lands (moves added or
     // taken by the board leave the count alone).
     engine::EventListenerCustom* onShot =
-        events->addCustomEventListener("CustomEvent_Shoot", [&](engine::EventCustom*) { ++outcome.shots; });
+        events->addCustomEventListener(CustomEvents::kShoot, [&](engine::EventCustom*) { ++outcome.shots; });
     auto ended = [flow, model] {
         return model->getGameResult() != GameResult_None || flow->getGameStatus() == GameStatus_Over;
     };
