@@ -50,8 +50,13 @@ void QuorvidAppConfig::resetForTest() {
 
 QuorvidAppConfig::~QuorvidAppConfig() = default;
 
-QuorvidAppConfig::QuorvidAppConfig() : _file(std::make_unique<Ini>()) {
-    const std::string text = engine::FileUtils::getInstance()->getStringFromFile(kFileName);
+QuorvidAppConfig::QuorvidAppConfig() : QuorvidAppConfig(engine::FileUtils::getInstance()->getStringFromFile(kFileName)) {}
+
+QuorvidAppConfig::QuorvidAppConfig(const std::string& text) : _file(std::make_unique<Ini>()) {
+    load(text);
+}
+
+void QuorvidAppConfig::load(const std::string& text) {
     if (text.empty()) {
         QuorvidTool::Log("app file %s: missing or empty, every SDK switch at its default", kFileName);
         return;

@@ -30,10 +30,15 @@ public:
     // Seconds; 50 unless the whole value reads as a decimal number.
     float getBannerRefreshTime(const std::string& key) const;
 
+    // Reads "app.txt" through the engine's search paths.
     QuorvidAppConfig();
+    // Reads the given text as the file.
+    explicit QuorvidAppConfig(const std::string& text);
     ~QuorvidAppConfig();
 
 private:
+    void load(const std::string& text);
+
     struct Ini;
     std::unique_ptr<Ini> _file;
     int _adSourceStartAppVersion = -1;

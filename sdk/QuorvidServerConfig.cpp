@@ -43,19 +43,27 @@ void QuorvidServerConfig::init() {
         fromPackage = true;
     }
     QuorvidTool::AdLog("读取到配置文件:\n %s", text.c_str());
+    if (loadDocument(text)) {
+        if (fromPackage) setServerConfig(text);
+    } else if (!text.empty()) {
+        engine::log("server configuration (%s, %zu bytes) does not parse; no ad configuration",
+                    fromPackage ? kPackagedFileName : "stored copy", text.size());
+    }
+    drawSamplingStates();
+    applyForcedUpdate();
+}
+
+bool QuorvidServerConfig::loadDocument(const std::string& text) {
     std::string error;
     json11::Json document = json11::Json::parse(text, error);
     if (!error.empty()) {
         QuorvidTool::AdLog("no default cfg data or parse error!");
-        engine::log("server configuration (%s, %zu bytes) does not parse: %s; no ad configuration",
-                    fromPackage ? kPackagedFileName : "stored copy", text.size(), error.c_str());
-    } else {
-        _document = std::move(document);
-        if (fromPackage) setServerConfig(text);
-        takeParameters(_document);
+        _document = json11::Json();
+        return false;
     }
-    drawSamplingStates();
-    applyForcedUpdate();
+    _document = std::move(document);
+    takeParameters(_document);
+    return true;
 }
 
 bool QuorvidServerConfig::takeParameters(const json11::Json& document) {

@@ -19,6 +19,9 @@ public:
     // Loads the document and parameters, draws the two sampling states once
     // per installation, and applies a forced update.
     void init();
+    // Takes a document text as init does (without storing it); false, and the
+    // document left empty, when it does not parse.
+    bool loadDocument(const std::string& text);
     // The document held since init (null before, or when none could be read).
     const json11::Json& getJsonServerConfig() const { return _document; }
     std::string getServerConfig() const;
