@@ -16,6 +16,8 @@ QuorvidSdk* QuorvidSdk::getInstance() {
     if (!slot) {
         slot = std::make_unique<QuorvidSdk>();
         REGISTER_SINGLETON_RESET(QuorvidSdk);
+        // The Java class may call in from now on.
+        QuorvidPlatform::registerNatives();
     }
     return slot.get();
 }

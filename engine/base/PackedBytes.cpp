@@ -79,6 +79,26 @@ std::string deflateZlib(std::string_view bytes) {
     return out;
 }
 
+std::string deflateGzip(std::string_view bytes) {
+    if (bytes.size() > std::numeric_limits<uInt>::max()) return std::string();
+    z_stream stream{};
+    // 15 window bits, +16: the gzip wrapper.
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+        return std::string();
+    }
+    std::string out(deflateBound(&stream, static_cast<uLong>(bytes.size())), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    const int result = deflate(&stream, Z_FINISH);
+    const size_t written = out.size() - stream.avail_out;
+    deflateEnd(&stream);
+    if (result != Z_STREAM_END) return std::string();
+    out.resize(written);
+    return out;
+}
+
 bool inflateZlibOrGzip(std::string_view packed, std::string& out, size_t limit) {
     out.clear();
     if (packed.size() > std::numeric_limits<uInt>::max()) return false;

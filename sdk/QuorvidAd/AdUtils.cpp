@@ -4,6 +4,9 @@
 
 namespace ad {
 
+// The showing flag is static: registered at load, before any instance.
+REGISTER_STATIC_STATE_RESET(AdUtils);
+
 namespace {
 std::unique_ptr<AdUtils>& instanceSlot() {
     static std::unique_ptr<AdUtils> instance;
@@ -22,6 +25,7 @@ AdUtils* AdUtils::shared() {
 
 void AdUtils::resetForTest() {
     instanceSlot().reset();
+    s_adShowing = false;
 }
 
 void AdUtils::onResume() {

@@ -22,10 +22,15 @@ public:
     // Runs the custom resume action, if one is set.
     void onResume();
 
+    // Whether an interstitial of the ad layer is on screen.
+    static bool getAdShowing() { return s_adShowing; }
+    static void setAdShowing(bool showing) { s_adShowing = showing; }
+
 private:
     AdUtilsBanner _banner;
     std::string _onResumePage;
     std::function<void(std::string&)> _customOnResume;
+    static inline bool s_adShowing = false;
 };
 
 }  // namespace ad

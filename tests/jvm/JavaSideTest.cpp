@@ -145,6 +145,50 @@ TEST_F(JavaSideTest, GameCallsReachJavaWithTheirArgumentsAndAnswers) {
               "bitmapScaleByPathOnThread(\"bg\", \".png\", [007f80ff], 4, 0.5)");
 }
 
+TEST_F(JavaSideTest, TheSdkPlatformOperationsMatchTheirJavaSignatures) {
+    EXPECT_EQ(QuorvidPlatform::getAndroidVersion(), "14");
+    EXPECT_EQ(QuorvidPlatform::getDeviceName(), "Pixel \xc3\xa9");
+    EXPECT_EQ(QuorvidPlatform::getDeviceCountryCode(), "AT");
+    EXPECT_EQ(QuorvidPlatform::getAndroidAPIVersion(), 34);
+    EXPECT_EQ(QuorvidPlatform::getLocalTimeZoneHour(), -5);
+    EXPECT_EQ(QuorvidPlatform::getAppVersion(), 42);
+    EXPECT_TRUE(QuorvidPlatform::isNetworkAvailable());
+    EXPECT_TRUE(QuorvidPlatform::isInstalledApp("game.other"));
+    EXPECT_EQ(QuorvidPlatform::getUserChannel(), "organic");
+    EXPECT_EQ(QuorvidPlatform::getLongForKey("k", 6), 7);
+    EXPECT_EQ(QuorvidPlatform::getLongForKey("k"), int64_t{1} << 40);
+    QuorvidPlatform::setStringForKey("s", "v");
+    QuorvidPlatform::setBoolForKey("b", true);
+    EXPECT_FALSE(QuorvidPlatform::getBoolForKey("b"));
+    QuorvidPlatform::setGameLaunchFinished();
+    QuorvidPlatform::forceUpdateGame("game.next");
+    QuorvidPlatform::UserAdWorthEventAllIn1(3, 0.5f);
+    QuorvidPlatform::UserAdWorthTest11111();
+    QuorvidPlatform::UserLogCustomerEvent("e", {});
+    QuorvidPlatform::SendGoogleAnalyticsEventLog(2, "{}");
+    EXPECT_EQ(recordedCalls(),
+              "getAndroidVersion()\n"
+              "getDeviceName()\n"
+              "getDeviceCountryCode()\n"
+              "getAndroidAPIVersion()\n"
+              "getLocalTimeZoneHour()\n"
+              "getAppVersion()\n"
+              "isNetworkAvailable()\n"
+              "isInstalledApp(\"game.other\")\n"
+              "getUserChannel()\n"
+              "getLongForKey(\"k\", 6)\n"
+              "getLongForKey(\"k\")\n"
+              "setStringForKey(\"s\", \"v\")\n"
+              "setBoolForKey(\"b\", true)\n"
+              "getBoolForKey(\"b\")\n"
+              "setGameLaunchFinished()\n"
+              "forceUpdateGame(\"game.next\")\n"
+              "EventUserAdWorthEventAllIn1(3, 0.5)\n"
+              "sendEventUserAdWorthTest11111()\n"
+              "EventUserLogCustomerEvent(\"e\", \"{}\")\n"
+              "SendGoogleAnalyticsEventLog(2, \"{}\")");
+}
+
 TEST_F(JavaSideTest, AJavaExceptionIsClearedLoggedAndAnswersTheFallback) {
     throwNextCallOf("getSystemFontScale");
     engine::LogCapture log;
