@@ -86,7 +86,7 @@ bool CoreFunc::protobufLoad(const std::string& name, google::protobuf::MessageLi
     const std::string kept = readable > 0
                                  ? "the fields in the first " + std::to_string(readable) + " bytes are kept"
                                  : std::string("treated as missing");
-    engine::log("save file %s: %zu bytes do not parse as %s; %s%s%s", path.c_str(), bytes.size(),
+    engine::logError("save file %s: %zu bytes do not parse as %s; %s%s%s", path.c_str(), bytes.size(),
                 message.GetTypeName().c_str(), kept.c_str(),
                 keep.empty() ? ", and no copy could be kept" : ", copy kept at ", keep.c_str());
     return false;

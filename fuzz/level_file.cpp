@@ -1,9 +1,11 @@
 // Level files from arbitrary bytes (as stored, scrambled): the reader either
-// refuses them with the message untouched, or what it accepts prints as a
-// description that builds back to a level printing the same.
+// refuses them with the message untouched, or what it accepts (off-board and
+// repeated cells dropped, values checked) prints as a description that builds
+// back to a level printing the same.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ProtoLevels.pb.h"
 #include "core/gamedata/LevelDescription.h"
@@ -20,6 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     dropOffBoardBubbles(level, "fuzz.lvdat");
+    dropRepeatedCells(level, "fuzz.lvdat");
+    // Every cell holds one bubble at most once the repeats are gone.
+    std::vector<bool> filled(static_cast<size_t>(maxLevelBubbles()), false);
+    for (const auto& b : level.bubbles()) {
+        if (filled[static_cast<size_t>(b.index())]) __builtin_trap();
+        filled[static_cast<size_t>(b.index())] = true;
+    }
+    checkLevelValues(level, "fuzz.lvdat");
     LevelDescription::drawBoard(level);
     const std::string text = LevelDescription::write(level, nullptr);
     ProtoLevels::Level again;

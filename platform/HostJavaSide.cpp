@@ -1,6 +1,12 @@
 #include "platform/HostJavaSide.h"
 
+#include <cstdint>
+#include <cstdio>
+
 #include "engine/base/Log.h"
+#include "engine/base/PlistIO.h"
+#include "engine/base/Value.h"
+#include "engine/platform/FileUtils.h"
 
 namespace platform {
 
@@ -11,6 +17,31 @@ std::unique_ptr<HostJavaSide>& instance() {
 }
 std::string keyOf(const std::string& classPath, const std::string& method) {
     return classPath + "." + method;
+}
+
+// The store's file: one dictionary per kind, keys to values; a long goes as
+// decimal text, which a plist integer of 32 bits may not hold.
+constexpr const char* kKindInt = "Int";
+constexpr const char* kKindLong = "Long";
+constexpr const char* kKindString = "String";
+constexpr const char* kKindBool = "Bool";
+// Largest store file read.
+constexpr uint64_t kMaxStoreFileBytes = 16u * 1024u * 1024u;
+
+bool readLong(const std::string& text, int64_t& out) {
+    if (text.empty() || text.size() > 20) return false;
+    size_t i = text[0] == '-' ? 1 : 0;
+    if (i == text.size()) return false;
+    int64_t n = 0;
+    const bool negative = i == 1;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        const int digit = text[i] - '0';
+        if (negative ? n < (INT64_MIN + digit) / 10 : n > (INT64_MAX - digit) / 10) return false;
+        n = n * 10 + (negative ? -digit : digit);
+    }
+    out = n;
+    return true;
 }
 }  // namespace
 
@@ -47,9 +78,100 @@ void HostJavaSide::removeMethod(const std::string& classPath, const std::string&
     _methods.erase(keyOf(classPath, name));
 }
 
-void HostJavaSide::installKeyValueStore(const std::string& classPath) {
+bool HostJavaSide::parseStoreFile(const uint8_t* data, size_t size, std::map<std::string, JavaValue>* out,
+                                  size_t* skipped) {
+    engine::Value root;
+    if (!engine::PlistIO::parse(data, size, &root, "java key-value store") ||
+        root.getType() != engine::Value::Type::MAP)
+        return false;
+    std::map<std::string, JavaValue> store;
+    size_t left = 0;
+    for (const auto& [kind, entries] : root.asValueMap()) {
+        if (entries.getType() != engine::Value::Type::MAP) {
+            ++left;
+            continue;
+        }
+        for (const auto& [key, value] : entries.asValueMap()) {
+            const engine::Value::Type type = value.getType();
+            int64_t n = 0;
+            if (kind == kKindInt && type == engine::Value::Type::INTEGER) {
+                store[key] = JavaValue(static_cast<int32_t>(value.asInt()));
+            } else if (kind == kKindLong && type == engine::Value::Type::STRING && readLong(value.asString(), n)) {
+                store[key] = JavaValue(n);
+            } else if (kind == kKindString && type == engine::Value::Type::STRING) {
+                store[key] = JavaValue(value.asString());
+            } else if (kind == kKindBool && type == engine::Value::Type::BOOLEAN) {
+                store[key] = JavaValue(value.asBool());
+            } else {
+                ++left;
+            }
+        }
+    }
+    *out = std::move(store);
+    if (skipped) *skipped = left;
+    return true;
+}
+
+void HostJavaSide::loadStore() {
+    _store.clear();
+    std::vector<uint8_t> bytes;
+    std::string error;
+    const engine::FileUtils::DiskRead read =
+        engine::FileUtils::readDiskFile(_storeFile, kMaxStoreFileBytes, &bytes, &error);
+    if (read == engine::FileUtils::DiskRead::Missing) return;  // a first launch
+    size_t skipped = 0;
+    if (read == engine::FileUtils::DiskRead::Ok && parseStoreFile(bytes.data(), bytes.size(), &_store, &skipped)) {
+        if (skipped)
+            engine::logError("java key-value store %s: %zu entries of no known kind skipped", _storeFile.c_str(),
+                             skipped);
+        return;
+    }
+    const std::string aside = _storeFile + ".damaged";
+    engine::logError("java key-value store %s: %s; kept aside as %s, the store starts empty", _storeFile.c_str(),
+                     read == engine::FileUtils::DiskRead::Ok ? "does not read" : error.c_str(), aside.c_str());
+    if (std::rename(_storeFile.c_str(), aside.c_str()) != 0)
+        engine::logError("java key-value store %s: cannot keep it aside", _storeFile.c_str());
+}
+
+void HostJavaSide::saveStore() const {
+    engine::ValueMap kinds;
+    for (const char* kind : {kKindInt, kKindLong, kKindString, kKindBool})
+        kinds[kind] = engine::Value(engine::ValueMap());
+    for (const auto& [key, value] : _store) {
+        switch (value.type()) {
+            case JavaType::Int:
+                kinds[kKindInt].asValueMap()[key] = engine::Value(static_cast<int>(value.asInt()));
+                break;
+            case JavaType::Long:
+                kinds[kKindLong].asValueMap()[key] = engine::Value(std::to_string(value.asLong()));
+                break;
+            case JavaType::String:
+                kinds[kKindString].asValueMap()[key] = engine::Value(value.asString());
+                break;
+            case JavaType::Bool:
+                kinds[kKindBool].asValueMap()[key] = engine::Value(value.asBool());
+                break;
+            default:
+                engine::log("java key-value store: %s holds %s, which the file does not keep", key.c_str(),
+                            value.describe().c_str());
+                break;
+        }
+    }
+    if (!engine::FileUtils::getInstance()->writeStringToFile(engine::PlistIO::toXml(engine::Value(kinds)),
+                                                             _storeFile))
+        engine::logError("java key-value store %s: write failed; the file keeps its previous values",
+                         _storeFile.c_str());
+}
+
+void HostJavaSide::installKeyValueStore(const std::string& classPath, const std::string& file) {
+    _storeFile = file;
+    if (!_storeFile.empty()) loadStore();
     auto setter = [this](const JavaCall& call) {
-        if (call.args.size() == 2) _store[call.args[0].asString()] = call.args[1];
+        if (call.args.size() != 2) return JavaValue();
+        JavaValue& slot = _store[call.args[0].asString()];
+        if (slot == call.args[1]) return JavaValue();
+        slot = call.args[1];
+        if (!_storeFile.empty()) saveStore();
         return JavaValue();
     };
     // Answers the stored value in the getter's result kind, else its default

@@ -2,6 +2,8 @@
 // The Java side as it stands when no VM is attached (tests, the headless
 // runner): it records every call and answers from a script. A method that
 // is not scripted counts as missing, so the caller gets its fallback.
+#include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -37,9 +39,19 @@ public:
     void removeMethod(const std::string& classPath, const std::string& method);
 
     // Scripts the key-value methods of a class ("set/get" + Int, Long,
-    // String, Bool + "ForKey") over one in-memory map: a getter answers the
-    // stored value, else the default it was passed, else zero.
-    void installKeyValueStore(const std::string& classPath);
+    // String, Bool + "ForKey") over one map: a getter answers the stored value,
+    // else the default it was passed, else zero. With a file (a full path) the
+    // map outlives the process as the phone's store does: it is read from the
+    // file now and every set that changes it writes the file whole, atomically.
+    // A file that does not read is logged, kept aside as file + ".damaged",
+    // and the store starts empty.
+    void installKeyValueStore(const std::string& classPath, const std::string& file = std::string());
+
+    // Reads the bytes of a store file into out (its keys and values, kinds
+    // kept); false, out untouched, when they are not a store. skipped counts
+    // the entries of no known kind, which are left out.
+    static bool parseStoreFile(const uint8_t* data, size_t size, std::map<std::string, JavaValue>* out,
+                               size_t* skipped);
 
     const std::vector<RecordedJavaCall>& calls() const { return _calls; }
     std::vector<RecordedJavaCall> callsTo(const std::string& method) const;
@@ -58,7 +70,11 @@ private:
     Method& method(const std::string& classPath, const std::string& name);
 
     std::map<std::string, Method> _methods;  // by class path + "." + method
+    void loadStore();
+    void saveStore() const;
+
     std::map<std::string, JavaValue> _store;
+    std::string _storeFile;  // empty: the store lives in memory only
     std::vector<RecordedJavaCall> _calls;
 };
 

@@ -214,14 +214,14 @@ std::string ZUVReader::describeFile() const {
 Node* ZUVReader::readFileWithCleanUp(bool cleanUp, const ZUVAnimationManagerMapPtr& managers) {
     if (!readHeader()) return nullptr;
     if (!readStringCache() || !readSequences()) {
-        engine::log("UI file %s: %s", describeFile().c_str(), _in.error().c_str());
+        engine::logError("UI file %s: %s", describeFile().c_str(), _in.error().c_str());
         return nullptr;
     }
     setAnimationManagers(managers);
     const size_t joinedBefore = managers->size();
     Node* root = readNodeGraph(nullptr);
     if (!root || !_in.ok()) {
-        engine::log("UI file %s: %s; no node is made", describeFile().c_str(), _in.error().c_str());
+        engine::logError("UI file %s: %s; no node is made", describeFile().c_str(), _in.error().c_str());
         // The partial tree goes with the autorelease pool; nothing may point into it.
         managers->truncate(joinedBefore);
         ZUVAnimationManager* fresh = ZUVAnimationManager::create();
@@ -242,15 +242,15 @@ bool ZUVReader::readHeader() {
         case HeaderResult::NoBytes:
             return false;
         case HeaderResult::WrongTag:
-            engine::log("UI file %s: does not begin with the tag \"%s\"; no node is made",
-                        describeFile().c_str(), kTag);
+            engine::logError("UI file %s: does not begin with the tag \"%s\"; no node is made",
+                             describeFile().c_str(), kTag);
             return false;
         case HeaderResult::WrongVersion:
-            engine::log("WARNING! Incompatible ccbi file version (file: %d reader: %d)",
-                        static_cast<int>(header.version), static_cast<int>(kVersion));
+            engine::logError("WARNING! Incompatible ccbi file version (file: %d reader: %d)",
+                             static_cast<int>(header.version), static_cast<int>(kVersion));
             return false;
         case HeaderResult::Damaged:
-            engine::log("UI file %s: %s; no node is made", describeFile().c_str(), _in.error().c_str());
+            engine::logError("UI file %s: %s; no node is made", describeFile().c_str(), _in.error().c_str());
             return false;
         case HeaderResult::Ok:
             break;

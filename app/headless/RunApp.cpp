@@ -1,8 +1,13 @@
 #include "RunApp.h"
 
 #include <httplib.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,7 +22,6 @@
 #include "LevelListing.h"
 #include "LevelPlayer.h"
 #include "MapRoad.h"
-#include "core/gamedata/MPlayerData.h"
 #include "SceneRoad.h"
 #include "TimeModule.h"
 #include "components/HomeUI/Map/MapLevelController.h"
@@ -27,6 +31,7 @@
 #include "core/gamedata/HotAssetsModule.h"
 #include "core/gamedata/ItemModule.h"
 #include "core/gamedata/MMapData.h"
+#include "core/gamedata/MPlayerData.h"
 #include "engine/base/Application.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
@@ -45,11 +50,14 @@ const char kSamplePackageName[] = "game.fizzlemarch.puzzle";
 const char kSampleAppVersion[] = "1.0";
 const char kPlatformClass[] = "a/a/a/platform";
 const char kNativeUtilsClass[] = "org/utils/lib/NativeUtils";
+// The Java side's key-value store, in the writable folder.
+const char kJavaStoreFile[] = "PlatformKeyValueStore.xml";
 
 // The Java side of a phone with the app installed; its store outlives a launch.
 void scriptJavaSide(const AppRunOptions& options, const std::string& writable) {
     platform::HostJavaSide& java = platform::HostJavaSide::getInstance();
-    java.installKeyValueStore(kPlatformClass);
+    // The phone keeps this store in the app's own folder, so a relaunch finds it.
+    java.installKeyValueStore(kPlatformClass, writable + kJavaStoreFile);
     java.setAnswer(kPlatformClass, "getPackageName", platform::JavaValue(std::string(kSamplePackageName)));
     java.addMethod(kPlatformClass, "setMultipleTouchEnabled");
     java.addMethod(kPlatformClass, "setLogMode");
@@ -147,7 +155,8 @@ void grantSampleBoosters() {
 // what rode on its bubbles); empty for none.
 std::string nameList(const char* what, const std::vector<std::string>& names) {
     std::string text;
-    for (const std::string& name : names) text += (text.empty() ? std::string(", ") + what + " " : ", ") + name;
+    for (const std::string& name : names)
+        text += (text.empty() ? std::string(", ") + what + " " : ", ") + name;
     return text;
 }
 
@@ -212,12 +221,14 @@ std::string replayDifference(const LevelOutcome& play, const LevelOutcome& repla
 
 // The records of --replay FILE, one line each as the play printed it. A line
 // ends at LF or CRLF; an empty line, an empty file or a line past the cap is
-// refused with its line number, no level entered.
-void replayFile(const AppRunOptions& options) {
+// refused with its line number, no level entered. Answers how many levels
+// were replayed.
+int replayFile(const AppRunOptions& options) {
+    int replayed = 0;
     FILE* in = std::fopen(options.replayFile.c_str(), "r");
     if (!in) {
         std::printf("replay: cannot read %s\n", options.replayFile.c_str());
-        return;
+        return replayed;
     }
     constexpr size_t kLongestLine = 1000000;
     const auto refuse = [](int number, const std::string& why) {
@@ -255,22 +266,27 @@ void replayFile(const AppRunOptions& options) {
             LevelOutcome o;
             int level = -1;
             std::string error;
-            if (replayRecord(line, o, level, error))
+            if (replayRecord(line, o, level, error)) {
                 printOutcome(level, MMapData::getInstance()->getLevelMode(level), o);
-            else
+                ++replayed;
+            } else
                 refuse(number, error);
+            std::fflush(stdout);
         }
         line.clear();
         length = 0;
         if (c == EOF) break;
     }
     std::fclose(in);
+    return replayed;
 }
 
 // The built-in player on the chosen levels, one printed line each; a level
 // that cannot be loaded is reported and the run goes on. With inFirstLevel a
-// new player's level 1, started by the title, is open and played first where it is.
-void playLevels(const AppRunOptions& options, bool inFirstLevel) {
+// new player's level 1, started by the title, is open and played first where it
+// is. Answers how many levels were entered.
+int playLevels(const AppRunOptions& options, bool inFirstLevel) {
+    int played = 0;
     FILE* records = options.recordFile.empty() ? nullptr : std::fopen(options.recordFile.c_str(), "w");
     if (!options.recordFile.empty() && !records)
         std::printf("record: cannot write %s\n", options.recordFile.c_str());
@@ -288,7 +304,8 @@ void playLevels(const AppRunOptions& options, bool inFirstLevel) {
         }
         if (!MMapData::getInstance()->checkHaveGameLevel(level)) {
             std::printf(
-                "level %d: cannot be loaded (its level file or catalogue entry is missing or damaged)\n",
+                "level %d: cannot be loaded (its level file or catalogue entry is missing, damaged or out of "
+                "range)\n",
                 level + 1);
             continue;
         }
@@ -300,13 +317,15 @@ void playLevels(const AppRunOptions& options, bool inFirstLevel) {
             std::printf("level %d: cannot be loaded (the level entry refused it)\n", level + 1);
             continue;
         }
+        ++played;
         if (!o.entered) {
             std::printf("level %d (%s): stuck, its opening never ended\n", level + 1, levelModeName(mode));
             continue;
         }
         printOutcome(level, mode, o);
         if (o.finished && !o.won)
-            std::printf("a life lost on level %d: the top bar shows %s\n", level + 1, describeTopBarLives().c_str());
+            std::printf("a life lost on level %d: the top bar shows %s\n", level + 1,
+                        describeTopBarLives().c_str());
         const std::string record = recorder->getLastRecordText();
         if (records && !record.empty()) std::fprintf(records, "%s\n", record.c_str());
         if (!options.verifyReplay) continue;
@@ -331,6 +350,7 @@ void playLevels(const AppRunOptions& options, bool inFirstLevel) {
         std::fflush(stdout);
     }
     if (records) std::fclose(records);
+    return played;
 }
 
 }  // namespace
@@ -414,25 +434,79 @@ namespace {
 class RunScratchFolder {
 public:
     explicit RunScratchFolder(std::string path) : _path(std::move(path)) {}
-    ~RunScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-        if (ec)
-            engine::logError("headless runner: cannot remove %s: %s", _path.c_str(), ec.message().c_str());
-    }
+    ~RunScratchFolder() { remove(_path); }
     RunScratchFolder(const RunScratchFolder&) = delete;
     RunScratchFolder& operator=(const RunScratchFolder&) = delete;
+
+    static void remove(const std::string& path) {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+        if (ec) engine::logError("headless runner: cannot remove %s: %s", path.c_str(), ec.message().c_str());
+    }
 
 private:
     std::string _path;
 };
 
+// The run's process while a watching one waits for it (none in the run itself).
+volatile pid_t g_watchedRun = 0;
+
+void passSignalToRun(int signal) {
+    if (g_watchedRun > 0) ::kill(g_watchedRun, signal);
+}
+
+// Keeps folder from outliving the run, however the run ends: the process splits,
+// the run goes on in the child (true answered there), and this process waits
+// for it, passing on the signals that end a run, removes the folder and ends as
+// the run ended (by its exit code, or by the same signal). False, with
+// nothing split, when the system refuses a new process.
+bool watchRunAndRemoveAfter(const std::string& folder) {
+    std::fflush(nullptr);
+    const pid_t parent = ::getpid();
+    const pid_t child = ::fork();
+    if (child < 0) {
+        engine::logError("headless runner: cannot watch the run (%s); %s is removed only when the run ends",
+                         std::strerror(errno), folder.c_str());
+        return false;
+    }
+    if (child == 0) {
+        // A watcher killed outright takes the run with it.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent) std::_Exit(1);
+        return true;
+    }
+    g_watchedRun = child;
+    static const int kPassed[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGABRT, SIGUSR1, SIGUSR2};
+    struct sigaction pass = {};
+    pass.sa_handler = passSignalToRun;
+    sigemptyset(&pass.sa_mask);
+    for (const int signal : kPassed) ::sigaction(signal, &pass, nullptr);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    RunScratchFolder::remove(folder);
+    std::fflush(nullptr);
+    if (WIFSIGNALED(status)) {
+        const int signal = WTERMSIG(status);
+        struct sigaction plain = {};
+        plain.sa_handler = SIG_DFL;
+        sigemptyset(&plain.sa_mask);
+        ::sigaction(signal, &plain, nullptr);
+        // No core of this process: the run's own is the one that tells.
+        struct rlimit noCore = {0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::raise(signal);
+        std::_Exit(128 + signal);
+    }
+    std::_Exit(WIFEXITED(status) ? WEXITSTATUS(status) : 1);
+}
+
 }  // namespace
 
 int runApp(const AppRunOptions& options) {
-    std::string writable = options.writableDir;
+    std::string writable;
     std::unique_ptr<RunScratchFolder> scratch;
-    if (writable.empty()) {
+    if (options.writableDir.empty()) {
         char pattern[] = "/tmp/game_headless_XXXXXX";
         const char* made = mkdtemp(pattern);
         if (!made) {
@@ -440,7 +514,19 @@ int runApp(const AppRunOptions& options) {
             return 1;
         }
         writable = made;
+        // Also removed here when the run ends as it should.
         scratch = std::make_unique<RunScratchFolder>(writable);
+        watchRunAndRemoveAfter(writable);
+    } else {
+        // Once, to a full path: the engine reads a relative path inside the data folder.
+        std::error_code ec;
+        const std::filesystem::path full = std::filesystem::absolute(options.writableDir, ec);
+        if (ec) {
+            engine::logError("headless runner: no full path for the writable folder %s: %s",
+                             options.writableDir.c_str(), ec.message().c_str());
+            return 1;
+        }
+        writable = full.lexically_normal().string();
     }
     if (writable.back() != '/') writable += '/';
     engine::log("headless runner: data %s, writable %s, %s device, %d launch(es)", options.dataDir.c_str(),
@@ -451,6 +537,8 @@ int runApp(const AppRunOptions& options) {
     // The device clock, stepped with the engine from here on.
     engine::Clock::getInstance().setUnixTimeForTest(options.deviceClock);
     LoopbackTimeService timeService;
+    const bool playing = options.level >= 0 || options.allLevels || !options.replayFile.empty();
+    int played = 0;
     for (int launch = 1; launch <= options.launches; ++launch) {
         engine::log("==== launch %d of the installed app ====", launch);
         startProcess(options, writable);
@@ -464,7 +552,6 @@ int runApp(const AppRunOptions& options) {
         }
         if (launch == 1) grantSampleBoosters();
         if (launch == 1 && options.lives >= 0) MPlayerData::getInstance()->setLife(options.lives);
-        const bool playing = options.level >= 0 || options.allLevels || !options.replayFile.empty();
         // A new player's level 1, started by the title, is played where it is
         // when the levels played begin with it; otherwise the road leaves it.
         const bool keepFirstLevel = options.replayFile.empty() && (options.allLevels || options.level == 0);
@@ -475,9 +562,9 @@ int runApp(const AppRunOptions& options) {
             return 1;
         }
         if (playing && !options.replayFile.empty())
-            replayFile(options);
+            played += replayFile(options);
         else if (playing)
-            playLevels(options, road == RoadEnd::InFirstLevel);
+            played += playLevels(options, road == RoadEnd::InFirstLevel);
         stepFrames(options.frames);
         app.enterBackground();
         app.enterForeground();
@@ -488,5 +575,9 @@ int runApp(const AppRunOptions& options) {
                     engine::Director::getInstance()->getContentScaleFactor());
     }
     resetAppSingletons();
+    if (playing && played == 0) {
+        engine::logError("headless runner: no level could be played");
+        return 1;
+    }
     return 0;
 }

@@ -17,23 +17,31 @@
 
 namespace {
 
-// Counts the taps that reach the bottom of the running scene.
+// Counts the taps that reach the bottom of a scene, through a node it places
+// there; the node, and with it the listener, leaves the scene with the counter.
 class TapCounter {
 public:
-    void attach(engine::Scene* scene) {
-        engine::Node* node = engine::Node::create();
-        scene->addChild(node, -1);
+    explicit TapCounter(engine::Scene* scene) : _node(engine::Node::create()) {
+        _node->retain();
+        if (scene) scene->addChild(_node, -1);
         auto* listener = engine::EventListenerTouchOneByOne::create();
         listener->onTouchBegan = [this](engine::Touch*, engine::Event*) {
             ++_taps;
             return true;
         };
         engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-            listener, node);
+            listener, _node);
     }
+    ~TapCounter() {
+        _node->removeFromParent();
+        _node->release();
+    }
+    TapCounter(const TapCounter&) = delete;
+    TapCounter& operator=(const TapCounter&) = delete;
     int taps() const { return _taps; }
 
 private:
+    engine::Node* _node;  // retained
     int _taps = 0;
 };
 
@@ -60,8 +68,7 @@ bool finishTransition(const std::function<void()>& frame, double start, const ch
         return false;
     }
     engine::Scene* after = engine::Director::getInstance()->getRunningScene();
-    TapCounter shown;
-    shown.attach(after);
+    TapCounter shown(after);
     tap();
     engine::log("road: %.2f s cloud gone after %.2f s: %s, in level %d, a tap reached it %d time(s)", now(),
                 now() - start, what, scenes->getGameState(), shown.taps());
@@ -72,8 +79,7 @@ bool finishTransition(const std::function<void()>& frame, double start, const ch
 bool transition(const std::function<void()>& frame, int type, const char* what) {
     TQSceneMng* scenes = TQSceneMng::getInstance();
     engine::Scene* before = engine::Director::getInstance()->getRunningScene();
-    TapCounter below;
-    below.attach(before);
+    TapCounter below(before);
     const double start = now();
     scenes->startScene(type);
     engine::log("road: %.2f s cloud up over the %s (z %d), scene type %d", start,

@@ -34,6 +34,13 @@ bool LevelProgressString::parse(const std::string& text, std::vector<LevelProgre
             "level progress: %d levels counted but the %zu-character text holds only %d records; the "
             "missing ones read as not yet played",
             count, text.size(), present);
+    } else if (present > count) {
+        // Records written past the count (a level won ahead of the progress) are kept, and counted.
+        engine::log(
+            "level progress: %d levels counted but the text holds %d whole records; the count follows "
+            "the records",
+            count, present);
+        count = std::min(present, kMaxValue);
     }
     const int n = std::min(count, present);
     records.reserve(static_cast<size_t>(n));

@@ -18,8 +18,9 @@ public:
 
     // The records of text, and its level count. False, logged, when the text has
     // no readable count (count 0). A count past the records the text holds stays
-    // (logged): the records missing at the end are levels not yet played. A field
-    // with a digit outside the alphabet reads -1.
+    // (logged): the records missing at the end are levels not yet played. Whole
+    // records past the count are read and raise it (logged). A field with a digit
+    // outside the alphabet reads -1.
     static bool parse(const std::string& text, std::vector<LevelProgressRecord>& records, int& count);
     // The 3 count digits, the count limited to the format.
     static std::string encodeCount(int count);

@@ -59,7 +59,7 @@ void MLevelData::reloadData() {
 void MLevelData::_readCatalogue() {
     ProtoLevels::LevelBriefInfo brief;
     if (!protoLoad(kCatalogueFile, &brief)) {
-        engine::log("level catalogue %s: missing or unreadable, no levels", kCatalogueFile);
+        engine::logError("level catalogue %s: missing or unreadable, no levels", kCatalogueFile);
         return;
     }
     // The four arrays run in parallel; a catalogue whose arrays differ is read
@@ -88,11 +88,11 @@ void MLevelData::_readCatalogue() {
 void MLevelData::_buildGroups() {
     ConfigData* table = ConfigMgr::getInstance()->getConfig(kGroupTable);
     if (!table || table->getRowCount() == 0) {
-        engine::log("level groups %s: missing or empty, no groups", kGroupTable);
+        engine::logError("level groups %s: missing or empty, no groups", kGroupTable);
         return;
     }
     if (!table->existField("base") || !table->existField("additional")) {
-        engine::log("level groups %s: needs the columns base and additional, no groups", kGroupTable);
+        engine::logError("level groups %s: needs the columns base and additional, no groups", kGroupTable);
         return;
     }
     for (const int32_t group : table->getIds()) {
@@ -112,8 +112,8 @@ void MLevelData::_parseRangeContent(int group, const std::string& cell, std::map
                                     int& length) const {
     const size_t comma = cell.find(',');
     if (comma == std::string::npos) {
-        engine::log("level groups %s: row %d cell \"%s\" has no comma, skipped", kGroupTable, group,
-                    cell.c_str());
+        engine::logError("level groups %s: row %d cell \"%s\" has no comma, skipped", kGroupTable, group,
+                         cell.c_str());
         return;
     }
     const std::string prefix = cell.substr(0, comma);
@@ -145,8 +145,9 @@ void MLevelData::_parseRangeContent(int group, const std::string& cell, std::map
         if (!ConfigUtils::split2KeyVal(item, first, last, '-')) continue;
         if (first > last) continue;
         if (first < 1 || last > kMaxLevelNumber) {
-            engine::log("level groups %s: row %d item %s reaches outside 1..%d; only the part inside is used",
-                        kGroupTable, group, item.c_str(), kMaxLevelNumber);
+            engine::logError(
+                "level groups %s: row %d item %s reaches outside 1..%d; only the part inside is used",
+                kGroupTable, group, item.c_str(), kMaxLevelNumber);
             first = std::max(first, 1);
             last = std::min(last, kMaxLevelNumber);
         }
@@ -230,7 +231,8 @@ const ProtoLevels::Level* MLevelData::getLevel(int namedId) {
         level.reset();
     } else {
         dropOffBoardBubbles(*level, fileName);
-        if (!checkLevelHasBubbles(*level, fileName)) level.reset();
+        dropRepeatedCells(*level, fileName);
+        if (!checkLevelHasBubbles(*level, fileName) || !checkLevelValues(*level, fileName)) level.reset();
     }
     const ProtoLevels::Level* result = level.get();
     _levelCache[namedId] = std::move(level);
@@ -246,20 +248,25 @@ bool MLevelData::isLevelPlayable(int group, int index) {
     const int namedId = getLevelNamedId(group, index);
     const LevelBriefInfo* info = getBriefInfo(namedId);
     if (!info) return false;
-    char reason[96] = {};
+    char reason[160] = {};
     if (info->mode < LevelGameMode_Normal || info->mode > LevelGameMode_NoBuddy) {
         std::snprintf(reason, sizeof(reason), "its mode %d is none of 1 to 3", info->mode);
     } else if (info->stepNum < 1 || info->stepNum > kMaxLevelSteps) {
         std::snprintf(reason, sizeof(reason), "its %d shots are outside 1 to %d", info->stepNum,
                       kMaxLevelSteps);
+    } else if (info->difficulty < 0 || info->difficulty > kMaxLevelDifficulty) {
+        std::snprintf(reason, sizeof(reason), "its difficulty %d is none of 0 to %d", info->difficulty,
+                      kMaxLevelDifficulty);
     } else if (!getLevel(namedId)) {
-        std::snprintf(reason, sizeof(reason), "its file is missing, damaged or has no bubble");
+        std::snprintf(
+            reason, sizeof(reason),
+            "its file is missing, damaged or has no bubble, or a value in it is outside what the game plays");
     } else {
         return true;
     }
     if (_refusalsLogged.insert(namedId).second) {
-        engine::log("level catalogue: level %d of group %d (\"%s\") cannot be loaded: %s", index + 1, group,
-                    getLevelName(namedId).c_str(), reason);
+        engine::logError("level catalogue: level %d of group %d (\"%s\") cannot be loaded: %s", index + 1,
+                         group, getLevelName(namedId).c_str(), reason);
     }
     return false;
 }

@@ -67,12 +67,16 @@ public:
 
     // Loaded on first use and kept; none outside the catalogue, and none when the
     // name is no plain file name ("/" or "\\" in it) or the file is missing,
-    // damaged or places a bubble off the board.
+    // damaged, has no bubble on the board or a value outside what the game plays
+    // (checkLevelValues). Bubbles off the board, and those whose cell a later
+    // bubble fills again, are dropped (logged).
     const ProtoLevels::Level* getLevel(int namedId);
     const ProtoLevels::Level* getLevel(int group, int index);
     // Whether the level can be entered: it is in the catalogue with a mode of 1
-    // to 3 and 1 to kMaxLevelSteps shots, and its file loads with a bubble on
-    // the board. When not, says why in the log (once per level).
+    // to 3, 1 to kMaxLevelSteps shots and a difficulty of 0 to
+    // kMaxLevelDifficulty, and its file loads with a bubble on the board and
+    // every value in range (checkLevelValues). When not, says why in the log
+    // (once per level).
     bool isLevelPlayable(int group, int index);
 
     std::vector<MLevelBubInfo> getBubbleList(int group, int index);
@@ -89,6 +93,8 @@ public:
     // Most shots a level may give; more is a damaged catalogue (the level-end
     // bonus multiplies them).
     static constexpr int kMaxLevelSteps = 999;
+    // Difficulties: 0 normal, 1 hard, 2 the third level-start popup.
+    static constexpr int kMaxLevelDifficulty = 2;
 
 private:
     MLevelData() = default;

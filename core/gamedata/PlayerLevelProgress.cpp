@@ -131,9 +131,16 @@ void PlayerLevelProgress::updatePlayerData(int level, MPlayerLevel* record) {
     if (text.empty()) {
         text = LevelProgressString::encodeCount(level + 1);
         _lastLevel = level + 1;
+    } else if (level >= _lastLevel) {
+        // A level won ahead of the progress (the console opens any level): the
+        // count reaches its record, so it stays open after a reload.
+        _lastLevel = level + 1;
+        LevelProgressString::writeCount(text, _lastLevel);
     }
     LevelProgressString::writeRecord(text, level, record->getStars(), record->getHighScore());
     store()->setStringForKey(kKeyProgress, text);
+    record->setIsLock(false);
+    if (_levels.find(level) == _levels.end()) holdRecord(level, record);
 }
 
 void PlayerLevelProgress::storeUnlocked(int count, int stars) {

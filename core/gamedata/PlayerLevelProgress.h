@@ -25,7 +25,8 @@ public:
     // Writes the record into the text (appending the newest level) and keeps it.
     // True when the record is at or past the newest level, or starts the text.
     bool saveLevelData(int level, MPlayerLevel* record);
-    // Rewrites the stars and score of a record; the count stays.
+    // Rewrites the stars and score of a record and keeps it; the count stays,
+    // unless the record lies at or past it (a level won ahead of the progress).
     void updatePlayerData(int level, MPlayerLevel* record);
     // Reads the stored text into records; false when there is none.
     bool load();

@@ -23,7 +23,7 @@ public:
     float getAlphaThreshold() const { return _alphaThreshold; }
     void setInverted(bool inverted) { _inverted = inverted; }
     bool isInverted() const { return _inverted; }
-    bool hasContent() const { return !_children.empty(); }
+    bool hasContent() const { return getChildrenCount() != 0; }
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;

@@ -114,6 +114,7 @@ Node::~Node() {
     if (!_children.empty()) {
         [this]() __attribute__((noinline)) {
             ChildWalk::beforeChildrenChange(this);
+            if (_childGaps) closeChildGaps();
             std::vector<Node*> children;
             children.swap(_children);
             drawingOrderChanged();
@@ -224,15 +225,28 @@ void Node::insertChild(Node* child, int z) {
     child->_localZOrder = z;
     child->_orderOfArrival = g_globalOrderOfArrival++;
     drawingOrderChanged();
+    ChildWalk::beforeChildrenChange(this);
+    if (_childGaps) closeChildGaps();
     // Children stay sorted: a newcomer goes after every sibling of its z.
     auto pos = std::upper_bound(_children.begin(), _children.end(), child, drawsBefore);
-    ChildWalk::beforeChildrenChange(this);
+    const size_t slot = static_cast<size_t>(pos - _children.begin());
     _children.insert(pos, child);
+    numberChildSlots(slot);
+}
+
+void Node::numberChildSlots(size_t from) const {
+    for (size_t i = from; i < _children.size(); ++i) _children[i]->_slotInParent = static_cast<unsigned>(i);
+}
+
+void Node::closeChildGaps() const {
+    _children.erase(std::remove(_children.begin(), _children.end(), nullptr), _children.end());
+    _childGaps = 0;
+    numberChildSlots(0);
 }
 
 Node* Node::getChildByTag(int tag) const {
     if (tag == INVALID_TAG) return nullptr;
-    for (Node* child : _children) {
+    for (Node* child : getChildren()) {
         if (child->_tag == tag) return child;
     }
     return nullptr;
@@ -240,7 +254,7 @@ Node* Node::getChildByTag(int tag) const {
 
 Node* Node::getChildByName(const std::string& name) const {
     if (name.empty()) return nullptr;
-    for (Node* child : _children) {
+    for (Node* child : getChildren()) {
         if (child->_name == name) return child;
     }
     return nullptr;
@@ -282,6 +296,7 @@ void Node::removeAllChildren() {
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     // Exit callbacks may touch the child list; work on a copy.
     ChildWalk::beforeChildrenChange(this);
+    if (_childGaps) closeChildGaps();
     std::vector<Node*> children;
     children.swap(_children);
     if (!children.empty()) drawingOrderChanged();
@@ -308,10 +323,25 @@ void Node::detachChild(Node* child, bool cleanup) {
         child->onExit();
     }
     if (cleanup) child->cleanup();
-    auto it = std::find(_children.begin(), _children.end(), child);
-    if (it != _children.end()) {
+    // The child's slot is emptied, not closed up: a teardown takes many
+    // children off in a row, and closing each gap would move the rest.
+    size_t slot = child->_slotInParent;
+    if (slot >= _children.size() || _children[slot] != child) {
+        const auto it = std::find(_children.begin(), _children.end(), child);
+        slot = it == _children.end() ? _children.size() : static_cast<size_t>(it - _children.begin());
+    }
+    if (slot < _children.size()) {
         ChildWalk::beforeChildrenChange(this);
-        _children.erase(it);
+        if (slot + 1 == _children.size()) {
+            _children.pop_back();
+            while (!_children.empty() && !_children.back()) {
+                _children.pop_back();
+                --_childGaps;
+            }
+        } else {
+            _children[slot] = nullptr;
+            ++_childGaps;
+        }
         child->release();
     }
     if (_cascadeOpacityEnabled) child->updateDisplayedOpacity(255);
@@ -324,17 +354,22 @@ void Node::detachChild(Node* child, bool cleanup) {
 
 void Node::reorderChild(Node* child, int localZOrder) {
     if (!child || child->_parent != this) return;
+    ChildWalk::beforeChildrenChange(this);
+    if (_childGaps) closeChildGaps();
     auto it = std::find(_children.begin(), _children.end(), child);
     if (it == _children.end()) return;
-    ChildWalk::beforeChildrenChange(this);
+    const size_t slot = static_cast<size_t>(it - _children.begin());
     _children.erase(it);
+    numberChildSlots(slot);
     insertChild(child, localZOrder);
 }
 
 void Node::sortAllChildren() {
     if (!_reorderChildDirty) return;
     ChildWalk::beforeChildrenChange(this);
+    if (_childGaps) closeChildGaps();
     std::stable_sort(_children.begin(), _children.end(), drawsBefore);
+    numberChildSlots(0);
     _reorderChildDirty = false;
     drawingOrderChanged();
 }
@@ -544,7 +579,7 @@ void Node::setColor(const Color3B& color) {
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
     _displayedOpacity = static_cast<uint8_t>(_realOpacity * parentOpacity / 255);
     if (!_cascadeOpacityEnabled) return;
-    for (Node* child : _children) child->updateDisplayedOpacity(_displayedOpacity);
+    for (Node* child : getChildren()) child->updateDisplayedOpacity(_displayedOpacity);
 }
 
 void Node::updateDisplayedColor(const Color3B& parentColor) {
@@ -552,16 +587,16 @@ void Node::updateDisplayedColor(const Color3B& parentColor) {
                               static_cast<uint8_t>(_realColor.g * parentColor.g / 255),
                               static_cast<uint8_t>(_realColor.b * parentColor.b / 255));
     if (!_cascadeColorEnabled) return;
-    for (Node* child : _children) child->updateDisplayedColor(_displayedColor);
+    for (Node* child : getChildren()) child->updateDisplayedColor(_displayedColor);
 }
 
 void Node::setCascadeOpacityEnabled(bool enabled) {
     if (_cascadeOpacityEnabled == enabled) return;
     _cascadeOpacityEnabled = enabled;
     if (enabled) {
-        for (Node* child : _children) child->updateDisplayedOpacity(_displayedOpacity);
+        for (Node* child : getChildren()) child->updateDisplayedOpacity(_displayedOpacity);
     } else {
-        for (Node* child : _children) child->updateDisplayedOpacity(255);
+        for (Node* child : getChildren()) child->updateDisplayedOpacity(255);
     }
 }
 
@@ -569,9 +604,9 @@ void Node::setCascadeColorEnabled(bool enabled) {
     if (_cascadeColorEnabled == enabled) return;
     _cascadeColorEnabled = enabled;
     if (enabled) {
-        for (Node* child : _children) child->updateDisplayedColor(_displayedColor);
+        for (Node* child : getChildren()) child->updateDisplayedColor(_displayedColor);
     } else {
-        for (Node* child : _children) child->updateDisplayedColor(Color3B::WHITE);
+        for (Node* child : getChildren()) child->updateDisplayedColor(Color3B::WHITE);
     }
 }
 
@@ -718,18 +753,24 @@ void Node::visit(const AffineTransform& parentTransform, bool parentVisible) {
         _worldStale = false;
     }
     if (_reorderChildDirty) sortAllChildren();
-    // A child's visit may add or drop siblings: the list is read afresh each step.
+    if (_childGaps) closeChildGaps();
+    // A child's visit may add or drop siblings: the list is read afresh each
+    // step, closed up first where a sibling was taken off, as a walk by index
+    // over a list that closes at once sees it.
     size_t i = 0;
     for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) {
         if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
         g_handingWorld = this;
         _children[i]->visit(_worldTransform, true);
+        if (_childGaps) closeChildGaps();
     }
     draw();
+    if (_childGaps) closeChildGaps();
     for (; i < _children.size(); ++i) {
         if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
         g_handingWorld = this;
         _children[i]->visit(_worldTransform, true);
+        if (_childGaps) closeChildGaps();
     }
     g_handingWorld = handing;
 }

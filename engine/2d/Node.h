@@ -43,9 +43,15 @@ public:
     T getChildByName(const std::string& name) const {
         return dynamic_cast<T>(getChildByName(name));
     }
-    // Children in drawing order (z, then order of arrival) once sorted.
-    const std::vector<Node*>& getChildren() const { return _children; }
-    size_t getChildrenCount() const { return _children.size(); }
+    // Children in drawing order (z, then order of arrival) once sorted. A
+    // child taken off leaves an empty slot, closed up at the next read of the
+    // list, so a node that loses many children one by one (a teardown) does
+    // it in time linear in their number.
+    const std::vector<Node*>& getChildren() const {
+        if (_childGaps) closeChildGaps();
+        return _children;
+    }
+    size_t getChildrenCount() const { return _children.size() - _childGaps; }
     Node* getParent() const { return _parent; }
     virtual void removeFromParent();
     virtual void removeFromParentAndCleanup(bool cleanup);
@@ -227,6 +233,10 @@ protected:
     const AffineTransform& makeNodeToParentTransform() const;
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
+    // Drops the empty slots children taken off left, and numbers the slots again.
+    void closeChildGaps() const;
+    // Gives each child from slot `from` on its slot number.
+    void numberChildSlots(size_t from) const;
     void markTransformDirty() {
         _transformDirty = true;
         _worldStale = true;
@@ -241,7 +251,8 @@ protected:
 
     // What a frame's visit reads of a node whose world transform stands comes
     // first, in the object's first cache line (Ref takes 24 bytes).
-    std::vector<Node*> _children;
+    // Empty slots (none) where children were taken off: see getChildren.
+    mutable std::vector<Node*> _children;
     int _localZOrder = 0;
     bool _visible = true;
     mutable bool _transformDirty = true;
@@ -281,6 +292,9 @@ protected:
     Color3B _realColor, _displayedColor;
     unsigned _cleanupCount = 0;
     unsigned _stopAllActionsCount = 0;
+    // Empty slots in _children, and this node's slot in its parent's.
+    mutable unsigned _childGaps = 0;
+    mutable unsigned _slotInParent = 0;
     mutable AffineTransform _toWorld, _fromWorld;
     Node* _parent = nullptr;
     std::string _name;

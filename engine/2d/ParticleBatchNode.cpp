@@ -90,7 +90,7 @@ void ParticleBatchNode::removeChild(Node* child, bool cleanup) {
 }
 
 void ParticleBatchNode::removeAllChildrenWithCleanup(bool cleanup) {
-    for (Node* child : _children)
+    for (Node* child : getChildren())
         if (auto* system = dynamic_cast<ParticleSystem*>(child)) system->setBatchNode(nullptr);
     Node::removeAllChildrenWithCleanup(cleanup);
     updateAllAtlasIndexes();
@@ -98,7 +98,7 @@ void ParticleBatchNode::removeAllChildrenWithCleanup(bool cleanup) {
 
 void ParticleBatchNode::updateAllAtlasIndexes() {
     size_t index = 0;
-    for (Node* child : _children) {
+    for (Node* child : getChildren()) {
         auto* system = dynamic_cast<ParticleSystem*>(child);
         if (!system) continue;
         system->setAtlasIndex(int(index));

@@ -51,18 +51,85 @@ bool UserDefault::parseStore(const uint8_t* data, size_t size, ValueMap* out) {
     return true;
 }
 
+namespace {
+
+// The key names a store file's text holds, read loosely (a damaged file does
+// not parse): what stands between "<key>" and "</key>".
+std::vector<std::string> keyNamesIn(const std::vector<uint8_t>& bytes) {
+    static const std::string open = "<key>", close = "</key>";
+    const std::string text(bytes.begin(), bytes.end());
+    std::vector<std::string> names;
+    for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at)) {
+        const size_t end = text.find(close, at);
+        if (end == std::string::npos) break;
+        // A key cut short runs into the next one: the name is the last one opened.
+        at = text.rfind(open, end) + open.size();
+        names.push_back(text.substr(at, end - at));
+        at = end + close.size();
+    }
+    return names;
+}
+
+// What reading the copy in place of the damaged file loses, in words for the log.
+std::string lossOfCopy(const std::vector<uint8_t>* damaged, const std::vector<uint8_t>& copy,
+                       const ValueMap& values) {
+    if (!damaged) return "what the file held after the copy was written, if anything";
+    if (damaged->size() == copy.size()) {
+        size_t changed = 0;
+        for (size_t i = 0; i < copy.size(); ++i) changed += (*damaged)[i] != copy[i];
+        return "likely nothing (the file had the copy's length, " + std::to_string(changed) +
+               " byte(s) of it changed)";
+    }
+    std::string missing;
+    size_t count = 0;
+    for (const std::string& name : keyNamesIn(*damaged)) {
+        if (values.count(name)) continue;
+        if (++count <= 8) missing += (missing.empty() ? "" : ", ") + name;
+    }
+    if (count > 8) missing += ", ...";
+    return "the last change written (the file was newer than its copy)" +
+           (count ? "; keys no longer stored: " + missing : std::string("; it named no key the copy lacks"));
+}
+
+}  // namespace
+
 void UserDefault::load() {
     _path = getFilePath();
     _values.clear();
     FileUtils* fu = FileUtils::getInstance();
     std::vector<uint8_t> bytes;
-    if (!fu->readFile(_path, &bytes)) return;  // no store yet
+    if (!fu->readFile(_path, &bytes)) {
+        // No store yet, or the file went while its copy stayed.
+        loadCopy(nullptr);
+        return;
+    }
     if (parseStore(bytes.data(), bytes.size(), &_values)) return;
     const std::string aside = _path + ".damaged";
-    log("stored settings %s: damaged (%zu bytes); kept aside as %s, starting empty", _path.c_str(),
-        bytes.size(), aside.c_str());
     fu->renameFile(_path, aside);
     _values.clear();
+    logError("stored settings %s: damaged (%zu bytes); kept aside as %s", _path.c_str(), bytes.size(),
+             aside.c_str());
+    if (!loadCopy(&bytes))
+        logError("stored settings %s: no good copy to read; starting empty", _path.c_str());
+}
+
+bool UserDefault::loadCopy(const std::vector<uint8_t>* damaged) {
+    FileUtils* fu = FileUtils::getInstance();
+    const std::string copyPath = copyPathOf(_path);
+    std::vector<uint8_t> copy;
+    if (!fu->isFileExist(copyPath) || !fu->readFile(copyPath, &copy)) return false;
+    ValueMap values;
+    if (!parseStore(copy.data(), copy.size(), &values)) {
+        logError("stored settings %s: its copy %s does not read either", _path.c_str(), copyPath.c_str());
+        return false;
+    }
+    _values = std::move(values);
+    logError("stored settings %s: %s; read its last good copy %s (%zu keys) instead; lost: %s", _path.c_str(),
+             damaged ? "did not read" : "is gone", copyPath.c_str(), _values.size(),
+             lossOfCopy(damaged, copy, _values).c_str());
+    // The file itself is good again at once.
+    flush();
+    return true;
 }
 
 void UserDefault::changed() {
@@ -70,8 +137,16 @@ void UserDefault::changed() {
 }
 
 bool UserDefault::flush() {
-    const bool ok = FileUtils::getInstance()->writeStringToFile(PlistIO::toXml(Value(_values)), _path);
-    if (!ok) log("stored settings %s: write failed", _path.c_str());
+    FileUtils* fu = FileUtils::getInstance();
+    const std::string text = PlistIO::toXml(Value(_values));
+    const bool ok = fu->writeStringToFile(text, _path);
+    if (!ok) {
+        log("stored settings %s: write failed", _path.c_str());
+        return false;
+    }
+    // The copy follows the file; a copy that fails to write keeps its earlier good bytes.
+    if (!fu->writeStringToFile(text, copyPathOf(_path)))
+        log("stored settings %s: its copy was not written", _path.c_str());
     return ok;
 }
 

@@ -5,12 +5,15 @@
 // ("UserDefault.xml" unless pointed elsewhere). Every setter writes the whole
 // store to disk atomically at once (temporary file, fsync, rename), so a value
 // that was set survives a crash right after the call (a set that changes
-// nothing writes nothing). A file that does not
-// parse is logged, moved aside with a ".damaged" suffix, and the store starts
-// empty. Engine-thread only.
+// nothing writes nothing); each write then puts the same bytes in the last good
+// copy beside the file (its name + ".bak"). A file that does not parse (or is
+// gone while its copy stays) is logged, moved aside with a ".damaged" suffix,
+// and the store reads the copy instead, saying what that loses; with no good
+// copy it starts empty. Engine-thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Value.h"
 
@@ -48,10 +51,15 @@ public:
     // Parses a stored-settings file image; false (and out untouched) when the
     // bytes are not a valid store.
     static bool parseStore(const uint8_t* data, size_t size, ValueMap* out);
+    // The last good copy kept beside a store file.
+    static std::string copyPathOf(const std::string& storePath) { return storePath + ".bak"; }
 
 private:
     UserDefault();
     void load();
+    // After the file at _path did not read (damaged holds its bytes; none when
+    // it is gone): the last good copy, when there is one.
+    bool loadCopy(const std::vector<uint8_t>* damaged);
     void changed();
 
     std::string _path;

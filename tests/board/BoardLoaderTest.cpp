@@ -206,8 +206,8 @@ TEST_F(BoardLoaderTest, LaterEntriesReplaceEarlierOnesAndNothingIsLeaked) {
         ASSERT_NE(map.at(1), nullptr);
         EXPECT_EQ(map.at(1)->getBubColor(), 8) << "the later entry for cell 1 stays";
         EXPECT_EQ(map.at(2)->getBubType(), BubType_Transparent) << "template 129 leaves the cell's bubble alone";
-        EXPECT_EQ(GameModelController::getInstance()->getLevelsColor(), 1 | 2 | 8)
-            << "every bubble created counts, the replaced red one too";
+        EXPECT_EQ(GameModelController::getInstance()->getLevelsColor(), 1 | 8)
+            << "every bubble created counts; the red one of cell 1 is dropped at load, never made";
         for (const auto& entry : map) made.emplace_back(entry.second);
         engine::AutoreleasePool::getInstance()->clear();
         for (const auto& b : made) EXPECT_NE(b.get(), nullptr) << "the loader keeps its bubbles";

@@ -682,5 +682,91 @@ TEST_F(NodeTest, ParentGoingAwayLetsAChildTakeASiblingOff) {
     }
 }
 
+// A teardown takes many children off one after another (each bubble its
+// picture, in the order they came): the list stays right through every order
+// of removal, with reads, additions, reorders and visits between them.
+TEST_F(NodeTest, ManyChildrenTakenOffInARowLeaveTheRestInOrder) {
+    const struct {
+        const char* what;
+        std::vector<int> removed;  // by position at the start, in this order
+    } cases[] = {
+        {"front to back", {0, 1, 2, 3, 4, 5}},
+        {"back to front", {9, 8, 7, 6}},
+        {"every other one", {1, 3, 5, 7, 9}},
+        {"the middle out", {4, 5, 3, 6, 2, 7}},
+        {"all of them", {0, 2, 4, 6, 8, 1, 3, 5, 7, 9}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Node* parent = Node::create();
+        std::vector<Node*> children;
+        std::vector<std::string> expected;
+        for (int i = 0; i < 10; ++i) {
+            children.push_back(named(("n" + std::to_string(i)).c_str()));
+            parent->addChild(children.back());
+        }
+        for (const int i : c.removed) children[static_cast<size_t>(i)]->removeFromParent();
+        for (int i = 0; i < 10; ++i) {
+            if (std::find(c.removed.begin(), c.removed.end(), i) == c.removed.end())
+                expected.push_back("n" + std::to_string(i));
+        }
+        EXPECT_EQ(parent->getChildrenCount(), expected.size());
+        EXPECT_EQ(childNames(parent), expected);
+        for (const int i : c.removed) EXPECT_EQ(children[static_cast<size_t>(i)]->getParent(), nullptr);
+        // Taken off again after the list was read, with an addition and a reorder between.
+        if (!expected.empty()) {
+            Node* first = parent->getChildByName(expected.front());
+            first->removeFromParent();
+            expected.erase(expected.begin());
+        }
+        parent->addChild(named("late"), -1);
+        expected.insert(expected.begin(), "late");
+        if (expected.size() > 2) {
+            Node* second = parent->getChildByName(expected[1]);
+            parent->reorderChild(second, 5);
+            const std::string moved = expected[1];
+            expected.erase(expected.begin() + 1);
+            expected.push_back(moved);
+            EXPECT_EQ(childNames(parent), expected);
+            second->removeFromParent();
+            expected.pop_back();
+        }
+        EXPECT_EQ(parent->getChildByName("late"), parent->getChildren().front());
+        EXPECT_EQ(childNames(parent), expected);
+        EXPECT_EQ(parent->getChildrenCount(), expected.size());
+    }
+}
+
+// A child's visit that takes its later siblings off: the visit goes on over
+// the rest, as over a list closed up at once.
+class LaterSiblingDropper : public Node {
+public:
+    void visit(const AffineTransform& parent, bool visible) override {
+        Node::visit(parent, visible);
+        for (Node* sibling : drop) sibling->removeFromParent();
+        drop.clear();
+    }
+    std::vector<Node*> drop;
+};
+
+TEST_F(NodeTest, SiblingsTakenOffDuringAVisitAreSkipped) {
+    Scene* scene = runningScene();
+    Node* parent = Node::create();
+    scene->addChild(parent);
+    auto* dropper = held<LaterSiblingDropper>();
+    parent->addChild(dropper);
+    dropper->release();
+    std::vector<Node*> rest;
+    for (int i = 0; i < 5; ++i) {
+        rest.push_back(named(("s" + std::to_string(i)).c_str()));
+        parent->addChild(rest.back());
+    }
+    dropper->drop = {rest[0], rest[2]};
+    stepFrames(1);
+    EXPECT_EQ(director()->getVisitedNodeCount(), 1u + 1u + 1u + 3u)
+        << "the scene, the parent, the dropper, three siblings";
+    EXPECT_EQ(childNames(parent), (std::vector<std::string>{"", "s1", "s3", "s4"}));
+}
+
 }  // namespace
 }  // namespace engine_test

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "IoTestSupport.h"
 #include "engine/base/Log.h"
 
@@ -57,7 +59,10 @@ TEST_F(UserDefaultTest, EverySetIsOnDiskAtOnce) {
     ASSERT_TRUE(
         UserDefault::parseStore(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &stored));
     EXPECT_EQ(stored.at("UserData_ConLoginDays").asInt(), 4);
-    EXPECT_EQ(FileUtils::getInstance()->listFiles(writable()), (std::vector<std::string>{storePath()}));
+    // No temporary file stays: the store and its last good copy.
+    EXPECT_EQ(FileUtils::getInstance()->listFiles(writable()),
+              (std::vector<std::string>{storePath(), UserDefault::copyPathOf(storePath())}));
+    EXPECT_EQ(readDisk(UserDefault::copyPathOf(storePath())), bytes);
 }
 
 TEST_F(UserDefaultTest, ADamagedStoreIsKeptAsideAndReplacedByAnEmptyOne) {
@@ -73,6 +78,8 @@ TEST_F(UserDefaultTest, ADamagedStoreIsKeptAsideAndReplacedByAnEmptyOne) {
         SCOPED_TRACE(bytes.substr(0, 80));
         UserDefault::resetForTest();
         FileUtils::getInstance()->removeFile(storePath() + ".damaged");
+        // Without a last good copy (the previous round wrote one).
+        std::remove(UserDefault::copyPathOf(storePath()).c_str());
         putFile(storePath(), bytes);
         engine::LogCapture capture;
         UserDefault* ud = UserDefault::getInstance();
@@ -95,4 +102,56 @@ TEST_F(UserDefaultTest, TheStoreCanLiveInAFileOfItsOwn) {
     EXPECT_FALSE(FileUtils::getInstance()->isFileExist(storePath()));
     UserDefault::setFilePath("");  // back to the writable folder, which has nothing yet
     EXPECT_EQ(UserDefault::getInstance()->getStringForKey("k"), "");
+}
+
+// One flipped bit makes the file unreadable: the store reads the last good copy
+// kept beside it, says what that loses, and writes a good file again.
+TEST_F(UserDefaultTest, ADamagedStoreFallsBackToItsLastGoodCopy) {
+    UserDefault* ud = UserDefault::getInstance();
+    ud->setStringForKey("levelData3", "00230OC10DE");
+    ud->setIntegerForKey("UserData_ConLoginDays", 4);
+    const std::string good = readDisk(storePath());
+    const size_t tag = good.find("<key>levelData3");
+    ASSERT_NE(tag, std::string::npos);
+
+    const struct {
+        const char* what;
+        std::string file;  // empty: the file is gone
+        const char* lost;
+    } cases[] = {
+        {"one bit flipped in a tag",
+         [&] {
+             std::string flipped = good;
+             flipped[tag + 1] ^= 0x04;
+             return flipped;
+         }(),
+         "lost: likely nothing (the file had the copy's length, 1 byte(s) of it changed)"},
+        {"cut short after a later write", good.substr(0, good.size() / 2) + "<key>UserData_Later</key><inte",
+         "keys no longer stored: UserData_Later"},
+        {"gone while its copy stays", "", "is gone"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UserDefault::resetForTest();
+        if (c.file.empty())
+            std::remove(storePath().c_str());
+        else
+            putFile(storePath(), c.file);
+        engine::LogCapture capture;
+        ud = UserDefault::getInstance();
+        EXPECT_EQ(ud->getStringForKey("levelData3"), "00230OC10DE");
+        EXPECT_EQ(ud->getIntegerForKey("UserData_ConLoginDays"), 4);
+        EXPECT_TRUE(capture.contains("read its last good copy " + UserDefault::copyPathOf(storePath()) +
+                                     " (2 keys) instead"));
+        EXPECT_TRUE(capture.contains(c.lost));
+        if (!c.file.empty()) EXPECT_EQ(readDisk(storePath() + ".damaged"), c.file);
+        EXPECT_EQ(readDisk(storePath()), good) << "the file is good again at once";
+    }
+    // Both damaged: nothing good is left, the store starts empty.
+    UserDefault::resetForTest();
+    putFile(storePath(), "garbage");
+    putFile(UserDefault::copyPathOf(storePath()), "garbage too");
+    engine::LogCapture capture;
+    EXPECT_EQ(UserDefault::getInstance()->getStringForKey("levelData3"), "");
+    EXPECT_TRUE(capture.contains("no good copy to read; starting empty"));
 }

@@ -98,6 +98,46 @@ TEST_F(ProgressTest, ReplayWritesOnlyWhenTheStarsImprove) {
     EXPECT_EQ(profile->getGainStars(), 2);
 }
 
+// The console opens any level: one won past the progress count stays open, with
+// its record, in this run and after a relaunch.
+TEST_F(ProgressTest, LevelWonPastTheCountStaysOpenAfterARelaunch) {
+    settings()->setStringForKey("levelData3", kExampleText);
+    MPlayerData* profile = MPlayerData::getInstance();
+    winLevel(4, 2, 1000);
+    EXPECT_EQ(progressText(),
+              "005"
+              "30OC"
+              "10DE"
+              "0000"
+              "0000"
+              "20G8");
+    EXPECT_EQ(profile->getLastLevel(), 5);
+    EXPECT_FALSE(profile->getUserLevel(4)->getIsLock());
+    EXPECT_EQ(profile->getUserLevel(4)->getStars(), 2);
+
+    restart();
+    MPlayerData* again = MPlayerData::getInstance();
+    EXPECT_EQ(again->getLastLevel(), 5);
+    EXPECT_FALSE(again->getUserLevel(4)->getIsLock());
+    EXPECT_EQ(again->getUserLevel(4)->getStars(), 2);
+    EXPECT_TRUE(again->getUserLevel(6)->getIsLock());
+}
+
+// A text an earlier version left with records past its count (the count was
+// never raised): the progress shown follows the records it holds.
+TEST_F(ProgressTest, RecordsPastTheCountAreLoadedAndCounted) {
+    settings()->setStringForKey("levelData3",
+                                "001"
+                                "3000"
+                                "0000"
+                                "2001");
+    engine::LogCapture capture;
+    MPlayerData* profile = MPlayerData::getInstance();
+    EXPECT_EQ(profile->getLastLevel(), 3);
+    EXPECT_FALSE(profile->getUserLevel(2)->getIsLock());
+    EXPECT_EQ(profile->getUserLevel(2)->getStars(), 2);
+    EXPECT_TRUE(capture.contains("the count follows the records"));
+}
 TEST_F(ProgressTest, HighScorePastTheFormatIsClampedInItsField) {
     settings()->setStringForKey("levelData3", kExampleText);
     MPlayerData* profile = MPlayerData::getInstance();

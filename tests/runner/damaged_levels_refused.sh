@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Damages every sample level file in a copy of the built data, one way each,
 # and runs the runner over all levels: each level must be refused with a
-# "cannot be loaded" line, and none played.
+# "cannot be loaded" line, none played, and the run, which could play
+# nothing, must end with an error and a non-zero exit code.
 # Usage: damaged_levels_refused.sh RUNNER DATA_DIR ARGS...
 set -euo pipefail
 runner="$1"
@@ -30,7 +31,8 @@ for f in "$data"/lv*.lvdat; do
   head -c 1024 /dev/zero | tr '\0' '\377' >"$d/lv$n.lvdat"
   levels=$((levels + 1))
 done
-"$runner" --data "$d" "$@" >"$work/out.txt" 2>"$work/log.txt"
+rc=0
+"$runner" --data "$d" "$@" >"$work/out.txt" 2>"$work/log.txt" || rc=$?
 grep -E "^level (file|catalogue)" "$work/log.txt" || true
 cat "$work/out.txt"
 if grep '^level ' "$work/out.txt" | grep -v ': cannot be loaded ' >&2; then
@@ -39,5 +41,9 @@ if grep '^level ' "$work/out.txt" | grep -v ': cannot be loaded ' >&2; then
 fi
 if [ "$(grep -c ': cannot be loaded ' "$work/out.txt")" -ne "$levels" ]; then
   echo "not every damaged level was refused" >&2
+  exit 1
+fi
+if [ "$rc" -eq 0 ] || ! grep -q "no level could be played" "$work/log.txt"; then
+  echo "a run that played nothing ended with exit code $rc and no error" >&2
   exit 1
 fi
