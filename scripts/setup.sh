@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs; does nothing when they are all present.
 set -euo pipefail
 PACKAGES=(
-  g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
+  g++ clang libclang-rt-14-dev cmake ninja-build pkg-config ccache
   protobuf-compiler libprotobuf-dev zlib1g-dev rapidjson-dev libsimpleini-dev
   libbox2d-dev libcurl4-openssl-dev libminizip-dev libplist-dev
   libgtest-dev libgmock-dev libbenchmark-dev openjdk-17-jdk-headless libcpp-httplib-dev time python3

@@ -8,10 +8,14 @@
 #   scripts/test-sanitizers.sh ROOM [ARGS...]   one test room, tests/ROOM (ARGS go to gtest,
 #                                               e.g. --gtest_filter='Weak*')
 #   scripts/test-sanitizers.sh NAME             one fuzz corpus replay, fuzz/NAME.cpp
+#   scripts/test-sanitizers.sh --build-only     builds the whole suite, runs nothing
 #
 # ASAN_BUILD_DIR overrides the build folder, JOBS the parallel jobs (all cores);
 # SANITIZER_COMPILER=gcc builds the same with GCC's sanitizers instead (into
-# build-asan-gcc/ by default).
+# build-asan-gcc/ by default); SAMPLE_DATA_FROM=DIR reads the sample data and
+# test fixtures built in DIR (e.g. build/) instead of building them again.
+# Debug information is line tables only: reports keep their files and lines,
+# while compiling and linking take less.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 COMPILER="${SANITIZER_COMPILER:-clang}"
@@ -48,11 +52,22 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:halt_on_error=1:detect_stack
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-}"
 
+if [ "$COMPILER" = gcc ]; then
+  CONFIG_FLAGS="-O2 -g1 -DNDEBUG"
+else
+  CONFIG_FLAGS="-O2 -gline-tables-only -DNDEBUG"
+fi
+
 CC="$(command -v $CC_NAME)" CXX="$(command -v $CXX_NAME)" \
 cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_BENCHMARKS=OFF \
   -DCMAKE_C_FLAGS="$FLAGS" -DCMAKE_CXX_FLAGS="$FLAGS" \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="$CONFIG_FLAGS" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$CONFIG_FLAGS" \
+  -DSAMPLE_DATA_FROM="${SAMPLE_DATA_FROM:-}" \
   -DCMAKE_EXE_LINKER_FLAGS="$LINK_FLAGS" -DCMAKE_SHARED_LINKER_FLAGS="$LINK_FLAGS" >/dev/null
 
+if [ "${1:-}" = --build-only ]; then
+  exec cmake --build "$BUILD_DIR" -j"$JOBS"
+fi
 if [ $# -eq 0 ]; then
   cmake --build "$BUILD_DIR" -j"$JOBS"
   cd "$BUILD_DIR"

@@ -121,15 +121,12 @@ float MArrowBubble::arrowCauseExplode(MBubble* target, float t, std::vector<MBub
     }
     if (target->onEffectHit(t, end)) return end;
     if (target->getStrikeResistance() != StrikeResistance_None) return 0.f;
-    if (target->isAttach(AttachType_Cane)) {
-        target->deleteAttach(AttachType_Cane, t);
-        return 0.f;
-    }
-    if (target->isAttach(AttachType_Frozen)) {
-        target->deleteAttach(AttachType_Frozen, t);
-        return 0.f;
-    }
-    if (target->isAttach(AttachType_Switch) && !target->isSwitchOn()) return 0.f;
+    AttachBlast blast;
+    blast.delay = t;
+    blast.shield = BlastCover::Breaks;
+    blast.ice = BlastCover::Breaks;
+    blast.switchOff = BlastCover::Holds;
+    if (target->blastAttachments(blast) != BlastCover::Passes) return 0.f;
     return target->explode(t);
 }
 

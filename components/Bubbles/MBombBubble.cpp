@@ -55,12 +55,12 @@ float MBombBubble::explodeAround(MBubble* centre, float delay) {
     float end = delay;
     for (MBubble* b : around) {
         if (b->isExplode() || b->isWaitExplode() != 0) continue;
-        if (b->isAttach(AttachType_Switch) && !b->isSwitchOn()) continue;
+        if (!b->isSwitchValid()) continue;
         if (BubbleKindRegistry::has(b->getBubType(), BubbleKindTrait_StandsBlast)) continue;
-        if (b->isAttach(AttachType_Cane)) {
-            b->deleteAttach(AttachType_Cane, delay);
-            continue;
-        }
+        AttachBlast blast;
+        blast.delay = delay;
+        blast.shield = BlastCover::Breaks;
+        if (b->blastAttachments(blast) != BlastCover::Passes) continue;
         end = std::max(end, b->explode(delay));
     }
     return end;

@@ -107,7 +107,15 @@ std::vector<engine::Vec2> MBoxingBubble::dartCells() const {
 }
 
 bool MBoxingBubble::hitCell(MBubble* target, float t, std::vector<MBubble*>& hitGenerators) {
-    if (target->isAttach(AttachType_Leaves)) target->deleteAttach(AttachType_Leaves, t);
+    AttachBlast grass;
+    grass.delay = t;
+    grass.grass = BlastCover::Clears;
+    target->blastAttachments(grass);
+    AttachBlast cover;
+    cover.delay = t;
+    cover.shield = BlastCover::Breaks;
+    cover.ice = BlastCover::Breaks;
+    cover.switchOff = BlastCover::Breaks;
     const auto hitGenerator = [&](MBubble* head) {
         auto* generator = dynamic_cast<MTaichiGeneratorBubble*>(head);
         if (!generator || std::find(hitGenerators.begin(), hitGenerators.end(), head) != hitGenerators.end())
@@ -119,14 +127,7 @@ bool MBoxingBubble::hitCell(MBubble* target, float t, std::vector<MBubble*>& hit
         hitGenerator(MBubbleMng::getInstance()->getBubbleMap().at(covered->getHeadIndex()));
     } else if (target->getBubType() == BubType_TaichiGenerator) {
         hitGenerator(target);
-    } else if (target->isAttach(AttachType_Cane)) {
-        target->deleteAttach(AttachType_Cane, t);
-        return false;
-    } else if (target->isAttach(AttachType_Frozen)) {
-        target->deleteAttach(AttachType_Frozen, t);
-        return false;
-    } else if (target->isAttach(AttachType_Switch) && !target->isSwitchOn()) {
-        target->deleteAttach(AttachType_Switch, t);
+    } else if (target->blastAttachments(cover) != BlastCover::Passes) {
         return false;
     } else {
         target->explode(t);

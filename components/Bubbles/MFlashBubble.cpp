@@ -83,26 +83,33 @@ float MFlashBubble::openTime() {
 
 // ---- set off -------------------------------------------------------------------------------------
 
+namespace {
+// The hit a shield (the cane, else the web) takes in the flash's place.
+AttachBlast shieldHit(float delay) {
+    AttachBlast hit;
+    hit.delay = delay;
+    hit.shield = BlastCover::Breaks;
+    hit.web = BlastCover::Breaks;
+    return hit;
+}
+}  // namespace
+
 bool MFlashBubble::shieldTakesHit(float delay) {
-    for (AttachType shield : {AttachType_Cane, AttachType_Hang}) {
-        if (!isAttach(shield)) continue;
-        getMBubbleAttach()->deleteAttach(shield, delay);
-        return true;
-    }
-    return false;
+    return blastAttachments(shieldHit(delay)) != BlastCover::Passes;
 }
 
 float MFlashBubble::onStriked(MBubble*) {
-    if (!isAttach(AttachType_Cane) && !isAttach(AttachType_Hang)) withdrawFromMatch();
+    if (blastAnswerOfAttachments(shieldHit(0.f)) == BlastCover::Passes) withdrawFromMatch();
     return 0.f;
 }
 
 float MFlashBubble::onAfterExplodeStrike(BubID) {
-    if (isAttach(AttachType_Cane)) {
-        deleteAttach(AttachType_Cane, 0.f);
-        return 0.f;
-    }
-    if (isAttach(AttachType_Hang)) getMBubbleAttach()->deleteAttach(AttachType_Hang, 0.f);
+    AttachBlast cane;
+    cane.shield = BlastCover::Breaks;
+    if (blastAttachments(cane) != BlastCover::Passes) return 0.f;
+    AttachBlast web;
+    web.web = BlastCover::Breaks;
+    blastAttachments(web);
     // Freed from ice in this very frame: it stays, back in play (not left withdrawn).
     if (_wokenFrame == engine::Director::getInstance()->getTotalFrames()) {
         if (isWithdrawn()) restoreWithdrawn();
@@ -152,12 +159,15 @@ float MFlashBubble::forceExplode(float t) {
     for (MBubble* b : taken) held.pushBack(b);
     for (MBubble* b : taken) {
         float end = -1.f;
-        if (b->isAttach(AttachType_Cane)) {
-            b->deleteAttach(AttachType_Cane, T);
-        } else if (b->isAttach(AttachType_Frozen)) {
-            b->deleteAttach(AttachType_Frozen, T);
-        } else if (b->isAttach(AttachType_Switch)) {
-            if (b->isSwitchOn()) end = b->explode(T);
+        AttachBlast blast;
+        blast.delay = T;
+        blast.shield = BlastCover::Breaks;
+        blast.ice = BlastCover::Breaks;
+        blast.switchOff = BlastCover::Holds;
+        if (b->blastAttachments(blast) != BlastCover::Passes) {
+            // A cover took the hit, or the switch is off.
+        } else if (b->isSwitchOn()) {
+            end = b->explode(T);
         } else if (MBubble* head = b->getStrikeHead()) {
             // A big bubble is hit once, through whichever of its cells comes first.
             if (!wasHit(head)) {

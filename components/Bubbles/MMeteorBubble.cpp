@@ -104,7 +104,7 @@ bool MMeteorBubble::isCandidate(MBubble* b) const {
     if (!b || b == this || !b->isValid() || b->isSleep() || b->isExplode() || b->isWaitExplode() != 0) return false;
     // Iron and a closed eater take no strike.
     if (b->getStrikeResistance() != StrikeResistance_None) return false;
-    if (b->isAttach(AttachType_Switch) && !b->isSwitchOn()) return false;
+    if (!b->isSwitchValid()) return false;
     return !isTargeted(b);
 }
 
@@ -161,9 +161,10 @@ float MMeteorBubble::playMeteorAnim(float delay) {
     GameCenterController* flow = GameCenterController::getInstance();
     for (MBubble* target : targets) {
         const float end = createFlyAnimation(from, CoreFunc::getWorldPosition(target), delay);
-        if (target->isAttach(AttachType_Cane)) {
-            target->deleteAttach(AttachType_Cane, end);
-        } else {
+        AttachBlast blast;
+        blast.delay = end;
+        blast.shield = BlastCover::Breaks;
+        if (target->blastAttachments(blast) == BlastCover::Passes) {
             markTargeted(target);
             target->setIsValid(false);
             target->explode(end);

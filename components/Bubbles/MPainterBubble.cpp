@@ -64,10 +64,9 @@ bool MPainterBubble::initBase(int index, BubbleMode, BubType, int colour, const 
 }
 
 float MPainterBubble::onAfterExplodeStrike(BubID) {
-    if (isAttach(AttachType_Cane)) {
-        deleteAttach(AttachType_Cane, 0.f);
-        return 0.f;
-    }
+    AttachBlast blast;
+    blast.shield = BlastCover::Breaks;
+    if (blastAttachments(blast) != BlastCover::Passes) return 0.f;
     if (_triggered) return 0.f;
     _triggered = true;
     if (_itemSpine) _itemSpine->setVisible(false);

@@ -240,7 +240,9 @@ void MRocketBuddy::strike(MBubble* target) {
         AnimationController::getInstance()->playScreenAnimation("ef_ball_wind", "1", target->getScreenPosition(),
                                                                 false);
         engine::RefVector<MBubble> held{target};
-        if (target->isAttach(AttachType_Cane)) target->deleteAttach(AttachType_Cane, 0.f);
+        AttachBlast blast;
+        blast.shield = BlastCover::Breaks;
+        target->blastAttachments(blast);
         target->validate(0.f, true);
         target->setIsWaitExplode(0);
         if (!target->settlesOwnMatch()) target->explode(0.f);

@@ -127,15 +127,18 @@ float MStarBubble::callBack(float t) {
             }
         }
         float arrival = travel + start + kBurst;
-        if (b->isAttach(AttachType_Leaves) && !b->isAttach(AttachType_Frozen)) {
-            b->deleteAttach(AttachType_Leaves, arrival);
-            arrival += 0.5f;
-        }
-        if (b->isAttach(AttachType_Cane)) {
-            b->deleteAttach(AttachType_Cane, arrival);
+        if (b->strikeAttachments(arrival)) arrival += 0.5f;
+        AttachBlast shield;
+        shield.delay = arrival;
+        shield.shield = BlastCover::Breaks;
+        AttachBlast ice;
+        ice.delay = arrival;
+        ice.ice = BlastCover::Holds;
+        if (b->blastAttachments(shield) != BlastCover::Passes) {
+            // The cane breaks in the target's place.
         } else if (auto* two = dynamic_cast<MTwoColorBubble*>(b)) {
             two->explodeByColor(_colour, arrival);
-        } else if (b->isAttach(AttachType_Frozen)) {
+        } else if (b->blastAttachments(ice) != BlastCover::Passes) {
             // An iced target keeps its ice and stays.
         } else {
             b->explode(arrival);

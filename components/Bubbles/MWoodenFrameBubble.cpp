@@ -73,7 +73,7 @@ float MWoodenFrameBubble::amx_disappear(float delay) {
     auto start = engine::CallFunc::create([self] {
         MWoodenFrameBubble* b = self.get();
         if (!b) return;
-        if (b->isAttach(AttachType_Hang)) b->deleteAttach(AttachType_Hang, 0.f);
+        b->popAttachments(AttachPop::Vanish);
         char name[16];
         std::snprintf(name, sizeof name, "explode_%d",
                       LevelRandom::getInstance()->below(LevelRandomUse_FrameBreak, 3) + 1);

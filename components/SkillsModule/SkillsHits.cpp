@@ -31,19 +31,16 @@ void SkillsHits::hitKind(MBubble* bubble, float delay) {
 void SkillsHits::hit(MBubble* bubble, float delay) {
     if (!bubble) return;
     if (_rules.resistFirst && resist(bubble)) return;
-    if (bubble->isAttach(AttachType_Cane)) {
-        bubble->deleteAttach(AttachType_Cane, delay);
-        return;
-    }
-    if (bubble->isAttach(AttachType_Frozen)) {
-        bubble->deleteAttach(AttachType_Frozen, _rules.iceAtOnce ? 0.f : delay);
-        return;
-    }
-    if (bubble->isAttach(AttachType_Switch)) {
-        if (bubble->isSwitchOn())
-            bubble->explode(delay);
-        else
-            GameModelController::getInstance()->setPropTryToExplodeSwitchOff(true);
+    AttachBlast blast;
+    blast.delay = delay;
+    blast.shield = BlastCover::Breaks;
+    blast.ice = _rules.iceAtOnce ? BlastCover::BreaksAtOnce : BlastCover::Breaks;
+    blast.switchOff = BlastCover::Holds;
+    const BlastCover stopped = bubble->blastAttachments(blast);
+    if (stopped == BlastCover::Holds) GameModelController::getInstance()->setPropTryToExplodeSwitchOff(true);
+    if (stopped != BlastCover::Passes) return;
+    if (bubble->isSwitchOn()) {
+        bubble->explode(delay);
         return;
     }
     if (MBubble* head = bubble->getStrikeHead()) {

@@ -159,14 +159,12 @@ std::vector<int> SkillsRainbow::waveNumbers(const engine::Vec2& cell, const Bubb
 }
 
 void SkillsRainbow::makeExplode(MBubble* bubble, float t) {
-    bubble->deleteAttach(AttachType_Custom, t);
-    if (bubble->isAttach(AttachType_Cane)) {
-        bubble->deleteAttach(AttachType_Cane, t);
-    } else if (bubble->isAttach(AttachType_Frozen)) {
-        if (MBubbleAttach* holder = bubble->getMBubbleAttach()) holder->deleteValidateFrozen(t);
-    } else {
-        bubble->explode(t);
-    }
+    AttachBlast blast;
+    blast.delay = t;
+    blast.picture = BlastCover::Clears;
+    blast.shield = BlastCover::Breaks;
+    blast.ice = BlastCover::Holds;
+    if (bubble->blastAttachments(blast) == BlastCover::Passes) bubble->explode(t);
 }
 
 float SkillsRainbow::createShell(MBubble* bubble, engine::WeakRef<QCoreSpine>& out, float delay) {
@@ -201,8 +199,7 @@ float SkillsRainbow::createShell(MBubble* bubble, engine::WeakRef<QCoreSpine>& o
     });
     auto clearLeaves = engine::CallFunc::create([target] {
         MBubble* b = target.get();
-        if (b && b->isAttach(AttachType_Leaves) && !b->isAttach(AttachType_Frozen))
-            b->deleteAttach(AttachType_Leaves, 0.f);
+        if (b) b->strikeAttachments(0.f);
     });
     shell->runAction(engine::Sequence::create(
         {engine::DelayTime::create(delay), show, engine::DelayTime::create(appear), clearLeaves}));

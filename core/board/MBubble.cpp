@@ -266,6 +266,34 @@ bool MBubble::holderHas(AttachType type) const {
     return _attachHolder->isAttach(type);
 }
 
+void MBubble::holderPop(AttachPop step) {
+    _attachHolder->pop(step);
+}
+
+void MBubble::holderDrop(AttachDrop how, float delay) {
+    _attachHolder->drop(how, delay);
+}
+
+bool MBubble::holderStrike(float delay) {
+    return _attachHolder->strike(delay);
+}
+
+float MBubble::holderChainPopDelay() const {
+    return _attachHolder->chainPopDelay();
+}
+
+bool MBubble::holderChainPop(const AttachChainPop& pop) {
+    return _attachHolder->chainPop(pop);
+}
+
+BlastCover MBubble::holderBlast(const AttachBlast& blast) {
+    return _attachHolder->blast(blast);
+}
+
+BlastCover MBubble::holderBlastAnswer(const AttachBlast& blast) const {
+    return _attachHolder->blastAnswer(blast);
+}
+
 void MBubble::setAttach(AttachType type, int parameter) {
     MBubbleAttach* holder = attachHolder();
     if (!holder) return;

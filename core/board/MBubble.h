@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/board/AnchorWalkMemo.h"
+#include "core/board/AttachEvents.h"
 #include "core/board/BubbleKindRegistry.h"
 #include "core/board/BubbleTypes.h"
 #include "core/board/TurnEndPass.h"
@@ -188,6 +189,27 @@ public:
         if (_attachHolder) deleteFromHolder(type, delay);
     }
     virtual MAttach* getAttach(AttachType type);
+    // The attachments' part in the bubble's pop, drop, strike and blast (their
+    // hooks, walked by the holder; see MBubbleAttach).
+    void popAttachments(AttachPop step) {
+        if (_attachHolder) holderPop(step);
+    }
+    void dropAttachments(AttachDrop how, float delay) {
+        if (_attachHolder) holderDrop(how, delay);
+    }
+    // True when some attachment left.
+    bool strikeAttachments(float delay) { return _attachHolder && holderStrike(delay); }
+    float attachmentsChainPopDelay() const { return _attachHolder ? holderChainPopDelay() : 0.f; }
+    // True when an attachment took the pop: the bubble stays.
+    bool chainPopAttachments(const AttachChainPop& pop) { return _attachHolder && holderChainPop(pop); }
+    // What stopped the blast (Passes: nothing did).
+    BlastCover blastAttachments(const AttachBlast& blast) {
+        return _attachHolder ? holderBlast(blast) : BlastCover::Passes;
+    }
+    // What would stop it, changing nothing.
+    BlastCover blastAnswerOfAttachments(const AttachBlast& blast) const {
+        return _attachHolder ? holderBlastAnswer(blast) : BlastCover::Passes;
+    }
     virtual void setPromptVisible(bool visible);
     virtual void changeToFrozen() {}
     virtual void wakeupfromFrozen(float delay) {}
@@ -452,6 +474,13 @@ protected:
     // The attachments holder, made (as a child) on first use.
     MBubbleAttach* attachHolder();
     bool holderHas(AttachType type) const;
+    void holderPop(AttachPop step);
+    void holderDrop(AttachDrop how, float delay);
+    bool holderStrike(float delay);
+    float holderChainPopDelay() const;
+    bool holderChainPop(const AttachChainPop& pop);
+    BlastCover holderBlast(const AttachBlast& blast);
+    BlastCover holderBlastAnswer(const AttachBlast& blast) const;
     // Releases the attachments holder and forgets it.
     void releaseHolder();
     bool holderTakesPartIn(TurnEndPhase phase) const;

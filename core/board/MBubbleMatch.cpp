@@ -12,7 +12,6 @@
 #include "TQSceneMng.h"
 #include "common/support/CustomEvents.h"
 #include "components/Bubbles/Attach/MAttachBat.h"
-#include "components/Bubbles/Attach/MAttachLeaves.h"
 #include "components/Bubbles/Attach/MBubbleAttach.h"
 #include "components/Bubbles/MTaichiGeneratorBubble.h"
 #include "components/Bubbles/MTimePoisonBubble.h"
@@ -95,13 +94,12 @@ float MBubble::validate(float delay, bool force) {
     board->getChainedBubblesByTag(frontier, chain, 1, _type, colour);
 
     int roundCount = 0;
-    bool leavesOnScreen = false;
+    float leavesDelay = 0.f;
     for (MBubble* b : chain) {
         if (isRoundExplodeBubble(b)) ++roundCount;
-        if (b->isAttach(AttachType_Leaves) && !b->isAttach(AttachType_Frozen) && b->isScreenIn()) leavesOnScreen = true;
+        leavesDelay = std::max(leavesDelay, b->attachmentsChainPopDelay());
     }
     const int size = static_cast<int>(chain.size()) - roundCount;
-    const float leavesDelay = leavesOnScreen ? mLeavesDelay : 0.f;
     if (size <= 2 && !force) {
         if (iceChain) setIsIce2Explode(false);
         return delay;
@@ -117,6 +115,10 @@ float MBubble::validate(float delay, bool force) {
     pop.delay = delay;
     pop.kind = _type;
     pop.colour = colour;
+    AttachChainPop attachPop;
+    attachPop.origin = this;
+    attachPop.delay = delay;
+    attachPop.attachDelay = leavesDelay;
     for (MBubble* b : chain) {
         if (inFirstRing(b)) {
             running = delay;
@@ -126,25 +128,8 @@ float MBubble::validate(float delay, bool force) {
         }
         float own = -1.f;
         pop.running = running;
-        const bool leaves = b->isAttach(AttachType_Leaves), frozen = b->isAttach(AttachType_Frozen);
-        if (leaves && !frozen) {
-            _waitExplodeSec = delay + leavesDelay;
-            if (auto* l = dynamic_cast<MAttachLeaves*>(b->getAttach(AttachType_Leaves))) {
-                l->retain();
-                b->setAttach(AttachType_Leaves, static_cast<MAttach*>(nullptr));
-                l->explodeQuick(true, delay);
-                l->release();
-            }
-        }
-        if (frozen) {
-            if (b->getMBubbleAttach()) b->getMBubbleAttach()->deleteValidateFrozen(running);
-        } else if (b->isAttach(AttachType_Cane)) {
-            b->deleteAttach(AttachType_Cane, running);
-        } else if (b->isAttach(AttachType_Leaves)) {
-            b->deleteAttach(AttachType_Leaves, running);
-        } else {
-            own = b->onChainPop(pop);
-        }
+        attachPop.running = running;
+        if (!b->chainPopAttachments(attachPop)) own = b->onChainPop(pop);
         if (own > end) end = own;
     }
     end = std::max(end, board->dropBubbles_step(end));
@@ -171,10 +156,7 @@ float MBubble::explode(float delay) {
     _exploded = true;
     MBubble* related[6];
     const int count = MBubbleMng::getInstance()->relatedOf(this, true, related);
-    for (int i = 0; i < count; ++i) {
-        MBubble* n = related[i];
-        if (n->isAttach(AttachType_Leaves) && !n->isAttach(AttachType_Frozen)) n->deleteAttach(AttachType_Leaves, delay);
-    }
+    for (int i = 0; i < count; ++i) related[i]->strikeAttachments(delay);
     GameModelController* model = GameModelController::getInstance();
     model->addEliminateNumStatistics(0.7692308f);
     explodeEffectDelay(delay);
@@ -202,7 +184,7 @@ float MBubble::shrink(float delay, const engine::Vec2&) {
 void MBubble::explodeEffectDelay(float delay) {
     StepSchedule::after(this, delay, [](engine::Node* owner) {
         auto* b = static_cast<MBubble*>(owner);
-        if (b->isAttach(AttachType_Switch)) b->deleteAttach(AttachType_Switch, 0.f);
+        b->popAttachments(AttachPop::BeforeEffect);
         b->explodeEffect();
         b->postNotication();
         b->explodeEffect_attach();
@@ -232,16 +214,7 @@ void MBubble::explodeEffect(const engine::Vec2&) {
 }
 
 void MBubble::explodeEffect_attach() {
-    deleteAttach(AttachType_Bat, 0.f);
-    if (isAttach(AttachType_Cirrus)) {
-        deleteAttach(AttachType_Cirrus, 0.f);
-        AnimationController::getInstance()->playScreenAnimation(
-            "ef_ball_80_1", "open", MBubbleMng::getInstance()->worldPointToBubblePoint(getScreenPosition()), false);
-    }
-    for (AttachType t : {AttachType_Frog, AttachType_Prompt, AttachType_Custom, AttachType_Crab})
-        deleteAttach(t, 0.f);
-    deleteAttach(isAttach(AttachType_Frozen) ? AttachType_Frozen : AttachType_Leaves, 0.f);
-    deleteAttach(AttachType_Switch, 0.f);
+    popAttachments(AttachPop::AfterEffect);
 }
 
 void MBubble::postNotication() {
@@ -295,7 +268,7 @@ engine::FiniteTimeAction* MBubble::disappearAction(engine::Node*, const StepArgs
     auto grow = engine::Spawn::create(engine::EaseOut::create(engine::ScaleTo::create(0.26666668f, 1.7f), 3.f),
                                       engine::EaseOut::create(engine::FadeTo::create(0.26666668f, 0), 3.f));
     auto stepA = engine::CallFunc::create([self]() {
-        if (MBubble* b = self.get(); b && b->isAttach(AttachType_Hang)) b->deleteAttach(AttachType_Hang, 0.f);
+        if (MBubble* b = self.get()) b->popAttachments(AttachPop::Vanish);
     });
     auto stepB = engine::CallFunc::create([self]() {
         if (MBubble* b = self.get()) {
@@ -357,7 +330,7 @@ float MBubble::afterExplodeStrike() {
     }
     if (!skipPollution) {
         for (MBubble* b : list) {
-            if (b->isSleep() || !b->isSwitchValid() || b->isAttach(AttachType_Frozen)) continue;
+            if (b->isSleep() || !b->isAttachValid()) continue;
             const float polluted = b->polluteShot(*this, total);
             if (polluted < 0.f) continue;
             total += polluted;
@@ -416,8 +389,7 @@ float MBubble::drop(float delay) {
     if (_waitExplode != 0 || _exploded || _nextIdPending) return delay;
     GameModelController* model = GameModelController::getInstance();
     model->addDropNumStatistics(1.f);
-    for (AttachType t : {AttachType_Frog, AttachType_Crab, AttachType_Switch, AttachType_Leaves, AttachType_Hang})
-        deleteAttach(t, delay);
+    dropAttachments(AttachDrop::Fall, delay);
     setNormalSleep(false);
     _leaving = true;
     _exploded = true;
@@ -437,8 +409,7 @@ float MBubble::drop_ghost(float delay) {
     if (_waitExplode != 0 || _exploded || _nextIdPending) return delay;
     GameModelController* model = GameModelController::getInstance();
     model->addDropNumStatistics(1.f);
-    deleteAttach(AttachType_Frog, delay);
-    deleteAttach(AttachType_Crab, delay);
+    dropAttachments(AttachDrop::GhostFall, delay);
     setNormalSleep(false);
     _leaving = true;
     _exploded = true;
@@ -471,7 +442,7 @@ void MBubble::toBox2dBubbleCallback() {
 
 void MBubble::drop_attachBat(float delay) {
     if (!TQSceneMng::getInstance()->getGameScene() || _exploded || _waitExplode != 0) return;
-    if (isAttach(AttachType_Cirrus)) deleteAttach(AttachType_Cirrus, delay);
+    dropAttachments(AttachDrop::BatFlight, delay);
     _exploded = true;
     MBubbleMng* board = MBubbleMng::getInstance();
     const engine::Vec2 target = ScreenRecordController::getInstance()->drawCell(

@@ -178,10 +178,7 @@ float MBubbleMng::bubbleCollisionAction(MBubble* shot) {
     clearSelected();
     const BubbleArray neighbours = shot->getRelatedMBubbles(true, true);
     for (MBubble* n : neighbours) {
-        if (!n->isAttach(AttachType_Frozen) && n->isAttach(AttachType_Leaves)) {
-            n->deleteAttach(AttachType_Leaves, 0.f);
-            shot->setShootComboState(0);
-        }
+        if (n->strikeAttachments(0.f)) shot->setShootComboState(0);
         if (n->isSleep()) continue;
         if (MBubble::isToShooterWaitExplodeBubble(n->getBubType())) {
             if (n->isAttachValid()) shot->setIsWaitExplode(1);
@@ -191,7 +188,7 @@ float MBubbleMng::bubbleCollisionAction(MBubble* shot) {
     }
     float s = 0.f, result = 0.f;
     for (MBubble* n : neighbours) {
-        if (n->isSleep() || !n->isSwitchValid() || n->isAttach(AttachType_Frozen)) continue;
+        if (n->isSleep() || !n->isAttachValid()) continue;
         s += n->onStriked(shot);
         result = std::max(result, s);
         _struckByShot.pushBack(n);

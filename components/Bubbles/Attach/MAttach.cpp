@@ -73,3 +73,7 @@ void MAttach::removeWithEffect(float delay) {
     }
     runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::RemoveSelf::create()));
 }
+
+void MAttach::leaveBubble(float delay) {
+    if (MBubbleAttach* holder = getBubbleAttach()) holder->deleteAttach(getAttachType(), delay);
+}

@@ -5,6 +5,7 @@
 // bubble's holder (MBubbleAttach). The node doubles as the picture's animation
 // node: the holder mirrors the bubble's transforms onto it. Owned by its layer;
 // the holder keeps it too while it rides.
+#include "core/board/AttachEvents.h"
 #include "core/board/BubbleTypes.h"
 #include "core/board/TurnEndPass.h"
 #include "engine/2d/Node.h"
@@ -63,12 +64,35 @@ public:
     // holder then asks no further attachment).
     virtual bool onBoardReady(MBubble& bubble) { return false; }
 
+    // ---- pops, drops, strikes and blasts (the holder walks them in type order) ----
+    // Whether the attachment leaves (at once) at this step of its bubble's pop;
+    // covered: another attachment here keeps those under it (coversOthers).
+    virtual bool leavesOnPop(MBubble& bubble, AttachPop step, bool covered) { return false; }
+    // Whether it leaves (after the drop's delay) when its bubble drops that way.
+    virtual bool leavesOnDrop(AttachDrop how) const { return false; }
+    // A shot landed or a bubble popped next to its bubble: true when it left
+    // (after delay).
+    virtual bool onStrike(MBubble& bubble, float delay, bool covered) { return false; }
+    // The wait a chain popping through its bubble asks for before it pops.
+    virtual float chainPopDelay(MBubble& bubble, bool covered) const { return 0.f; }
+    // A chain pops through its bubble: true when the attachment takes the pop
+    // and the bubble stays (no later attachment is asked then).
+    virtual bool onChainPop(MBubble& bubble, const AttachChainPop& pop, bool covered) { return false; }
+    // What a blast does to it (the holder carries that out).
+    virtual BlastCover onBlast(MBubble& bubble, const AttachBlast& blast) const { return BlastCover::Passes; }
+    // How far out it sits on the bubble: blasts meet higher layers first.
+    virtual int blastLayer() const { return 0; }
+    // Keeps the attachments under it (the grass under ice) from pops and strikes.
+    virtual bool coversOthers() const { return false; }
+
 protected:
     MAttach() = default;
     // The game layer's attach layer (or top layer); none without a game scene.
     static engine::Node* layerOf(bool top);
     // A skeleton of the bubble atlases made by name, played from the prefix.
     static QCoreSpine* makeSpine(const char* name, bool secondAtlas);
+    // Takes itself off its bubble and leaves (explode(delay)).
+    void leaveBubble(float delay);
 
     int _index = -1;
     int _parameter = 0;

@@ -16,6 +16,7 @@ public:
     void flyDown();
     // The bat flies off beyond a side edge at once; answers delay.
     float explode(float delay) override;
+    bool leavesOnPop(MBubble&, AttachPop step, bool) override { return step == AttachPop::AfterEffect; }
     int getFlights() const { return _flights; }
     QCoreSpine* getSpine() const { return _spine; }
     // The sizes the departing bat grows to.

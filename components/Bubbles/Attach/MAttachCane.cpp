@@ -46,5 +46,10 @@ float MAttachCane::explode(float delay) {
     return delay + dead;
 }
 
+bool MAttachCane::onChainPop(MBubble&, const AttachChainPop& pop, bool) {
+    leaveBubble(pop.running);
+    return true;
+}
+
 REGISTER_ATTACH(Cane, {AttachType_Cane, "Cane", &createAttachOf<MAttachCane>})
 REGISTER_ATTACH_LOAD_CODE(Cane, {LoadType_Cane, AttachType_Cane})

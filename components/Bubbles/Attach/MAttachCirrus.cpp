@@ -5,6 +5,8 @@
 
 #include "common/support/spine/QCoreSpine.h"
 #include "engine/actions/ActionInstant.h"
+#include "core/board/MBubbleMng.h"
+#include "extesions/AnimationController.h"
 
 namespace {
 constexpr const char* kDirectionNames[6] = {"topleft", "topright", "left", "right", "bottomleft", "bottomright"};
@@ -44,4 +46,11 @@ float MAttachCirrus::explode(float delay) {
     // Leaves through an action: the skeleton's callback must not take its own parent away.
     _spine->playSpineAnim(dead, [this] { runAction(engine::RemoveSelf::create()); }, false, false, delay);
     return delay;
+}
+
+bool MAttachCirrus::leavesOnPop(MBubble& bubble, AttachPop step, bool) {
+    if (step != AttachPop::AfterEffect) return false;
+    AnimationController::getInstance()->playScreenAnimation(
+        "ef_ball_80_1", "open", MBubbleMng::getInstance()->worldPointToBubblePoint(bubble.getScreenPosition()), false);
+    return true;
 }

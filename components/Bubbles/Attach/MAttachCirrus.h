@@ -11,6 +11,9 @@ public:
     bool init(int value) override;
     // Withers after delay ("dead_<direction>"), then leaves; answers delay.
     float explode(float delay) override;
+    // Leaves after its bubble's pop effect, the tendril's burst playing there.
+    bool leavesOnPop(MBubble& bubble, AttachPop step, bool) override;
+    bool leavesOnDrop(AttachDrop how) const override { return how == AttachDrop::BatFlight; }
     // The animations of a direction: "grow_", "normal_" or "dead_" and its name;
     // empty outside 0..5.
     static std::string animationOf(const char* prefix, int direction);

@@ -34,6 +34,8 @@ public:
     virtual float crapWalk(float start);
     // The crab falls off the board; answers delay.
     float explode(float delay) override;
+    bool leavesOnPop(MBubble&, AttachPop step, bool) override { return step == AttachPop::AfterEffect; }
+    bool leavesOnDrop(AttachDrop how) const override { return how != AttachDrop::BatFlight; }
 
     Direction getDirection() const { return _direction; }
     CrabDirection getAxis() const { return _axis; }

@@ -9,6 +9,9 @@ class MAttachCustom : public MAttach {
 public:
     static MAttachCustom* create();
     AttachType getAttachType() const override { return AttachType_Custom; }
+    bool leavesOnPop(MBubble&, AttachPop step, bool) override { return step == AttachPop::AfterEffect; }
+    BlastCover onBlast(MBubble&, const AttachBlast& blast) const override { return blast.picture; }
+    int blastLayer() const override { return 60; }
     // Shows picture in the top layer at z.
     void setUi(engine::Node* picture, int z) { addToLayer(picture, z, true); }
     // Replaces any earlier callback.

@@ -28,6 +28,8 @@ public:
     static bool isCanJump(MBubble* b, const std::vector<MBubble*>& bornThisTurn);
     // The frog leaves: it falls off the screen after delay; answers delay.
     float explode(float delay) override;
+    bool leavesOnPop(MBubble&, AttachPop step, bool) override { return step == AttachPop::AfterEffect; }
+    bool leavesOnDrop(AttachDrop how) const override { return how != AttachDrop::BatFlight; }
 
     bool isAsleep() const { return _asleep; }
     bool isJumping() const { return _jumping; }

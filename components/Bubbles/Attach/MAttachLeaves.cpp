@@ -7,6 +7,8 @@
 #include "components/Bubbles/Attach/MAttachRegistry.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "components/Bubbles/Attach/MBubbleAttach.h"
+#include "core/board/MBubble.h"
 
 MAttachLeaves* MAttachLeaves::create() {
     auto* attach = new (std::nothrow) MAttachLeaves();
@@ -32,6 +34,26 @@ float MAttachLeaves::explodeQuick(bool quick, float delay) {
                                        }),
                                        engine::DelayTime::create(d), engine::RemoveSelf::create()));
     return delay;
+}
+
+bool MAttachLeaves::onStrike(MBubble&, float delay, bool covered) {
+    if (covered) return false;
+    leaveBubble(delay);
+    return true;
+}
+
+float MAttachLeaves::chainPopDelay(MBubble& bubble, bool covered) const {
+    return !covered && bubble.isScreenIn() ? MBubble::mLeavesDelay : 0.f;
+}
+
+bool MAttachLeaves::onChainPop(MBubble&, const AttachChainPop& pop, bool covered) {
+    if (covered) return false;
+    if (pop.origin) pop.origin->setWaitExplodeSec(pop.delay + pop.attachDelay);
+    retain();
+    if (MBubbleAttach* holder = getBubbleAttach()) holder->setAttach(AttachType_Leaves, static_cast<MAttach*>(nullptr));
+    explodeQuick(true, pop.delay);
+    release();
+    return false;
 }
 
 REGISTER_ATTACH(Leaves, {AttachType_Leaves, "Leaves", &createAttachOf<MAttachLeaves>})

@@ -6,6 +6,7 @@ class MAttachPrompt : public MAttach {
 public:
     static MAttachPrompt* create();
     AttachType getAttachType() const override { return AttachType_Prompt; }
+    bool leavesOnPop(MBubble&, AttachPop step, bool) override { return step == AttachPop::AfterEffect; }
     // The glow's UI file "ef_prompt".
     bool init(int value) override;
     void setPromptVisible(bool visible) { setVisible(visible); }

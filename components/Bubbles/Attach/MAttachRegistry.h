@@ -6,10 +6,14 @@
 //
 // Adding an attachment: name its type (and its load codes) in BubbleTypes.h;
 // write its class (an MAttach subclass in components/Bubbles/Attach) with the
-// hooks it needs; in its .cpp register its type with REGISTER_ATTACH and the
-// class's creator createAttachOf<Class>, and each load code with
-// REGISTER_ATTACH_LOAD_CODE (a prepare step sets the new attachment up from its
-// code after initAttach).
+// hooks it needs (its part in its bubble's pop, drop, strike, chain pop and in
+// blasts: leavesOnPop, leavesOnDrop, onStrike, onChainPop, onBlast and
+// blastLayer; the turn end, the sleep check, the board's set-up); in its .cpp
+// register its type with REGISTER_ATTACH and the class's creator
+// createAttachOf<Class>, and each load code with REGISTER_ATTACH_LOAD_CODE (a
+// prepare step sets the new attachment up from its code after initAttach).
+// Shared code never tests an attachment's type to decide what it does: a
+// reaction the hooks cannot say is a new hook (or a new field of AttachBlast).
 #include "core/board/BubbleKindRegistry.h"
 #include "core/board/BubbleTypes.h"
 #include "components/Bubbles/Attach/MAttach.h"

@@ -19,6 +19,14 @@ public:
     unsigned turnEndPhases() const override { return phaseBit(TurnEndPhase::Switch); }
     // The cage breaks after delay; answers delay.
     float explode(float delay) override;
+    // Leaves before its bubble's pop effect plays (and after, if still there).
+    bool leavesOnPop(MBubble&, AttachPop step, bool) override { return step != AttachPop::Vanish; }
+    bool leavesOnDrop(AttachDrop how) const override { return how == AttachDrop::Fall; }
+    // Turned off, it meets a blast as the blast says; on, it lets it by.
+    BlastCover onBlast(MBubble&, const AttachBlast& blast) const override {
+        return isSwitchOn() ? BlastCover::Passes : blast.switchOff;
+    }
+    int blastLayer() const override { return 10; }
     // The cage keeps its own scale (its bubble shrinks inside it).
     bool followsBubbleScale() const override { return false; }
     QCoreSpine* getSpine() const { return _spine; }

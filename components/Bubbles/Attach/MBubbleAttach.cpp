@@ -62,6 +62,128 @@ void MBubbleAttach::onBoardReady() const {
         if (entry.second && entry.second->onBoardReady(*bubble)) return;
 }
 
+size_t MBubbleAttach::hold(Held (&held)[kAttachTypeLimit], bool byLayer) const {
+    size_t count = 0;
+    for (const auto& entry : _attaches) {
+        if (!entry.second || count == kAttachTypeLimit) continue;
+        entry.second->retain();
+        held[count++] = Held{static_cast<AttachType>(entry.first), entry.second};
+    }
+    if (byLayer)
+        std::stable_sort(held, held + count,
+                         [](const Held& a, const Held& b) { return a.attach->blastLayer() > b.attach->blastLayer(); });
+    return count;
+}
+
+void MBubbleAttach::letGo(Held (&held)[kAttachTypeLimit], size_t count) {
+    for (size_t i = 0; i < count; ++i) held[i].attach->release();
+}
+
+bool MBubbleAttach::covered() const {
+    for (const auto& entry : _attaches)
+        if (entry.second && entry.second->coversOthers()) return true;
+    return false;
+}
+
+void MBubbleAttach::pop(AttachPop step) {
+    MBubble* bubble = _bubble.get();
+    if (!bubble) return;
+    const bool under = covered();
+    Held held[kAttachTypeLimit];
+    const size_t count = hold(held, false);
+    for (size_t i = 0; i < count; ++i)
+        if (_attaches.at(held[i].type) == held[i].attach && held[i].attach->leavesOnPop(*bubble, step, under))
+            deleteAttach(held[i].type, 0.f);
+    letGo(held, count);
+}
+
+void MBubbleAttach::drop(AttachDrop how, float delay) {
+    Held held[kAttachTypeLimit];
+    const size_t count = hold(held, false);
+    for (size_t i = 0; i < count; ++i)
+        if (_attaches.at(held[i].type) == held[i].attach && held[i].attach->leavesOnDrop(how))
+            deleteAttach(held[i].type, delay);
+    letGo(held, count);
+}
+
+bool MBubbleAttach::strike(float delay) {
+    MBubble* bubble = _bubble.get();
+    if (!bubble) return false;
+    const bool under = covered();
+    bool left = false;
+    Held held[kAttachTypeLimit];
+    const size_t count = hold(held, false);
+    for (size_t i = 0; i < count; ++i)
+        if (_attaches.at(held[i].type) == held[i].attach && held[i].attach->onStrike(*bubble, delay, under))
+            left = true;
+    letGo(held, count);
+    return left;
+}
+
+float MBubbleAttach::chainPopDelay() const {
+    MBubble* bubble = _bubble.get();
+    if (!bubble) return 0.f;
+    const bool under = covered();
+    float wait = 0.f;
+    forEach([&](MAttach* a) { wait = std::max(wait, a->chainPopDelay(*bubble, under)); });
+    return wait;
+}
+
+bool MBubbleAttach::chainPop(const AttachChainPop& pop) {
+    MBubble* bubble = _bubble.get();
+    if (!bubble) return false;
+    const bool under = covered();
+    bool taken = false;
+    Held held[kAttachTypeLimit];
+    const size_t count = hold(held, false);
+    for (size_t i = 0; i < count && !taken; ++i)
+        if (_attaches.at(held[i].type) == held[i].attach) taken = held[i].attach->onChainPop(*bubble, pop, under);
+    letGo(held, count);
+    return taken;
+}
+
+BlastCover MBubbleAttach::blast(const AttachBlast& blast) {
+    MBubble* bubble = _bubble.get();
+    if (!bubble) return BlastCover::Passes;
+    BlastCover stop = BlastCover::Passes;
+    Held held[kAttachTypeLimit];
+    const size_t count = hold(held, true);
+    for (size_t i = 0; i < count && stop == BlastCover::Passes; ++i) {
+        if (_attaches.at(held[i].type) != held[i].attach) continue;
+        switch (const BlastCover answer = held[i].attach->onBlast(*bubble, blast)) {
+            case BlastCover::Passes:
+                break;
+            case BlastCover::Clears:
+                deleteAttach(held[i].type, blast.delay);
+                break;
+            case BlastCover::Holds:
+                stop = answer;
+                break;
+            case BlastCover::Breaks:
+            case BlastCover::BreaksAtOnce:
+                deleteAttach(held[i].type, answer == BlastCover::Breaks ? blast.delay : 0.f);
+                stop = answer;
+                break;
+        }
+    }
+    letGo(held, count);
+    return stop;
+}
+
+BlastCover MBubbleAttach::blastAnswer(const AttachBlast& blast) const {
+    MBubble* bubble = _bubble.get();
+    if (!bubble) return BlastCover::Passes;
+    BlastCover stop = BlastCover::Passes;
+    Held held[kAttachTypeLimit];
+    const size_t count = hold(held, true);
+    for (size_t i = 0; i < count && stop == BlastCover::Passes; ++i) {
+        const BlastCover answer = held[i].attach->onBlast(*bubble, blast);
+        if (answer != BlastCover::Passes && answer != BlastCover::Clears) stop = answer;
+    }
+    letGo(held, count);
+    return stop;
+}
+
 void MBubbleAttach::setAttach(AttachType type, int parameter) {
     MAttach* attach = MAttachFactory::getInstance()->getAttach(type);
     if (!attach) return;

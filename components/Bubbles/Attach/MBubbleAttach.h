@@ -33,10 +33,22 @@ public:
     // switch's bubble returns to scale 1.
     void deleteAttach(AttachType type, float delay);
     void deleteAllAttach(float delay);
-    // Hooks of an iced bubble in a popping chain and of quick-leaving grass: the
-    // frost and the grass stay.
-    void deleteValidateFrozen(float delay) {}
-    void deleteAttachLeavesQuickly(float delay) {}
+    // ---- pops, drops, strikes and blasts: each attachment's hook (MAttach) ----------
+    // Takes off, at once, the attachments that leave at this step of the pop.
+    void pop(AttachPop step);
+    // Takes off, after delay, those that leave when the bubble drops that way.
+    void drop(AttachDrop how, float delay);
+    // A shot landed or a bubble popped beside the bubble: true when some attachment left.
+    bool strike(float delay);
+    // The longest wait the attachments ask of a chain popping through the bubble.
+    float chainPopDelay() const;
+    // A chain pops through the bubble: true when an attachment took the pop.
+    bool chainPop(const AttachChainPop& pop);
+    // Carries the blast out on the attachments, outermost first; answers what
+    // stopped it (Holds, Breaks or BreaksAtOnce), Passes when none did.
+    BlastCover blast(const AttachBlast& blast);
+    // What would stop the blast, changing nothing.
+    BlastCover blastAnswer(const AttachBlast& blast) const;
     size_t getAttachCount() const;
     // Every attachment's sleep check in type order; answers the strongest.
     SleepCheck checkSleep(float time, SleepCheck kindAnswer) const;
@@ -81,6 +93,15 @@ private:
 
     // The turn-end phases some attachment here takes part in.
     void refreshPhases();
+    // The attachments here in type order (blast order when byLayer), held while
+    // their hooks may take them off; answers how many.
+    struct Held {
+        AttachType type;
+        MAttach* attach;
+    };
+    size_t hold(Held (&held)[kAttachTypeLimit], bool byLayer) const;
+    static void letGo(Held (&held)[kAttachTypeLimit], size_t count);
+    bool covered() const;
 
     engine::WeakRef<MBubble> _bubble;
     CustomMap<int, MAttach> _attaches;
