@@ -17,7 +17,10 @@ fail() {
 }
 
 : >"$work/empty.txt"
-"$runner" --data "$data" --launches 1 --frames 10 --replay "$work/empty.txt" 2>/dev/null >"$work/out.txt"
+# Nothing to replay: the run says so and fails.
+status=0
+"$runner" --data "$data" --launches 1 --frames 10 --replay "$work/empty.txt" 2>/dev/null >"$work/out.txt" || status=$?
+[ "$status" = 1 ] || fail "a run that replayed nothing ended with status $status, not 1"
 grep -q "^replay of line 1: refused, the file .*empty.txt is empty; no level entered$" "$work/out.txt" ||
   fail "an empty file is not said to be empty"
 
