@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays every sample level at each seed FIRST..LAST with --verify-replay and
 # prints a levels x seeds tally: replays identical, replays differing (or
-# refused), levels stuck. Exits non-zero when any replay differs or any level
-# is stuck. BUILD_DIR picks the build (default build/), JOBS the runs at once
+# refused), levels stuck. Exits non-zero when any replay differs, any level is
+# stuck or a run fails. BUILD_DIR picks the build (default build/), JOBS the runs at once
 # (default 4); SWEEP_KEEP=DIR keeps each seed's output there.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
@@ -27,11 +27,15 @@ seq "$FIRST" "$LAST" | xargs -P "${JOBS:-4}" -I{} sh -c \
     '"$1" --data "$2" --launches 1 --all-levels --verify-replay --seed {} > "$3/seed-{}.txt" 2>&1; echo $? > "$3/seed-{}.rc"' \
     _ "$RUNNER" "$DATA" "$OUT"
 
+status=0
 # One verdict per level and seed: stuck (the play never ended), differs (the
 # replay differs or is refused), identical.
 for seed in $(seq "$FIRST" "$LAST"); do
     rc=$(cat "$OUT/seed-$seed.rc")
-    [ "$rc" = 0 ] || echo "seed $seed: the runner exited with $rc" >&2
+    if [ "$rc" != 0 ]; then
+        echo "seed $seed: the runner exited with $rc" >&2
+        touch "$OUT/runner-failed"
+    fi
     awk -v seed="$seed" '
         /^level [0-9]+ \(.*\): stuck/ { split($2, n, " "); v[n[1] + 0] = "stuck" }
         /^level [0-9]+: replay identical/ { sub(":", "", $2); if (!($2 + 0 in v)) v[$2 + 0] = "identical" }
@@ -54,4 +58,6 @@ done | sort -n -k1,1 -k2,2 | awk -v first="$FIRST" -v last="$LAST" '
         }
         printf "%-8s %10d %10d %8d\n", "total", total["identical"], total["differs"], total["stuck"]
         exit (total["differs"] + total["stuck"] > 0)
-    }'
+    }' || status=1
+[ ! -e "$OUT/runner-failed" ] || status=1
+exit $status
