@@ -906,7 +906,9 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)(), bool ente
             // The finger leaves the shooter without a shot and goes to the bar.
             engine::TouchInjector::getInstance()->touchCancelled(1, aim);
             frame();
-            player->useBooster(booster, frame);
+            // A booster the bar does not give (a tap it refuses) leaves the shot to the bubble.
+            if (!player->useBooster(booster, frame) && LevelPlayer::heldBooster() == SkillType_None)
+                LevelPlayer::shoot(aim, frame);
         } else {
             LevelPlayer::shoot(aim, frame);
         }
