@@ -482,6 +482,21 @@ float judgeOnFlatBoard(const FlatBoard& board, int cell, int colour, int ghost) 
     return value;
 }
 
+// The worth of a booster strike that pops struck on board (not empty): the
+// bubbles it takes and what falls once they are gone.
+float strikeWorth(const FlatBoard& board, const std::vector<MBubble*>& struck) {
+    const int maxRow = rowOf(board.last()) + 1;
+    CellFlags inGroup(maxRow), gone(maxRow);
+    std::vector<int> group;
+    for (MBubble* b : struck) {
+        const int index = MMap::grid2Index(b->gridLocation());
+        if (index < 0 || inGroup.test(index)) continue;
+        inGroup.set(index);
+        group.push_back(index);
+    }
+    return judgePops(board, inGroup, group, maxRow, gone);
+}
+
 // The finger's place at an angle (whole degrees from vertical) of the fan.
 engine::Vec2 probePoint(const engine::Vec2& from, float degrees) {
     constexpr float kPi = 3.14159265f;
@@ -659,22 +674,19 @@ LevelPlayer::BoosterAim LevelPlayer::chooseBooster(MShooterLayer* layer, float v
             struck.clear();
             preview->previewStrike(aimed, struck);
             if (struck.empty()) continue;
-            const int maxRow = rowOf(board.last()) + 1;
-            CellFlags inGroup(maxRow), gone(maxRow);
-            std::vector<int> group;
-            for (MBubble* b : struck) {
-                const int index = MMap::grid2Index(b->gridLocation());
-                if (index < 0 || inGroup.test(index)) continue;
-                inGroup.set(index);
-                group.push_back(index);
-            }
-            const float worth = judgePops(board, inGroup, group, maxRow, gone);
+            const float worth = strikeWorth(board, struck);
             if (worth > choice.value) {
                 choice = BoosterAim{record.type, probePoint(from, degrees), worth};
             }
         }
     }
     return choice;
+}
+
+int LevelPlayer::heldBooster() {
+    MNorGameScene* game = TQSceneMng::getInstance()->getGameScene();
+    PetsLayer* pets = game ? game->getGamePetLayer() : nullptr;
+    return pets ? pets->getSkillType() : SkillType_None;
 }
 
 bool LevelPlayer::useBooster(const BoosterAim& aim, void (*frame)()) {
@@ -686,13 +698,56 @@ bool LevelPlayer::useBooster(const BoosterAim& aim, void (*frame)()) {
     if (!use || !layer) return false;
     const engine::Size size = use->getContentSize();
     tap(use->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)), frame);
-    for (int i = 0; i < kSecond && layer->getPropType() != aim.type; ++i) frame();
-    if (layer->getPropType() != aim.type) return false;
+    // Taken: the holder has it (the bar refuses a use while the last booster's shot completes).
+    for (int i = 0; i < kSecond && heldBooster() != aim.type; ++i) frame();
+    if (heldBooster() != aim.type) return false;
     frame();
     shoot(aim.point, frame);
+    frame();
     // Fired: the holder lets go of its booster as it strikes.
-    PetsLayer* pets = game->getGamePetLayer();
-    return pets && pets->getSkillType() == SkillType_None;
+    return heldBooster() == SkillType_None || settleHeldBooster(layer, frame);
+}
+
+bool LevelPlayer::settleHeldBooster(MShooterLayer* layer, void (*frame)()) {
+    if (heldBooster() == SkillType_None) return true;
+    // Where the shooter is ready for the release.
+    until(frame, [layer] { return heldBooster() == SkillType_None || layer->isShooterReady(); }, 30 * kSecond);
+    if (heldBooster() == SkillType_None) return true;
+    MNorGameScene* game = TQSceneMng::getInstance()->getGameScene();
+    PetsLayer* pets = game ? game->getGamePetLayer() : nullptr;
+    Skills* booster = pets ? pets->getSkills() : nullptr;
+    // The aims the booster takes (its own rules shorten the line), by what its strike pops, best first.
+    std::vector<std::pair<float, float>> aims;  // worth, degrees
+    if (booster) {
+        Look& seen = look(layer);
+        const FlatBoard& board = seen.board;
+        std::vector<MBubble*> struck;
+        for (float degrees = -kWidestProbe; degrees <= kWidestProbe; degrees += 4.f) {
+            const ShootModule::Path& aimed = seen.path(layer, degrees);
+            if (aimed.size() < 2) continue;
+            struck.clear();
+            booster->previewStrike(aimed, struck);
+            aims.emplace_back(struck.empty() || board.empty() ? 0.f : strikeWorth(board, struck), degrees);
+        }
+    }
+    std::stable_sort(aims.begin(), aims.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    const engine::Vec2 from = layer->getShooterUI()->getShootBubbleWorldPos();
+    for (const auto& aim : aims) {
+        if (heldBooster() == SkillType_None) return true;
+        shoot(probePoint(from, aim.second), frame);
+        frame();
+    }
+    if (heldBooster() == SkillType_None) return true;
+    // No aim fires it: back to the bar, where the bar shows its cancel.
+    SkillsBarUI* bar = game && game->getMGameLayer() ? game->getMGameLayer()->getSkillsBar() : nullptr;
+    engine::Node* cancelNode = bar ? bar->getCcbVarByName<engine::Node>("btn_cancel_node") : nullptr;
+    engine::Control* cancel = bar ? bar->getCcbVarByName<engine::Control>("btn_cancel") : nullptr;
+    if (cancel && cancelNode && cancelNode->isVisible()) {
+        const engine::Size size = cancel->getContentSize();
+        tap(cancel->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)), frame);
+        for (int i = 0; i < kSecond / 2 && heldBooster() != SkillType_None; ++i) frame();
+    }
+    return heldBooster() == SkillType_None;
 }
 
 void LevelPlayer::tap(const engine::Vec2& point, void (*frame)()) {
@@ -847,6 +902,14 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)(), bool ente
             break;
         noteAttachments(attachmentsSeen);
         if (ended()) break;
+        // A booster on the shooter (one given at the level's start, or one an
+        // earlier release did not fire) goes first: fired or cancelled. One
+        // that neither can be leaves the level stuck, as it would a player.
+        if (LevelPlayer::heldBooster() != SkillType_None) {
+            if (!player->settleHeldBooster(shooter(), frame)) break;
+            for (int i = 0; i < kSecond / 2; ++i) frame();
+            continue;
+        }
         if (player->wantsSwitch(shooter())) {
             LevelPlayer::tap(shooter()->getShooterUI()->getSwitchButtonWorldPos(), frame);
             for (int i = 0; i < kSecond / 3; ++i) frame();  // the switch plays out
@@ -857,7 +920,9 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)(), bool ente
             // The finger leaves the shooter without a shot and goes to the bar.
             engine::TouchInjector::getInstance()->touchCancelled(1, aim);
             frame();
-            LevelPlayer::useBooster(booster, frame);
+            // A booster the bar does not give (a tap it refuses) leaves the shot to the bubble.
+            if (!player->useBooster(booster, frame) && LevelPlayer::heldBooster() == SkillType_None)
+                LevelPlayer::shoot(aim, frame);
         } else {
             LevelPlayer::shoot(aim, frame);
         }

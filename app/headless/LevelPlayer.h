@@ -37,8 +37,17 @@ public:
     };
     BoosterAim chooseBooster(MShooterLayer* shooter, float value) const;
     // Taps the booster's button in the bar, then aims and releases at point;
-    // false when the booster never came to the shooter.
-    static bool useBooster(const BoosterAim& aim, void (*frame)());
+    // a booster the release does not fire (an aim it refuses) is settled as
+    // settleHeldBooster does. False when the booster never came to the shooter
+    // or is still held.
+    bool useBooster(const BoosterAim& aim, void (*frame)());
+    // With a booster on the shooter (taken from the bar or given at the level's
+    // start): releases it along the aims its strike is worth most on, best
+    // first, until one fires it; when none does, taps the bar's cancel where
+    // the bar shows it. False while it is still held.
+    bool settleHeldBooster(MShooterLayer* shooter, void (*frame)());
+    // The booster on the shooter, SkillType_None when none.
+    static int heldBooster();
     // Aims at point and releases there a frame later.
     static void shoot(const engine::Vec2& point, void (*frame)());
     // A tap (down, a frame, up) at point, as on a lesson or guide.

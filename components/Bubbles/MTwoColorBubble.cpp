@@ -1,5 +1,6 @@
 #include "components/Bubbles/MTwoColorBubble.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -182,7 +183,12 @@ int MTwoColorBubble::chainColour() {
     if (_type != BubType_TwoColor) return _colour;
     std::vector<BubColor> bits;
     BubbleCore::getColors(_colour, bits);
-    return bits.empty() ? _colour : bits[static_cast<size_t>(rand() % 2) % bits.size()];
+    if (bits.empty()) return _colour;
+    // Which half leads changes the board: the draw passes the record. A recorded
+    // value that is not one of the halves takes the lower one.
+    const int drawn = ScreenRecordController::getInstance()->draw(
+        RecordDraw_NormalColor, [&bits] { return static_cast<int>(bits[static_cast<size_t>(rand() % 2) % bits.size()]); });
+    return std::find(bits.begin(), bits.end(), drawn) != bits.end() ? drawn : static_cast<int>(bits.front());
 }
 
 // ---- registration ----------------------------------------------------------------------

@@ -149,6 +149,7 @@ void ScreenRecordController::reset() {
 
 void ScreenRecordController::levelStart(int levelType, int level) {
     _record = ScreenRecordData();
+    _strikeStepOpen = false;
     _record.levelType = levelType;
     _record.level = level;
     _lastAimCell = engine::Vec2(-1.f, -1.f);
@@ -191,6 +192,12 @@ void ScreenRecordController::levelEnd(const RecordLevelData& data) {
     statistics->setPlayerGameSpareForIndex(2, code);
     _record.endType = data.result;
     _lastLevelData = data;
+    // A strike that ends the level ends it before its own end opens the next
+    // step: the step it was fired in holds a shot and is written with the rest.
+    if (_strikeStepOpen) {
+        _strikeStepOpen = false;
+        createStepData();
+    }
     _lastText = _record.toText();
     _pastRecord = true;
     if (_state == ScreenRecordState_RecordLocal) writeToLocal(_lastText);
@@ -294,15 +301,18 @@ void ScreenRecordController::passBoosterShot(const engine::Vec2& pathEnd, const 
     setStepDataShootGrid(cell);
     setStepDataShootPoint(pathEnd);
     stepDataEnd();
+    _strikeStepOpen = true;
 }
 
 void ScreenRecordController::boosterShotDone() {
     // The next step opens when the strike is over, while recording as while playing,
     // so a touch made during the strike keeps its time in both.
-    if (isPlay())
+    if (isPlay()) {
         playNextStep();
-    else if (isRecord())
+    } else if (isRecord() && _strikeStepOpen) {
+        _strikeStepOpen = false;
         createStepData();
+    }
 }
 
 namespace {

@@ -272,6 +272,7 @@ private:
     size_t _stepCursor = 0;
     bool _paused = false;
     bool _pastRecord = false;  // the level's record is written (or, playing, reached)
+    bool _strikeStepOpen = false;  // recording: the newest step's booster strike is still on
     bool _playEnded = false;
     engine::Vec2 _lastAimCell{-1.f, -1.f};
     std::string _lastText;

@@ -188,8 +188,8 @@ void ScreenRecordController::playStep(const StepData& step) {
                                SkillsBarUI* bar = skillsBar();
                                if (!bar || kind <= 0) return;
                                const SkillType type = static_cast<SkillType>(kind - 1);
-                               const bool charged = bar->getSkillsBtnStatus(type) == SkillsBtnStatus_Full;
-                               bar->useSkills(type, charged ? SkillsTag_Charged : SkillsTag_Item);
+                               // The tag a tap on the button would give, as the play's tap gave it.
+                               bar->useSkills(type, bar->tapUseTag(type));
                            }});
     }
     for (const int64_t t : step.getCancleSkillStepSec())

@@ -261,10 +261,24 @@ void SkillsBarUI::onSkillsBtnClick(engine::Ref* sender, engine::Control::EventTy
     }
 }
 
+SkillsTag SkillsBarUI::tapUseTag(SkillType type) const {
+    SkillsBtnUI* button = getSkillBtn(type);
+    const SkillsInfo* row = SkillsModule::getInstance()->getSkillsInfo(type);
+    if (!button || !row) return SkillsTag_Item;
+    const TapResult tap = decideTap(button->getBtnStatus(), button->getProgress(), levelIndex(), row->unlockLevel,
+                                    row->guideLevel, ItemModule::getInstance()->getItemCount(row->itemId));
+    return tap == Tap_UseCharged ? SkillsTag_Charged : SkillsTag_Item;
+}
+
 void SkillsBarUI::useSkills(SkillType type, SkillsTag tag) {
-    _skillsTag = tag;
     PetsLayer* pets = petLayer();
     if (!SkillsModule::getInstance()->getSkillsInfo(type) || (pets && !pets->isPropEnded())) return;
+    // The shooter keeps the last booster until its shot has completed (the
+    // bar's charge reset with it): one booster at a time, so a charge is spent once.
+    MShooterLayer* busy = shooterLayer();
+    if (busy && busy->getPropType() != SkillType_None) return;
+    // A refused use leaves the tag of the booster in play, which its cost and its charge's reset read.
+    _skillsTag = tag;
     if (tag != SkillsTag_LevelStart && tag != SkillsTag_Continue)
         ScreenRecordController::getInstance()->countBoosterUse(type);
     if (MShooterLayer* shooter = shooterLayer()) shooter->setPropInNum(0);

@@ -33,6 +33,9 @@ public:
 
     // Puts a booster on the shooter; tag: where the use comes from.
     void useSkills(SkillType type, SkillsTag tag);
+    // Where a use of the booster by a tap on its button comes from now: charged
+    // or an owned item (what the tap table says; a replayed use takes the same).
+    SkillsTag tapUseTag(SkillType type) const;
     void cancelSkills();
     // The booster's shot has finished.
     void skillsEnd(SkillType type);

@@ -105,5 +105,42 @@ TEST_F(TwoColorBubbleTest, ADrawnPairIsTwoLevelColoursAndReplaysAlike) {
     EXPECT_EQ(replayed, recorded);
 }
 
+// A two-colour bubble that starts a match leads with one of its halves, drawn:
+// the replay takes the recorded half, whatever the C generator says.
+TEST_F(TwoColorBubbleTest, TheHalfThatLeadsAMatchReplaysAlike) {
+    ScreenRecordController* recorder = ScreenRecordController::getInstance();
+    const std::vector<std::string> rows = {" . . . . . . . . . .", ". B B T G G . . . . ."};
+    bool sawBlue = false, sawGreen = false;
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        recorder->setScreenRecordState(ScreenRecordState_Record);
+        recorder->levelStart(0, 0);
+        loadBoard(rows, kLegend);
+        engine::RefVector<MBubble> played{at(1, 1), at(3, 1), at(4, 1)};
+        srand(seed);
+        played.at(1)->validate(0.f, false);
+        const bool blue = played.at(0)->isExplode();
+        EXPECT_NE(blue, played.at(2)->isExplode()) << "seed " << seed << ": one half leads";
+        (blue ? sawBlue : sawGreen) = true;
+        ScreenRecordData record = recorder->getRecord();
+        const std::string text = record.toText();
+        stepFrames(60);
+
+        ScreenRecordController::resetForTest();
+        recorder = ScreenRecordController::getInstance();
+        ASSERT_TRUE(recorder->parseScreenRecordData(text)) << recorder->getParseError();
+        recorder->setScreenRecordState(ScreenRecordState_Play);
+        recorder->reset();
+        loadBoard(rows, kLegend);
+        engine::RefVector<MBubble> replayed{at(1, 1), at(3, 1), at(4, 1)};
+        srand(seed * 7919u + 1u);
+        replayed.at(1)->validate(0.f, false);
+        EXPECT_EQ(replayed.at(0)->isExplode(), blue) << "seed " << seed;
+        EXPECT_EQ(replayed.at(2)->isExplode(), !blue) << "seed " << seed;
+        stepFrames(60);
+        recorder->setScreenRecordState(ScreenRecordState_Off);
+    }
+    EXPECT_TRUE(sawBlue && sawGreen) << "the seeds draw both halves";
+}
+
 }  // namespace
 }  // namespace boardtest

@@ -160,6 +160,47 @@ TEST_F(BoosterBarTest, AChargedUseInLevelSet18CostsAMoveAndEmptiesTheCharge) {
     EXPECT_EQ(rocket->getBtnStatus(), SkillsBtnStatus_Normal);
 }
 
+// Between a strike's end and its shot's completion (the turn's drops and end
+// check) the shooter still holds the booster: a use then, by a tap or a replayed
+// step, is refused and leaves the tag of the one in play, so a charge fills one
+// rocket and is emptied once, and no item is spent for it.
+TEST_F(BoosterBarTest, AUseWhileTheLastBoostersShotCompletesIsRefused) {
+    ItemModule::getInstance()->exchangeItems(0, ItemProp_Rock, 1);
+    enter(11);
+    SkillsBtnUI* rocket = bar()->getSkillBtn(SkillType_Rock);
+    for (int shot = 0; shot < 7; ++shot) bar()->updateRockProgress(0, 3);
+    ASSERT_EQ(rocket->getBtnStatus(), SkillsBtnStatus_Full);
+    tap(SkillType_Rock);
+    ASSERT_EQ(bar()->getSkillsTag(), SkillsTag_Charged);
+    step(0.1f);
+    const engine::Vec2 from = shooter()->getShooterUI()->getShootBubbleWorldPos();
+    shootAt(from + engine::Vec2(0.f, 600.f));
+    ASSERT_TRUE(stepUntil([] { return pets()->isPropEnded(); }, 5.f));
+    ASSERT_EQ(shooter()->getPropType(), SkillType_Rock) << "the shot has not completed";
+    for (const SkillsTag tag : {SkillsTag_Item, SkillsTag_Charged}) {
+        bar()->useSkills(SkillType_Rock, tag);
+        EXPECT_EQ(pets()->getSkillType(), SkillType_None) << "refused";
+        EXPECT_EQ(bar()->getSkillsTag(), SkillsTag_Charged) << "the tag of the rocket in play";
+    }
+    ASSERT_TRUE(stepUntil([] { return shooter()->getPropType() == SkillType_None; }, 5.f));
+    EXPECT_FLOAT_EQ(rocket->getProgress(), 0.f) << "the charge is emptied";
+    EXPECT_EQ(rocket->getBtnStatus(), SkillsBtnStatus_Normal);
+    EXPECT_EQ(ItemModule::getInstance()->getItemCount(ItemProp_Rock), 1) << "no item spent";
+    step(0.5f);
+    EXPECT_EQ(pets()->getSkillType(), SkillType_None) << "no second rocket on the shooter";
+}
+
+// A replayed use takes the tag the play's tap took: what the tap table says.
+TEST_F(BoosterBarTest, AReplayedUseTakesTheTagOfTheTap) {
+    ItemModule::getInstance()->exchangeItems(0, ItemProp_Rock, 1);
+    enter(11);
+    SkillsBtnUI* rocket = bar()->getSkillBtn(SkillType_Rock);
+    EXPECT_EQ(bar()->tapUseTag(SkillType_Rock), SkillsTag_Item) << "owned, not charged";
+    rocket->setProgress(1.f);
+    rocket->setBtnStatus(SkillsBtnStatus_Normal);
+    EXPECT_EQ(bar()->tapUseTag(SkillType_Rock), SkillsTag_Charged) << "charged, the button not yet shown full";
+}
+
 TEST_F(BoosterBarTest, CancellingGivesTheBubbleBack) {
     ItemModule::getInstance()->exchangeItems(0, ItemProp_Bomb, 2);
     enter(5);

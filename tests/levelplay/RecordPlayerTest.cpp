@@ -10,6 +10,7 @@
 #include "components/PromptBox/ToastUI.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "components/Shooter/MShooterUI.h"
+#include "components/SkillsModule/PetsLayer.h"
 #include "components/SkillsModule/SkillsBarUI.h"
 #include "core/board/MBubbleMng.h"
 #include "core/gamedata/ItemModule.h"
@@ -192,6 +193,43 @@ TEST_F(RecordBoosterTest, ABoosterStrikeAndAReleaseDuringItReplayAsPlayed) {
     EXPECT_EQ(replayed.board, played.board);
     EXPECT_EQ(replayed.moves, played.moves);
     EXPECT_EQ(replayed.score, played.score);
+}
+
+// A strike that ends the level (the last buddy freed, the board cleared) ends
+// it while the strike is still on: the step it was fired in holds a shot and
+// is written, so its replay fires the bomb too.
+TEST_F(RecordBoosterTest, AStrikeTheLevelEndsDuringIsKeptInTheRecord) {
+    ItemModule::getInstance()->exchangeItems(0, ItemProp_Bomb, 1);
+    recorder()->setScreenRecordState(ScreenRecordState_Record);
+    std::srand(3);
+    ASSERT_TRUE(enterLevel(15));
+    ASSERT_TRUE(stepUntil([] { return shooter()->isShooterReady(); }, 5.f));
+    const engine::Vec2 from = shooter()->getShooterUI()->getShootBubbleWorldPos();
+    game()->getMGameLayer()->getSkillsBar()->getSkillBtn(SkillType_Bomb)->getUseButton()->sendActionsForControlEvents(
+        engine::Control::EventType::TOUCH_UP_INSIDE);
+    step(0.5f);
+    ASSERT_EQ(shooter()->getPropType(), SkillType_Bomb);
+    shootAt(from + engine::Vec2(-60.f, 500.f));
+    step(0.1f);
+    ASSERT_EQ(game()->getGamePetLayer()->getSkillType(), SkillType_None) << "fired";
+    ASSERT_FALSE(game()->getGamePetLayer()->isPropEnded()) << "and on its way";
+    recorder()->levelEnd(RecordLevelData{1, 16, 3, 100, 1, 0, 0, LevelRecordResult_Win});
+    const std::string text = recorder()->getLastRecordText();
+    step(6.f);
+    const std::map<int, int> played = board();
+
+    ScreenRecordData read;
+    ASSERT_TRUE(read.parse(text, nullptr)) << text;
+    ASSERT_EQ(read.steps.size(), 1u) << "the bomb's step";
+    EXPECT_EQ(read.steps[0].getSkillTypeVec(), std::vector<int>{SkillType_Bomb + 1});
+
+    recorder()->setScreenRecordState(ScreenRecordState_Play);
+    ASSERT_TRUE(recorder()->parseScreenRecordData(text));
+    std::srand(11);
+    ASSERT_TRUE(enterLevel(15));
+    ASSERT_TRUE(stepUntil([] { return recorder()->isPlayEnded(); }, 20.f)) << "the bomb's step played";
+    step(6.f);
+    EXPECT_EQ(board(), played);
 }
 
 // A replayed release comes where the player's touch came, before the frame's

@@ -1,0 +1,57 @@
+// The built-in player never leaves a booster on the shooter: one given at the
+// level's start, or one taken from the bar whose first release the shooter
+// refuses (a bank shot, which a bomb does not take), is fired along an aim the
+// booster takes; an owned one that no aim fires goes back through the cancel.
+#include <gtest/gtest.h>
+
+#include "app/headless/LevelPlayer.h"
+#include "components/SkillsModule/PetsLayer.h"
+#include "components/SkillsModule/SkillsBarUI.h"
+#include "components/SkillsModule/SkillsModule.h"
+#include "core/gamedata/ItemModule.h"
+#include "levelplay/LevelFlowFixture.h"
+
+namespace {
+
+class HeldBoosterTest : public LevelFlowFixture {
+protected:
+    void SetUp() override {
+        LevelFlowFixture::SetUp();
+        const std::vector<std::string> rows{" B B R R Y Y B B R R", "R R Y Y B B B R R Y Y",
+                                            " Y Y B B R R Y Y B B", "B B R R Y Y B B R R Y"};
+        useLevels(std::vector<DrawnLevel>(20, DrawnLevel{LevelGameMode_NoBuddy, 20, rows}));
+        launch();
+    }
+    void enter(int level) {
+        ASSERT_TRUE(enterLevel(level)) << "opening stopped at " << flow()->getTipsStep();
+        ASSERT_TRUE(stepUntil([] { return shooter() && shooter()->isShooterReady(); }, 5.f));
+    }
+    static PetsLayer* pets() { return game()->getGamePetLayer(); }
+    // Whether a strike has begun: the holder let go of its booster, not by a cancel.
+    static bool struck() { return pets()->getSkillType() == SkillType_None && !pets()->isPropEnded(); }
+};
+
+TEST_F(HeldBoosterTest, ABombGivenAtTheLevelsStartIsFired) {
+    SkillsModule::getInstance()->setSkillTypeFromLevelStart(SkillType_Bomb);
+    enter(15);
+    ASSERT_EQ(LevelPlayer::heldBooster(), SkillType_Bomb) << "on the shooter as play starts";
+    LevelPlayer player(3);
+    EXPECT_TRUE(player.settleHeldBooster(shooter(), &frame));
+    EXPECT_TRUE(struck());
+}
+
+TEST_F(HeldBoosterTest, ABombWhoseFirstReleaseIsRefusedIsFiredElsewhere) {
+    ItemModule::getInstance()->exchangeItems(0, ItemProp_Bomb, 1);
+    enter(15);
+    const engine::Vec2 from = shooter()->getShooterUI()->getShootBubbleWorldPos();
+    LevelPlayer::BoosterAim aim;
+    aim.type = SkillType_Bomb;
+    // Far to the side: the line banks off the wall, and a bomb takes no bank.
+    aim.point = from + engine::Vec2(-300.f, 60.f);
+    LevelPlayer player(3);
+    EXPECT_TRUE(player.useBooster(aim, &frame));
+    EXPECT_TRUE(struck());
+    EXPECT_EQ(LevelPlayer::heldBooster(), SkillType_None);
+}
+
+}  // namespace
