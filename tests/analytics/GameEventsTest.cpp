@@ -4,7 +4,9 @@
 #include <functional>
 
 #include "AnalyticsTestSupport.h"
+#include "QuorvidAd/AdUtils.h"
 #include "QuorvidFile.h"
+#include "QuorvidSdk.h"
 #include "analytics/ZuvGoogleAnalytics.h"
 
 using zuvAnalytics::ZuvGoogleAnalytics;
@@ -85,6 +87,25 @@ TEST_F(GameEventsTest, SessionTimeCountsWholeSecondsFromTheLastResumeOrPause) {
     engine::Clock::getInstance().advanceWallTime(1.2);
     builder->onAppPause();
     EXPECT_EQ(ownFields(lastText()), R"({"session_time":1})");
+}
+
+TEST_F(GameEventsTest, TheSdkReportsTheAppsTripsAwayUnlessAFullScreenAdTookIt) {
+    QuorvidSdk* sdk = QuorvidSdk::getInstance();
+    sdk->onAppEnterForeground();
+    EXPECT_TRUE(sent().empty()) << "no resume without a trip away";
+    engine::Clock::getInstance().advanceWallTime(3.0);
+    sdk->onAppEnterBackground();
+    sdk->onAppEnterForeground();
+    ASSERT_EQ(sent().size(), 2u);
+    EXPECT_EQ(sent()[0].type, 10);
+    EXPECT_EQ(ownFields(sent()[0].text), R"({"session_time":3})");
+    EXPECT_EQ(sent()[1].type, 9);
+
+    ad::AdUtils::setAdShowing(true);
+    sdk->onAppEnterBackground();
+    sdk->onAppEnterForeground();
+    ad::AdUtils::setAdShowing(false);
+    EXPECT_EQ(sent().size(), 2u);
 }
 
 TEST_F(GameEventsTest, ChangeEventsGoOutOncePerChangeAcrossRestarts) {
