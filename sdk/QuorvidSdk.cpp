@@ -1,8 +1,10 @@
 #include "QuorvidSdk.h"
 
+#include "QuorvidAd/AdUtils.h"
 #include "QuorvidPlatform.h"
 #include "SingletonRegistry.h"
 #include "Tool/QuorvidTool.h"
+#include "analytics/ZuvGoogleAnalytics.h"
 
 namespace {
 std::unique_ptr<QuorvidSdk>& instanceSlot() {
@@ -40,8 +42,18 @@ void QuorvidSdk::init(QuorvidDelegate* delegate, int levelType, int group) {
     _levelType = levelType;
     _group = group;
     _inited = true;
+    zuvAnalytics::ZuvGoogleAnalytics::getInstance();
 }
 
-void QuorvidSdk::onAppEnterBackground() {}
+// The session events, while no full-screen ad holds the screen: its own trips
+// away are not the player's.
+void QuorvidSdk::onAppEnterBackground() {
+    _wentToBackground = true;
+    if (!ad::AdUtils::getAdShowing()) zuvAnalytics::ZuvGoogleAnalytics::getInstance()->onAppPause();
+}
 
-void QuorvidSdk::onAppEnterForeground() {}
+void QuorvidSdk::onAppEnterForeground() {
+    const bool wasAway = _wentToBackground;
+    _wentToBackground = false;
+    if (wasAway && !ad::AdUtils::getAdShowing()) zuvAnalytics::ZuvGoogleAnalytics::getInstance()->onAppResume();
+}

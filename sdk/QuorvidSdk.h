@@ -21,6 +21,7 @@ public:
     int getLevelType() const { return _levelType; }
     int getGroup() const { return _group; }
 
+    // The analytics pause and resume events of a foreground session.
     void onAppEnterBackground();
     void onAppEnterForeground();
 
@@ -29,4 +30,5 @@ private:
     bool _inited = false;
     int _levelType = 0;
     int _group = 0;
+    bool _wentToBackground = false;
 };

@@ -73,6 +73,13 @@ void scriptJavaSide(const AppRunOptions& options, const std::string& writable) {
     if (options.noNetwork) java.setAnswer(kNativeUtilsClass, "IsNetwork", platform::JavaValue(false));
     // The installed app's version text, which the level-update check sends its ranges against.
     java.setAnswer(kNativeUtilsClass, "getVersionName", platform::JavaValue(std::string(kSampleAppVersion)));
+    // The analytics service takes each event record; the run's log shows them.
+    java.addMethod(kPlatformClass, "SetGoogleAnalyticsUserID");
+    java.setHandler(kPlatformClass, "SendGoogleAnalyticsEventLog", [](const platform::JavaCall& call) {
+        if (call.args.size() == 2 && call.args[1].type() == platform::JavaType::String)
+            engine::log("analytics event %d: %s", call.args[0].asInt(), call.args[1].asString().c_str());
+        return platform::JavaValue();
+    });
     // The ad layer holds a loaded video for the booster offer before a level, and for no other page.
     java.setHandler(MAdUtils::kAdClass, "isReady", [](const platform::JavaCall& call) {
         const bool offer = !call.args.empty() && call.args[0].type() == platform::JavaType::String &&

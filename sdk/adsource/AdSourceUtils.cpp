@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "SingletonRegistry.h"
+#include "sdk/adsource/AdSourceData.h"
 
 namespace adsource {
 
@@ -16,19 +17,36 @@ std::unique_ptr<AdSourceUtils>& instanceSlot() {
 AdSourceUtils* AdSourceUtils::getInstance() {
     auto& slot = instanceSlot();
     if (!slot) {
-        slot = std::make_unique<AdSourceUtils>();
+        slot.reset(new AdSourceUtils());
         REGISTER_SINGLETON_RESET(AdSourceUtils);
+        slot->init();
     }
     return slot.get();
 }
 
-void AdSourceUtils::resetForTest() {
-    instanceSlot().reset();
+void AdSourceUtils::resetForTest() { instanceSlot().reset(); }
+
+AdSourceUtils::~AdSourceUtils() { engine::safeRelease(_currentSource); }
+
+void AdSourceUtils::init() {
+    _currentSource = AdSourceData::getInstance()->getMaxPrioritySource();
+    _currentSource->retain();
+    _logsResendPending = false;
+    _googleS2SAnswerCount = 0;
 }
 
-void AdSourceUtils::setCurrentChannel(const std::string& channel, const std::string& subChannel) {
-    _channel = channel;
-    _subChannel = subChannel;
+bool AdSourceUtils::_isNeedUpdateSource(const AdSource* candidate, const AdSource* current) {
+    if (current->fromType == ADSOURCE_FROM_NONE) return true;
+    return candidate->getPriority() > current->getPriority();
+}
+
+bool AdSourceUtils::_updateMaxPrioritySource(AdSource* candidate) {
+    if (!candidate || !_isNeedUpdateSource(candidate, _currentSource)) return false;
+    candidate->retain();
+    _currentSource->release();
+    _currentSource = candidate;
+    AdSourceData::getInstance()->saveMaxPrioritySource(candidate);
+    return true;
 }
 
 }  // namespace adsource

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "SingletonRegistry.h"
+#include "analytics/ZuvGoogleAnalytics.h"
 #include "engine/base/Log.h"
 #include "sdk/Tool/QuorvidTool.h"
 
@@ -28,7 +29,9 @@ void QuorvidLevelStatistics::resetForTest() {
 
 void QuorvidLevelStatistics::statistics_levelStart(int group, int level) {
     engine::log("level statistics: start group %d level %d", group, level);
-    if (level >= 0) _enterLevelTimeSec = QuorvidTool::getCurTimeSec();
+    if (level < 0) return;
+    _enterLevelTimeSec = QuorvidTool::getCurTimeSec();
+    zuvAnalytics::ZuvGoogleAnalytics::getInstance()->onLevelStart(level);
 }
 
 void QuorvidLevelStatistics::statistics_levelFail(int group, int level, int currentSkill, int totalSkill,

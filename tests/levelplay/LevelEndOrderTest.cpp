@@ -23,7 +23,8 @@ Trace report(const Trace& own) {
     for (const char* name :
          {"report/InvalidStepStatistics::sendToServer", "report/ElementStatistics::sendToServer",
           "report/UserOperationStatistics::sendToServer", "report/UserProfileStatistics::statistics",
-          "report/MentalflowStatistics::statistics", "report/GTUserCustomIntDicMgr::saveData"})
+          "report/MentalflowStatistics::statistics", "report/GTUserCustomIntDicMgr::saveData",
+          "report/ZuvGoogleAnalytics::onLevelEnd"})
         rows.push_back(name);
     return rows;
 }
