@@ -1,5 +1,6 @@
 #include "QuorvidSdk.h"
 
+#include "QuorvidAd/layer/AdNativeCallbacks.h"
 #include "QuorvidPlatform.h"
 #include "SingletonRegistry.h"
 #include "Tool/QuorvidTool.h"
@@ -18,6 +19,7 @@ QuorvidSdk* QuorvidSdk::getInstance() {
         REGISTER_SINGLETON_RESET(QuorvidSdk);
         // The Java class may call in from now on.
         QuorvidPlatform::registerNatives();
+        ad::AdNativeCallbacks::registerNatives();
     }
     return slot.get();
 }

@@ -26,6 +26,7 @@ AdUtils* AdUtils::shared() {
 void AdUtils::resetForTest() {
     instanceSlot().reset();
     s_adShowing = false;
+    s_appOpenAdsShowing = false;
 }
 
 void AdUtils::onResume() {
