@@ -1,6 +1,8 @@
 #include "QuorvidSdk.h"
 
+#include "QuorvidAd/AdUtils.h"
 #include "QuorvidAd/layer/AdNativeCallbacks.h"
+#include "QuorvidAd/layer/AdTimeCountUtils.h"
 #include "QuorvidPlatform.h"
 #include "SingletonRegistry.h"
 #include "Tool/QuorvidTool.h"
@@ -38,12 +40,18 @@ bool QuorvidSdk::isLogMode() {
 }
 
 void QuorvidSdk::init(QuorvidDelegate* delegate, int levelType, int group) {
+    ad::AdTimeCountUtils::getInstance()->setInGameTimeStart();
     _delegate = delegate;
     _levelType = levelType;
     _group = group;
     _inited = true;
+    ad::AdUtils::shared()->init();
 }
 
-void QuorvidSdk::onAppEnterBackground() {}
+void QuorvidSdk::onAppEnterBackground() {
+    ad::AdTimeCountUtils::getInstance()->onAppPause();
+}
 
-void QuorvidSdk::onAppEnterForeground() {}
+void QuorvidSdk::onAppEnterForeground() {
+    ad::AdTimeCountUtils::getInstance()->onAppResume();
+}

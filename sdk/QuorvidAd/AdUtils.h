@@ -13,6 +13,9 @@ public:
     static AdUtils* shared();
     static void resetForTest();
 
+    // The ad manager's start, run once by the SDK start: the launch is recorded.
+    void init();
+
     AdUtilsBanner* getBanner() { return &_banner; }
 
     void setOnResumePage(std::string page) { _onResumePage = std::move(page); }

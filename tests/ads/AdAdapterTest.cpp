@@ -123,6 +123,7 @@ TEST_F(AdAdapterTest, AFacebookUnitRestsSixtySecondsAfterAFailure) {
         {ad::AdType_Video_Facebook_Bid, "fb-bid-60", 60, false},
         {ad::AdType_Interstitial_Facebook, "fb-61", 61, true},
         {ad::AdType_Interstitial_Admob, "admob-0", 0, true},
+        {ad::AdType_Interstitial_Facebook, "fb-clock-back", -3600, true},
     };
     for (const Case& c : cases) {
         engine::Clock::getInstance().setUnixTimeForTest(kStartClock);

@@ -1,6 +1,7 @@
 // The ad time counters: foreground seconds across launches, level lengths in
 // those seconds and the bidding banner's time on screen.
 #include "AdTestSupport.h"
+#include "QuorvidAd/layer/AdGlobalData.h"
 #include "QuorvidAd/layer/AdTimeCountUtils.h"
 #include "QuorvidAd/layer/AdUnitReports.h"
 #include "engine/base/UserDefault.h"
@@ -84,6 +85,18 @@ TEST_F(AdTimeCountTest, TheBiddingBannersTimeOnScreen) {
     EXPECT_EQ(counts()->getFacebookShowTime(), 42);
     counts()->setFacebookShowTime(false);
     EXPECT_EQ(counts()->getFacebookShowTime(), ad::AdTimeCountUtils::kNoFacebookBanner);
+}
+
+TEST_F(AdTimeCountTest, TheSdkStartAndItsLifecycleHooksDriveTheForegroundCount) {
+    QuorvidSdk::getInstance()->init(nullptr, 1, 1);
+    EXPECT_EQ(ad::AdGlobalData::getInstance()->getLaunchSec(), static_cast<int>(kStartClock));
+    clockOn(40);
+    QuorvidSdk::getInstance()->onAppEnterBackground();
+    clockOn(1000);
+    QuorvidSdk::getInstance()->onAppEnterForeground();
+    clockOn(2);
+    EXPECT_EQ(counts()->getInGameTimeTotal(), 40);
+    EXPECT_EQ(counts()->getInGameTimeTotalNow(), 42);
 }
 
 }  // namespace

@@ -84,7 +84,9 @@ bool AdAdapter::isCanLoad() {
         QuorvidTool::AdLog("AdAdapter::smaato banner isCanLoad:true");
     }
     if (!isAdTypeFacebookAd(_adType)) return true;
-    return int64_t{adClockSecond()} - _lastFailSec > kFacebookCoolDownSec;
+    const int64_t sinceFailure = int64_t{adClockSecond()} - _lastFailSec;
+    // A clock set back behind the failure ends the rest rather than stretching it.
+    return sinceFailure > kFacebookCoolDownSec || sinceFailure < 0;
 }
 
 bool AdAdapter::isReady() {

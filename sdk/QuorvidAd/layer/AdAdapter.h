@@ -43,7 +43,7 @@ public:
     virtual bool init(AdType type, std::string adapterKey, std::string adKey);
 
     // False for a Smaato banner without a country or a positive eCPM, and for
-    // a Facebook unit within 60 seconds of its last failure.
+    // a Facebook unit within 60 seconds of its last failure (a clock set back behind it ends the rest).
     virtual bool isCanLoad();
     virtual bool isCanShow() { return true; }
     // Loaded and not yet 60 minutes old; finding it older makes it Expired.
