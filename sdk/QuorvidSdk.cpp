@@ -1,6 +1,8 @@
 #include "QuorvidSdk.h"
 
 #include "QuorvidAd/AdUtils.h"
+#include "QuorvidAd/layer/AdNativeCallbacks.h"
+#include "QuorvidAd/layer/AdTimeCountUtils.h"
 #include "QuorvidPlatform.h"
 #include "SingletonRegistry.h"
 #include "Tool/QuorvidTool.h"
@@ -20,6 +22,7 @@ QuorvidSdk* QuorvidSdk::getInstance() {
         REGISTER_SINGLETON_RESET(QuorvidSdk);
         // The Java class may call in from now on.
         QuorvidPlatform::registerNatives();
+        ad::AdNativeCallbacks::registerNatives();
     }
     return slot.get();
 }
@@ -38,22 +41,26 @@ bool QuorvidSdk::isLogMode() {
 }
 
 void QuorvidSdk::init(QuorvidDelegate* delegate, int levelType, int group) {
+    ad::AdTimeCountUtils::getInstance()->setInGameTimeStart();
     _delegate = delegate;
     _levelType = levelType;
     _group = group;
     _inited = true;
     zuvAnalytics::ZuvGoogleAnalytics::getInstance();
+    ad::AdUtils::shared()->init();
 }
 
 // The session events, while no full-screen ad holds the screen: its own trips
 // away are not the player's.
 void QuorvidSdk::onAppEnterBackground() {
     _wentToBackground = true;
+    ad::AdTimeCountUtils::getInstance()->onAppPause();
     if (!ad::AdUtils::getAdShowing()) zuvAnalytics::ZuvGoogleAnalytics::getInstance()->onAppPause();
 }
 
 void QuorvidSdk::onAppEnterForeground() {
     const bool wasAway = _wentToBackground;
     _wentToBackground = false;
+    ad::AdTimeCountUtils::getInstance()->onAppResume();
     if (wasAway && !ad::AdUtils::getAdShowing()) zuvAnalytics::ZuvGoogleAnalytics::getInstance()->onAppResume();
 }

@@ -1,5 +1,6 @@
 #include "QuorvidAd/AdUtils.h"
 
+#include "QuorvidAd/layer/AdGlobalData.h"
 #include "SingletonRegistry.h"
 
 namespace ad {
@@ -26,6 +27,11 @@ AdUtils* AdUtils::shared() {
 void AdUtils::resetForTest() {
     instanceSlot().reset();
     s_adShowing = false;
+    s_appOpenAdsShowing = false;
+}
+
+void AdUtils::init() {
+    AdGlobalData::getInstance()->onGameLaunch();
 }
 
 void AdUtils::onResume() {

@@ -11,6 +11,10 @@
 
 #include "AppSingletons.h"
 #include "GameBridge.h"
+#include "QuorvidAd/layer/AdAdapterBanner.h"
+#include "QuorvidAd/layer/AdAdapterFactory.h"
+#include "QuorvidAd/layer/AdBidderFactory.h"
+#include "QuorvidSdk.h"
 #include "QuorvidPlatform.h"
 #include "components/Shop/ShopModule.h"
 #include "core/gamedata/ItemModule.h"
@@ -313,3 +317,53 @@ TEST_F(JavaSideTest, ARealMoneyPurchaseGoesToTheStoreAndIsGrantedOnceOnItsAnswer
 }
 
 }  // namespace
+
+TEST_F(JavaSideTest, AdUnitsCallTheJavaAdLayerByTheirSignaturesAndItsNativesReachThem) {
+    QuorvidSdk::getInstance();  // registers the ad natives, as the launch does
+    ad::AdAdapterFactory::resetForTest();
+    ad::AdBidderFactory::resetForTest();
+    auto* banner = static_cast<ad::AdAdapterBanner*>(
+        ad::AdAdapterFactory::getInstance()->getOrCreateAdapter(ad::AdType_Banner_Admob, "B-Admob", "B-Admob"));
+    ad::AdBidder* bidder =
+        ad::AdBidderFactory::getInstance()->getOrCreateAdapter(ad::AdShowType_Interstitial, "facebook", "I-FbBid");
+    banner->preload();
+    banner->showBanner(nullptr);
+    banner->visibleShow();
+    banner->visibleHide();
+    banner->nativeAdShow();
+    banner->nativeAdClicked();
+    banner->nativeAdClosed();
+    banner->nativeAdChoiceClicked();
+    bidder->requestPrice(nullptr);
+    EXPECT_EQ(recordedCalls(),
+              "init(\"B-Admob\", \"B-Admob\", 400)\n"
+              "init(\"I-FbBid\", \"I-FbBid\", 109)\n"
+              "preload(\"B-Admob\")\n"
+              "show(\"B-Admob\")\n"
+              "showBanner(\"B-Admob\")\n"
+              "hideBanner(\"B-Admob\")\n"
+              "nativeAdShow(\"B-Admob\")\n"
+              "nativeAdClicked(\"B-Admob\")\n"
+              "nativeAdClosed(\"B-Admob\")\n"
+              "nativeAdChoiceClicked(\"B-Admob\")\n"
+              "bidQueryPrice(\"I-FbBid\")");
+
+    jstring key = env()->NewStringUTF("B-Admob");
+    callHarness("adLoaded", "(Ljava/lang/String;)V", key);
+    stepFrame();
+    EXPECT_EQ(banner->getLoadState(), ad::AdLoadState_Loaded);
+    jstring error = env()->NewStringUTF("no fill");
+    callHarness("adLoadError", "(Ljava/lang/String;ZLjava/lang/String;)V", key, JNI_TRUE, error);
+    stepFrame();
+    EXPECT_EQ(banner->getBannerState(), ad::AdBannerState_Failed);
+    jstring bidKey = env()->NewStringUTF("I-FbBid");
+    callHarness("priceReady", "(Ljava/lang/String;F)V", bidKey, static_cast<jdouble>(1.5f));
+    stepFrame();
+    EXPECT_EQ(bidder->bidState, ad::AdBidState_PriceReady);
+    EXPECT_FLOAT_EQ(bidder->price, 1.5f);
+    env()->DeleteLocalRef(key);
+    env()->DeleteLocalRef(error);
+    env()->DeleteLocalRef(bidKey);
+    ad::AdBidderFactory::resetForTest();
+    ad::AdAdapterFactory::resetForTest();
+}

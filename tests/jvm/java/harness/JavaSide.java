@@ -33,4 +33,17 @@ public final class JavaSide {
         thread.start();
         thread.join();
     }
+
+    // The ad helper's answers about one unit, as the Java ad layer sends them.
+    public static void adLoaded(String key) {
+        com.facebook.appevents.a.AdJniHelper.nativeOnAdLoaded(key);
+    }
+
+    public static void adLoadError(String key, boolean flag, String error) {
+        com.facebook.appevents.a.AdJniHelper.nativeOnAdLoadError(key, flag, error);
+    }
+
+    public static void priceReady(String key, float price) {
+        com.facebook.appevents.a.AdJniHelper.nativeCallbackOnPriceReady(key, price);
+    }
 }

@@ -1,0 +1,38 @@
+#pragma once
+// Where the ad units report and what they ask of the ad-value services: the
+// ad-value log, the eCPM service, the click analytics and the ad statistics
+// each set their entries when they start. An entry not set does nothing, and
+// a question not set answers empty or 0 (so a Smaato banner neither loads
+// nor counts as ready until the eCPM service answers). Engine thread only.
+#include <functional>
+#include <string>
+
+#include "QuorvidAd/layer/AdTypes.h"
+
+namespace ad {
+
+struct AdUnitReports {
+    static AdUnitReports& get();
+    static void resetForTest();
+
+    // Ad-value log.
+    std::function<void(const std::string& adKey)> onAdLoadSuccessed;
+    std::function<void(const std::string& adKey, bool flag, const std::string& error)> onAdLoadFailed;
+    std::function<void(const std::string& adKey)> onAdShow;
+    std::function<void(const std::string& adKey)> onAdClicked;
+    // eCPM service: the player's country, a key's eCPM, and the valuing of an ad shown.
+    std::function<std::string()> country;
+    std::function<float(const std::string& adKey)> ecpmForAdKey;
+    std::function<void(const std::string& adapterKey, AdType type, const std::string& name)>
+        hasDisplayPlacement;
+    // Analytics.
+    std::function<void(const std::string& adKey)> analyticsAdClicked;
+    std::function<void(int levelStartInGame, int elapsed)> onFacebookBannerBid;
+    // Ad statistics.
+    std::function<void()> sendAdVipUser;
+
+    std::string getCountry() const { return country ? country() : std::string(); }
+    float getEcpmForAdKey(const std::string& adKey) const { return ecpmForAdKey ? ecpmForAdKey(adKey) : 0.f; }
+};
+
+}  // namespace ad
