@@ -873,8 +873,16 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)(), bool ente
     // taken by the board leave the count alone).
     engine::EventListenerCustom* onShot =
         events->addCustomEventListener(CustomEvents::kShoot, [&](engine::EventCustom*) { ++outcome.shots; });
-    auto ended = [flow, model] {
-        return model->getGameResult() != GameResult_None || flow->getGameStatus() == GameStatus_Over;
+    // A replayed record left through the pause menu ends when its steps have played.
+    auto menuExit = [player] {
+        ScreenRecordController* recorder = ScreenRecordController::getInstance();
+        const int end = recorder->getLevelState();
+        const bool byMenu = end == LevelRecordResult_Quit || end == LevelRecordResult_Restart;
+        return !player && byMenu && recorder->isPlayEnded() ? end : 0;
+    };
+    auto ended = [flow, model, menuExit] {
+        return model->getGameResult() != GameResult_None || flow->getGameStatus() == GameStatus_Over ||
+               menuExit() != 0;
     };
     int buddies = 0;
     for (const auto& [index, seen] : seeBoard()) buddies += seen.type == BubType_Buddy;
@@ -930,6 +938,7 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)(), bool ente
     }
     until(frame, ended, 30 * kSecond);
     outcome.finished = ended();
+    outcome.menuExit = menuExit();
     // Let the end play out (a win's presentation up to its bonus, the panels)
     // before reading the result.
     if (model->isGameWin())

@@ -85,6 +85,9 @@ struct LevelOutcome {
     bool entered = false;
     bool finished = false;  // false: stuck past the time limit
     bool won = false;
+    // A replay whose record was ended through the pause menu: its end type
+    // (LevelRecordResult_Quit or _Restart) once the record's steps have played; else 0.
+    int menuExit = 0;
     // The stars and score the level saved (a won level), else the end's.
     int stars = 0;
     int score = 0;

@@ -175,9 +175,11 @@ void printOutcome(int level, int mode, const LevelOutcome& o) {
         "level %d (%s): %s, stars %d, score %d%s, shots %d, popped %d, dropped %d, buddies collected %d, "
         "left %d%s%s\n",
         level + 1, levelModeName(mode),
-        !o.finished ? "stuck"
-        : o.won     ? "won"
-                    : "failed",
+        o.menuExit == LevelRecordResult_Quit      ? "left for the map"
+        : o.menuExit == LevelRecordResult_Restart ? "restarted"
+        : !o.finished                             ? "stuck"
+        : o.won                                   ? "won"
+                                                  : "failed",
         o.stars, o.score, finalScore.c_str(), o.shots, o.popped, o.dropped, o.buddiesCollected, o.buddiesLeft,
         nameList("boosters", o.boosters).c_str(), nameList("attachments", o.attachments).c_str());
     std::fflush(stdout);

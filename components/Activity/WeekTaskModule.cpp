@@ -1,8 +1,23 @@
 #include "components/Activity/WeekTaskModule.h"
 
+#include <algorithm>
+
+#include "CoreFunc.h"
+#include "LoadTimeDefaults.h"
+#include "components/Activity/WeekTaskDay5UI.h"
+#include "components/Activity/WeekTaskUI.h"
+#include "components/Shop/AddGoldUI.h"
+#include "core/gamedata/ItemModule.h"
+#include "core/gamedata/MPlayerData.h"
 #include "core/kvGameCenterController/LevelEndTable.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
 
 namespace {
+
+TimeModule* timeModule() { return TimeModule::getInstance(); }
 
 void onLevelFailed(LevelEnd& end) {
     WeekTaskModule::getInstance()->onLevelFailed(end.level);
@@ -12,3 +27,190 @@ const bool kLevelEnd =
     LevelEndTable::add({{LevelEndEvent::Failed, "WeekTaskModule::onLevelFailed", &onLevelFailed}});
 
 }  // namespace
+
+WeekTaskModule::WeekTaskModule() {
+    if (!CoreFunc::protobufLoad(kSaveFileName, _data)) {
+        initData(_data);
+        saveData();
+    } else if (_data.tasktype() != kKindLevelsInARow) {
+        _data.set_showncount(_data.completedcount());
+    } else if (_data.taskstate() != WeekTaskState_Done) {
+        // A Friday streak does not survive a restart before it is done.
+        _data.set_taskstate(WeekTaskState_New);
+        if (MPlayerData::getInstance()->isExitAtLevelExp()) _data.set_showncount(0);
+        _data.set_completedcount(0);
+        _data.set_rewardtaken(false);
+    }
+    _timeListener = engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+        TimeModule::kStatusChangedEvent, [this](engine::EventCustom*) {
+            if (timeModule()->isServerTimeOK()) refresh();
+        });
+    refresh();
+}
+
+WeekTaskModule::~WeekTaskModule() {
+    if (engine::Director* director = engine::Director::getInstanceIfCreated())
+        director->getEventDispatcher()->removeEventListener(_timeListener);
+}
+
+void WeekTaskModule::initData(ProtoCommon::WeekTaskData& data) {
+    data.set_taskstate(WeekTaskState_New);
+    data.set_completedcount(0);
+    data.set_showncount(0);
+    data.set_rewardtaken(false);
+    data.set_taskendtime(0);
+    data.set_tasktype(1);
+}
+
+void WeekTaskModule::newTask(int64_t now, const TimeModule::Date& date) {
+    initData(_data);
+    _data.set_tasktype(date.weekday);
+    _data.set_taskendtime(now - date.hour * 3600 - date.minute * 60 - date.second + 86400);
+    _data.set_weektaskshown(false);
+}
+
+void WeekTaskModule::saveData() const { CoreFunc::protobufSave(kSaveFileName, _data); }
+
+void WeekTaskModule::refresh() {
+    if (!timeModule()->isServerTimeOK()) return;
+    TimeModule::Date date;
+    const int64_t now = timeModule()->getServerTime(&date);
+    if (now < _data.taskendtime() && _data.tasktype() == date.weekday) {
+        if (_data.taskstate() != WeekTaskState_New) return;
+        _data.set_taskstate(WeekTaskState_Active);
+        saveData();
+        return;
+    }
+    newTask(now, date);
+    _data.set_taskstate(WeekTaskState_Active);
+    saveData();
+}
+
+bool WeekTaskModule::isUnlock() {
+    timeModule()->isServerTimeOK();
+    return false;
+}
+
+int WeekTaskModule::getSucessedCount(int weekday) {
+    static const int kTargets[] = {6, 3, 5, 10, 4};
+    return weekday >= 1 && weekday <= 5 ? kTargets[weekday - 1] : 0;
+}
+
+void WeekTaskModule::addOne() {
+    const int target = getSucessedCount(_data.tasktype());
+    _data.set_showncount(_data.completedcount());
+    _data.set_completedcount(std::min(_data.completedcount() + 1, target));
+    if (_data.completedcount() >= target) _data.set_taskstate(WeekTaskState_Done);
+    saveData();
+}
+
+void WeekTaskModule::onLevelSuccessed(int, int second, int third) {
+    if (!timeModule()->isServerTimeOK() || !isUnlock()) return;
+    TimeModule::Date date;
+    timeModule()->getServerTime(&date);
+    if (date.weekday == 0 || date.weekday == 6) return;
+    refresh();
+    if (_data.taskstate() == WeekTaskState_Done) return;
+    switch (_data.tasktype()) {
+        case 1:
+            if (third > 2 && third > second) addOne();
+            break;
+        case 2:
+            if (second <= 3 && third == 4) addOne();
+            break;
+        case 3:
+            if (second == -1 && MPlayerData::getInstance()->getLastLevelPlayTimes() == 1) addOne();
+            break;
+        case 4:
+            if (second == -1) addOne();
+            break;
+        case kKindLevelsInARow:
+            if (second != -1) break;
+            ++_streak;
+            _data.set_completedcount(std::min(_streak, getSucessedCount(kKindLevelsInARow)));
+            if (_streak >= getSucessedCount(kKindLevelsInARow)) _data.set_taskstate(WeekTaskState_Done);
+            saveData();
+            break;
+        default:
+            break;
+    }
+}
+
+void WeekTaskModule::breakFridayStreak(int level) {
+    if (level != MPlayerData::getInstance()->getLastLevel()) return;
+    _streak = 0;
+    if (_data.taskstate() == WeekTaskState_Done || _data.tasktype() != kKindLevelsInARow) return;
+    _data.set_showncount(0);
+    _data.set_completedcount(0);
+    saveData();
+}
+
+void WeekTaskModule::onLevelFailed(int level) {
+    _failedLevels.push_back(level);
+    breakFridayStreak(level);
+}
+
+void WeekTaskModule::onLevelBackHome(int level) { breakFridayStreak(level); }
+
+bool WeekTaskModule::getReward() {
+    const int state = _data.taskstate();
+    TimeModule::Date date;
+    timeModule()->getServerTime(&date);
+    if (_data.rewardtaken()) return false;
+    if (date.weekday != _data.tasktype() || date.weekday == 0 || date.weekday == 6 ||
+        state != WeekTaskState_Done)
+        return false;
+    const auto& placements = WeekTaskModuleDefaults::weekdayPlacements();
+    auto row = placements.find(date.weekday);
+    if (row == placements.end()) {
+        engine::log("weekly task: no reward placement for weekday %d", date.weekday);
+        return false;
+    }
+    _data.set_rewardtaken(true);
+    saveData();
+    ItemModule::getInstance()->exchangeItems(static_cast<IAPPlacement>(row->second), ItemProp_Gold, kRewardCoins,
+                                             nullptr, false, 0.f, -1);
+    AddGoldUI::show(kRewardCoins, AddGoldUI::windowCentre(), nullptr);
+    return true;
+}
+
+void WeekTaskModule::syncCompleteCount() {
+    _data.set_showncount(_data.completedcount());
+    saveData();
+}
+
+float WeekTaskModule::getTaskProgress() const {
+    TimeModule::Date date;
+    timeModule()->getServerTime(&date);
+    const int target = getSucessedCount(date.weekday);
+    if (target <= 0) return 0.f;
+    return static_cast<float>(_data.completedcount()) / static_cast<float>(target);
+}
+
+void WeekTaskModule::setWeekTaskShown(bool shown) {
+    _data.set_weektaskshown(shown);
+    saveData();
+}
+
+void WeekTaskModule::wipe() {
+    _data.set_taskstate(WeekTaskState_New);
+    _data.set_completedcount(0);
+    _data.set_showncount(0);
+    _data.set_rewardtaken(false);
+    _data.set_weektaskshown(false);
+    saveData();
+}
+
+bool WeekTaskModule::showTaskUI(const std::function<void()>& callback) {
+    if (_data.tasktype() == kKindLevelsInARow)
+        WeekTaskDay5UI::popup(callback);
+    else
+        WeekTaskUI::popup(callback);
+    return true;
+}
+
+void WeekTaskModule::setCurrentTask(const WeekTaskRecord& task) {
+    _data.set_completedcount(task.progress);
+    _data.set_tasktype(task.kind);
+    saveData();
+}

@@ -46,9 +46,10 @@ bool onNewestLevel() {
 // The weekday kind (1 to 5) of an unlocked, open weekly task, else 0.
 int openWeekTaskKind() {
     if (!WeekTaskModule::isUnlock()) return 0;
-    const WeekTaskRecord& task = WeekTaskModule::getInstance()->getCurrentTask();
-    const bool open = task.progress >= 0 && task.progress < WeekTaskModule::getSucessedCount(task.kind);
-    return open ? task.kind : 0;
+    const ProtoCommon::WeekTaskData task = WeekTaskModule::getInstance()->getTaskInfo();
+    const bool open = task.completedcount() >= 0 &&
+                      task.completedcount() < WeekTaskModule::getSucessedCount(task.tasktype());
+    return open ? task.tasktype() : 0;
 }
 
 bool rouletteOpen() {
@@ -161,7 +162,7 @@ void MoreStepUITips::refreshAnim(TipsType type) {
             break;
         case 8: {
             if (desc) desc->setString(getDescription(type));
-            const int p = WeekTaskModule::getInstance()->getCurrentTask().progress;
+            const int p = WeekTaskModule::getInstance()->getTaskInfo().completedcount();
             if (auto* bar = getCcbVarByName<engine::ProgressTimer>("progress"))
                 bar->setPercentage(static_cast<float>(p) / WeekTaskModule::getSucessedCount(5) * 100.f);
             for (int i = 1; i <= 4; ++i) {

@@ -1,7 +1,211 @@
 #include "components/Setting/MSettingView.h"
 
+#include <cstdio>
+#include <memory>
+
+#include "CoreFunc.h"
+#include "Sound.h"
+#include "TQSceneMng.h"
+#include "ccb/ModalScreen.h"
 #include "ccb/ScreenLoaderRegistry.h"
+#include "components/Activity/WeekTaskModule.h"
+#include "components/GameUI/MNorGameScene.h"
+#include "components/HomeUI/MLevelVideo.h"
+#include "components/HomeUI/MLevelVideoModule.h"
+#include "components/HomeUI/Map/MapLevelController.h"
+#include "components/ScreenRecord/ScreenRecordController.h"
+#include "components/Setting/SettingModule.h"
+#include "components/Statistics/GTUserCustomIntDicMgr.h"
+#include "core/gamedata/MMapData.h"
+#include "core/gamedata/MPlayerData.h"
+#include "core/kvGameCenterController/GameCenterController.h"
+#include "core/kvGameCenterController/GameModelController.h"
+#include "engine/2d/Label.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerKeyboard.h"
+#include "gtuser2/QuorvidLevelStatistics.h"
+#include "uifile/NodeLoaderLibrary.h"
 
 namespace {
 const bool kScreenLoader = ScreenLoaderRegistry::add<MSettingViewLoader>("MSettingView");
+
+// The record of a level ended through the menu: no stars, no score.
+void recordLevelEnd(int result, int levelType, int number, int currentSkill, int totalSkill) {
+    ScreenRecordController* recorder = ScreenRecordController::getInstance();
+    if (!recorder->isRecord()) return;
+    RecordLevelData data;
+    data.levelType = levelType;
+    data.level = number;
+    data.shots = MPlayerData::getInstance()->getShootBubbleNum();
+    data.currentSkill = currentSkill;
+    data.totalSkill = totalSkill;
+    data.result = result;
+    recorder->levelEnd(data);
+}
 }  // namespace
+
+MSettingView* MSettingView::Layer() {
+    zuvream::NodeLoaderLibrary* library = getQCoreLayerLibrary();
+    if (!library) return nullptr;
+    library->registerNodeLoader("MSettingView", MSettingViewLoader::create());
+    auto* view = dynamic_cast<MSettingView*>(readScreen(library, kFileName, nullptr, kFileName));
+    if (!view) {
+        engine::log("pause menu: its screen %s did not read", kFileName);
+        return nullptr;
+    }
+    view->setContent();
+    return view;
+}
+
+void MSettingView::onNodeLoaded(engine::Node* node, zuvream::NodeLoader* loader) {
+    QCoreLayer::onNodeLoaded(node, loader);
+    ModalScreen::fitPanel(this, "layerWrapper");
+    ModalScreen::swallowEveryTouch(this);
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](engine::EventKeyboard::KeyCode, engine::Event*) { hide(); };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+}
+
+void MSettingView::show(const std::function<void()>& onClose) {
+    refreshState();
+    if (auto* caption = getCcbVarByName<engine::Label>("lbLevel")) {
+        GameModelController* model = GameModelController::getInstance();
+        char text[32];
+        if (model->isChampionPlay())
+            std::snprintf(text, sizeof(text), "League");
+        else
+            std::snprintf(text, sizeof(text), "Level %d", model->getGameLevel() + 1);
+        caption->setString(text);
+        if (auto* second = getCcbVarByName<engine::Label>("lbLevel_1")) second->setString(text);
+    }
+    Sound::shared()->playSoundEffect("window_open.mp3");
+    _onClose = onClose;
+    if (MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene()) {
+        scene->addChild(this, kZOrder);
+        const int level = GameModelController::getInstance()->getGameLevel();
+        playAnim(MMapData::getInstance()->getLevelOfDiffculty(level) == 1 ? "set_game_hardopen" : "set_game_open");
+    }
+}
+
+void MSettingView::hide() {
+    if (_hiding) return;
+    _hiding = true;
+    playAnim(
+        "set_game_close",
+        [this] {
+            std::function<void()> onClose = std::move(_onClose);
+            _onClose = nullptr;
+            if (onClose) onClose();
+        },
+        true);
+}
+
+void MSettingView::refreshState() {
+    SettingModule* settings = SettingModule::getInstance();
+    if (auto* mark = getCcbVarByName<engine::Node>("music_mark")) mark->setVisible(!settings->getMusicEnable());
+    if (auto* mark = getCcbVarByName<engine::Node>("effect_mark")) mark->setVisible(!settings->getEffectEnable());
+    if (auto* mark = getCcbVarByName<engine::Node>("color_mark"))
+        mark->setVisible(!MPlayerData::getInstance()->isColorBlindnessMode());
+}
+
+zuvream::ControlHandler MSettingView::onResolveZUVCCControlSelector(engine::Ref* target, const std::string& name) {
+    if (zuvream::ControlHandler handler = QCoreLayer::onResolveZUVCCControlSelector(target, name)) return handler;
+    if (target != this) return nullptr;
+    using H = zuvream::ControlHandler;
+    if (name == "onResumeClick" || name == "onCloseClick") return static_cast<H>(&MSettingView::onResumeClick);
+    if (name == "onMusicSwitch") return static_cast<H>(&MSettingView::onMusicSwitch);
+    if (name == "onEffectSwitch") return static_cast<H>(&MSettingView::onEffectSwitch);
+    if (name == "onVibrateSwitch") return static_cast<H>(&MSettingView::onVibrateSwitch);
+    if (name == "onColorBindnessSwitch") return static_cast<H>(&MSettingView::onColorBindnessSwitch);
+    if (name == "onQuitClick") return static_cast<H>(&MSettingView::onQuitClick);
+    if (name == "onResetClick") return static_cast<H>(&MSettingView::onResetClick);
+    return nullptr;
+}
+
+void MSettingView::onResumeClick(engine::Ref*, engine::Control::EventType) {
+    CoreFunc::playBtnEfx();
+    hide();
+}
+
+void MSettingView::onMusicSwitch(engine::Ref*, engine::Control::EventType) {
+    CoreFunc::playBtnEfx();
+    SettingModule* settings = SettingModule::getInstance();
+    settings->setMusicEnable(!settings->getMusicEnable());
+    refreshState();
+}
+
+void MSettingView::onEffectSwitch(engine::Ref*, engine::Control::EventType) {
+    CoreFunc::playBtnEfx();
+    SettingModule* settings = SettingModule::getInstance();
+    settings->setEffectEnable(!settings->getEffectEnable());
+    refreshState();
+}
+
+void MSettingView::onVibrateSwitch(engine::Ref*, engine::Control::EventType) {
+    CoreFunc::playBtnEfx();
+    SettingModule* settings = SettingModule::getInstance();
+    settings->setVibrateEnable(!settings->getVibrateEnable());
+    refreshState();
+}
+
+void MSettingView::onColorBindnessSwitch(engine::Ref*, engine::Control::EventType) {
+    CoreFunc::playBtnEfx();
+    MPlayerData* player = MPlayerData::getInstance();
+    const bool on = !player->isColorBlindnessMode();
+    player->setColorBlindnessMode(on);
+    GTUserCustomIntDicMgr::getInstance()->setIsColorBlindOpen(on);
+    refreshState();
+}
+
+void MSettingView::onResetClick(engine::Ref*, engine::Control::EventType) {
+    CoreFunc::playBtnEfx();
+    const int index = GameModelController::getInstance()->getGameLevel();
+    const int number = index + 1;
+    TQSceneMng::getInstance()->startScene(SceneType_LevelMap);
+    WeekTaskModule::getInstance()->onLevelBackHome(index);
+    MPlayerData* player = MPlayerData::getInstance();
+    const int currentSkill = player->getCurSkill();
+    const int totalSkill = player->getTotalSkill();
+    const int levelType = MapLevelController::getInstance()->getGameLevelType();
+    // The record of a level left for the map keeps no current skill.
+    recordLevelEnd(LevelRecordResult_Quit, levelType, number, 0, totalSkill);
+    QuorvidLevelStatistics::getInstance()->statistics_levelQuit(levelType, number, currentSkill, totalSkill, "");
+    GameCenterController::getInstance()->gameOver(GameOverType_Quit);
+}
+
+void MSettingView::onQuitClick(engine::Ref*, engine::Control::EventType) {
+    CoreFunc::playBtnEfx();
+    hide();
+    // Kept alive until the restart steps have run, whichever way they come.
+    retain();
+    const int number = GameModelController::getInstance()->getGameLevel() + 1;
+    if (MLevelVideoModule::getInstance()->isCanShow(number)) {
+        bool ran = false;
+        auto steps = [this, ran]() mutable {
+            if (ran) return;
+            ran = true;
+            restartSteps();
+        };
+        auto shared = std::make_shared<decltype(steps)>(std::move(steps));
+        if (MLevelVideo::popUp([shared] { (*shared)(); }, [shared] { (*shared)(); })) return;
+        (*shared)();
+        return;
+    }
+    restartSteps();
+}
+
+void MSettingView::restartSteps() {
+    const int index = GameModelController::getInstance()->getGameLevel();
+    const int number = index + 1;
+    MPlayerData* player = MPlayerData::getInstance();
+    const int levelType = MapLevelController::getInstance()->getGameLevelType();
+    const int currentSkill = player->getCurSkill();
+    const int totalSkill = player->getTotalSkill();
+    recordLevelEnd(LevelRecordResult_Restart, levelType, number, currentSkill, totalSkill);
+    QuorvidLevelStatistics::getInstance()->statistics_levelReplay(levelType, number, currentSkill, totalSkill, "");
+    GameCenterController* flow = GameCenterController::getInstance();
+    flow->gameOver(GameOverType_Restart);
+    flow->levelRestart(index);
+    release();
+}

@@ -1,56 +1,56 @@
 #pragma once
-// The settings' switches that level play and the shop read.
+// The player's switches: music and sound effects (kept by the sound service,
+// music mirrored under "kMusic"), vibration, notifications, rewarded-video ads
+// and the render-texture switch. The four own flags are read from stored
+// settings once, when the instance is made; after that the flags are what
+// counts and every change is stored at once. Engine thread only.
 #include "SingletonRegistry.h"
 #include "common/support/CustomEvents.h"
 #include "common/support/SingletonSlot.h"
-#include "engine/base/Director.h"
-#include "engine/base/UserDefault.h"
-#include "engine/events/EventDispatcher.h"
 
 class SettingModule {
 public:
-    SettingModule() : _renderTexture(engine::UserDefault::getInstance()->getBoolForKey(kRenderTextureKey, false)) {}
+    SettingModule();
+    virtual ~SettingModule() = default;
     static SettingModule* getInstance() {
         if (!SingletonSlot<SettingModule>::exists()) REGISTER_SINGLETON_RESET(SettingModule);
         return SingletonSlot<SettingModule>::get();
     }
+    // Drops the instance: the next getInstance reads the stored keys again, as a
+    // restart does.
     static void resetForTest() { SingletonSlot<SettingModule>::reset(); }
 
+    static constexpr const char* kKeyMusic = "kMusic";
+    static constexpr const char* kKeyVibrate = "kVibrate";
+    static constexpr const char* kKeyNotification = "kNotification";
     static constexpr const char* kKeyVideoAdEnable = "kVideoAdEnable";
+    static constexpr const char* kKeyRenderTexture = "IS_RT_ENABLED";
     static constexpr const char* kVideoAdSwitchChangedEvent = CustomEvents::kOnVideoAdSwitchChanged;
 
-    // The video-ad switch, on until the player turns it off.
-    bool getVideoAdEnable() const {
-        return engine::UserDefault::getInstance()->getBoolForKey(kKeyVideoAdEnable, true);
-    }
-    // Stores a changed switch and announces it.
-    void setVideoAdEnable(bool on) {
-        if (on == getVideoAdEnable()) return;
-        engine::UserDefault::getInstance()->setBoolForKey(kKeyVideoAdEnable, on);
-        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
-            kVideoAdSwitchChangedEvent);
-    }
+    // Music: the sound service's switch, mirrored under "kMusic". When the two
+    // disagree (a fresh install has no "kMusic") music is switched on.
+    void setMusicEnable(bool on);
+    bool getMusicEnable();
+    // Sound effects: the sound service's switch alone.
+    void setEffectEnable(bool on);
+    bool getEffectEnable() const;
 
-    static constexpr const char* kKeyNotification = "kNotification";
-    // The notification switch (on until turned off), false while the system
-    // does not allow notifications.
-    bool getNotificationEnable() const;
-    void setNotificationEnable(bool on);
-
+    void setVibrateEnable(bool on);
     bool getVibrateEnable() const { return _vibrate; }
-    void setVibrateEnable(bool on) { _vibrate = on; }
-    // The render-texture switch: the game scene captures each frame while it is
-    // on. Read once from "IS_RT_ENABLED" (off when absent), stored on each change.
+    // Changes nothing while the system does not allow notifications, and reads
+    // false then whatever the flag.
+    void setNotificationEnable(bool on);
+    bool getNotificationEnable() const;
+    // A change is stored, told to the analytics counters and announced.
+    void setVideoAdEnable(bool on);
+    bool getVideoAdEnable() const { return _videoAd; }
+    // The render-texture switch: the game scene captures each frame while it is on.
+    void setRTEnabled(bool on);
     bool isRTEnabled() const { return _renderTexture; }
-    void setRTEnabled(bool on) {
-        if (on == _renderTexture) return;
-        _renderTexture = on;
-        engine::UserDefault::getInstance()->setBoolForKey(kRenderTextureKey, on);
-    }
 
 private:
-    static constexpr const char* kRenderTextureKey = "IS_RT_ENABLED";
-
-    bool _vibrate = true;
+    bool _vibrate;
+    bool _notification;
+    bool _videoAd;
     bool _renderTexture;
 };

@@ -73,6 +73,10 @@ void GTUserCustomIntDicMgr::alterClickGameSettingTimes(int n) {
                                                        _data.clickgamesettingtimes());
 }
 
+void GTUserCustomIntDicMgr::setIsColorBlindOpen(bool on) {
+    gtuser2::GTUser::getInstance()->updateCustomIntDic(kColorBlindOpenKey, on ? 1 : 0);
+}
+
 void GTUserCustomIntDicMgr::alterNotificationTipsBtnContinue(int n) {
     if (n == 0) return;
     _data.set_notificationtipsbtncontinue(added(_data.notificationtipsbtncontinue(), n));

@@ -36,6 +36,12 @@ public:
     void saveData() const;
     // Told of every change of the profile's champion count; keeps nothing.
     void setChampionsCount(int) {}
+    // Told of every change of the video-ad switch; keeps nothing.
+    void setAdsEnabled(bool) {}
+    // The colour-blind switch, reported to the usage-statistics client as
+    // kColorBlindOpenKey (1 on, 0 off).
+    void setIsColorBlindOpen(bool on);
+    static constexpr int kColorBlindOpenKey = 103027;
     // Careless-shot counters, added to and saved with the rest at the level's end.
     void alterCarelessIceBubbleTimes(int n) {
         _data.set_carelessicebubbletimes(_data.carelessicebubbletimes() + n);

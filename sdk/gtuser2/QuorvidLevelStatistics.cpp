@@ -40,6 +40,22 @@ void QuorvidLevelStatistics::statistics_levelFail(int group, int level, int curr
                 text.c_str());
 }
 
+void QuorvidLevelStatistics::statistics_levelQuit(int group, int level, int currentSkill, int totalSkill,
+                                                  const std::string& text) {
+    engine::log("level statistics: quit group %d level %d (%d %d) \"%s\"", group, level, currentSkill, totalSkill,
+                text.c_str());
+    _lastExit = ExitReport{"quit", group, level, currentSkill, totalSkill, text};
+    _hasExit = true;
+}
+
+void QuorvidLevelStatistics::statistics_levelReplay(int group, int level, int currentSkill, int totalSkill,
+                                                    const std::string& text) {
+    engine::log("level statistics: replay group %d level %d (%d %d) \"%s\"", group, level, currentSkill,
+                totalSkill, text.c_str());
+    _lastExit = ExitReport{"replay", group, level, currentSkill, totalSkill, text};
+    _hasExit = true;
+}
+
 void QuorvidLevelStatistics::statistics_levelFinish(int group, int level, int a, int b, int c, int d, int e,
                                                     const std::string& text) {
     engine::log("level statistics: finish group %d level %d (%d %d %d %d %d) \"%s\"", group, level, a, b, c,

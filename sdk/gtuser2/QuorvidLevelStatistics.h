@@ -17,6 +17,17 @@ public:
     // A failed level (level from 1).
     void statistics_levelFail(int group, int level, int currentSkill, int totalSkill, const std::string& text);
 
+    // A level left for the map (quit) or started again (replay); level from 1.
+    // Least form: logged and kept as the last exit report.
+    void statistics_levelQuit(int group, int level, int currentSkill, int totalSkill, const std::string& text);
+    void statistics_levelReplay(int group, int level, int currentSkill, int totalSkill, const std::string& text);
+    struct ExitReport {
+        std::string kind;  // "quit" or "replay"
+        int group = 0, level = 0, currentSkill = 0, totalSkill = 0;
+        std::string text;
+    };
+    const ExitReport* getLastExitReport() const { return _hasExit ? &_lastExit : nullptr; }
+
     // The spare integers 0 to 5 of the level statistics record; other indices are ignored.
     void setPlayerGameSpareForIndex(int index, int value);
     int getPlayerGameSpare(int index) const;
@@ -40,4 +51,6 @@ private:
     int64_t _enterLevelTimeSec = -1;
     ReplayReport _lastReplay;
     bool _hasReplay = false;
+    ExitReport _lastExit;
+    bool _hasExit = false;
 };

@@ -105,14 +105,16 @@ const Registered kRegistry[] = {
     {"LevelBoxShortcut", Base::Button, nullptr},
     {"WeekendBoxShortcut", Base::Button, nullptr},
     {"FreeGoldShortcut", Base::Button, nullptr},
+    {"WeekTaskUI", Base::Layer, nullptr},
+    {"WeekTaskDay5UI", Base::Layer, nullptr},
 };
 
 TEST_F(ScreenRegistryTest, EveryKeyCreatesItsOwnClassThroughItsOwnLoader) {
-    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 66u);
+    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 68u);
     zuvream::NodeLoaderLibrary* library = QCoreLayer::getQCoreLayerLibrary();
     ASSERT_NE(library, nullptr);
     const size_t defaults = zuvream::NodeLoaderLibrary::newDefaultNodeLoaderLibrary()->size();
-    EXPECT_EQ(library->size(), defaults + 66);
+    EXPECT_EQ(library->size(), defaults + 68);
     EXPECT_NE(library->getNodeLoader("Sprite"), nullptr);
 
     for (const Registered& r : kRegistry) {
