@@ -741,7 +741,7 @@ void MShooterLayer::shoot() {
 
     scheduleUpdate();
     if (queue) queue->popBubble();
-    _guideStatistics->shoot();
+    _guideStatistics->shoot(_path.size());
 }
 
 void MShooterLayer::update(float) {

@@ -252,6 +252,7 @@ bool ShopModule::purchaseWithMoney(const ShopItemInfo& row) {
         return false;
     }
     _awaiting[serial] = row.id;
+    GTUserCustomIntDicMgr::getInstance()->alterPayStartTimes(1);
     if (purchaseProduct(text, row.id, row.price)) {
         engine::log("shop: order %s for row %d ($ %.2f) sent to the store", text.c_str(), row.id, row.price);
         return true;
@@ -328,6 +329,7 @@ void ShopModule::takeStoreAnswer(const std::string& order, int catalogueId, int 
     if (!ItemModule::getInstance()->setPurchaseLedger(closed))
         engine::log("shop: the close of order %s could not be saved; it stays open", order.c_str());
     engine::log("shop: order %s for row %d %s; nothing granted", order.c_str(), id, resultName(result));
+    GTUserCustomIntDicMgr::getInstance()->alterPayFailedTimes(result, 1);
     reportPayment(id,
                   result == PurchaseResult_Cancelled ? zuvAnalytics::ZuvGoogleAnalytics::kPaymentCancelled
                                                      : zuvAnalytics::ZuvGoogleAnalytics::kPaymentFailed,

@@ -14,6 +14,7 @@
 #include "components/SkillsModule/PetsLayer.h"
 #include "components/SkillsModule/SkillsModule.h"
 #include "components/SkillsModule/SkillsTips.h"
+#include "components/Statistics/ElementStatistics.h"
 #include "components/Statistics/GTUserCustomIntDicMgr.h"
 #include "core/board/MBubble.h"
 #include "core/board/MBubbleMng.h"
@@ -363,6 +364,10 @@ void SkillsBarUI::updateRockProgress(int dropped, int popped) {
         rocket->setProgress(static_cast<float>(c + 1) / kRocketRun);
         if (c < kRocketRun) tips->addRocketComboTips(c + 1);
     } else {
+        if (c == 5 || c == 6) {
+            ElementStatistics::getInstance()->bombMissCombo();
+            ElementStatistics::getInstance()->woodMissCombo();
+        }
         const bool nearlyFull = c >= 4 && c <= 6;
         if (level == unlock && _rockFullCount == 0) {
             showComboBreakTip();

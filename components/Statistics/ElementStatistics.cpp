@@ -1,7 +1,15 @@
 #include "components/Statistics/ElementStatistics.h"
 
 #include "components/Bubbles/Attach/MAttachSwitch.h"
+#include "components/GameUI/MNorGameScene.h"
+#include "components/Shooter/MShooterLayer.h"
+#include "components/Shooter/MShooterUI.h"
+#include "components/Shooter/ShootModule.h"
 #include "components/Statistics/GTUserCustomIntDicMgr.h"
+#include "CoreFunc.h"
+#include "TQSceneMng.h"
+#include "core/board/MMap.h"
+#include "core/gamedata/MPlayerData.h"
 #include "core/board/BubbleCore.h"
 #include "core/board/MBubble.h"
 #include "core/board/MBubbleMng.h"
@@ -75,6 +83,108 @@ void ElementStatistics::attachSwitchStatistics(MBubble* placed) {
                   return sw && !sw->isSwitchOn();
               },
               &GTUserCustomIntDicMgr::alterCarelessAttachSwitchTimes, "Careless attach switch!"});
+}
+
+namespace {
+
+int shownLevel() {
+    return GameModelController::getInstance()->getGameLevel() + 1;
+}
+
+void sendCount(int item, int count, bool gain) {
+    if (count == 0) return;
+    if (gain)
+        CoreFunc::getItem(item, count);
+    else
+        CoreFunc::useItem(item, count);
+}
+
+}  // namespace
+
+void ElementStatistics::sendToServer() const {
+    static constexpr struct {
+        int item;
+        ElementCounter get, use;
+    } kPairs[] = {
+        {1004, ElementCounter_BombGet, ElementCounter_BombUse},
+        {1005, ElementCounter_LightningMarkGet, ElementCounter_LightningMarkUse},
+        {1006, ElementCounter_FlashGet, ElementCounter_FlashUse},
+        {1007, ElementCounter_ArrowGet, ElementCounter_ArrowUse},
+        {1015, ElementCounter_MeteorGet, ElementCounter_MeteorUse},
+        {1016, ElementCounter_ArtistGet, ElementCounter_ArtistUse},
+    };
+    for (const auto& pair : kPairs) {
+        sendCount(pair.item, _counters[pair.get], true);
+        sendCount(pair.item, _counters[pair.use], false);
+    }
+    sendCount(1017, _counters[ElementCounter_StepSwitchGet], true);
+    sendCount(1018, _counters[ElementCounter_StepSwitchGet], true);
+    sendCount(1017, _counters[ElementCounter_AddOneStepUse], false);
+    sendCount(1018, _counters[ElementCounter_SubOneStepUse], false);
+}
+
+void ElementStatistics::painterStatistics() {
+    if (MPlayerData::getInstance()->getShootBubbleNum() == 1 && shownLevel() == 141)
+        GTUserCustomIntDicMgr::getInstance()->alterAtistBubbleExplodeTimes();
+}
+
+void ElementStatistics::bogStatistics() {
+    const int level = shownLevel();
+    if (level != 81 && level != 82) return;
+    GTUserCustomIntDicMgr::getInstance()->alterCarelessBogTimes(1);
+    message("Careless BogBubble!");
+}
+
+void ElementStatistics::bogSwitchStatistics() {
+    const int level = shownLevel();
+    if (level != 181 && level != 182) return;
+    GTUserCustomIntDicMgr::getInstance()->alterCarelessBogSwitchTimes(1);
+    message("Careless BogSwitch!");
+}
+
+bool ElementStatistics::isHavePath(MBubble* bubble) const {
+    if (!bubble) return false;
+    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+    MShooterLayer* shooter = scene ? scene->getShootLayer() : nullptr;
+    MShooterUI* queue = shooter ? shooter->getShooterUI() : nullptr;
+    if (!queue) return false;
+    const engine::Vec2 start = CoreFunc::convertToSmartScaleSpace(queue->getShootBubbleWorldPos());
+    for (int i = 0; i < MMapDirection::Count; ++i) {
+        const engine::Vec2 cell = MMap::gridWithDirection(bubble->gridLocation(), MMapDirection::at(i));
+        if (ShootModule::getInstance()->isHavePath(start, cell)) return true;
+    }
+    return false;
+}
+
+namespace {
+
+// The first bubble of the kind, highest cell first, usable, in view and
+// reachable, counts once.
+void missedCombo(ElementStatistics& stats, int kind, void (GTUserCustomIntDicMgr::*counter)(int),
+                 const char* text) {
+    std::vector<MBubble*> bubbles;
+    for (const auto& entry : MBubbleMng::getInstance()->getBubbleMap()) bubbles.push_back(entry.second);
+    for (auto it = bubbles.rbegin(); it != bubbles.rend(); ++it) {
+        MBubble* b = *it;
+        if (!b || !b->isUsable() || b->getBubType() != kind || !b->isIphone6ScreenIn()) continue;
+        if (!stats.isHavePath(b)) continue;
+        (GTUserCustomIntDicMgr::getInstance()->*counter)(1);
+        stats.message(text);
+        return;
+    }
+}
+
+}  // namespace
+
+void ElementStatistics::bombMissCombo() {
+    if (shownLevel() != 20) return;
+    missedCombo(*this, BubType_Bomb, &GTUserCustomIntDicMgr::alterMissBombTimes, "miss combo bomb!");
+}
+
+void ElementStatistics::woodMissCombo() {
+    const int level = shownLevel();
+    if (level != 17 && level != 18) return;
+    missedCombo(*this, BubType_WoodenFrame, &GTUserCustomIntDicMgr::alterMissWoodTimes, "miss combo wood!");
 }
 
 namespace {

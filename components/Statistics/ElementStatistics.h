@@ -1,14 +1,14 @@
 #pragma once
 // Per-level counters of the special bubbles met and used, reported at the
-// level's end, and the careless-shot checks the board runs after a shot that
-// popped and dropped nothing. Until the per-level counters are built it counts
-// its resets and reports.
+// level's end as pseudo-item gains and uses; the careless-shot checks the
+// board runs after a shot that popped and dropped nothing; the missed combos
+// of the booster bar. A singleton, zeroed at every level reset.
 #include <array>
 #include <string>
 
 #include "SingletonRegistry.h"
 #include "common/support/SingletonSlot.h"
-#include "components/Statistics/PerLevelReport.h"
+#include "engine/base/Types.h"
 
 class MBubble;
 
@@ -32,7 +32,7 @@ enum ElementCounter : int {
     ElementCounter_Count,
 };
 
-class ElementStatistics : public PerLevelReport {
+class ElementStatistics {
 public:
     static ElementStatistics* getInstance() {
         if (!SingletonSlot<ElementStatistics>::exists()) REGISTER_SINGLETON_RESET(ElementStatistics);
@@ -51,10 +51,10 @@ public:
     void attachSwitchStatistics(MBubble* placed);
 
     // Zeroes the counters (the level flow's reset).
-    void reset() {
-        PerLevelReport::reset();
-        _counters = {};
-    }
+    void reset() { _counters = {}; }
+    // At game over: gains and uses of ids 1004 to 1007, 1015, 1016, then the
+    // switches' set-up count as gains of 1017 and 1018 and their uses.
+    void sendToServer() const;
     int getCount(ElementCounter counter) const { return _counters[counter]; }
     void alterGetBombNum(int n) { add(ElementCounter_BombGet, n); }
     void alterUseBombNum(int n) { add(ElementCounter_BombUse, n); }
@@ -73,11 +73,18 @@ public:
     void alterGetStepSwitchNum(int n) { add(ElementCounter_StepSwitchGet, n); }
     void alterUseAddOneStepNum(int n) { add(ElementCounter_AddOneStepUse, n); }
     void alterUseSubOneStepNum(int n) { add(ElementCounter_SubOneStepUse, n); }
-    // A painter's first strike and an eater's meal: the analytics dictionary
-    // keeps no counter of theirs yet, so they do nothing.
-    void painterStatistics() {}
-    void bogStatistics() {}
-    void bogSwitchStatistics() {}
+    // A painter's first strike: on level 141 after exactly one shot, pushed.
+    void painterStatistics();
+    // A bog swallowed a bubble (levels 81, 82), and a switching bog did (181, 182).
+    void bogStatistics();
+    void bogSwitchStatistics();
+    // After a miss while the rock booster's combo streak stood at 5 or 6: a
+    // reachable bomb (level 20) or wooden frame (levels 17, 18) in view was
+    // passed by; at most one count a call.
+    void bombMissCombo();
+    void woodMissCombo();
+    // Whether a shot from the shooter reaches a cell beside the bubble.
+    bool isHavePath(MBubble* bubble) const;
 
     // The text of each careless event; kept only as the last one.
     void message(const std::string& text) { _lastMessage = text; }

@@ -1,6 +1,14 @@
 #include "components/Statistics/InvalidStepStatistics.h"
 
+#include "CoreFunc.h"
 #include "core/kvGameCenterController/LevelEndTable.h"
+
+void InvalidStepStatistics::sendToServer() const {
+    const int counts[] = {_misses, _streakOf2, _streakOf3, _streakOf4};
+    for (int i = 0; i < 4; ++i) {
+        if (counts[i] != 0) CoreFunc::getItem(1000 + i, counts[i]);
+    }
+}
 
 namespace {
 

@@ -34,8 +34,8 @@ public:
         return n == 2 ? _streakOf2 : n == 3 ? _streakOf3 : n == 4 ? _streakOf4 : 0;
     }
 
-    void sendToServer() { ++_reports; }
-    int getReportCount() const { return _reports; }
+    // At game over: the misses and the streak multiples as gains of 1000 to 1003.
+    void sendToServer() const;
 
 private:
     int _streak = 0;
@@ -43,5 +43,4 @@ private:
     int _streakOf2 = 0;
     int _streakOf3 = 0;
     int _streakOf4 = 0;
-    int _reports = 0;
 };

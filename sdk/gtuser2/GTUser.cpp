@@ -1,6 +1,7 @@
 #include "gtuser2/GTUser.h"
 
 #include "SingletonRegistry.h"
+#include "engine/base/Log.h"
 
 namespace gtuser2 {
 
@@ -22,6 +23,16 @@ GTUser* GTUser::getInstance() {
 
 void GTUser::resetForTest() {
     instanceSlot().reset();
+}
+
+void GTUser::updateCustomIntDic(int key, int value) {
+    _customIntDic[key] = value;
+    engine::log("usage statistics: custom int %d = %d", key, value);
+}
+
+void GTUser::dbgInfo(const std::string& text) {
+    _dbgInfo = text;
+    engine::log("usage statistics: debug info %s", text.c_str());
 }
 
 void GTUser::addStatisticsBlacklist(const std::string& deviceId) {
