@@ -71,6 +71,7 @@ const Registered kRegistry[] = {
     {"StarBoxUI", Base::Button, "StarBoxUILoder"},
     {"RewardUI", Base::Layer, nullptr},
     {"MAlertBox", Base::Layer, nullptr},
+    {"ReadygoLayer", Base::Layer, nullptr},
     {"RewardCardUI", Base::Layer, nullptr},
     {"CrownBoxUI", Base::Button, "CrownBoxUILoder"},
     {"ShopBuyDisplay", Base::Layer, nullptr},
@@ -108,11 +109,11 @@ const Registered kRegistry[] = {
 };
 
 TEST_F(ScreenRegistryTest, EveryKeyCreatesItsOwnClassThroughItsOwnLoader) {
-    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 66u);
+    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 67u);
     zuvream::NodeLoaderLibrary* library = QCoreLayer::getQCoreLayerLibrary();
     ASSERT_NE(library, nullptr);
     const size_t defaults = zuvream::NodeLoaderLibrary::newDefaultNodeLoaderLibrary()->size();
-    EXPECT_EQ(library->size(), defaults + 66);
+    EXPECT_EQ(library->size(), defaults + 67);
     EXPECT_NE(library->getNodeLoader("Sprite"), nullptr);
 
     for (const Registered& r : kRegistry) {
