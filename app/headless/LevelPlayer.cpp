@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
 #include "MapRoad.h"
 #include "TQSceneMng.h"
+#include "components/Guide/GuideAimlineOpt.h"
+#include "components/Guide/GuideBounceOpt.h"
+#include "components/Guide/GuideLessons.h"
 #include "common/support/CustomEvents.h"
 #include "components/Bubbles/Attach/MAttachRegistry.h"
 #include "components/Bubbles/Attach/MBubbleAttach.h"
@@ -695,6 +699,22 @@ bool LevelPlayer::useBooster(const BoosterAim& aim, void (*frame)()) {
     return pets && pets->getSkillType() == SkillType_None;
 }
 
+namespace {
+
+// The name of the first-levels lesson standing over the game scene, if any.
+const char* lessonShown() {
+    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+    if (!scene) return nullptr;
+    for (engine::Node* child : scene->getChildren()) {
+        if (dynamic_cast<GuideAimlineOpt*>(child)) return "aim";
+        if (dynamic_cast<GuideBounceOpt*>(child)) return "bounce";
+        if (dynamic_cast<MGuideSwitchOpt*>(child)) return "switch";
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void LevelPlayer::tap(const engine::Vec2& point, void (*frame)()) {
     engine::TouchInjector* touches = engine::TouchInjector::getInstance();
     touches->touchBegan(2, point);
@@ -784,7 +804,9 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)(), bool ente
     }
     // The opening sequence ends at its step 21, when play starts. A lesson or
     // guide holding it waits for a tap: the player taps the middle of the
-    // screen whenever the opening has stood still for two seconds.
+    // screen whenever the opening has stood still for two seconds; over an
+    // aiming lesson, which hands its touch on to the shooter, the top edge,
+    // where the shooter takes no aim.
     auto started = [flow] { return flow->getTipsStep() >= 21 && shooter(); };
     for (int waited = 0, lastStep = -1, still = 0; !started(); ++waited, ++still) {
         if (waited >= 60 * kSecond) return outcome;
@@ -792,8 +814,13 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)(), bool ente
             lastStep = flow->getTipsStep();
             still = 0;
         }
+        const char* lesson = lessonShown();
+        if (lesson && (outcome.lessons.empty() || outcome.lessons.back() != lesson))
+            outcome.lessons.emplace_back(lesson);
         if (still >= 2 * kSecond) {
-            LevelPlayer::tap(engine::Vec2(320.f, 568.f), frame);
+            const bool aiming = lesson && std::strcmp(lesson, "switch") != 0;
+            const float top = engine::Director::getInstance()->getWinSize().height;
+            LevelPlayer::tap(aiming ? engine::Vec2(320.f, top - 2.f) : engine::Vec2(320.f, 568.f), frame);
             still = 0;
         }
         frame();

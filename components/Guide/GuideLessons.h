@@ -1,5 +1,5 @@
 #pragma once
-// The scripted lessons of the first three levels in their least form: a layer
+// The bubble-switch lesson of the third level in its least form: a layer
 // that holds every touch and ends at the player's first tap. Its end runs the
 // finish callback it was given (the tutorial controller's finishCallBack).
 #include <functional>
@@ -17,29 +17,6 @@ public:
 private:
     std::function<void(engine::Node*)> _onFinish;
     bool _finished = false;
-};
-
-// The aiming lesson of the first level; showGuide starts it.
-class GuideAimlineOpt : public GuideTapLesson {
-public:
-    static GuideAimlineOpt* create() {
-        auto* lesson = new GuideAimlineOpt();
-        return engine::finishCreate(lesson, lesson->init());
-    }
-    void showGuide() { _shown = true; }
-    bool isShown() const { return _shown; }
-
-private:
-    bool _shown = false;
-};
-
-// The bank-shot lesson of the second level; it starts when created.
-class GuideBounceOpt : public GuideTapLesson {
-public:
-    static GuideBounceOpt* create() {
-        auto* lesson = new GuideBounceOpt();
-        return engine::finishCreate(lesson, lesson->init());
-    }
 };
 
 // The bubble-switch lesson of the third level.
