@@ -4,7 +4,7 @@
 #include "components/GameUI/MNorGameScene.h"
 #include "components/Guide/GuideAimlineOpt.h"
 #include "components/Guide/GuideBounceOpt.h"
-#include "components/Guide/GuideLessons.h"
+#include "components/Guide/MGuideSwitchOpt.h"
 #include "core/gamedata/MPlayerData.h"
 #include "engine/base/UserDefault.h"
 #include "engine/platform/FileUtils.h"
@@ -88,12 +88,12 @@ void GuideLevelController::addStep2Guide() {
 
 void GuideLevelController::addStep3Guide() {
     _lessonRunning = true;
-    MGuideSwitchOpt* lesson = MGuideSwitchOpt::create();
-    if (!lesson || !TQSceneMng::getInstance()->getGameScene()) {
+    MGuideSwitchOpt* lesson = TQSceneMng::getInstance()->getGameScene() ? MGuideSwitchOpt::create() : nullptr;
+    if (!lesson) {
         finishLesson(nullptr);
         return;
     }
-    lesson->setFinishCallback(&finishLesson);
+    lesson->setCallbackOnGuideFinished([] { finishLesson(nullptr); });
     TQSceneMng::getInstance()->addUI2PromptLayer(lesson);
 }
 
