@@ -132,4 +132,19 @@ TEST_F(ReadyGoBannerTest, FirstTapSpeedsItUpAndIsSwallowedLaterTapsPass) {
     dispatcher->removeEventListener(below);
 }
 
+TEST_F(ReadyGoBannerTest, ALevelStartsWithoutItsBannerFile) {
+    // A damaged banner file ahead of the sample one on the search paths.
+    test_support::writeFreshFile(scratch() + "efx_ReadyGo.zuvream", "not a UI file");
+    useVariants({{1, 0}});
+    if (game()) {
+        flow()->levelRestart(3);
+    } else {
+        flow()->levelStartup(3);
+    }
+    ASSERT_TRUE(stepUntil([] { return flow()->getTipsStep() < 9; }, 10.f));
+    // Past the banner's step (level 4 then holds at its booster guide).
+    ASSERT_TRUE(stepUntil([] { return flow()->getTipsStep() > 9; }, 20.f)) << "the opening went on";
+    EXPECT_EQ(banner(), nullptr);
+}
+
 }  // namespace
