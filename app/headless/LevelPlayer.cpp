@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
 #include "MapRoad.h"
 #include "TQSceneMng.h"
+#include "components/Guide/GuideAimlineOpt.h"
+#include "components/Guide/GuideBounceOpt.h"
+#include "components/Guide/MGuideSwitchOpt.h"
 #include "common/support/CustomEvents.h"
 #include "components/Bubbles/Attach/MAttachRegistry.h"
 #include "components/Bubbles/Attach/MBubbleAttach.h"
@@ -750,6 +754,37 @@ bool LevelPlayer::settleHeldBooster(MShooterLayer* layer, void (*frame)()) {
     return heldBooster() == SkillType_None;
 }
 
+namespace {
+
+// The name of the first-levels lesson standing over the game scene, if any.
+const char* lessonShown() {
+    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+    if (!scene) return nullptr;
+    for (engine::Node* child : scene->getChildren()) {
+        if (dynamic_cast<GuideAimlineOpt*>(child)) return "aim";
+        if (dynamic_cast<GuideBounceOpt*>(child)) return "bounce";
+        if (dynamic_cast<MGuideSwitchOpt*>(child)) return "switch";
+    }
+    return nullptr;
+}
+
+// The middle of the switch lesson's OK button in world points; the middle of
+// the screen without one.
+engine::Vec2 switchLessonOkButton() {
+    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+    if (scene)
+        for (engine::Node* child : scene->getChildren())
+            if (auto* lesson = dynamic_cast<MGuideSwitchOpt*>(child))
+                if (QCoreLayer* screen = lesson->getLessonScreen())
+                    if (auto* ok = screen->getCcbVarByName<engine::Node>("btn")) {
+                        const engine::Size size = ok->getContentSize();
+                        return ok->convertToWorldSpace(engine::Vec2(size.width / 2.f, size.height / 2.f));
+                    }
+    return engine::Vec2(320.f, 568.f);
+}
+
+}  // namespace
+
 void LevelPlayer::tap(const engine::Vec2& point, void (*frame)()) {
     engine::TouchInjector* touches = engine::TouchInjector::getInstance();
     touches->touchBegan(2, point);
@@ -839,7 +874,9 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)(), bool ente
     }
     // The opening sequence ends at its step 21, when play starts. A lesson or
     // guide holding it waits for a tap: the player taps the middle of the
-    // screen whenever the opening has stood still for two seconds.
+    // screen whenever the opening has stood still for two seconds; over an
+    // aiming lesson, which hands its touch on to the shooter, the top edge,
+    // where the shooter takes no aim; over the switch lesson, its OK button.
     auto started = [flow] { return flow->getTipsStep() >= 21 && shooter(); };
     for (int waited = 0, lastStep = -1, still = 0; !started(); ++waited, ++still) {
         if (waited >= 60 * kSecond) return outcome;
@@ -847,8 +884,18 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)(), bool ente
             lastStep = flow->getTipsStep();
             still = 0;
         }
+        const char* lesson = lessonShown();
+        if (lesson && (outcome.lessons.empty() || outcome.lessons.back() != lesson))
+            outcome.lessons.emplace_back(lesson);
         if (still >= 2 * kSecond) {
-            LevelPlayer::tap(engine::Vec2(320.f, 568.f), frame);
+            const float top = engine::Director::getInstance()->getWinSize().height;
+            engine::Vec2 point(320.f, 568.f);
+            if (lesson && std::strcmp(lesson, "switch") == 0) {
+                point = switchLessonOkButton();
+            } else if (lesson) {
+                point = engine::Vec2(320.f, top - 2.f);
+            }
+            LevelPlayer::tap(point, frame);
             still = 0;
         }
         frame();

@@ -267,7 +267,12 @@ void MNorGameScene::gardientFade(bool in) {
 
 void MNorGameScene::showReadyGo() {
     MPlayerData::getInstance()->setIsReadyGoFinish(true);
-    if (ReadygoLayer* banner = ReadygoLayer::Layer()) addChild(banner, 2000);
+    if (ReadygoLayer* banner = ReadygoLayer::Layer()) {
+        addChild(banner, 2000);
+    } else {
+        // Without its banner (logged) the level still starts.
+        GameCenterController::getInstance()->playNextGameTips();
+    }
 }
 
 void MNorGameScene::showLoseFirstWinCrown() {

@@ -145,7 +145,6 @@ void PushNotificationTips::onNotifyClick(engine::Ref* sender, engine::Control::E
     // The system refuses: the help box leads to the permission settings, and
     // the caller hears of the close when the help box has closed.
     if (MAlertBox* help = MAlertBox::Show("tips_notification_1", "Help", "")) {
-        ModalScreen::swallowEveryTouch(help);
         help->setContinueCallback([] { callAppPermissionsSetting(); });
         help->setCloseCallback(std::move(_onClose));
         _onClose = nullptr;

@@ -1,8 +1,9 @@
 #pragma once
-// A message box read from its own UI file with a title and a message: its
-// continue button runs the continue action and closes it, any other button
-// closes it; the close callback runs once when it closes. Modal on the running
-// scene, which owns it.
+// A modal notice read from the UI file its caller names, with a title, a text,
+// a close button and a continue button. Continue runs the continue callback,
+// then the box closes; the close runs the close callback, then plays "out" and
+// leaves. Each button disables itself when pressed and the close runs once.
+// On the running scene, which owns it.
 #include <functional>
 #include <string>
 
@@ -13,23 +14,28 @@ class MAlertBox : public QCoreLayer {
 public:
     static constexpr int kZOrder = 10002;
 
-    // The box of file on the running scene with "title" and "message" filled;
-    // none (logged) when the file does not read or no scene runs.
-    static MAlertBox* Show(const char* file, const std::string& title, const std::string& message);
+    // The box of file on the running scene with its title and content set;
+    // none (logged) when the file does not read as a box or no scene runs.
+    static MAlertBox* Show(const char* file, const std::string& title, const std::string& content);
 
+    void setContent(const std::string& title, const std::string& content);
     void setContinueCallback(std::function<void()> action) { _onContinue = std::move(action); }
     void setCloseCallback(std::function<void()> onClose) { _onClose = std::move(onClose); }
-    void onContinueClick(engine::Ref* sender = nullptr, engine::Control::EventType event = {});
+    void onCloseClick(engine::Ref* sender = nullptr, engine::Control::EventType event = {});
+    void onClickContinue(engine::Ref* sender = nullptr, engine::Control::EventType event = {});
     void onButtonClick(engine::Ref* sender, engine::Control::EventType event) override;
     void close();
     bool isClosing() const { return _closing; }
 
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     zuvream::ControlHandler onResolveZUVCCControlSelector(engine::Ref* target,
                                                           const std::string& name) override;
+    bool onAssignZUVMemberVariable(engine::Ref* target, const std::string& name, engine::Node* node) override;
+    void onNodeLoaded(engine::Node* node, zuvream::NodeLoader* loader) override;
 
 private:
-    std::function<void()> _onContinue;
     std::function<void()> _onClose;
+    std::function<void()> _onContinue;
     bool _closing = false;
 };
 

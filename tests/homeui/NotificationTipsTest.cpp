@@ -63,7 +63,7 @@ TEST_F(NotificationTipsTest, NotifyButtonByRegistrationAndPermission) {
     EXPECT_EQ(closed, 1) << "the caller waits for the help box";
     MAlertBox* help = shown<MAlertBox>();
     ASSERT_NE(help, nullptr);
-    help->onContinueClick();
+    help->onClickContinue();
     EXPECT_EQ(java().callsTo("callAppPermissionsSetting").size(), 1u);
     EXPECT_EQ(closed, 2);
 }

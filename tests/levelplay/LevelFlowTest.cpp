@@ -177,7 +177,12 @@ TEST_F(LevelFlowTest, LessonsOfTheFirstLevelsHoldTheOpeningUntilATap) {
         step(5.f);
         ASSERT_LT(flow()->getTipsStep(), 21) << "a lesson holds the opening";
         EXPECT_EQ(MPlayerData::getInstance()->isPlayerBounce(), c.bounce);
-        engine::TouchInjector::getInstance()->tap(engine::Vec2(320.f, 568.f));
+        // At the top edge, where the shooter takes no aim: the aiming lessons
+        // hand their touch on to the shooter. The switch lesson ends at a tap
+        // on the highlighted shooter.
+        const engine::Vec2 point = c.level == 2 ? shooter()->getShooterUI()->getSwitchButtonWorldPos()
+                                                : engine::Vec2(320.f, 1134.f);
+        engine::TouchInjector::getInstance()->tap(point);
         ASSERT_TRUE(stepUntil([] { return flow()->getTipsStep() >= 21; }, 3.f));
         EXPECT_FALSE(GuideLevelController::getInstence()->isLessonRunning());
         EXPECT_EQ(shooter()->getShooterUI()->getShootBubCnt(), 2) << "play starts with a full shooter";

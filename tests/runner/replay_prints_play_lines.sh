@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the levels ARGS name, writing their records (--record), replays the records
 # (--replay) and checks that each level's line is the one its play printed,
-# boosters and counts included (a level stuck in its play writes no record).
+# boosters and counts included (a level stuck in its play writes no record); a
+# replay shows no lessons, so the play's lessons are left out of the comparison.
 # Usage: replay_prints_play_lines.sh RUNNER DATA ARGS...
 set -euo pipefail
 runner="$1"
@@ -10,7 +11,7 @@ shift 2
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 "$runner" --data "$data" --launches 1 --frames 10 --record "$work/records.txt" "$@" 2>/dev/null |
-  grep '^level [0-9]* (' | grep -v ': stuck, ' >"$work/played.txt"
+  grep '^level [0-9]* (' | grep -v ': stuck, ' | sed 's/, lessons [a-z, ]*$//' >"$work/played.txt"
 "$runner" --data "$data" --launches 1 --frames 10 --replay "$work/records.txt" 2>/dev/null |
   grep '^level [0-9]* (' >"$work/replayed.txt" || true
 cat "$work/replayed.txt"

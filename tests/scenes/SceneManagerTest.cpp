@@ -223,6 +223,7 @@ TEST_F(SceneManagerTest, ALevelAskedForWhileOneIsOpenStillUncovers) {
     TouchProbe probe;
     probe.attach(scenes()->getGameScene());
     frame();
+    tap();  // the level's ready-go banner takes the first tap
     tap();
     EXPECT_EQ(probe.began, 1);
     first->release();

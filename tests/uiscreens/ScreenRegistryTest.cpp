@@ -71,6 +71,7 @@ const Registered kRegistry[] = {
     {"StarBoxUI", Base::Button, "StarBoxUILoder"},
     {"RewardUI", Base::Layer, nullptr},
     {"MAlertBox", Base::Layer, nullptr},
+    {"ReadygoLayer", Base::Layer, nullptr},
     {"RewardCardUI", Base::Layer, nullptr},
     {"CrownBoxUI", Base::Button, "CrownBoxUILoder"},
     {"ShopBuyDisplay", Base::Layer, nullptr},
@@ -110,11 +111,11 @@ const Registered kRegistry[] = {
 };
 
 TEST_F(ScreenRegistryTest, EveryKeyCreatesItsOwnClassThroughItsOwnLoader) {
-    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 68u);
+    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 69u);
     zuvream::NodeLoaderLibrary* library = QCoreLayer::getQCoreLayerLibrary();
     ASSERT_NE(library, nullptr);
     const size_t defaults = zuvream::NodeLoaderLibrary::newDefaultNodeLoaderLibrary()->size();
-    EXPECT_EQ(library->size(), defaults + 68);
+    EXPECT_EQ(library->size(), defaults + 69);
     EXPECT_NE(library->getNodeLoader("Sprite"), nullptr);
 
     for (const Registered& r : kRegistry) {
