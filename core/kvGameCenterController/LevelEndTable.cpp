@@ -57,7 +57,7 @@ void LevelEndTable::run(LevelEnd& end) {
             continue;
         }
         if (row->when && !row->when(end)) continue;
-        if (watcher()) watcher()(end.event, row->name);
+        if (watcher()) watcher()(end, row->name);
         row->receive(end);
     }
 }

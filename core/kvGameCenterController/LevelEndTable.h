@@ -64,8 +64,8 @@ public:
     // name without a receiver, a receiver not listed, a name registered twice.
     static std::vector<std::string> problems();
 
-    // Told of every row as it runs (tests); none to stop.
-    using Watcher = std::function<void(LevelEndEvent event, const char* name)>;
+    // Told of every row as it runs, with the end it is given (tests); none to stop.
+    using Watcher = std::function<void(const LevelEnd& end, const char* name)>;
     static void setWatcher(Watcher watcher);
 
     // The conditions rows share.

@@ -105,8 +105,8 @@ class LevelEndOrderTest : public LevelFlowFixture {
 protected:
     void SetUp() override {
         LevelFlowFixture::SetUp();
-        LevelEndTable::setWatcher([this](LevelEndEvent event, const char* name) {
-            _trace.push_back(std::string(eventName(event)) + "/" + name);
+        LevelEndTable::setWatcher([this](const LevelEnd& end, const char* name) {
+            _trace.push_back(std::string(eventName(end.event)) + "/" + name);
         });
     }
     void TearDown() override {

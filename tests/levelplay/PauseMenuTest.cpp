@@ -13,7 +13,7 @@
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "components/Setting/MSettingView.h"
 #include "components/Setting/SettingModule.h"
-#include "components/Statistics/UserProfileStatistics.h"
+#include "core/kvGameCenterController/LevelEndTable.h"
 #include "core/gamedata/MPlayerData.h"
 #include "engine/2d/Label.h"
 #include "engine/events/EventKeyboard.h"
@@ -23,6 +23,23 @@ namespace {
 
 class PauseMenuTest : public LevelFlowFixture {
 protected:
+    // The game-over type of every end report, as the level-end table runs it.
+    void SetUp() override {
+        LevelFlowFixture::SetUp();
+        ends().clear();
+        LevelEndTable::setWatcher([](const LevelEnd& end, const char* name) {
+            if (end.event == LevelEndEvent::Report && std::string(name) == "UserProfileStatistics::statistics")
+                ends().push_back(end.gameOverType);
+        });
+    }
+    void TearDown() override {
+        LevelEndTable::setWatcher(nullptr);
+        LevelFlowFixture::TearDown();
+    }
+    static std::vector<int>& ends() {
+        static std::vector<int> seen;
+        return seen;
+    }
     // Twelve levels; index 11 is a hard one.
     void enter(int level) {
         std::vector<DrawnLevel> levels(12, DrawnLevel{1, 20, {" B B R R"}});
@@ -41,7 +58,7 @@ protected:
     static const QuorvidLevelStatistics::ExitReport* exitReport() {
         return QuorvidLevelStatistics::getInstance()->getLastExitReport();
     }
-    static const std::vector<int>& levelEnds() { return UserProfileStatistics::getInstance()->getEnds(); }
+    static const std::vector<int>& levelEnds() { return ends(); }
 
     // What had happened when the recorder wrote the record.
     struct AtRecord {
