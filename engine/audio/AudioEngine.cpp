@@ -9,14 +9,28 @@
 #include "engine/base/EngineConfig.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
+#include "engine/platform/FileLookupGeneration.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
 
 namespace {
 
+// What the files say of one requested name: the file used, whether it
+// exists, its duration (its ".duration" text). Read once a name.
+struct SoundFile {
+    std::string resolved;
+    bool exists = false;
+    float duration = AudioEngine::TIME_UNKNOWN;
+};
+
 struct AudioRegistry {
     std::unordered_set<std::string> cache;
+    // Each name is looked up once, a missing one too, while the file lookup's
+    // answers and the ".ogg" rule stay the same.
+    std::unordered_map<std::string, SoundFile> files;
+    unsigned filesGeneration = 0;
+    bool filesOggRule = false;
     AudioEngine::CallLog log;
     int nextId = 0;
     unsigned generation = 0;
@@ -61,7 +75,9 @@ void AudioEngine::record(const std::string& op, const std::string& file, const s
     state().log.push_back(std::move(c));
 }
 
-std::string AudioEngine::resolveFile(const std::string& filePath) {
+namespace {
+
+std::string resolveOnDisk(const std::string& filePath) {
     if (!EngineConfig::isAndroidMp3ReplaceOgg() || filePath.empty()) return filePath;
     const size_t dot = filePath.find_last_of('.');
     const size_t slash = filePath.find_last_of('/');
@@ -71,6 +87,37 @@ std::string AudioEngine::resolveFile(const std::string& filePath) {
     return filePath;
 }
 
+const SoundFile& soundFile(const std::string& filePath) {
+    AudioRegistry& reg = state();
+    const unsigned generation = fileLookupGeneration();
+    const bool oggRule = EngineConfig::isAndroidMp3ReplaceOgg();
+    if (reg.filesGeneration != generation || reg.filesOggRule != oggRule) {
+        reg.files.clear();
+        reg.filesGeneration = generation;
+        reg.filesOggRule = oggRule;
+    }
+    auto found = reg.files.find(filePath);
+    if (found != reg.files.end()) return found->second;
+    SoundFile file;
+    file.resolved = resolveOnDisk(filePath);
+    FileUtils* fu = FileUtils::getInstance();
+    file.exists = !file.resolved.empty() && fu->isFileExist(file.resolved);
+    if (file.exists) {
+        const std::string sidecar = fu->fullPathForFilename(file.resolved) + ".duration";
+        if (fu->isFileExist(sidecar)) {
+            const double d = std::atof(fu->getStringFromFile(sidecar).c_str());
+            file.duration = d > 0.0 && d < 1e7 ? static_cast<float>(d) : AudioEngine::TIME_UNKNOWN;
+        }
+    }
+    return reg.files.emplace(filePath, std::move(file)).first->second;
+}
+
+}  // namespace
+
+std::string AudioEngine::resolveFile(const std::string& filePath) {
+    return soundFile(filePath).resolved;
+}
+
 void AudioEngine::ensureUpdateScheduled() {
     Scheduler* scheduler = Director::getInstance()->getScheduler();
     if (!scheduler || scheduler->isScheduled(kUpdateKey, &s_updateTarget)) return;
@@ -78,10 +125,10 @@ void AudioEngine::ensureUpdateScheduled() {
 }
 
 int AudioEngine::play2d(const std::string& filePath, bool loop, float volume) {
-    const std::string resolved = resolveFile(filePath);
+    const SoundFile& file = soundFile(filePath);
+    const std::string& resolved = file.resolved;
     volume = std::clamp(volume, 0.f, 1.f);
-    FileUtils* fu = FileUtils::getInstance();
-    if (resolved.empty() || !fu->isFileExist(resolved)) {
+    if (!file.exists) {
         logMissingAsset(filePath, "AudioEngine: no sound file '%s'", filePath.c_str());
         record("play2d", filePath, resolved, INVALID_AUDIO_ID, loop, volume);
         return INVALID_AUDIO_ID;
@@ -91,11 +138,7 @@ int AudioEngine::play2d(const std::string& filePath, bool loop, float volume) {
     info.loop = loop;
     info.volume = volume;
     info.startedAt = now();
-    const std::string sidecar = fu->fullPathForFilename(resolved) + ".duration";
-    if (fu->isFileExist(sidecar)) {
-        const double d = std::atof(fu->getStringFromFile(sidecar).c_str());
-        info.duration = d > 0.0 && d < 1e7 ? static_cast<float>(d) : TIME_UNKNOWN;
-    }
+    info.duration = file.duration;
     const int id = state().nextId++;
     audioInfoMap()[id] = std::move(info);
     state().cache.insert(resolved);
@@ -223,8 +266,9 @@ int AudioEngine::getPlayingAudioCount() {
 }
 
 void AudioEngine::preload(const std::string& filePath, std::function<void(bool)> callback) {
-    const std::string resolved = resolveFile(filePath);
-    const bool ok = !resolved.empty() && FileUtils::getInstance()->isFileExist(resolved);
+    const SoundFile& file = soundFile(filePath);
+    const std::string resolved = file.resolved;
+    const bool ok = file.exists;
     if (ok)
         state().cache.insert(resolved);
     else
@@ -272,6 +316,7 @@ void AudioEngine::clearCallLog() {
 void AudioEngine::resetForTest() {
     audioInfoMap().clear();
     state().cache.clear();
+    state().files.clear();
     state().log.clear();
     state().nextId = 0;
     ++state().generation;

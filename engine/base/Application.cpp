@@ -1,6 +1,7 @@
 #include "engine/base/Application.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/UserDefault.h"
 
 namespace engine {
 
@@ -50,6 +51,8 @@ bool Application::launch() {
 
 void Application::enterBackground() {
     applicationDidEnterBackground();
+    // The app may be killed in the background: what changed is written now.
+    UserDefault::flushPending();
 }
 
 void Application::enterForeground() {

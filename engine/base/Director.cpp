@@ -11,6 +11,7 @@
 #include "engine/base/ObjectHeap.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Scheduler.h"
+#include "engine/base/UserDefault.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/renderer/Renderer.h"
 
@@ -236,6 +237,8 @@ void Director::stepFrame(float dt) {
     Node::endVisitCount();
 
     AutoreleasePool::getInstance()->clear();
+    // The frame's changes to the stored settings, written together.
+    UserDefault::flushPending();
     // Empty object slabs past a reserve go back to the system a little a frame.
     ObjectHeap::forEngineObjects().releaseSpare(kSpareObjectBytesKept, kSpareObjectBytesPerFrame);
     Clock::getInstance().advanceEngineTime(dt);

@@ -27,6 +27,8 @@ struct Scheduler::Timer {
     bool removed = false;
     // Timers created during an update wait for the next one.
     bool fresh = false;
+    Timer* prev = nullptr;
+    Timer* next = nullptr;
 };
 
 struct Scheduler::UpdateEntry {
@@ -40,9 +42,11 @@ struct Scheduler::UpdateEntry {
     const std::atomic<unsigned long long>* watch = nullptr;
     unsigned long long watchSeen = 0;
     unsigned long long framesAsleep = 0;
+    UpdateEntry* next = nullptr;
     SchedulerFunc callback;
     int priority = 0;
-    unsigned sequence = 0;
+    bool linked = false;
+    UpdateEntry* prev = nullptr;
 };
 
 namespace {
@@ -80,20 +84,67 @@ bool Scheduler::sleepCurrentUpdate(const void* target, const std::atomic<unsigne
 Scheduler::Scheduler() = default;
 
 Scheduler::~Scheduler() {
-    for (Timer* t : _timers) delete t;
-    for (UpdateEntry* u : _updates) {
-        wakeEntry(u);
-        delete u;
+    for (Timer* t = _timerHead; t;) {
+        Timer* next = t->next;
+        delete t;
+        t = next;
+    }
+    for (auto& bucket : _updates) {
+        for (UpdateEntry* u = bucket.second.head; u;) {
+            UpdateEntry* next = u->next;
+            wakeEntry(u);
+            delete u;
+            u = next;
+        }
     }
     for (UpdateEntry* u : _updatesAddedWhileUpdating) delete u;
 }
 
 Scheduler::Timer* Scheduler::findTimer(const std::string& key, const void* target) const {
-    if (!hasEntries(target)) return nullptr;
-    for (Timer* t : _timers) {
-        if (!t->removed && t->target == target && t->key == key) return t;
+    const TargetState* state = _targets.find(target);
+    if (!state) return nullptr;
+    for (Timer* t : state->timers) {
+        if (!t->removed && t->key == key) return t;
     }
     return nullptr;
+}
+
+void Scheduler::markRemoved(Timer* timer) {
+    if (timer->removed) return;
+    timer->removed = true;
+    _deadTimers.push_back(timer);
+    _needsPurge = true;
+}
+
+void Scheduler::markRemoved(UpdateEntry* entry) {
+    if (entry->removed) return;
+    wakeEntry(entry);  // the frames it slept through are its own
+    entry->removed = true;
+    _deadUpdates.push_back(entry);
+    _needsPurge = true;
+}
+
+void Scheduler::unlinkTimer(Timer* timer) {
+    (timer->prev ? timer->prev->next : _timerHead) = timer->next;
+    (timer->next ? timer->next->prev : _timerTail) = timer->prev;
+    timer->prev = timer->next = nullptr;
+    --_timerCount;
+}
+
+void Scheduler::unlinkUpdate(UpdateEntry* entry) {
+    if (!entry->linked) {
+        auto& pending = _updatesAddedWhileUpdating;
+        pending.erase(std::remove(pending.begin(), pending.end(), entry), pending.end());
+        return;
+    }
+    auto bucket = _updates.find(entry->priority);
+    UpdateList& list = bucket->second;
+    (entry->prev ? entry->prev->next : list.head) = entry->next;
+    (entry->next ? entry->next->prev : list.tail) = entry->prev;
+    entry->prev = entry->next = nullptr;
+    entry->linked = false;
+    --_linkedUpdateCount;
+    if (!list.head) _updates.erase(bucket);
 }
 
 void Scheduler::schedule(const SchedulerFunc& callback, void* target, float interval, unsigned repeat,
@@ -117,7 +168,12 @@ void Scheduler::schedule(const SchedulerFunc& callback, void* target, float inte
     TargetState& state = stateOf(target);
     t->paused = paused || state.paused;
     t->fresh = _updating;
-    _timers.push_back(t);
+    if (t->fresh) _freshTimers.push_back(t);
+    t->prev = _timerTail;
+    (_timerTail ? _timerTail->next : _timerHead) = t;
+    _timerTail = t;
+    ++_timerCount;
+    state.timers.push_back(t);
     ++state.entries;
 }
 
@@ -127,10 +183,7 @@ void Scheduler::schedule(const SchedulerFunc& callback, void* target, float inte
 }
 
 void Scheduler::unschedule(const std::string& key, void* target) {
-    if (Timer* t = findTimer(key, target)) {
-        t->removed = true;
-        _needsPurge = true;
-    }
+    if (Timer* t = findTimer(key, target)) markRemoved(t);
     if (!_updating) purgeRemoved();
 }
 
@@ -139,30 +192,29 @@ void Scheduler::unscheduleAllForTarget(void* target) {
 }
 
 void Scheduler::removeEntriesOf(void* target) {
-    for (Timer* t : _timers) {
-        if (t->target == target && !t->removed) {
-            t->removed = true;
-            _needsPurge = true;
+    if (TargetState* state = _targets.find(target)) {
+        for (Timer* t : state->timers) markRemoved(t);
+        if (state->update) {
+            markRemoved(state->update);
+            state->update = nullptr;
         }
     }
-    unscheduleUpdate(target);
     if (!_updating) purgeRemoved();
 }
 
 void Scheduler::unscheduleAll() {
-    for (Timer* t : _timers) t->removed = true;
-    for (UpdateEntry* u : _updates) {
-        wakeEntry(u);
-        u->removed = true;
+    for (Timer* t = _timerHead; t; t = t->next) markRemoved(t);
+    for (auto& bucket : _updates) {
+        for (UpdateEntry* u = bucket.second.head; u; u = u->next) markRemoved(u);
     }
-    for (UpdateEntry* u : _updatesAddedWhileUpdating) u->removed = true;
+    for (UpdateEntry* u : _updatesAddedWhileUpdating) markRemoved(u);
     std::vector<const void*> idle;
     _targets.forEach([&idle](const void* target, TargetState& state) {
         state.paused = false;
+        state.update = nullptr;
         if (state.entries == 0) idle.push_back(target);
     });
     for (const void* target : idle) _targets.erase(target);
-    _needsPurge = true;
     if (!_updating) purgeRemoved();
 }
 
@@ -171,12 +223,14 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const {
 }
 
 void Scheduler::insertUpdate(UpdateEntry* entry) {
-    auto pos = std::upper_bound(_updates.begin(), _updates.end(), entry,
-                                [](const UpdateEntry* a, const UpdateEntry* b) {
-                                    if (a->priority != b->priority) return a->priority < b->priority;
-                                    return a->sequence < b->sequence;
-                                });
-    _updates.insert(pos, entry);
+    // Entries come in order of scheduling, so each joins the end of its priority.
+    UpdateList& list = _updates[entry->priority];
+    entry->prev = list.tail;
+    entry->next = nullptr;
+    (list.tail ? list.tail->next : list.head) = entry;
+    list.tail = entry;
+    entry->linked = true;
+    ++_linkedUpdateCount;
 }
 
 void Scheduler::scheduleUpdate(void* target, int priority, bool paused, const SchedulerFunc& update) {
@@ -194,10 +248,10 @@ Scheduler::UpdateEntry* Scheduler::addUpdate(void* target, int priority, bool pa
     auto* u = new UpdateEntry();
     u->target = target;
     u->priority = priority;
-    u->sequence = _sequence++;
     TargetState& state = stateOf(target);
     u->paused = paused || state.paused;
     ++state.entries;
+    state.update = u;
     if (_updating) {
         _updatesAddedWhileUpdating.push_back(u);
     } else {
@@ -207,53 +261,35 @@ Scheduler::UpdateEntry* Scheduler::addUpdate(void* target, int priority, bool pa
 }
 
 void Scheduler::unscheduleUpdate(void* target) {
-    if (!hasEntries(target)) return;
-    for (auto* list : {&_updates, &_updatesAddedWhileUpdating}) {
-        for (UpdateEntry* u : *list) {
-            if (u->target == target && !u->removed) {
-                wakeEntry(u);  // the frames it slept through are its own
-                u->removed = true;
-                _needsPurge = true;
-            }
-        }
-    }
+    TargetState* state = _targets.find(target);
+    if (!state || !state->update) return;
+    markRemoved(state->update);
+    state->update = nullptr;
     if (!_updating) purgeRemoved();
 }
 
 bool Scheduler::isUpdateScheduled(const void* target) const {
-    if (!hasEntries(target)) return false;
-    for (const auto* list : {&_updates, &_updatesAddedWhileUpdating}) {
-        for (const UpdateEntry* u : *list) {
-            if (u->target == target && !u->removed) return true;
-        }
-    }
-    return false;
+    const TargetState* state = _targets.find(target);
+    return state && state->update;
 }
 
 void Scheduler::pauseTarget(void* target) {
     TargetState& state = stateOf(target);
     state.paused = true;
-    if (state.entries == 0) return;
-    for (Timer* t : _timers) {
-        if (t->target == target) t->paused = true;
-    }
-    for (auto* list : {&_updates, &_updatesAddedWhileUpdating}) {
-        for (UpdateEntry* u : *list) {
-            if (u->target == target) u->paused = true;
-        }
-    }
+    for (Timer* t : state.timers) t->paused = true;
+    if (state.update) state.update->paused = true;
 }
 
 void Scheduler::resumeTarget(void* target) {
-    if (!unpauseHasEntries(target)) return;
-    for (Timer* t : _timers) {
-        if (t->target == target) t->paused = false;
+    TargetState* state = _targets.find(target);
+    if (!state) return;
+    state->paused = false;
+    if (state->entries == 0) {
+        _targets.erase(target);
+        return;
     }
-    for (auto* list : {&_updates, &_updatesAddedWhileUpdating}) {
-        for (UpdateEntry* u : *list) {
-            if (u->target == target) u->paused = false;
-        }
-    }
+    for (Timer* t : state->timers) t->paused = false;
+    if (state->update) state->update->paused = false;
 }
 
 void Scheduler::adopt(Node* node) {
@@ -341,9 +377,17 @@ bool Scheduler::hasEntries(const void* target) const {
     return state && state->entries > 0;
 }
 
-void Scheduler::forgetEntry(const void* target) {
+void Scheduler::forgetEntry(const void* target, const Timer* timer) {
     TargetState* state = _targets.find(target);
     if (!state || state->entries == 0) return;
+    if (timer) {
+        auto& timers = state->timers;
+        auto it = std::find(timers.begin(), timers.end(), timer);
+        if (it != timers.end()) {
+            *it = timers.back();
+            timers.pop_back();
+        }
+    }
     --state->entries;
     forgetIfIdle(target, *state);
 }
@@ -393,8 +437,7 @@ void Scheduler::fireTimer(Timer& timer, double dt) {
         ++timer.timesExecuted;
         timer.callback(static_cast<float>(timer.delay));
         if (finished()) {
-            timer.removed = true;
-            _needsPurge = true;
+            markRemoved(&timer);
             return;
         }
         // An every-frame timer takes its next run in the next update.
@@ -410,20 +453,14 @@ void Scheduler::fireTimer(Timer& timer, double dt) {
         timer.elapsed = 0.0;
         ++timer.timesExecuted;
         timer.callback(static_cast<float>(dt));
-        if (finished()) {
-            timer.removed = true;
-            _needsPurge = true;
-        }
+        if (finished()) markRemoved(&timer);
         return;
     }
     while (!timer.removed && !timer.paused && timer.elapsed + kTimeSlack >= timer.interval) {
         timer.elapsed -= timer.interval;
         ++timer.timesExecuted;
         timer.callback(static_cast<float>(timer.interval));
-        if (finished()) {
-            timer.removed = true;
-            _needsPurge = true;
-        }
+        if (finished()) markRemoved(&timer);
     }
 }
 
@@ -432,40 +469,41 @@ void Scheduler::update(float rawDt) {
     const float dt = rawDt * _timeScale;
     _updating = true;
 
-    // Updates, in priority order; callbacks may (un)schedule freely.
+    // Updates, in priority order; callbacks may (un)schedule freely. Nothing
+    // is unlinked while updating, and entries added wait aside.
     _walkDt = dt;
-    const size_t updateCount = _updates.size();
-    for (size_t i = 0; i < updateCount; ++i) {
-        UpdateEntry* u = _updates[i];
-        if (u->removed || u->paused) continue;
-        if (u->sleep) {
-            if (sameBits(u->sleepDt, dt) && u->watch->load(std::memory_order_relaxed) == u->watchSeen) {
-                ++u->framesAsleep;
-                continue;
+    for (auto& bucket : _updates) {
+        for (UpdateEntry* u = bucket.second.head; u; u = u->next) {
+            if (u->removed || u->paused) continue;
+            if (u->sleep) {
+                if (sameBits(u->sleepDt, dt) && u->watch->load(std::memory_order_relaxed) == u->watchSeen) {
+                    ++u->framesAsleep;
+                    continue;
+                }
+                wakeEntry(u);
             }
-            wakeEntry(u);
+            _calling = u;
+            if (u->function)
+                u->function(u->target, dt);
+            else
+                u->callback(dt);
         }
-        _calling = u;
-        if (u->function)
-            u->function(u->target, dt);
-        else
-            u->callback(dt);
     }
     _calling = nullptr;
 
-    // Timers, in order of scheduling; ones made during this update wait.
-    for (size_t i = 0; i < _timers.size(); ++i) {
-        Timer* t = _timers[i];
+    // Timers, in order of scheduling; ones made during this update join the
+    // end and wait.
+    for (Timer* t = _timerHead; t; t = t->next) {
         if (t->removed || t->paused || t->fresh) continue;
-        // The callback may schedule new timers, growing the vector; hold the
-        // timer by pointer, not by reference into the vector.
         fireTimer(*t, dt);
     }
 
     _updating = false;
-    for (UpdateEntry* u : _updatesAddedWhileUpdating) insertUpdate(u);
-    _updatesAddedWhileUpdating.clear();
-    for (Timer* t : _timers) t->fresh = false;
+    std::vector<UpdateEntry*> added;
+    added.swap(_updatesAddedWhileUpdating);
+    for (UpdateEntry* u : added) insertUpdate(u);
+    for (Timer* t : _freshTimers) t->fresh = false;
+    _freshTimers.clear();
     purgeRemoved();
 }
 
@@ -476,19 +514,16 @@ void Scheduler::purgeRemoved() {
     // first, destroy after the lists are consistent.
     std::vector<Timer*> deadTimers;
     std::vector<UpdateEntry*> deadUpdates;
-    auto t = std::stable_partition(_timers.begin(), _timers.end(), [](Timer* x) { return !x->removed; });
-    deadTimers.assign(t, _timers.end());
-    _timers.erase(t, _timers.end());
-    auto u =
-        std::stable_partition(_updates.begin(), _updates.end(), [](UpdateEntry* x) { return !x->removed; });
-    deadUpdates.assign(u, _updates.end());
-    _updates.erase(u, _updates.end());
-    auto w = std::stable_partition(_updatesAddedWhileUpdating.begin(), _updatesAddedWhileUpdating.end(),
-                                   [](UpdateEntry* x) { return !x->removed; });
-    deadUpdates.insert(deadUpdates.end(), w, _updatesAddedWhileUpdating.end());
-    _updatesAddedWhileUpdating.erase(w, _updatesAddedWhileUpdating.end());
-    for (Timer* x : deadTimers) forgetEntry(x->target);
-    for (UpdateEntry* x : deadUpdates) forgetEntry(x->target);
+    deadTimers.swap(_deadTimers);
+    deadUpdates.swap(_deadUpdates);
+    for (Timer* x : deadTimers) {
+        unlinkTimer(x);
+        forgetEntry(x->target, x);
+    }
+    for (UpdateEntry* x : deadUpdates) {
+        unlinkUpdate(x);
+        forgetEntry(x->target, nullptr);
+    }
     for (Timer* x : deadTimers) delete x;
     for (UpdateEntry* x : deadUpdates) delete x;
 }

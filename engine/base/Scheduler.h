@@ -12,6 +12,7 @@
 #include <atomic>
 #include <functional>
 #include <limits>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -92,6 +93,10 @@ public:
     // would find nothing.
     static bool stillUnknown(unsigned mark) { return mark == s_addressesTaken; }
 
+    // Timers and updates held (live or awaiting removal), and the targets known.
+    size_t entryCount() const { return _timerCount + _linkedUpdateCount + _updatesAddedWhileUpdating.size(); }
+    size_t targetCount() const { return _targets.size(); }
+
     void setTimeScale(float scale) { _timeScale = scale; }
     float getTimeScale() const { return _timeScale; }
 
@@ -112,26 +117,50 @@ private:
     // Takes over a node's own pause before its first registration.
     void adopt(Node* node);
     bool hasEntries(const void* target) const;
-    void forgetEntry(const void* target);
     void insertUpdate(UpdateEntry* entry);
     // A new update entry for target, listed; none when it has one already.
     UpdateEntry* addUpdate(void* target, int priority, bool paused);
+    // Marking removed queues the entry for the next purge (once).
+    void markRemoved(Timer* timer);
+    void markRemoved(UpdateEntry* entry);
+    void unlinkTimer(Timer* timer);
+    void unlinkUpdate(UpdateEntry* entry);
 
-    std::vector<Timer*> _timers;
-    std::vector<UpdateEntry*> _updates;
+    // Timers in order of scheduling, and updates in one list per priority (in
+    // order of scheduling), both linked through the entries: a removal unlinks
+    // one entry and walks nothing else.
+    struct UpdateList {
+        UpdateEntry* head = nullptr;
+        UpdateEntry* tail = nullptr;
+    };
+    Timer* _timerHead = nullptr;
+    Timer* _timerTail = nullptr;
+    size_t _timerCount = 0;
+    std::map<int, UpdateList> _updates;
+    size_t _linkedUpdateCount = 0;
     std::vector<UpdateEntry*> _updatesAddedWhileUpdating;
+    // Timers made during an update (their wait ends with it).
+    std::vector<Timer*> _freshTimers;
+    // Entries marked removed, awaiting the purge.
+    std::vector<Timer*> _deadTimers;
+    std::vector<UpdateEntry*> _deadUpdates;
     // What the scheduler knows of a target: its entries (live or awaiting
-    // purge), so pausing or dropping a target with nothing scheduled skips the
-    // lists, and whether it is paused. Held while either is set.
+    // purge) with its timers and live update, so every call about one target
+    // looks at that target's entries only, and whether it is paused. Held
+    // while either is set.
     struct TargetState {
         unsigned entries = 0;
         bool paused = false;
+        UpdateEntry* update = nullptr;
+        std::vector<Timer*> timers;
     };
     // target's state, added when it has none.
     TargetState& stateOf(const void* target) {
         if (s_addressesTaken != kAddressesTakenMax) ++s_addressesTaken;
         return _targets[target];
     }
+    // One entry of target purged: its count drops, and an idle target is forgotten.
+    void forgetEntry(const void* target, const Timer* timer);
     // Marks every entry of a target removed.
     void removeEntriesOf(void* target);
     // unscheduleAllForTarget(Node*) past its early end.
@@ -152,7 +181,6 @@ private:
     UpdateEntry* _calling = nullptr;
     float _walkDt = 0.f;
     bool _needsPurge = false;
-    unsigned _sequence = 0;
     mutable std::mutex _queueMutex;
     std::vector<std::function<void()>> _engineThreadQueue;
 };

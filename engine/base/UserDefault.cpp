@@ -18,6 +18,9 @@ constexpr const char* kDefaultFileName = "UserDefault.xml";
 
 UserDefault* UserDefault::getInstance() {
     if (!s_instance) {
+        // Registered after the file layer came up, so it runs before that goes.
+        static const bool flushAtExit = std::atexit(&UserDefault::flushPending) == 0;
+        (void)flushAtExit;
         s_instance.reset(new UserDefault());
         s_instance->load();
     }
@@ -25,12 +28,18 @@ UserDefault* UserDefault::getInstance() {
 }
 
 void UserDefault::resetForTest() {
+    flushPending();
     s_instance.reset();
 }
 
 void UserDefault::setFilePath(const std::string& fullPath) {
+    flushPending();
     s_customPath = fullPath;
     if (s_instance) s_instance->load();
+}
+
+void UserDefault::flushPending() {
+    if (s_instance && s_instance->_pending) s_instance->flush();
 }
 
 std::string UserDefault::getFilePath() {
@@ -133,10 +142,12 @@ bool UserDefault::loadCopy(const std::vector<uint8_t>* damaged) {
 }
 
 void UserDefault::changed() {
-    flush();
+    _pending = true;
 }
 
 bool UserDefault::flush() {
+    // A failed write is not retried each frame: the next change tries again.
+    _pending = false;
     FileUtils* fu = FileUtils::getInstance();
     const std::string text = PlistIO::toXml(Value(_values));
     const bool ok = fu->writeStringToFile(text, _path);

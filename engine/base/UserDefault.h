@@ -2,11 +2,14 @@
 // Stored settings: the engine's persistent key-value store.
 //
 // Values live in one XML property list in the writable folder
-// ("UserDefault.xml" unless pointed elsewhere). Every setter writes the whole
-// store to disk atomically at once (temporary file, fsync, rename), so a value
-// that was set survives a crash right after the call (a set that changes
-// nothing writes nothing); each write then puts the same bytes in the last good
-// copy beside the file (its name + ".bak"). A file that does not parse (or is
+// ("UserDefault.xml" unless pointed elsewhere). Changes are written together
+// once a frame: the director's frame step ends with writing the whole store
+// atomically (temporary file, fsync, rename) when anything changed in it, so a
+// crash loses at most the changes of the frame it struck (a set that changes
+// nothing writes nothing). flush() writes at once; so do going to the
+// background, the process's exit, resetForTest and setFilePath, when changes
+// wait. Each write then puts the same bytes in the last good copy beside the
+// file (its name + ".bak"). A file that does not parse (or is
 // gone while its copy stays) is logged, moved aside with a ".damaged" suffix,
 // and the store reads the copy instead, saying what that loses; with no good
 // copy it starts empty. Engine-thread only.
@@ -45,8 +48,11 @@ public:
 
     bool hasKey(const std::string& key) const;
     void deleteValueForKey(const std::string& key);
-    // Writes the store now (setters already do); false when the write failed.
+    // Writes the store now; false when the write failed.
     bool flush();
+    // Writes the store when changes wait (the end of a frame, the background).
+    static void flushPending();
+    bool hasPendingChanges() const { return _pending; }
 
     // Parses a stored-settings file image; false (and out untouched) when the
     // bytes are not a valid store.
@@ -64,6 +70,7 @@ private:
 
     std::string _path;
     ValueMap _values;
+    bool _pending = false;
     static std::unique_ptr<UserDefault> s_instance;
     static std::string s_customPath;
 };

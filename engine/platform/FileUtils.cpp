@@ -15,6 +15,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/PlistIO.h"
+#include "engine/platform/FileLookupGeneration.h"
 
 namespace fs = std::filesystem;
 
@@ -81,6 +82,7 @@ void FileUtils::resetForTest() {
 }
 
 FileUtils::FileUtils() {
+    fileLookupChanged();
     _searchPaths.push_back(_defaultResRootPath);
 }
 
@@ -152,6 +154,7 @@ void FileUtils::purgeCachedEntries() {
     std::lock_guard<std::mutex> lock(_cacheMutex);
     _fullPathCache.clear();
     _missingNames.clear();
+    fileLookupChanged();
 }
 
 void FileUtils::landed(const std::string& diskPath) const {
@@ -170,6 +173,7 @@ void FileUtils::landed(const std::string& diskPath) const {
 void FileUtils::forgetMissingFiles() const {
     std::lock_guard<std::mutex> lock(_cacheMutex);
     _missingNames.clear();
+    fileLookupChanged();
 }
 
 void FileUtils::setAssetPackageHook(AssetPackageHook* hook) {

@@ -116,3 +116,25 @@ TEST_F(AudioEngineTest, PreloadReportsOnTheNextFrame) {
     AudioEngine::uncacheAll();
     EXPECT_FALSE(AudioEngine::isPreloaded("sfx/only.mp3"));
 }
+
+TEST_F(AudioEngineTest, EachNameIsLookedUpOnceUntilTheFileLookupChanges) {
+    // Files changed behind the engine's back are not seen by later plays: the
+    // first play's answer (a file, its duration, or none) holds.
+    const auto behindTheBack = [this](const std::string& name, const char* bytes) {
+        std::ofstream(packageDir() + name, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    const int first = AudioEngine::play2d("music/home.mp3");
+    EXPECT_FLOAT_EQ(AudioEngine::getDuration(first), 30.f);
+    EXPECT_EQ(AudioEngine::play2d("sfx/late.mp3"), AudioEngine::INVALID_AUDIO_ID);
+    behindTheBack("music/home.mp3.duration", "12");
+    behindTheBack("sfx/late.mp3", "mp3");
+    EXPECT_FLOAT_EQ(AudioEngine::getDuration(AudioEngine::play2d("music/home.mp3")), 30.f);
+    EXPECT_EQ(AudioEngine::play2d("sfx/late.mp3"), AudioEngine::INVALID_AUDIO_ID) << "a missing name is remembered";
+    AudioEngine::preload("sfx/late.mp3");
+    EXPECT_FALSE(AudioEngine::isPreloaded("sfx/late.mp3"));
+
+    // Told that files may have appeared, the lookups are made again.
+    engine::FileUtils::getInstance()->forgetMissingFiles();
+    EXPECT_FLOAT_EQ(AudioEngine::getDuration(AudioEngine::play2d("music/home.mp3")), 12.f);
+    EXPECT_NE(AudioEngine::play2d("sfx/late.mp3"), AudioEngine::INVALID_AUDIO_ID);
+}

@@ -1,6 +1,11 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "IoTestSupport.h"
+#include "engine/base/Application.h"
 #include "engine/base/Log.h"
 
 using engine::FileUtils;
@@ -51,9 +56,15 @@ TEST_F(UserDefaultTest, AbsentKeysGiveTheCallersDefaults) {
     EXPECT_EQ(ud->getStringForKey("int"), "3");
 }
 
-TEST_F(UserDefaultTest, EverySetIsOnDiskAtOnce) {
-    UserDefault::getInstance()->setIntegerForKey("UserData_ConLoginDays", 4);
-    // No flush: the file already holds the value (a crash now loses nothing).
+TEST_F(UserDefaultTest, AFramesChangesAreOnDiskWhenItEnds) {
+    UserDefault* ud = UserDefault::getInstance();
+    for (int i = 0; i < 50; ++i) ud->setIntegerForKey("UserData_ConLoginDays", i);
+    ud->setIntegerForKey("UserData_ConLoginDays", 4);
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(storePath())) << "written together, not each set";
+    EXPECT_TRUE(ud->hasPendingChanges());
+    engine::Director::getInstance()->stepFrame(1.f / 60.f);
+    EXPECT_FALSE(ud->hasPendingChanges());
+    // The frame's end wrote the value (a crash now loses nothing).
     const std::string bytes = readDisk(storePath());
     engine::ValueMap stored;
     ASSERT_TRUE(
@@ -63,6 +74,62 @@ TEST_F(UserDefaultTest, EverySetIsOnDiskAtOnce) {
     EXPECT_EQ(FileUtils::getInstance()->listFiles(writable()),
               (std::vector<std::string>{storePath(), UserDefault::copyPathOf(storePath())}));
     EXPECT_EQ(readDisk(UserDefault::copyPathOf(storePath())), bytes);
+
+    // An explicit flush, and going to the background, write at once.
+    ud->setIntegerForKey("UserData_ConLoginDays", 5);
+    EXPECT_TRUE(ud->flush());
+    EXPECT_NE(readDisk(storePath()).find("<integer>5</integer>"), std::string::npos);
+    ud->setIntegerForKey("UserData_ConLoginDays", 6);
+    struct Quiet : engine::Application {
+        bool applicationDidFinishLaunching() override { return true; }
+        void applicationDidEnterBackground() override {}
+        void applicationWillEnterForeground() override {}
+    } app;
+    app.enterBackground();
+    EXPECT_NE(readDisk(storePath()).find("<integer>6</integer>"), std::string::npos);
+    EXPECT_EQ(readDisk(UserDefault::copyPathOf(storePath())), readDisk(storePath()));
+}
+
+// A process killed mid-play loses at most the changes of the frame it was
+// killed in: every frame that ended is in the file and its copy.
+TEST_F(UserDefaultTest, AKillLosesAtMostTheLastFramesChanges) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        UserDefault* ud = UserDefault::getInstance();
+        for (int frame = 0; frame < 20; ++frame) {
+            ud->setIntegerForKey("frame", frame);
+            ud->setStringForKey("key" + std::to_string(frame), "v");
+            engine::Director::getInstance()->stepFrame(1.f / 60.f);
+        }
+        ud->setIntegerForKey("frame", 20);  // the frame that never ends
+        const char byte = 1;
+        (void)!write(ready[1], &byte, 1);
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    for (const std::string& path : {storePath(), UserDefault::copyPathOf(storePath())}) {
+        SCOPED_TRACE(path);
+        const std::string bytes = readDisk(path);
+        engine::ValueMap stored;
+        ASSERT_TRUE(
+            UserDefault::parseStore(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &stored));
+        EXPECT_EQ(stored.at("frame").asInt(), 19);
+        for (int frame = 0; frame < 20; ++frame) EXPECT_EQ(stored.count("key" + std::to_string(frame)), 1u);
+    }
+    UserDefault::resetForTest();
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("frame"), 19);
 }
 
 TEST_F(UserDefaultTest, ADamagedStoreIsKeptAsideAndReplacedByAnEmptyOne) {
@@ -98,6 +165,7 @@ TEST_F(UserDefaultTest, TheStoreCanLiveInAFileOfItsOwn) {
     const std::string other = tempDir() + "other.xml";
     UserDefault::setFilePath(other);
     UserDefault::getInstance()->setStringForKey("k", "v");
+    engine::Director::getInstance()->stepFrame(1.f / 60.f);
     EXPECT_TRUE(FileUtils::getInstance()->isFileExist(other));
     EXPECT_FALSE(FileUtils::getInstance()->isFileExist(storePath()));
     UserDefault::setFilePath("");  // back to the writable folder, which has nothing yet
@@ -110,6 +178,7 @@ TEST_F(UserDefaultTest, ADamagedStoreFallsBackToItsLastGoodCopy) {
     UserDefault* ud = UserDefault::getInstance();
     ud->setStringForKey("levelData3", "00230OC10DE");
     ud->setIntegerForKey("UserData_ConLoginDays", 4);
+    ASSERT_TRUE(ud->flush());
     const std::string good = readDisk(storePath());
     const size_t tag = good.find("<key>levelData3");
     ASSERT_NE(tag, std::string::npos);
