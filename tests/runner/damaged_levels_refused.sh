@@ -10,7 +10,7 @@ data="$2"
 shift 2
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-cp -r "$data" "$work/data"
+cp -rL "$data" "$work/data"
 d="$work/data"
 rm "$d/lv1.lvdat"                                           # missing
 : >"$d/lv2.lvdat"                                           # empty: a level without bubbles

@@ -14,7 +14,7 @@ expect() {  # what, file of the log, text the default output must hold
   grep -qF "$3" "$2" || { echo "$1: the default output does not say \"$3\"" >&2; fail=1; }
 }
 
-cp -r "$data" "$work/groups"
+cp -rL "$data" "$work/groups"
 head -c 300 /dev/urandom >"$work/groups/levels_group.cfg"
 rc=0
 "$runner" --data "$work/groups" --launches 1 --frames 10 --all-levels --seed 7 >"$work/out1.txt" 2>"$work/log1.txt" || rc=$?
@@ -30,7 +30,7 @@ printf '\xff\xff\xff' >>"$save"
 "$runner" --data "$data" --writable "$work/saves" --launches 1 --frames 10 >"$work/out2.txt" 2>"$work/log2.txt" || true
 expect "damaged save" "$work/log2.txt" "save file $save:"
 
-cp -r "$data" "$work/ui"
+cp -rL "$data" "$work/ui"
 head -c 80 "$data/GameLayer.zuvream" >"$work/ui/GameLayer.zuvream"
 rc=0
 "$runner" --data "$work/ui" --launches 2 --frames 10 --road >"$work/out3.txt" 2>"$work/log3.txt" || rc=$?

@@ -13,7 +13,7 @@ shift 2
 builder="$(dirname "$runner")/level_builder"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-cp -r "$data" "$work/data"
+cp -rL "$data" "$work/data"
 d="$work/data"
 src="$work/src"
 mkdir "$src"

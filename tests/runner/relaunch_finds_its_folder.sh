@@ -13,7 +13,7 @@ data="$(cd "$2" && pwd)"
 shift 2
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-cp -r "$data" "$work/data"
+cp -rL "$data" "$work/data"
 cd "$work"
 run() {  # number
   "$runner" --data "$work/data" --writable saves/app "$@" >"$work/out$n.txt" 2>"$work/log$n.txt"
