@@ -8,6 +8,7 @@
 #include "components/ScreenRecord/LevelRandom.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "core/board/MMap.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Clock.h"
 
 namespace {
@@ -21,6 +22,8 @@ protected:
         recorder = ScreenRecordController::getInstance();
     }
     void TearDown() override {
+        // A level's end makes engine objects no frame lets go of here.
+        engine::AutoreleasePool::getInstance()->clear();
         ScreenRecordController::resetForTest();
         LevelRandom::resetForTest();
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "components/ScreenRecord/ScreenRecordController.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Clock.h"
 
 namespace {
@@ -14,7 +15,11 @@ protected:
         ScreenRecordController::resetForTest();
         recorder = ScreenRecordController::getInstance();
     }
-    void TearDown() override { ScreenRecordController::resetForTest(); }
+    void TearDown() override {
+        // A level's end makes engine objects no frame lets go of here.
+        engine::AutoreleasePool::getInstance()->clear();
+        ScreenRecordController::resetForTest();
+    }
     ScreenRecordController* recorder = nullptr;
 };
 
