@@ -201,7 +201,7 @@ void HttpClient::deliverCompleted() {
             // Logged here, not on the worker: the log is engine-thread only.
             if (!response->isSucceed())
                 log("HttpClient: %s %s failed: %s", methodName(request->getRequestType()),
-                    request->getUrl().c_str(), response->getErrorBuffer());
+                    request->getLoggableUrl().c_str(), response->getErrorBuffer());
             const HttpResponseCallback callback = request->getResponseCallback();
             if (callback) callback(this, response);
         }

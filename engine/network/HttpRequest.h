@@ -47,6 +47,12 @@ public:
     int getConnectTimeout() const { return _connectTimeout; }
     void setTotalTimeout(int seconds) { _totalTimeout = seconds; }
     int getTotalTimeout() const { return _totalTimeout; }
+    // A query that carries a secret: the client's log lines then name the
+    // address up to its "?" only.
+    void setQueryIsSecret(bool secret) { _queryIsSecret = secret; }
+    bool isQuerySecret() const { return _queryIsSecret; }
+    // The address as log lines may show it.
+    std::string getLoggableUrl() const { return _queryIsSecret ? _url.substr(0, _url.find('?')) : _url; }
 
 private:
     Type _type = Type::UNKNOWN;
@@ -58,6 +64,7 @@ private:
     HttpResponseCallback _callback;
     int _connectTimeout = 0;
     int _totalTimeout = 0;
+    bool _queryIsSecret = false;
 };
 
 }  // namespace engine

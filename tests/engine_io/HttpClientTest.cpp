@@ -178,6 +178,23 @@ TEST_F(HttpClientTest, FailuresAreLoggedOnTheEngineThreadAtDelivery) {
     EXPECT_TRUE(capture.contains("GET " + server.url("/missing") + " failed: HTTP response code 404"));
 }
 
+// A query that carries a secret never reaches the log.
+TEST_F(HttpClientTest, ASecretQueryIsLeftOutOfTheFailureLine) {
+    Outcome outcome;
+    HttpRequest* request =
+        makeRequest(HttpRequest::Type::GET, server.url("/missing?token=dummy-secret"), &outcome);
+    request->setQueryIsSecret(true);
+    HttpClient::getInstance()->send(request);
+    request->release();
+    ASSERT_TRUE(waitForDeliveryQueued());
+
+    engine::LogCapture capture;
+    Director::getInstance()->stepFrame(1.f / 60.f);
+    ASSERT_TRUE(outcome.called);
+    EXPECT_TRUE(capture.contains("GET " + server.url("/missing") + " failed: HTTP response code 404"));
+    EXPECT_FALSE(capture.contains("dummy-secret"));
+}
+
 TEST_F(HttpClientTest, SendImmediateAndManyRequestsAllComeBack) {
     std::vector<std::unique_ptr<Outcome>> outcomes;
     for (int i = 0; i < 5; ++i) {
