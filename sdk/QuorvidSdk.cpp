@@ -6,6 +6,7 @@
 #include "QuorvidPlatform.h"
 #include "SingletonRegistry.h"
 #include "Tool/QuorvidTool.h"
+#include "analytics/UnityEventManager.h"
 #include "analytics/ZuvGoogleAnalytics.h"
 
 namespace {
@@ -48,6 +49,10 @@ void QuorvidSdk::init(QuorvidDelegate* delegate, int levelType, int group) {
     _inited = true;
     zuvAnalytics::ZuvGoogleAnalytics::getInstance();
     ad::AdUtils::shared()->init();
+    // The session event goes only once the advertising id is known.
+    UnityEventManager* unity = UnityEventManager::GetUnityEventManager();
+    unity->SendSessionEventByAuto();
+    UnityEventManager::scanUnityEventRevenue();
 }
 
 // The session events, while no full-screen ad holds the screen: its own trips
@@ -63,4 +68,5 @@ void QuorvidSdk::onAppEnterForeground() {
     _wentToBackground = false;
     ad::AdTimeCountUtils::getInstance()->onAppResume();
     if (wasAway && !ad::AdUtils::getAdShowing()) zuvAnalytics::ZuvGoogleAnalytics::getInstance()->onAppResume();
+    UnityEventManager::GetUnityEventManager()->scanUnityEventLogSend();
 }
