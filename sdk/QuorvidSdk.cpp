@@ -6,6 +6,7 @@
 #include "QuorvidPlatform.h"
 #include "SingletonRegistry.h"
 #include "Tool/QuorvidTool.h"
+#include "adsource/AdSourceUtils.h"
 #include "analytics/UnityEventManager.h"
 #include "analytics/ZuvGoogleAnalytics.h"
 
@@ -24,6 +25,7 @@ QuorvidSdk* QuorvidSdk::getInstance() {
         // The Java class may call in from now on.
         QuorvidPlatform::registerNatives();
         ad::AdNativeCallbacks::registerNatives();
+        adsource::AdSourceUtils::registerNatives();
     }
     return slot.get();
 }
@@ -48,6 +50,7 @@ void QuorvidSdk::init(QuorvidDelegate* delegate, int levelType, int group) {
     _group = group;
     _inited = true;
     zuvAnalytics::ZuvGoogleAnalytics::getInstance();
+    adsource::AdSourceUtils::getInstance()->requestAllSource();
     ad::AdUtils::shared()->init();
     // The session event goes only once the advertising id is known.
     UnityEventManager* unity = UnityEventManager::GetUnityEventManager();

@@ -25,6 +25,8 @@
 #include "platform/JavaBridge.h"
 #include "platform/JavaValue.h"
 #include "platform/NativeCallbacks.h"
+#include "sdk/adsource/AdSourceData.h"
+#include "sdk/adsource/AdSourcePlatformUtils.h"
 
 namespace {
 
@@ -366,4 +368,36 @@ TEST_F(JavaSideTest, AdUnitsCallTheJavaAdLayerByTheirSignaturesAndItsNativesReac
     env()->DeleteLocalRef(bidKey);
     ad::AdBidderFactory::resetForTest();
     ad::AdAdapterFactory::resetForTest();
+}
+
+TEST_F(JavaSideTest, InstallAttributionCallsItsJavaClassAndItsNativesReachTheFront) {
+    std::string folder = "/tmp/test_jvm_attribution_XXXXXX";
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    resetAppSingletons();
+    engine::UserDefault::setFilePath(folder + "/UserDefault.xml");
+    QuorvidSdk::getInstance();  // registers the attribution natives, as the launch does
+    adsource::AdSourcePlatformUtils::callFacebookApi_kelvo();
+    adsource::AdSourcePlatformUtils::callGoogleReferrerApi();
+    adsource::AdSourcePlatformUtils::requestGoogleReferrerBroadcast();
+    adsource::AdSourcePlatformUtils::sendUserRetain();
+    adsource::AdSourcePlatformUtils::requestServerDate();
+    EXPECT_EQ(recordedCalls(),
+              "callFacebookApi_kelvo()\ncallGoogleReferrerApi()\nrequestGoogleReferrerBroadcast()\n"
+              "sendUserRetain()\nrequestServerDate()");
+
+    JNIEnv* e = env();
+    jclass cls = e->FindClass("com/facebook/appevents/b/AdSourceUtils");
+    jstring none = e->NewStringUTF("null");
+    e->CallStaticVoidMethod(cls, e->GetStaticMethodID(cls, "receiveFacebookApi", "(Ljava/lang/String;)V"),
+                            none);
+    stepFrame();
+    EXPECT_TRUE(
+        adsource::AdSourceData::getInstance()->isSourceRequestFinished(adsource::ADSOURCE_FROM_FACEBOOK_API));
+    e->DeleteLocalRef(none);
+    e->DeleteLocalRef(cls);
+
+    resetAppSingletons();
+    engine::UserDefault::resetForTest();
+    engine::UserDefault::setFilePath("");
+    engine::FileUtils::getInstance()->removeDirectory(folder + "/");
 }
