@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -231,13 +232,16 @@ TEST_F(PromptBoxesTest, TheBadgeUnfoldsReportsAndFoldsByTapsAndItsTimer) {
 }
 
 TEST_F(PromptBoxesTest, TheNativeCardShowsTheAdReportsItsCodesAndReadsPicturesOnlyFromTheCache) {
+    // A 64 x 16 picture the Java side saved in the app's cache folder.
     const std::string cache = tempDir() + "cache";
+    std::filesystem::create_directories(cache + "/ads");
+    std::filesystem::copy_file(TEST_BUILD_DIR "/data/game_ui_upline_2.png", cache + "/ads/cover.png");
     java().setAnswer(kUtils, "GetCacheDir", platform::JavaValue(cache));
     java().setAnswer(kUtils, "IsHaveFaceBookAd", platform::JavaValue(true));
     java().setAnswer(
         kUtils, "getFacebookGameAdContent",
-        platform::JavaValue(std::string(R"({"title":"Bubbles","body":"Pop them all","action":"",)"
-                                        R"("coverFile":"/etc/passwd","iconFile":"../x.png"})")));
+        platform::JavaValue(R"({"title":"Bubbles","body":"Pop them all","action":"","coverFile":")" + cache +
+                            R"(/ads/cover.png","iconFile":"/etc/passwd"})"));
     EXPECT_TRUE(LoadingAdsLayer::isInCacheFolder(cache + "/ads/cover.png"));
     EXPECT_FALSE(LoadingAdsLayer::isInCacheFolder(cache + "/../secret.png"));
     EXPECT_FALSE(LoadingAdsLayer::isInCacheFolder(cache + "x/cover.png"));
@@ -250,8 +254,19 @@ TEST_F(PromptBoxesTest, TheNativeCardShowsTheAdReportsItsCodesAndReadsPicturesOn
     LoadingAdsLayer* card = prompts()->getLoadingAdsLayer();
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(log.contains("outside the app's cache folder"));
-    EXPECT_TRUE(card->getCcbVarByName<engine::Node>("controlSp1")->isVisible())
-        << "the refused cover keeps its placeholder";
+    EXPECT_TRUE(card->getCcbVarByName<engine::Node>("controlSp2")->isVisible())
+        << "the refused icon keeps its placeholder";
+    EXPECT_FALSE(card->getCcbVarByName<engine::Node>("controlSp1")->isVisible());
+    // The cover fits the 600 x 400 top node (the smaller of 600 / 64 and 400 / 16), centred.
+    engine::Node* top = card->getCcbVarByName<engine::Node>("mTopNode");
+    engine::Sprite* coverPicture = nullptr;
+    for (engine::Node* child : top->getChildren())
+        if (child != card->getCcbVarByName<engine::Node>("controlSp1"))
+            coverPicture = dynamic_cast<engine::Sprite*>(child);
+    ASSERT_NE(coverPicture, nullptr);
+    EXPECT_FLOAT_EQ(coverPicture->getScale(), 600.f / 64.f);
+    EXPECT_EQ(coverPicture->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+    EXPECT_EQ(coverPicture->getPosition(), engine::Vec2(300.f, 200.f));
     EXPECT_EQ(card->getCcbVarByName<engine::Label>("titleTxt")->getString(), "Bubbles");
     EXPECT_EQ(card->getCcbVarByName<engine::Label>("descTxt")->getString(), "Pop them all");
     EXPECT_EQ(card->getCcbVarByName<engine::Label>("lbDec")->getString(), "")
