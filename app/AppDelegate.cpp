@@ -19,8 +19,10 @@
 #include "Sound.h"
 #include "TQSceneMng.h"
 #include "Tool/QuorvidTool.h"
+#include "VXPlantformController.h"
 #include "analytics/ZuvGoogleAnalytics.h"
 #include "components/HomeUI/Map/MapLevelController.h"
+#include "components/PromptBox/AdPromptController.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "components/Shop/RemoveAdTips.h"
 #include "components/Shop/ShopModule.h"
@@ -97,6 +99,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     BigFile::getInstance();
     // The bitmap scaler's callbacks may arrive from the Java side at any time.
     CompressPictureUtils::registerNatives();
+    // The Java side's ad prompt and return-to-app calls.
+    AdPromptController::registerNatives();
+    VXPlantformController::registerNatives();
     IAPAdsMgr::getInstance();
     MAdChecker::getInstance();
     QuorvidSdk::getInstance();

@@ -86,3 +86,24 @@ constexpr const char* kUnfinishedPurchaseNative = "Java_org_utils_lib_NativeUtil
 // Tells the store the order's goods are granted and saved ("finishPurchase"):
 // it stops holding the purchase and never delivers it again.
 bool finishPurchase(const std::string& order);
+
+// ---- ads, rating and sharing of the prompt boxes -----------------------------------
+// Switches off the current day's ads.
+void CloseCurrentDayAd();
+// Puts the banner back where it was before a popup moved it.
+void SetBannerOffsetForLastPosition();
+// Reports a native ad event: code (0 shown, 1 gone, 2 clicked, 4 ad-choices tap), n, the ad position.
+void callFacebookAdPos(int code, int n, const std::string& position);
+// Whether a native ad is loaded for the position; false when the Java side cannot say.
+bool IsHaveFaceBookAd(const std::string& position);
+// The loaded native ad's JSON text for the position; empty when the Java side cannot say.
+std::string getFacebookGameAdContent(const std::string& position);
+// Opens the store's rating page.
+void ShowEvaluateGame();
+// Starts a feedback e-mail ("SendEmail" of the native utilities).
+void sendEmail();
+// Opens the system share sheet.
+void ShowOtherShare();
+// Do nothing on this platform.
+void cancelAllPendingNotificationWithKey();
+void copy2pasteboard(const std::string& text);

@@ -8,18 +8,19 @@
 #include "MMainUsedScene.h"
 #include "TQSceneMng.h"
 #include "common/support/ClosablePopup.h"
+#include "components/Activity/FreeGoldUI.h"
 #include "components/GamePower/GamePowerLifeLuckLayer.h"
-#include "components/HomeUI/LifeValueNode.h"
 #include "components/GameUI/MoreStepUI.h"
+#include "components/HomeUI/LifeValueNode.h"
 #include "components/HomeUI/MLevelUI.h"
 #include "components/HomeUI/MLevelVideo.h"
 #include "components/HomeUI/MTopbar.h"
-#include "components/Shop/ShopPopupUI.h"
-#include "engine/2d/Label.h"
 #include "components/HomeUI/Map/MapItemLayer.h"
-#include "components/Activity/FreeGoldUI.h"
+#include "components/PromptBox/EvaluateUI.h"
 #include "components/Shop/ShopBundleTips.h"
+#include "components/Shop/ShopPopupUI.h"
 #include "core/gamedata/MPlayerData.h"
+#include "engine/2d/Label.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 
@@ -72,6 +73,22 @@ bool declineBundleOffers(void (*frame)()) {
     return !offers.empty();
 }
 
+// Presses the rate prompt's close button, as a player who does not want to
+// rate the game now; true when a prompt was shown. The press takes no frame,
+// so the run's timings are those of a chain without the prompt.
+bool declineRatePrompt() {
+    engine::Node* scene = TQSceneMng::getInstance()->getCurrentScene();
+    EvaluateUI* shown = nullptr;
+    for (engine::Node* child : scene ? scene->getChildren() : std::vector<engine::Node*>{})
+        if (auto* prompt = dynamic_cast<EvaluateUI*>(child)) shown = prompt;
+    QCoreLayer* screen = shown ? shown->getScreen() : nullptr;
+    auto* close = screen ? screen->getCcbVarByName<engine::Control>("btnClose") : nullptr;
+    if (!close) return false;
+    engine::log("runner: the rate prompt is declined");
+    close->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    return true;
+}
+
 // Waits for the home page's after-level chain to end, declining its popups
 // (offers, the rating prompt) as a player would.
 void declineAfterLevelChain(MHomeLayer* page, void (*frame)()) {
@@ -89,6 +106,7 @@ void declineAfterLevelChain(MHomeLayer* page, void (*frame)()) {
                 engine::log("runner: a popup of the after-level chain is declined");
                 shown->close();
             }
+            declineRatePrompt();
             declineBundleOffers(frame);
             return home->isPasslevelLogicEnded();
         },

@@ -3,9 +3,8 @@
 #include <memory>
 
 #include "SingletonRegistry.h"
-#include "TQSceneMng.h"
-#include "common/support/ClosablePopup.h"
 #include "components/HomeUI/AfterLevelChain.h"
+#include "components/PromptBox/EvaluateUI.h"
 #include "core/gamedata/MPlayerData.h"
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/base/UserDefault.h"
@@ -14,15 +13,6 @@ namespace {
 // The prompt never shows up to this level number.
 constexpr int kLastLevelWithoutPrompt = 11;
 constexpr int kFirstPromptLevel = 12;
-
-// The prompt's stand-in until the rating popup is built.
-class EvaluatePrompt : public ClosablePopup {
-public:
-    static EvaluatePrompt* create() {
-        auto* prompt = new EvaluatePrompt();
-        return engine::finishCreate(prompt, prompt->init());
-    }
-};
 
 std::unique_ptr<EvaluateModule>& instanceSlot() {
     static std::unique_ptr<EvaluateModule> instance;
@@ -44,11 +34,16 @@ void EvaluateModule::resetForTest() {
 }
 
 EvaluateModule::EvaluateModule() {
+    init();
+}
+
+bool EvaluateModule::init() {
     _noLikeLevel = engine::UserDefault::getInstance()->getIntegerForKey(kNoLikeKey, 0);
     const int last = MPlayerData::getInstance()->getLastLevel();
     _nextShowLevel = _noLikeLevel > 0           ? _noLikeLevel
                      : last < kFirstPromptLevel ? kFirstPromptLevel
                                                 : last + 11;
+    return true;
 }
 
 bool EvaluateModule::isCanShow() {
@@ -61,11 +56,35 @@ bool EvaluateModule::isCanShow() {
 }
 
 void EvaluateModule::showEvaluateTips(const std::function<void()>& continuation) {
-    EvaluatePrompt* prompt = EvaluatePrompt::create();
-    if (prompt) TQSceneMng::getInstance()->addUI2PromptLayer(prompt);
-    if (!prompt || !prompt->openOnRunningScene(continuation)) {
-        if (continuation) continuation();
-    }
+    _fromSettings = false;
+    EvaluateUI* prompt = EvaluateUI::create();
+    if (prompt)
+        prompt->show(continuation);
+    else if (continuation)
+        continuation();
+    _closeCount = 0;
+}
+
+void EvaluateModule::showEvaluateSetting() {
+    _fromSettings = true;
+    if (EvaluateUI* prompt = EvaluateUI::create()) prompt->show(nullptr);
+}
+
+void EvaluateModule::setIsShow(bool shown) {
+    engine::UserDefault::getInstance()->setBoolForKey(kShowKey, shown);
+}
+
+void EvaluateModule::onCloseClick() {
+    if (_fromSettings || _closeCount != 0) return;
+    _closeCount = 1;
+    nextShowLevel();
+}
+
+void EvaluateModule::onNoLikeClick() {
+    if (_fromSettings) return;
+    ++_closeCount;
+    _noLikeLevel = _nextShowLevel = GameModelController::getInstance()->getGameLevel() + 1 + kNoLikeDelay;
+    engine::UserDefault::getInstance()->setIntegerForKey(kNoLikeKey, _noLikeLevel);
 }
 
 namespace {

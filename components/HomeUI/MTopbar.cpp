@@ -25,21 +25,13 @@ engine::WeakRef<MTopbar>& lastMade() {
     static engine::WeakRef<MTopbar> bar;
     return bar;
 }
-
-// The settings screen, read once and kept for the process.
-MSettingViewUI*& settingsSlot() {
-    static MSettingViewUI* settings = nullptr;
-    return settings;
-}
 }  // namespace
 
 REGISTER_STATIC_STATE_RESET(MTopbar);
 
 void MTopbar::resetForTest() {
     lastMade().reset();
-    MSettingViewUI*& settings = settingsSlot();
-    if (settings) settings->removeFromParent();
-    engine::safeRelease(settings);
+    MSettingViewUI::resetForTest();
 }
 
 MTopbar* MTopbar::getInstance() {
@@ -188,18 +180,7 @@ void MTopbar::onLifeAddClick(engine::Ref*, engine::Control::EventType) {
 }
 
 void MTopbar::onSettingClick(engine::Ref*, engine::Control::EventType) {
-    MSettingViewUI*& settings = settingsSlot();
-    if (!settings) {
-        settings = dynamic_cast<MSettingViewUI*>(
-            readScreenWith("SettingLayerUI.zuvream", {{"MSettingViewUI", MSettingViewUILoader::create()}}));
-        if (!settings) {
-            engine::log("top bar: the settings screen SettingLayerUI did not read");
-            return;
-        }
-        settings->retain();
-        settings->setContent();
-    }
-    settings->open(nullptr);
+    if (MSettingViewUI* settings = MSettingViewUI::sharedInstance()) settings->open(nullptr);
 }
 
 void MTopbar::onClickHeadButton(engine::Ref*, engine::Control::EventType) {

@@ -6,6 +6,7 @@
 #include "components/HomeUI/MLevelUI.h"
 #include "components/HomeUI/MLevelVideo.h"
 #include "components/HomeUI/MLevelVideoModule.h"
+#include "components/PromptBox/EvaluateUI.h"
 #include "components/SkillsModule/SkillsModule.h"
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/2d/Label.h"
@@ -84,10 +85,10 @@ TEST_F(LevelPopupTest, WinModeShowsTheScoreAndQueuesTheOfferBeforeTheNextLevel) 
 
     popup->onClickPlay();
     EXPECT_EQ(closed, 1) << "the callback runs once, on close";
-    ClosablePopup* rating = shown<ClosablePopup>();
+    EvaluateUI* rating = shown<EvaluateUI>();
     ASSERT_NE(rating, nullptr) << "the rating prompt first (level number 42 is past 11)";
     EXPECT_EQ(shown<MLevelVideo>(), nullptr);
-    rating->close();
+    rating->onCloseClick(nullptr, {});
     MLevelVideo* offer = shown<MLevelVideo>();
     ASSERT_NE(offer, nullptr) << "then the video offer";
     EXPECT_EQ(GameModelController::getInstance()->getGameLevel(), 41) << "the next level waits for the offer";

@@ -14,8 +14,9 @@
 #include "QuorvidAd/layer/AdAdapterBanner.h"
 #include "QuorvidAd/layer/AdAdapterFactory.h"
 #include "QuorvidAd/layer/AdBidderFactory.h"
-#include "QuorvidSdk.h"
 #include "QuorvidPlatform.h"
+#include "QuorvidSdk.h"
+#include "components/PromptBox/AdPromptController.h"
 #include "components/Shop/ShopModule.h"
 #include "core/gamedata/ItemModule.h"
 #include "engine/base/Director.h"
@@ -400,4 +401,33 @@ TEST_F(JavaSideTest, InstallAttributionCallsItsJavaClassAndItsNativesReachTheFro
     engine::UserDefault::resetForTest();
     engine::UserDefault::setFilePath("");
     engine::FileUtils::getInstance()->removeDirectory(folder + "/");
+}
+
+TEST_F(JavaSideTest, ThePromptBoxCallsMatchTheirJavaSignaturesAndTheAdPromptNativesReachTheController) {
+    CloseCurrentDayAd();
+    SetBannerOffsetForPosition("105");
+    SetBannerOffsetForLastPosition();
+    callFacebookAdPos(4, 0, "GameBackground");
+    EXPECT_TRUE(IsHaveFaceBookAd("GameBackground"));
+    EXPECT_EQ(getFacebookGameAdContent("GameBackground"), "{\"title\":\"Bubbles\"}");
+    ShowEvaluateGame();
+    sendEmail();
+    ShowOtherShare();
+    EXPECT_EQ(recordedCalls(),
+              "CloseCurrentDayAd()\n"
+              "SetBannerOffsetForPosition(\"105\")\n"
+              "SetBannerOffsetForLastPosition()\n"
+              "callFacebookAdPos(4, 0, \"GameBackground\")\n"
+              "IsHaveFaceBookAd(\"GameBackground\")\n"
+              "getFacebookGameAdContent(\"GameBackground\")\n"
+              "ShowEvaluateGame()\n"
+              "SendEmail()\n"
+              "ShowOtherShare()");
+
+    AdPromptController::resetForTest();
+    AdPromptController::registerNatives();
+    callHarness("askAdPrompt", "(II)V", jint(3), jint(7));
+    stepFrame();
+    EXPECT_EQ(AdPromptController::getInstance()->getAdPromptCount(), 3);
+    EXPECT_EQ(AdPromptController::getInstance()->getMaxAdPromptNum(), 7);
 }

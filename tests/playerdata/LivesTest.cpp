@@ -7,6 +7,7 @@
 #include "TQSceneMng.h"
 #include "components/GamePower/GamePowerLifeLuckLayer.h"
 #include "components/GameUI/MNorGameScene.h"
+#include "components/PromptBox/PromptBoxController.h"
 #include "engine/2d/Scene.h"
 #include "engine/base/Log.h"
 #include "platform/HostJavaSide.h"
@@ -226,6 +227,12 @@ TEST_F(LivesTest, AddLivesButtonOpensTheLuckyPopupOrWarnsOffline) {
         engine::LogCapture capture;
         profile->addLifeLayer();
         EXPECT_TRUE(capture.contains("warning popup: 1112"));
+        // The warning is the only popup: no lives dialog.
+        PromptBoxController* prompts = PromptBoxController::getController();
+        ASSERT_TRUE(prompts->isWarnLayer());
+        EXPECT_EQ(scene->getChildrenCount(), homeChildren + 1);
+        EXPECT_EQ(scene->getChildren().back(), prompts->getWarnLayer());
+        prompts->closeWarnLayerFinish();
         EXPECT_EQ(scene->getChildrenCount(), homeChildren);
     }
 

@@ -46,4 +46,11 @@ public final class JavaSide {
     public static void priceReady(String key, float price) {
         com.facebook.appevents.a.AdJniHelper.nativeCallbackOnPriceReady(key, price);
     }
+
+    // The Java side's ad prompt: its two numbers, then the request to show it.
+    public static void askAdPrompt(int count, int max) {
+        org.utils.lib.NativeUtils.nativeAdPromptCount(count);
+        org.utils.lib.NativeUtils.nativeMaxAdPromptNum(max);
+        org.utils.lib.NativeUtils.nativeShowAdPrompt();
+    }
 }

@@ -27,6 +27,20 @@ public final class NativeUtils {
         harness.Store.finish(order);
     }
 
+    // The prompt boxes: the ad prompt, the native ad card, rating, sharing.
+    public static void CloseCurrentDayAd() { Recorder.record("CloseCurrentDayAd"); }
+    public static void SetBannerOffsetForPosition(String position) { Recorder.record("SetBannerOffsetForPosition", position); }
+    public static void SetBannerOffsetForLastPosition() { Recorder.record("SetBannerOffsetForLastPosition"); }
+    public static void callFacebookAdPos(int code, int n, String position) { Recorder.record("callFacebookAdPos", code, n, position); }
+    public static boolean IsHaveFaceBookAd(String position) { Recorder.record("IsHaveFaceBookAd", position); return true; }
+    public static String getFacebookGameAdContent(String position) {
+        Recorder.record("getFacebookGameAdContent", position);
+        return "{\"title\":\"Bubbles\"}";
+    }
+    public static void ShowEvaluateGame() { Recorder.record("ShowEvaluateGame"); }
+    public static void SendEmail() { Recorder.record("SendEmail"); }
+    public static void ShowOtherShare() { Recorder.record("ShowOtherShare"); }
+
     public static native void onBackKeyPressed();
     public static native void downloadFinished();
     public static native void nativeShowAdPrompt();
