@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
 
 #include "ConfigUtils.h"
@@ -41,6 +42,8 @@ constexpr const char* kMyName = "ME";
 constexpr int64_t kLongPeriod = 1800;
 constexpr int64_t kShortPeriod = 300;
 constexpr int64_t kShortSpan = 180;
+// Far past any device clock (year 36812); a start beyond it is no start.
+constexpr int64_t kLatestStart = int64_t{1} << 40;
 
 // Never saved: every bot made in this process takes the next one.
 int s_botCounter = 0;
@@ -78,6 +81,14 @@ void LeaderboardModule::load() {
     if (loaded.status() < LeaderboardStatus_None || loaded.status() > LeaderboardStatus_Collected) {
         engine::log("tournament: %s holds state %d; read as no tournament", LeaderboardRecord::kSaveFileName,
                     loaded.status());
+        loaded.set_status(LeaderboardStatus_None);
+        repaired = true;
+    }
+    // A start outside the clock's range would overflow the end time.
+    if (loaded.starttime() < 0 || loaded.starttime() > kLatestStart) {
+        engine::log("tournament: %s starts at %lld; read as no tournament", LeaderboardRecord::kSaveFileName,
+                    static_cast<long long>(loaded.starttime()));
+        loaded.set_starttime(0);
         loaded.set_status(LeaderboardStatus_None);
         repaired = true;
     }
@@ -218,7 +229,8 @@ void LeaderboardModule::recalculateLeaderborad() {
     for (int i = 0; i < _data.players_size(); ++i) {
         if (i == _myRow) continue;
         ProtoCommon::LeaderboardPlayer* row = _data.mutable_players(i);
-        const int64_t from = row->lastupdatetime() > 0 ? row->lastupdatetime() : _data.starttime();
+        // Growth never reaches back before the start (a file's time may be anything).
+        const int64_t from = std::max(row->lastupdatetime(), _data.starttime());
         row->set_lastupdatetime(now);
         const int64_t elapsed = now - from;
         if (elapsed <= 0) continue;
@@ -343,7 +355,7 @@ void LeaderboardModule::addPlayerStarCount(int level, int stars, int force) {
     if (force == 0 && level == _data.signuplevel()) return;
     ProtoCommon::LeaderboardPlayer* me = getMyInfo();
     if (!me) return;
-    me->set_stars(static_cast<float>(wholeStars(me->stars()) + std::min(stars, 3)));
+    me->set_stars(static_cast<float>(static_cast<int64_t>(wholeStars(me->stars())) + std::min(stars, 3)));
     saveData();
 }
 
@@ -384,7 +396,7 @@ bool LeaderboardModule::getReward() {
     if (count > 0) {
         std::map<int, int> times;
         ConfigUtils::split2Map(_data.gotrewardtimes(), times, ';', '-');
-        times[rank] += 1;
+        if (times[rank] < std::numeric_limits<int>::max()) times[rank] += 1;
         _data.set_gotrewardtimes(ConfigUtils::map2str(times, ';', '-'));
     }
     _data.set_status(LeaderboardStatus_Collected);

@@ -38,7 +38,7 @@ void LeaderboardStarItem::refreshUI() {
         label->setDimensions(100.f, 60.f);
         std::string text = _row.name;
         if (debug) {
-            text += "[" + std::to_string(_row.botIndex + 1) + "]";
+            text += "[" + std::to_string(static_cast<long long>(_row.botIndex) + 1) + "]";
         } else if (_row.isMe) {
             text = MPlayerData::getInstance()->getUserName();
             if (text.empty()) text = "ME";

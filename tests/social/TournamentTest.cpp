@@ -308,6 +308,31 @@ TEST_F(TournamentTest, TheSaveFileRoundTripsAndADamagedOneKeepsWhatItRead) {
     EXPECT_EQ(tournament()->getMyRank(), 1);
     tournament()->recalculateLeaderborad();
     EXPECT_FALSE(tournament()->getReward());
+
+    // An ended record with a start near the end of time, a bot's growth time
+    // far back and counts at their limit: read as no tournament, no overflow.
+    ProtoCommon::LeaderboardData extreme = whole;
+    extreme.set_status(LeaderboardStatus_Ended);
+    extreme.set_starttime(INT64_MAX - 10);
+    ASSERT_TRUE(CoreFunc::protobufSave(LeaderboardRecord::kSaveFileName, extreme));
+    relaunch();
+    EXPECT_EQ(tournament()->getStatus(), LeaderboardStatus_None);
+    EXPECT_EQ(tournament()->getStartTime(), 0);
+
+    extreme = whole;
+    extreme.set_status(LeaderboardStatus_Running);
+    extreme.mutable_players(0)->set_lastupdatetime(INT64_MIN);
+    extreme.mutable_players(49)->set_stars(3e9f);
+    extreme.set_gotrewardtimes("0-2147483647");
+    ASSERT_TRUE(CoreFunc::protobufSave(LeaderboardRecord::kSaveFileName, extreme));
+    relaunch();
+    moveTo(kStart + LeaderboardModule::kRankDuration);
+    tournament()->recalculateLeaderborad();
+    EXPECT_EQ(tournament()->getStatus(), LeaderboardStatus_Ended);
+    EXPECT_EQ(tournament()->getMyRank(), 0);
+    tournament()->addPlayerStarCount(0, 3, 1);
+    EXPECT_TRUE(tournament()->getReward());
+    EXPECT_EQ(tournament()->getGotRewardTimes(0), INT32_MAX);
 }
 
 TEST_F(TournamentTest, NamesComeByGenderFromTheirLists) {
