@@ -23,6 +23,7 @@
 #include "LevelPlayer.h"
 #include "MapRoad.h"
 #include "SceneRoad.h"
+#include "TournamentSummary.h"
 #include "TimeModule.h"
 #include "components/HomeUI/Map/MapLevelController.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
@@ -409,6 +410,11 @@ int parseAppRunOption(int argc, char** argv, int i, AppRunOptions& options) {
         options.lives = static_cast<int>(n);
         return 2;
     }
+    if (std::strcmp(flag, "--last-level") == 0) {
+        if (!hasValue || !readNumberArgument(argv[i + 1], 1, 100000, n)) return -1;
+        options.lastLevel = static_cast<int>(n);
+        return 2;
+    }
     if (std::strcmp(flag, "--level") == 0) {
         if (!hasValue || !readNumberArgument(argv[i + 1], 0, 100000, n)) return -1;
         options.level = static_cast<int>(n);
@@ -562,6 +568,7 @@ int runApp(const AppRunOptions& options) {
         }
         if (launch == 1) grantSampleBoosters();
         if (launch == 1 && options.lives >= 0) MPlayerData::getInstance()->setLife(options.lives);
+        if (launch == 1 && options.lastLevel > 0) MPlayerData::getInstance()->unLockLevel(options.lastLevel, 0);
         // A new player's level 1, started by the title, is played where it is
         // when the levels played begin with it; otherwise the road leaves it.
         const bool keepFirstLevel = options.replayFile.empty() && (options.allLevels || options.level == 0);
@@ -575,6 +582,7 @@ int runApp(const AppRunOptions& options) {
             played += replayFile(options);
         else if (playing)
             played += playLevels(options, road == RoadEnd::InFirstLevel);
+        if (playing && options.replayFile.empty()) printTournamentSummary([] { stepFrame(); });
         stepFrames(options.frames);
         app.enterBackground();
         app.enterForeground();

@@ -22,11 +22,12 @@ struct AppRunOptions {
     bool verifyReplay = false;        // replays each level played and says whether it ended alike
     int lives = -1;                   // the profile's lives at the first launch (-1: as the save has them)
     bool noNetwork = false;           // the Java side answers that there is no network
+    int lastLevel = 0;                // the profile's last level at the first launch (0: as the save has it)
 };
 
 // Recognises one of the app's flags at argv[i] (--launches N, --small-device,
 // --writable DIR, --lang CODE, --parallel-group N, --road, --device-clock SECONDS,
-// --level N, --all-levels, --record FILE, --replay FILE, --verify-replay, --lives N, --no-network);
+// --level N, --all-levels, --record FILE, --replay FILE, --verify-replay, --lives N, --no-network, --last-level N);
 // answers how many entries
 // it used, 0 when the flag is not the app's, -1 when its value is bad.
 int parseAppRunOption(int argc, char** argv, int i, AppRunOptions& options);

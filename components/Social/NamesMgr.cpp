@@ -45,10 +45,15 @@ void NamesMgr::resetForTest() {
 NamesMgr::NamesMgr() : _maleNames(readNames("names_male.txt")), _femaleNames(readNames("names_female.txt")) {}
 
 const std::string& NamesMgr::randomName(UGender gender) const {
+    return randomName(gender, [] { return rand(); });
+}
+
+const std::string& NamesMgr::randomName(UGender gender, const std::function<int()>& draw) const {
     static const std::string kNoName;
     bool male = gender == UGender_Male;
-    if (gender == UGender_None) male = rand() % 2 == 0;
+    if (gender == UGender_None) male = draw() % 2 == 0;
     const std::vector<std::string>& names = male ? _maleNames : _femaleNames;
+    // No modulo by an empty list's size.
     if (names.empty()) return kNoName;
-    return names[static_cast<size_t>(rand()) % names.size()];
+    return names[static_cast<size_t>(draw()) % names.size()];
 }

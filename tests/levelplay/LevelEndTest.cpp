@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelFlowFixture.h"
+#include "TimeModule.h"
 #include "components/Activity/WeekTaskModule.h"
 #include "components/HomeUI/ChampionsModule.h"
 #include "components/HomeUI/MLevelUI.h"
@@ -113,6 +114,8 @@ TEST_F(LevelEndTest, LevelFiftyOffersItsBundleOnlyTheFirstTime) {
 
 TEST_F(LevelEndTest, ChampionsReplayReportsStarsAndSavesNoProgress) {
     enterAt(5, 10);
+    // A tournament runs with 1 star on the player's row.
+    LeaderboardModule::getInstance()->newRank(TimeModule::getInstance()->getServerTime(), 30, 1);
     ChampionsModule::getInstance()->startChampionPlay(5);
     model()->setIsChampionPlay(true);
     flow()->setIsFastPassLevel(true);
@@ -120,8 +123,8 @@ TEST_F(LevelEndTest, ChampionsReplayReportsStarsAndSavesNoProgress) {
     shootAt(shooter()->getShooterUI()->getShootBubbleWorldPos() + engine::Vec2(0.f, 400.f));
     ASSERT_TRUE(stepUntil([] { return model()->isGameWin(); }, 3.f));
     // 4000 and the bonus of 9 steps: 8500, three stars.
-    ASSERT_EQ(LeaderboardModule::getInstance()->getStarReports().size(), 1u);
-    EXPECT_EQ(LeaderboardModule::getInstance()->getStarReports()[0].stars, 3);
+    EXPECT_EQ(LeaderboardModule::getInstance()->getMyInfo()->stars(), 4.f)
+        << "its 3 stars on the player's row";
     EXPECT_TRUE(ChampionsModule::getInstance()->getChampionPlayData()->finished);
     EXPECT_EQ(ChampionsModule::getInstance()->getChampionPlayData()->stars, 3);
     EXPECT_EQ(MPlayerData::getInstance()->getLastLevel(), 5) << "no progress saved";

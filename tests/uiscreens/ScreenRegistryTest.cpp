@@ -109,14 +109,15 @@ const Registered kRegistry[] = {
     {"WeekTaskUI", Base::Layer, nullptr},
     {"WeekTaskDay5UI", Base::Layer, nullptr},
     {"RenameUI", Base::Layer, nullptr},
+    {"LeaderboardShortcutUI", Base::Button, nullptr},
 };
 
 TEST_F(ScreenRegistryTest, EveryKeyCreatesItsOwnClassThroughItsOwnLoader) {
-    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 70u);
+    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 71u);
     zuvream::NodeLoaderLibrary* library = QCoreLayer::getQCoreLayerLibrary();
     ASSERT_NE(library, nullptr);
     const size_t defaults = zuvream::NodeLoaderLibrary::newDefaultNodeLoaderLibrary()->size();
-    EXPECT_EQ(library->size(), defaults + 70);
+    EXPECT_EQ(library->size(), defaults + 71);
     EXPECT_NE(library->getNodeLoader("Sprite"), nullptr);
 
     for (const Registered& r : kRegistry) {
