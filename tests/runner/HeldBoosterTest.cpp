@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "app/headless/LevelPlayer.h"
+#include "common/support/CustomEvents.h"
+#include "components/Shop/ShopBuyItemUI.h"
 #include "components/SkillsModule/PetsLayer.h"
 #include "components/SkillsModule/SkillsBtnUI.h"
 #include "components/SkillsModule/SkillsBarUI.h"
@@ -82,6 +84,36 @@ TEST_F(HeldBoosterTest, NoBoosterIsTakenWhileTheLastBoostersShotCompletes) {
     EXPECT_EQ(shooter()->getPropType(), SkillType_None) << "the shot completed";
     EXPECT_LT(bomb->getProgress(), 1.f) << "the charge is spent";
     EXPECT_EQ(player.chooseBooster(shooter(), -1e9f).type, SkillType_None) << "nothing left to take";
+}
+
+// What a tap as the charge resets meets: the buy-one popup, which takes every
+// touch while it stands and gives the shooter back its touches once closed.
+TEST_F(HeldBoosterTest, TheBuyOnePopupOfAnEmptyBoosterHandsTheTouchesBackWhenClosed) {
+    enter(15);
+    ASSERT_EQ(ItemModule::getInstance()->getItemCount(ItemProp_Bomb), 0);
+    SkillsBtnUI* bomb = bar()->getSkillBtn(SkillType_Bomb);
+    ASSERT_NE(bomb, nullptr);
+    engine::Control* use = bomb->getUseButton();
+    ASSERT_NE(use, nullptr);
+    const engine::Size size = use->getContentSize();
+    LevelPlayer::tap(use->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)), &frame);
+    ShopBuyItemUI* popup = ShopBuyItemUI::getInstance();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->isOpen()) << "an empty bomb's tap offers one to buy";
+    int shots = 0;
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    engine::EventListenerCustom* onShot =
+        events->addCustomEventListener(CustomEvents::kShoot, [&shots](engine::EventCustom*) { ++shots; });
+    const engine::Vec2 up = shooter()->getShooterUI()->getShootBubbleWorldPos() + engine::Vec2(0.f, 400.f);
+    shootAt(up);
+    step(2.f);
+    EXPECT_EQ(shots, 0) << "the popup takes the touch";
+    popup->close();
+    ASSERT_TRUE(stepUntil([popup] { return !popup->isOpen(); }, 5.f)) << "the popup leaves the scene";
+    shootAt(up);
+    step(2.f);
+    EXPECT_EQ(shots, 1) << "the shooter fires again";
+    events->removeEventListener(onShot);
 }
 
 }  // namespace
