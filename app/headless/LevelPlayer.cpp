@@ -653,6 +653,9 @@ LevelPlayer::BoosterAim LevelPlayer::chooseBooster(MShooterLayer* layer, float v
     MNorGameScene* game = TQSceneMng::getInstance()->getGameScene();
     SkillsBarUI* bar = game && game->getMGameLayer() ? game->getMGameLayer()->getSkillsBar() : nullptr;
     if (!bar || MMapData::getInstance()->getLevelMode() == LevelGameMode_Ghost) return choice;
+    // The last booster's shot still completing: the bar refuses a use, and
+    // its button shows a charge about to be spent (a tap as it resets buys one).
+    if (layer->getPropType() != SkillType_None) return choice;
     Look& seen = look(layer);
     const FlatBoard& board = seen.board;
     if (board.empty()) return choice;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "AppDelegate.h"
+#include "AppFrames.h"
 #include "LevelPlayer.h"
 #include "MMainUsedScene.h"
 #include "TQSceneMng.h"
@@ -160,9 +161,8 @@ void takeTheLivesOffer(void (*frame)()) {
         std::printf("no lives: Play showed the warning; the runner waits on the map (%s)\n", topBarLives().c_str());
     }
     int waited = 0;
-    engine::Director* director = engine::Director::getInstance();
     while (MPlayerData::getInstance()->getLife() < 1 && waited < 2 * MPlayerData::kLifePeriodSeconds) {
-        director->stepFrame(1.f);
+        stepAppTime(1.f);
         ++waited;
     }
     frame();

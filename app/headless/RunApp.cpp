@@ -1,6 +1,5 @@
 #include "RunApp.h"
 
-#include <httplib.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -14,13 +13,14 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
-#include <thread>
 
 #include "AppDelegate.h"
+#include "AppFrames.h"
 #include "AppSingletons.h"
 #include "CoreFunc.h"
 #include "LevelListing.h"
 #include "LevelPlayer.h"
+#include "LoopbackTimeService.h"
 #include "MapRoad.h"
 #include "SceneRoad.h"
 #include "TournamentSummary.h"
@@ -40,7 +40,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/renderer/TextureCache.h"
 #include "QuorvidAd/MAdUtils.h"
 #include "platform/HostJavaSide.h"
 
@@ -107,48 +106,18 @@ void startProcess(const AppRunOptions& options, const std::string& writable) {
     HotAssetsModule::getInstance()->setGatewayHost("http://127.0.0.1:9");
 }
 
-// One frame of 1/60 s. Pictures decode on the texture cache's worker; their
-// loads land first in frames of no time, so engine time (and the device clock
-// that follows it) never runs ahead of the worker and every run reads the same.
+// One frame of 1/60 s, counted.
 unsigned g_timedFrames = 0;
 
 void stepFrame() {
-    engine::Director* director = engine::Director::getInstance();
     ++g_timedFrames;
-    for (int i = 0; i < 20000 && engine::TextureCache::getInstance()->pendingAsyncCount() > 0; ++i) {
-        director->stepFrame(0.f);
-        usleep(50);
-    }
-    director->stepFrame(1.f / 60.f);
+    stepAppTime(1.f / 60.f);
 }
 
 void stepFrames(int frames) {
     engine::Director* director = engine::Director::getInstance();
     for (int i = 0; i < frames && !director->isEnded(); ++i) stepFrame();
 }
-
-// The makers' time service on loopback: the device clock plus an hour.
-class LoopbackTimeService {
-public:
-    LoopbackTimeService() {
-        _server.Get("/remain/www/wwwroot/gateway.php", [](const httplib::Request&, httplib::Response& res) {
-            const long long seconds = engine::Clock::getInstance().unixTimeSeconds() + 3600;
-            res.set_content("{\"status\": 1, \"data\": " + std::to_string(seconds) + "}", "text/html");
-        });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-    }
-    ~LoopbackTimeService() {
-        _server.stop();
-        _thread.join();
-    }
-    std::string host() const { return "http://127.0.0.1:" + std::to_string(_port); }
-
-private:
-    httplib::Server _server;
-    int _port = 0;
-    std::thread _thread;
-};
 
 // The sample profile starts with one of each booster, so the road shows them in use.
 void grantSampleBoosters() {
@@ -552,6 +521,7 @@ int runApp(const AppRunOptions& options) {
     scriptJavaSide(options, writable);
     // The device clock, stepped with the engine from here on.
     engine::Clock::getInstance().setUnixTimeForTest(options.deviceClock);
+    noteDeviceClock();
     LoopbackTimeService timeService;
     const bool playing = options.level >= 0 || options.allLevels || !options.replayFile.empty();
     int played = 0;
