@@ -11,6 +11,7 @@
 #include "TQSceneMng.h"
 #include "components/Guide/GuideAimlineOpt.h"
 #include "components/Guide/GuideBounceOpt.h"
+#include "components/Guide/MGuideStyleA.h"
 #include "components/Guide/MGuideSwitchOpt.h"
 #include "common/support/CustomEvents.h"
 #include "components/Bubbles/Attach/MAttachRegistry.h"
@@ -768,6 +769,41 @@ const char* lessonShown() {
     return nullptr;
 }
 
+// The middle of a screen's button in world points, if it has one.
+bool buttonMiddle(QCoreLayer* screen, const char* name, engine::Vec2& point) {
+    auto* button = screen ? screen->getCcbVarByName<engine::Node>(name) : nullptr;
+    if (!button) return false;
+    const engine::Size size = button->getContentSize();
+    point = button->convertToWorldSpace(engine::Vec2(size.width / 2.f, size.height / 2.f));
+    return true;
+}
+
+// The OK button of a guide standing over the game scene, if any.
+bool guideOkButton(engine::Vec2& point) {
+    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+    if (!scene) return false;
+    for (engine::Node* child : scene->getChildren())
+        if (auto* guide = dynamic_cast<MGuideStyleA*>(child))
+            if (buttonMiddle(guide->getTipPanel(), "btn_ok", point)) return true;
+    return false;
+}
+
+bool guideStanding() {
+    engine::Vec2 ok;
+    return guideOkButton(ok);
+}
+
+// A guide that came up in play takes the player's next touches, which it
+// blocks outside its highlight; then the player presses its OK with a quick
+// tap, down and up within the frame.
+void dismissGuide() {
+    engine::Vec2 ok;
+    if (!guideOkButton(ok)) return;
+    engine::TouchInjector* touches = engine::TouchInjector::getInstance();
+    touches->touchBegan(2, ok);
+    touches->touchEnded(2, ok);
+}
+
 // The middle of the switch lesson's OK button in world points; the middle of
 // the screen without one.
 engine::Vec2 switchLessonOkButton() {
@@ -876,7 +912,8 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)(), bool ente
     // guide holding it waits for a tap: the player taps the middle of the
     // screen whenever the opening has stood still for two seconds; over an
     // aiming lesson, which hands its touch on to the shooter, the top edge,
-    // where the shooter takes no aim; over the switch lesson, its OK button.
+    // where the shooter takes no aim; over the switch lesson or a guide, its
+    // OK button.
     auto started = [flow] { return flow->getTipsStep() >= 21 && shooter(); };
     for (int waited = 0, lastStep = -1, still = 0; !started(); ++waited, ++still) {
         if (waited >= 60 * kSecond) return outcome;
@@ -892,6 +929,8 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)(), bool ente
             engine::Vec2 point(320.f, 568.f);
             if (lesson && std::strcmp(lesson, "switch") == 0) {
                 point = switchLessonOkButton();
+            } else if (guideOkButton(point)) {
+                // a guide: its OK button
             } else if (lesson) {
                 point = engine::Vec2(320.f, top - 2.f);
             }
@@ -965,8 +1004,10 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)(), bool ente
             for (int i = 0; i < kSecond / 2; ++i) frame();
             continue;
         }
+        const bool guideBefore = guideStanding();
         if (player->wantsSwitch(shooter())) {
             LevelPlayer::tap(shooter()->getShooterUI()->getSwitchButtonWorldPos(), frame);
+            if (guideBefore) dismissGuide();
             for (int i = 0; i < kSecond / 3; ++i) frame();  // the switch plays out
         }
         const engine::Vec2 aim = player->chooseAim(shooter());
@@ -982,6 +1023,7 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)(), bool ente
             LevelPlayer::shoot(aim, frame);
         }
         for (int i = 0; i < kSecond / 2; ++i) frame();
+        if (guideBefore) dismissGuide();
     }
     until(frame, ended, 30 * kSecond);
     outcome.finished = ended();
