@@ -11,6 +11,7 @@
 #include "TQSceneMng.h"
 #include "components/Guide/GuideAimlineOpt.h"
 #include "components/Guide/GuideBounceOpt.h"
+#include "components/Guide/MGuideBubble.h"
 #include "components/Guide/MGuideStyleA.h"
 #include "components/Guide/MGuideSwitchOpt.h"
 #include "common/support/CustomEvents.h"
@@ -765,6 +766,7 @@ const char* lessonShown() {
         if (dynamic_cast<GuideAimlineOpt*>(child)) return "aim";
         if (dynamic_cast<GuideBounceOpt*>(child)) return "bounce";
         if (dynamic_cast<MGuideSwitchOpt*>(child)) return "switch";
+        if (dynamic_cast<MGuideBubble*>(child)) return "picture";
     }
     return nullptr;
 }
@@ -785,6 +787,16 @@ bool guideOkButton(engine::Vec2& point) {
     for (engine::Node* child : scene->getChildren())
         if (auto* guide = dynamic_cast<MGuideStyleA*>(child))
             if (buttonMiddle(guide->getTipPanel(), "btn_ok", point)) return true;
+    return false;
+}
+
+// The OK button of a picture card standing over the game scene, if any.
+bool pictureCardOkButton(engine::Vec2& point) {
+    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+    if (!scene) return false;
+    for (engine::Node* child : scene->getChildren())
+        if (auto* card = dynamic_cast<MGuideBubble*>(child))
+            if (buttonMiddle(card->getCardScreen(), "btn_ok", point)) return true;
     return false;
 }
 
@@ -913,7 +925,7 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)(), bool ente
     // screen whenever the opening has stood still for two seconds; over an
     // aiming lesson, which hands its touch on to the shooter, the top edge,
     // where the shooter takes no aim; over the switch lesson or a guide, its
-    // OK button.
+    // OK button. A picture card it closes with its OK as soon as it stands.
     auto started = [flow] { return flow->getTipsStep() >= 21 && shooter(); };
     for (int waited = 0, lastStep = -1, still = 0; !started(); ++waited, ++still) {
         if (waited >= 60 * kSecond) return outcome;
@@ -924,7 +936,12 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)(), bool ente
         const char* lesson = lessonShown();
         if (lesson && (outcome.lessons.empty() || outcome.lessons.back() != lesson))
             outcome.lessons.emplace_back(lesson);
-        if (still >= 2 * kSecond) {
+        engine::Vec2 cardOk;
+        if (pictureCardOkButton(cardOk)) {
+            // A picture card is read at a glance: its OK at once, down and up within the frame.
+            engine::TouchInjector::getInstance()->touchBegan(2, cardOk);
+            engine::TouchInjector::getInstance()->touchEnded(2, cardOk);
+        } else if (still >= 2 * kSecond) {
             const float top = engine::Director::getInstance()->getWinSize().height;
             engine::Vec2 point(320.f, 568.f);
             if (lesson && std::strcmp(lesson, "switch") == 0) {

@@ -233,6 +233,7 @@ TEST_F(GuideOverlaysTest, TheBombLessonOfLevel4PointsAtTheButtonAndOkGoesOn) {
     EXPECT_EQ(flow()->getTipsStep(), 11) << "the guide holds the opening";
     tap(middleOf(member(guide->getTipPanel(), "btn_ok")));
     EXPECT_GT(flow()->getTipsStep(), 11) << "the opening went on";
+    EXPECT_EQ(flow()->getTipsStep(), 13) << "to level 4's picture card (the sample table's row 4)";
 }
 
 TEST_F(GuideOverlaysTest, ShortTipClosesOnceFromItsButtonOrItsTimer) {
