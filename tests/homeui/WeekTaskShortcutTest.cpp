@@ -136,4 +136,22 @@ TEST_F(WeekTaskShortcutTest, AClickOpensTheDaysPopup) {
     EXPECT_EQ(button()->getShownTask().completedcount(), 1) << "the click read the task first";
 }
 
+TEST_F(WeekTaskShortcutTest, AnimatedProgressRunsFromTheShownCountToTheCount) {
+    moveTo(1);  // Tuesday: target 3
+    useTask(2, 1);
+    WeekTaskModule::getInstance()->setCurrentTask({3, 2});  // two more levels passed, not yet shown
+    button()->onExit();
+    button()->onEnter();
+    ASSERT_TRUE(WeekTaskModule::getInstance()->taskProgressChanged());
+    button()->showProgress(0.5f);
+    EXPECT_NEAR(percent(), 100.f / 3.f, 0.01f) << "from the shown count";
+    EXPECT_EQ(text("lbl_current"), "1");
+    step(0.6f);
+    EXPECT_GT(percent(), 100.f / 3.f) << "under way after the delay";
+    step(0.4f);
+    EXPECT_NEAR(percent(), 100.f, 0.01f);
+    EXPECT_EQ(text("lbl_current"), "3");
+    EXPECT_FALSE(WeekTaskModule::getInstance()->taskProgressChanged()) << "the count is recorded as shown";
+}
+
 }  // namespace
