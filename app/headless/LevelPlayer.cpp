@@ -11,6 +11,8 @@
 #include "TQSceneMng.h"
 #include "components/Guide/GuideAimlineOpt.h"
 #include "components/Guide/GuideBounceOpt.h"
+#include "components/Guide/MGuideBubble.h"
+#include "components/Guide/MGuideStyleA.h"
 #include "components/Guide/MGuideSwitchOpt.h"
 #include "common/support/CustomEvents.h"
 #include "components/Bubbles/Attach/MAttachRegistry.h"
@@ -767,8 +769,54 @@ const char* lessonShown() {
         if (dynamic_cast<GuideAimlineOpt*>(child)) return "aim";
         if (dynamic_cast<GuideBounceOpt*>(child)) return "bounce";
         if (dynamic_cast<MGuideSwitchOpt*>(child)) return "switch";
+        if (dynamic_cast<MGuideBubble*>(child)) return "picture";
     }
     return nullptr;
+}
+
+// The middle of a screen's button in world points, if it has one.
+bool buttonMiddle(QCoreLayer* screen, const char* name, engine::Vec2& point) {
+    auto* button = screen ? screen->getCcbVarByName<engine::Node>(name) : nullptr;
+    if (!button) return false;
+    const engine::Size size = button->getContentSize();
+    point = button->convertToWorldSpace(engine::Vec2(size.width / 2.f, size.height / 2.f));
+    return true;
+}
+
+// The OK button of a guide standing over the game scene, if any.
+bool guideOkButton(engine::Vec2& point) {
+    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+    if (!scene) return false;
+    for (engine::Node* child : scene->getChildren())
+        if (auto* guide = dynamic_cast<MGuideStyleA*>(child))
+            if (buttonMiddle(guide->getTipPanel(), "btn_ok", point)) return true;
+    return false;
+}
+
+// The OK button of a picture card standing over the game scene, if any.
+bool pictureCardOkButton(engine::Vec2& point) {
+    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+    if (!scene) return false;
+    for (engine::Node* child : scene->getChildren())
+        if (auto* card = dynamic_cast<MGuideBubble*>(child))
+            if (buttonMiddle(card->getCardScreen(), "btn_ok", point)) return true;
+    return false;
+}
+
+bool guideStanding() {
+    engine::Vec2 ok;
+    return guideOkButton(ok);
+}
+
+// A guide that came up in play takes the player's next touches, which it
+// blocks outside its highlight; then the player presses its OK with a quick
+// tap, down and up within the frame.
+void dismissGuide() {
+    engine::Vec2 ok;
+    if (!guideOkButton(ok)) return;
+    engine::TouchInjector* touches = engine::TouchInjector::getInstance();
+    touches->touchBegan(2, ok);
+    touches->touchEnded(2, ok);
 }
 
 // The middle of the switch lesson's OK button in world points; the middle of
@@ -879,7 +927,8 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)(), bool ente
     // guide holding it waits for a tap: the player taps the middle of the
     // screen whenever the opening has stood still for two seconds; over an
     // aiming lesson, which hands its touch on to the shooter, the top edge,
-    // where the shooter takes no aim; over the switch lesson, its OK button.
+    // where the shooter takes no aim; over the switch lesson or a guide, its
+    // OK button. A picture card it closes with its OK as soon as it stands.
     auto started = [flow] { return flow->getTipsStep() >= 21 && shooter(); };
     for (int waited = 0, lastStep = -1, still = 0; !started(); ++waited, ++still) {
         if (waited >= 60 * kSecond) return outcome;
@@ -890,11 +939,18 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)(), bool ente
         const char* lesson = lessonShown();
         if (lesson && (outcome.lessons.empty() || outcome.lessons.back() != lesson))
             outcome.lessons.emplace_back(lesson);
-        if (still >= 2 * kSecond) {
+        engine::Vec2 cardOk;
+        if (pictureCardOkButton(cardOk)) {
+            // A picture card is read at a glance: its OK at once, down and up within the frame.
+            engine::TouchInjector::getInstance()->touchBegan(2, cardOk);
+            engine::TouchInjector::getInstance()->touchEnded(2, cardOk);
+        } else if (still >= 2 * kSecond) {
             const float top = engine::Director::getInstance()->getWinSize().height;
             engine::Vec2 point(320.f, 568.f);
             if (lesson && std::strcmp(lesson, "switch") == 0) {
                 point = switchLessonOkButton();
+            } else if (guideOkButton(point)) {
+                // a guide: its OK button
             } else if (lesson) {
                 point = engine::Vec2(320.f, top - 2.f);
             }
@@ -968,8 +1024,10 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)(), bool ente
             for (int i = 0; i < kSecond / 2; ++i) frame();
             continue;
         }
+        const bool guideBefore = guideStanding();
         if (player->wantsSwitch(shooter())) {
             LevelPlayer::tap(shooter()->getShooterUI()->getSwitchButtonWorldPos(), frame);
+            if (guideBefore) dismissGuide();
             for (int i = 0; i < kSecond / 3; ++i) frame();  // the switch plays out
         }
         const engine::Vec2 aim = player->chooseAim(shooter());
@@ -985,6 +1043,7 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)(), bool ente
             LevelPlayer::shoot(aim, frame);
         }
         for (int i = 0; i < kSecond / 2; ++i) frame();
+        if (guideBefore) dismissGuide();
     }
     until(frame, ended, 30 * kSecond);
     outcome.finished = ended();

@@ -103,7 +103,7 @@ struct LevelOutcome {
     std::vector<std::string> boosters;
     // The attachment kinds seen on the board during the level, by name, in kind order.
     std::vector<std::string> attachments;
-    // The lessons of the level's opening, by name, in order: "aim", "bounce", "switch".
+    // The lessons of the level's opening, by name, in order: "aim", "bounce", "switch", "picture".
     std::vector<std::string> lessons;
     // The board at the end: each bubble as "cell:colour:kind", by cell.
     std::string board;

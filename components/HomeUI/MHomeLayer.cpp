@@ -9,6 +9,7 @@
 #include "TimeModule.h"
 #include "ccb/QCoreBtnScale.h"
 #include "ccb/ScreenLoaderRegistry.h"
+#include "components/Activity/WeekTaskShortcutUI.h"
 #include "components/HomeUI/AfterLevelChain.h"
 #include "components/HomeUI/ChampionShortcutUI.h"
 #include "components/HomeUI/HomeBtnProtocol.h"
@@ -48,6 +49,7 @@ MHomeLayer* MHomeLayer::Layer(const engine::Size& size) {
     library->registerNodeLoader(kFileName, MHomeLayerLoader::create());
     library->registerNodeLoader("WinComboBtn", WinComboBtnLoader::create());
     library->registerNodeLoader("ChampionShortcutUI", ChampionShortcutUILoader::create());
+    library->registerNodeLoader(WeekTaskShortcutUI::kLoaderName, WeekTaskShortcutUILoader::create());
     QCoreLayer* screen = readScreen(library, std::string(kFileName) + ".zuvream", &size, kFileName);
     auto* page = dynamic_cast<MHomeLayer*>(screen);
     if (screen && !page) engine::log("home page: %s is not a home page", kFileName);

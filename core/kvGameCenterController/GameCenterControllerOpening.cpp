@@ -1,8 +1,6 @@
 // The level flow's opening sequence: one step per playNextGameTips, from
 // filling the shooter to the start of play. A step that shows something
 // resumes the sequence from its close; a step with nothing to do goes on at once.
-#include "ConfigData.h"
-#include "ConfigMgr.h"
 #include "CoreFunc.h"
 #include "GetText.h"
 #include "TQSceneMng.h"
@@ -138,9 +136,7 @@ void GameCenterController::playNextGameTips() {
             return;
         }
         case 13: {
-            ConfigData* table = ConfigMgr::getInstance()->getConfig("guide_bubble.cfg");
-            MGuideBubble* guide = nullptr;
-            if (!isReplay() && table && table->existId(level + 1)) guide = MGuideBubble::create();
+            MGuideBubble* guide = !isReplay() && MGuideBubble::hasCard(level) ? MGuideBubble::create() : nullptr;
             if (guide) {
                 guide->show(level, [] { goOn(); });
             } else {

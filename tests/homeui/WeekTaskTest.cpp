@@ -64,9 +64,9 @@ protected:
 
 TEST_F(WeekTaskTest, AFirstStartWritesAFreshRecordAndTrustedTimeMakesTheTaskOfTheDay) {
     ASSERT_FALSE(TimeModule::getInstance()->isServerTimeOK());
-    ASSERT_FALSE(saveExists());
+    // The home page's task button read the task as it entered the scene.
+    ASSERT_TRUE(saveExists()) << "the first start wrote its record";
     EXPECT_EQ(task()->getTaskInfo().taskstate(), WeekTaskState_New);
-    ASSERT_TRUE(saveExists());
     EXPECT_EQ(saved().taskstate(), WeekTaskState_New);
     EXPECT_EQ(saved().tasktype(), 1);
 

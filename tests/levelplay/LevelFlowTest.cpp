@@ -10,6 +10,9 @@
 #include "common/support/spine/SpineCache.h"
 #include "components/GameUI/MoreStepUI.h"
 #include "components/Guide/GuideLevelController.h"
+#include "components/Guide/MGuideBubble.h"
+#include "components/Guide/MGuideStyleA.h"
+#include "ccb/QCoreLayer.h"
 #include "components/HomeUI/MLevelUI.h"
 #include "core/board/MBubbleMng.h"
 #include "core/gamedata/MPlayerData.h"
@@ -162,6 +165,14 @@ TEST_F(LevelFlowTest, OpeningWaitsForTheBannerAndTheFirstLessons) {
     EXPECT_EQ(shooter()->getShooterUI()->getShootBubCnt(), 2);
 }
 
+// The middle of a screen's OK button in world points.
+engine::Vec2 okOf(QCoreLayer* screen) {
+    engine::Node* ok = screen ? screen->getCcbVarByName<engine::Node>("btn_ok") : nullptr;
+    if (!ok) return engine::Vec2();
+    const engine::Size size = ok->getContentSize();
+    return ok->convertToWorldSpace(engine::Vec2(size.width / 2.f, size.height / 2.f));
+}
+
 TEST_F(LevelFlowTest, LessonsOfTheFirstLevelsHoldTheOpeningUntilATap) {
     useLevelsWith({1, 20, {" B B R R"}});
     launch();
@@ -169,7 +180,8 @@ TEST_F(LevelFlowTest, LessonsOfTheFirstLevelsHoldTheOpeningUntilATap) {
         int level;
         bool bounce;  // the bank-shot lesson sets the player's bounce flag
     };
-    // The aiming, bank-shot and switch lessons, and the bomb booster guide.
+    // The aiming, bank-shot and switch lessons, and the bomb booster guide
+    // followed by level 4's picture card (the sample table's row 4).
     for (const Case c : {Case{0, false}, Case{1, true}, Case{2, false}, Case{3, false}}) {
         SCOPED_TRACE(c.level);
         MPlayerData::getInstance()->setIsPlayerBounce(false);
@@ -179,10 +191,28 @@ TEST_F(LevelFlowTest, LessonsOfTheFirstLevelsHoldTheOpeningUntilATap) {
         EXPECT_EQ(MPlayerData::getInstance()->isPlayerBounce(), c.bounce);
         // At the top edge, where the shooter takes no aim: the aiming lessons
         // hand their touch on to the shooter. The switch lesson ends at a tap
-        // on the highlighted shooter.
+        // on the highlighted shooter; the guide and the card at their OK.
         const engine::Vec2 point = c.level == 2 ? shooter()->getShooterUI()->getSwitchButtonWorldPos()
                                                 : engine::Vec2(320.f, 1134.f);
         engine::TouchInjector::getInstance()->tap(point);
+        if (c.level == 3) {
+            step(1.f);
+            EXPECT_EQ(flow()->getTipsStep(), 11) << "the guide takes a tap outside its OK and stays";
+            MGuideStyleA* guide = nullptr;
+            for (engine::Node* child : game()->getChildren())
+                if (auto* g = dynamic_cast<MGuideStyleA*>(child)) guide = g;
+            ASSERT_NE(guide, nullptr);
+            engine::TouchInjector::getInstance()->tap(okOf(guide->getTipPanel()));
+            MGuideBubble* card = nullptr;
+            ASSERT_TRUE(stepUntil(
+                [&card] {
+                    for (engine::Node* child : game()->getChildren())
+                        if (auto* found = dynamic_cast<MGuideBubble*>(child)) card = found;
+                    return card != nullptr;
+                },
+                3.f));
+            engine::TouchInjector::getInstance()->tap(okOf(card->getCardScreen()));
+        }
         ASSERT_TRUE(stepUntil([] { return flow()->getTipsStep() >= 21; }, 3.f));
         EXPECT_FALSE(GuideLevelController::getInstence()->isLessonRunning());
         EXPECT_EQ(shooter()->getShooterUI()->getShootBubCnt(), 2) << "play starts with a full shooter";
