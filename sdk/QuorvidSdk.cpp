@@ -4,6 +4,7 @@
 #include "QuorvidAd/layer/AdNativeCallbacks.h"
 #include "QuorvidAd/layer/AdTimeCountUtils.h"
 #include "QuorvidPlatform.h"
+#include "QuorvidServerConfig.h"
 #include "SingletonRegistry.h"
 #include "Tool/QuorvidTool.h"
 #include "analytics/ZuvGoogleAnalytics.h"
@@ -46,6 +47,8 @@ void QuorvidSdk::init(QuorvidDelegate* delegate, int levelType, int group) {
     _levelType = levelType;
     _group = group;
     _inited = true;
+    // The ad layer reads the server configuration: the stored copy, else the packaged one.
+    QuorvidServerConfig::getInstance()->init();
     zuvAnalytics::ZuvGoogleAnalytics::getInstance();
     ad::AdUtils::shared()->init();
 }
@@ -56,11 +59,15 @@ void QuorvidSdk::onAppEnterBackground() {
     _wentToBackground = true;
     ad::AdTimeCountUtils::getInstance()->onAppPause();
     if (!ad::AdUtils::getAdShowing()) zuvAnalytics::ZuvGoogleAnalytics::getInstance()->onAppPause();
+    ad::AdUtils::shared()->onPause();
 }
 
 void QuorvidSdk::onAppEnterForeground() {
     const bool wasAway = _wentToBackground;
     _wentToBackground = false;
     ad::AdTimeCountUtils::getInstance()->onAppResume();
-    if (wasAway && !ad::AdUtils::getAdShowing()) zuvAnalytics::ZuvGoogleAnalytics::getInstance()->onAppResume();
+    if (wasAway && !ad::AdUtils::getAdShowing())
+        zuvAnalytics::ZuvGoogleAnalytics::getInstance()->onAppResume();
+    // After the analytics check: the ad layer's return clears the showing flags.
+    ad::AdUtils::shared()->onResume();
 }
