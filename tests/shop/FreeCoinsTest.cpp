@@ -146,3 +146,32 @@ TEST_F(FreeCoinsTest, TheDayResetsOnTheLocalDateAndTheShortcutFollows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FreeCoinsTest, AVideoPaysOnceForItsRewardEventsAndNothingWhenClosedWithoutOne) {
+    FreeGoldUI* panel = FreeGoldUI::create();
+    ASSERT_NE(panel, nullptr);
+    panel->popup(nullptr);
+    const int before = coins();
+    const struct {
+        const char* name;
+        bool granted;
+        int rewardReports;
+        int paid;
+    } cases[] = {{"the reward reported twice", true, 2, 1}, {"closed without its reward", false, 0, 0}};
+    int paid = 0;
+    double now = kMonday;
+    for (const auto& c : cases) {
+        scripted_video_ads::scriptShow(c.granted, c.rewardReports);
+        now += 60;
+        setNow(now);
+        watch(panel);
+        paid += c.paid;
+        EXPECT_EQ(panel->getVideosToday(), paid) << c.name;
+        EXPECT_EQ(coins(), before + 25 * paid) << c.name;
+        step(3.f);
+    }
+}
+
+}  // namespace
