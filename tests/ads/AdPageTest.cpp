@@ -11,6 +11,10 @@ protected:
     void SetUp() override {
         AdMediationFixture::SetUp();
         _ecpm = {{"A", 1.5f}, {"B", 2.f}};
+        readPage();
+    }
+    // Units A and B, a house unit H and two bidders behind "page"; "gated" waits for level 50.
+    void readPage() {
         apply(document(R"({"pools": {"p": {"A": 1, "B": 1}, "h": {"H": 1}},
             "pools_load_strategy": {
                 "p": {"root": "A", "strategy": {"A": {"platform": "admob", "suc": 1, "suc_next": "B", "fail": 1, "fail_next": "B"},
@@ -59,9 +63,11 @@ TEST_F(AdPageTest, TheReadyCandidateOfTheHighestPriceShows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ad::AdAdapterFactory::resetForTest();
+        ad::AdUtils::resetForTest();
         ad::AdBidderFactory::resetForTest();
-        SetUp();
+        ad::AdAdapterFactory::resetForTest();
+        _ecpm = {{"A", 1.5f}, {"B", 2.f}};
+        readPage();
         if (c.aReady) unit("A")->sdkCallbackOnAdLoaded();
         if (c.bReady) unit("B")->sdkCallbackOnAdLoaded();
         bid("bidF", c.bidderState, c.bidPrice);

@@ -46,16 +46,23 @@ inline void javaSays(const std::string& native, const std::string& key) {
     platform::NativeCallbacks::dispatch((kNativePrefix + native).c_str(), {platform::JavaValue(key)});
 }
 
-// Whether the Java side keeps a video at hand: set by setReady.
-inline bool& keepsVideos() {
-    static bool keeps = false;
-    return keeps;
+// Whether the Java side keeps a video at hand: set by setReady, for the ad layer it was set with.
+struct KeptVideos {
+    const void* root = nullptr;
+    bool keeps = false;
+};
+inline KeptVideos& keptVideos() {
+    static KeptVideos kept;
+    return kept;
+}
+inline bool keepsVideos() {
+    return keptVideos().keeps && keptVideos().root == ad::AdUtils::shared();
 }
 
 // Every video unit loaded (or not) now; a later load asked for answers the
 // same, on the next frame, and while ready each video shown is followed by the next.
 inline void setReady(bool ready) {
-    keepsVideos() = ready;
+    keptVideos() = {ad::AdUtils::shared(), ready};
     for (const std::string& key : videoUnits()) {
         ad::AdAdapter* adapter = ad::AdAdapterFactory::getInstance()->getAdapter(key);
         if (!adapter) continue;
