@@ -1,14 +1,15 @@
 #pragma once
 // The game-side ad placements.
+#include <cstdint>
 #include <functional>
 #include <string>
 
-enum AdInterstitial {
+enum AdInterstitial : int32_t {
     AdInterstitial_LevelFinish = 0,
     AdInterstitial_OnResume = 1,
 };
 
-enum AdVideo {
+enum AdVideo : int32_t {
     AdVideo_LevelStartReward = 0,
     AdVideo_AddLife = 1,
     AdVideo_Shop = 2,
