@@ -4,6 +4,7 @@
 #include "QuorvidAd/layer/AdNativeCallbacks.h"
 #include "QuorvidAd/layer/AdTimeCountUtils.h"
 #include "QuorvidPlatform.h"
+#include "QuorvidServerConfig.h"
 #include "SingletonRegistry.h"
 #include "Tool/QuorvidTool.h"
 #include "adsource/AdSourceUtils.h"
@@ -49,6 +50,8 @@ void QuorvidSdk::init(QuorvidDelegate* delegate, int levelType, int group) {
     _levelType = levelType;
     _group = group;
     _inited = true;
+    // The ad layer reads the server configuration: the stored copy, else the packaged one.
+    QuorvidServerConfig::getInstance()->init();
     zuvAnalytics::ZuvGoogleAnalytics::getInstance();
     adsource::AdSourceUtils::getInstance()->requestAllSource();
     ad::AdUtils::shared()->init();
@@ -64,12 +67,16 @@ void QuorvidSdk::onAppEnterBackground() {
     _wentToBackground = true;
     ad::AdTimeCountUtils::getInstance()->onAppPause();
     if (!ad::AdUtils::getAdShowing()) zuvAnalytics::ZuvGoogleAnalytics::getInstance()->onAppPause();
+    ad::AdUtils::shared()->onPause();
 }
 
 void QuorvidSdk::onAppEnterForeground() {
     const bool wasAway = _wentToBackground;
     _wentToBackground = false;
     ad::AdTimeCountUtils::getInstance()->onAppResume();
-    if (wasAway && !ad::AdUtils::getAdShowing()) zuvAnalytics::ZuvGoogleAnalytics::getInstance()->onAppResume();
+    if (wasAway && !ad::AdUtils::getAdShowing())
+        zuvAnalytics::ZuvGoogleAnalytics::getInstance()->onAppResume();
     UnityEventManager::GetUnityEventManager()->scanUnityEventLogSend();
+    // After the analytics check: the ad layer's return clears the showing flags.
+    ad::AdUtils::shared()->onResume();
 }

@@ -12,7 +12,9 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "AppDelegate.h"
 #include "AppFrames.h"
@@ -22,6 +24,9 @@
 #include "LevelPlayer.h"
 #include "LoopbackTimeService.h"
 #include "MapRoad.h"
+#include "QuorvidAd/AdUtils.h"
+#include "QuorvidAd/MAdUtils.h"
+#include "QuorvidAd/layer/AdPlatformUtils.h"
 #include "SceneRoad.h"
 #include "TournamentSummary.h"
 #include "TimeModule.h"
@@ -40,8 +45,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
 #include "engine/platform/FileUtils.h"
-#include "QuorvidAd/MAdUtils.h"
 #include "platform/HostJavaSide.h"
+#include "platform/NativeCallbacks.h"
 
 namespace {
 
@@ -52,6 +57,28 @@ const char kPlatformClass[] = "a/a/a/platform";
 const char kNativeUtilsClass[] = "org/utils/lib/NativeUtils";
 // The Java side's key-value store, in the writable folder.
 const char kJavaStoreFile[] = "PlatformKeyValueStore.xml";
+
+constexpr const char kAdLoadedNative[] = "Java_com_facebook_appevents_a_AdJniHelper_nativeOnAdLoaded";
+
+// The units of the video page of the booster offer before a level.
+std::vector<std::string> boosterOfferUnits() {
+    const ad::AdUtilsVideo* videos = ad::AdUtils::shared()->getVideo();
+    const ad::AdPage* page =
+        videos ? videos->getPage(MAdUtils::getAdVideoName(AdVideo_LevelStartReward)) : nullptr;
+    return page ? page->getPoolItemKeys() : std::vector<std::string>();
+}
+
+bool isBoosterOfferUnit(const std::string& key) {
+    for (const std::string& unit : boosterOfferUnits())
+        if (unit == key) return true;
+    return false;
+}
+
+// The Java side holds the booster offer's video from the launch on.
+void fillBoosterOfferVideo() {
+    for (const std::string& unit : boosterOfferUnits())
+        platform::NativeCallbacks::dispatch(kAdLoadedNative, {platform::JavaValue(unit)});
+}
 
 // The Java side of a phone with the app installed; its store outlives a launch.
 void scriptJavaSide(const AppRunOptions& options, const std::string& writable) {
@@ -80,11 +107,16 @@ void scriptJavaSide(const AppRunOptions& options, const std::string& writable) {
             engine::log("analytics event %d: %s", call.args[0].asInt(), call.args[1].asString().c_str());
         return platform::JavaValue();
     });
-    // The ad layer holds a loaded video for the booster offer before a level, and for no other page.
-    java.setHandler(MAdUtils::kAdClass, "isReady", [](const platform::JavaCall& call) {
-        const bool offer = !call.args.empty() && call.args[0].type() == platform::JavaType::String &&
-                           call.args[0].asString() == MAdUtils::getAdVideoName(AdVideo_LevelStartReward);
-        return platform::JavaValue(offer);
+    // The Java ad layer: it starts the networks and units, and fills only the
+    // units of the booster offer's video page before a level; every other
+    // load stays unanswered, as with no fill.
+    for (const char* method : {"init", "initPlatformAdpters", "show", "showBanner", "hideBanner",
+                               "bidQueryPrice", "bidNotifyWin", "bidNotifyLoss"})
+        java.addMethod(ad::AdPlatformUtils::kClassPath, method);
+    java.setHandler(ad::AdPlatformUtils::kClassPath, "preload", [](const platform::JavaCall& call) {
+        if (!call.args.empty() && isBoosterOfferUnit(call.args[0].asString()))
+            platform::NativeCallbacks::dispatch(kAdLoadedNative, {call.args[0]});
+        return platform::JavaValue();
     });
 }
 
@@ -536,6 +568,7 @@ int runApp(const AppRunOptions& options) {
             engine::logError("headless runner: launch %d failed", launch);
             return 1;
         }
+        fillBoosterOfferVideo();
         if (launch == 1) grantSampleBoosters();
         if (launch == 1 && options.lives >= 0) MPlayerData::getInstance()->setLife(options.lives);
         if (launch == 1 && options.lastLevel > 0) MPlayerData::getInstance()->unLockLevel(options.lastLevel, 0);

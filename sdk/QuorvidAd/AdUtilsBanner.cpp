@@ -4,6 +4,11 @@
 
 namespace ad {
 
+void AdUtilsBanner::init(const json11::Json& section, int refreshInterval) {
+    _refreshInterval = refreshInterval;
+    _section.read(section, AdShowType_Banner);
+}
+
 void AdUtilsBanner::onCloseBiddingBanner() {
     startGetBiddingPrice(AdTimeCountUtils::getInstance()->getLastLevelTime());
 }

@@ -3,10 +3,18 @@
 // the banner page's price queries after a bidding banner closed or showed.
 #include <functional>
 
+#include "QuorvidAd/AdSection.h"
+#include "json11/json11.h"
+
 namespace ad {
 
 class AdUtilsBanner {
 public:
+    // Keeps the refresh interval (seconds) and makes the section's units and
+    // bidders, banner-typed; the banner pages are not built.
+    void init(const json11::Json& section, int refreshInterval);
+    int getRefreshInterval() const { return _refreshInterval; }
+
     void visibleShow() { _visible = true; }
     void visibleHide() { _visible = false; }
     bool isVisible() const { return _visible; }
@@ -19,6 +27,8 @@ public:
     void setPriceQuery(const std::function<void(int seconds)>& query) { _priceQuery = query; }
 
 private:
+    AdSection _section;
+    int _refreshInterval = 50;
     bool _visible = false;
     std::function<void(int)> _priceQuery;
 };

@@ -3,10 +3,10 @@
 #include <map>
 
 #include "GameBridge.h"
+#include "QuorvidAd/AdUtils.h"
 #include "SingletonRegistry.h"
+#include "Tool/QuorvidTool.h"
 #include "engine/base/Log.h"
-#include "platform/JavaBridge.h"
-#include "platform/NativeCallbacks.h"
 
 bool MAdUtils::showRemoveAds = false;
 int MAdUtils::s_showRequests = 0;
@@ -14,16 +14,6 @@ int MAdUtils::s_interstitialPreloads[2] = {0, 0};
 REGISTER_STATIC_STATE_RESET(MAdUtils);
 
 namespace {
-struct ShownVideo {
-    std::string page;
-    std::function<void()> onReward;
-    std::function<void()> onClose;
-};
-ShownVideo& shownVideo() {
-    static ShownVideo video;
-    return video;
-}
-
 std::map<int, int>& videoPreloads() {
     static std::map<int, int> counts;
     return counts;
@@ -32,9 +22,8 @@ std::map<int, int>& videoPreloads() {
 
 void MAdUtils::preloadVideo(const AdVideo& placement) {
     ++videoPreloads()[placement];
-    const std::string page = getAdVideoName(placement);
-    if (!page.empty())
-        platform::JavaBridge::callStaticVoid(kAdClass, "preload", "(Ljava/lang/String;)V", page);
+    if (ad::AdUtilsVideo* videos = ad::AdUtils::shared()->getVideo())
+        videos->preload(getAdVideoName(placement), nullptr);
 }
 
 int MAdUtils::getVideoPreloadCount(const AdVideo& placement) {
@@ -51,37 +40,19 @@ std::string MAdUtils::getAdVideoName(const AdVideo& placement) {
 }
 
 bool MAdUtils::hasVideo(const AdVideo& placement) {
-    const std::string page = getAdVideoName(placement);
-    if (page.empty()) return false;
-    return platform::JavaBridge::callStatic<bool>(kAdClass, "isReady", "(Ljava/lang/String;)Z", false, page);
+    ad::AdUtilsVideo* videos = ad::AdUtils::shared()->getVideo();
+    return videos && videos->hasVideo(getAdVideoName(placement));
 }
 
 void MAdUtils::showVideo(const AdVideo& placement, const std::function<void()>& onReward,
                          const std::function<void()>& onClose) {
     const std::string page = getAdVideoName(placement);
-    if (page.empty() || !hasVideo(placement)) {
-        engine::log("adpage:%s: no video to show", page.c_str());
-        if (onClose) onClose();
-        return;
-    }
-    // The video on screen owns the callbacks until it closes; a reward or close
-    // for another page is not ours.
-    shownVideo() = {page, onReward, onClose};
-    platform::NativeCallbacks::setHandler(kRewardNative, [](const platform::NativeArgs& args) {
-        ShownVideo& video = shownVideo();
-        if (video.page.empty() || args.text(0) != video.page) return;
-        std::function<void()> reward = video.onReward;
-        if (reward) reward();
-    });
-    platform::NativeCallbacks::setHandler(kClosedNative, [](const platform::NativeArgs& args) {
-        ShownVideo& video = shownVideo();
-        if (video.page.empty() || args.text(0) != video.page) return;
-        std::function<void()> close = std::move(video.onClose);
-        video = ShownVideo();
-        if (close) close();
-    });
+    QuorvidTool::AdLog("showVideo :%s", page.c_str());
+    ad::AdUtilsVideo* videos = ad::AdUtils::shared()->getVideo();
+    if (!videos) return;
+    // The reward reaches the caller only through the manager's reward callback, once a show.
+    videos->showVideo(page, onReward, onClose);
     buglyLog("showVideo:" + page);
-    platform::JavaBridge::callStaticVoid(kAdClass, "show", "(Ljava/lang/String;)V", page);
 }
 
 std::string MAdUtils::getAdInterstitialName(const AdInterstitial& placement) {
@@ -105,5 +76,4 @@ void MAdUtils::resetForTest() {
     s_showRequests = 0;
     s_interstitialPreloads[0] = s_interstitialPreloads[1] = 0;
     videoPreloads().clear();
-    shownVideo() = ShownVideo();
 }

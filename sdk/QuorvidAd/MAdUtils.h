@@ -1,14 +1,15 @@
 #pragma once
 // The game-side ad placements.
+#include <cstdint>
 #include <functional>
 #include <string>
 
-enum AdInterstitial {
+enum AdInterstitial : int32_t {
     AdInterstitial_LevelFinish = 0,
     AdInterstitial_OnResume = 1,
 };
 
-enum AdVideo {
+enum AdVideo : int32_t {
     AdVideo_LevelStartReward = 0,
     AdVideo_AddLife = 1,
     AdVideo_Shop = 2,
@@ -33,21 +34,15 @@ public:
     // "V-LevelStartReward", "AddLife", "Shop", "V-LevelInAddBalls",
     // "V-LevelFailRevival", "V-MapAddCoins"; empty for another placement.
     static std::string getAdVideoName(const AdVideo& placement);
-    // Whether a rewarded video of the placement is loaded and may be shown now.
-    // Until the mediation is built the Java ad layer answers for the page
-    // ("isReady" of the page name); false when it cannot be asked.
+    // Whether the rewarded-video manager's page of the placement has a video ready.
     static bool hasVideo(const AdVideo& placement);
-    // Shows a rewarded video: onReward when it is granted, onClose when it closes
-    // or its reward is cancelled (both may run for one video, the reward first).
-    // With nothing ready onClose runs before this returns. The Java side's
-    // reward and close events (kRewardNative, kClosedNative, with the page
-    // name) answer the video being shown.
+    // Shows the placement's page through the rewarded-video manager: onReward
+    // once when the reward is earned, onClose when the video closes or its
+    // reward is cancelled (both may run for one video, the reward first).
+    // With nothing ready onClose runs before this returns; while another video
+    // is on screen neither runs.
     static void showVideo(const AdVideo& placement, const std::function<void()>& onReward,
                           const std::function<void()>& onClose);
-    static constexpr const char* kAdClass = "com/facebook/appevents/a/AdUtils";
-    static constexpr const char* kRewardNative =
-        "Java_com_facebook_appevents_a_AdJniHelper_nativeOnVideoAdRewardGot";
-    static constexpr const char* kClosedNative = "Java_com_facebook_appevents_a_AdJniHelper_nativeOnAdClosed";
     static int getInterstitialPreloadCount(const AdInterstitial& placement) {
         return s_interstitialPreloads[placement & 1];
     }

@@ -30,7 +30,10 @@ TEST_F(AdCheckChainTest, AnInterstitialPageWithoutMembersHoldsOnlyTheGlobalGap) 
     ASSERT_NE(gap, nullptr);
     EXPECT_EQ(gap->getGapMs(), 5000);
     // The configuration's gap, once read, is the one new pages get.
-    ad::AdUtils::shared()->setInterstitialGapSec(40);
+    const char* section = R"({"pools": {}, "pools_load_strategy": {}, "pages": {}})";
+    ASSERT_TRUE(ad::AdUtils::shared()->applyAdConfig(json11::Json(
+        object(std::string(R"({"platform_ids": [], "global": {"showGap": 40, "bci": 50}, "banners": )") +
+               section + R"(, "interstitials": )" + section + R"(, "videos": )" + section + "}"))));
     auto* later = dynamic_cast<ad::AdInterstitialShowGapChecker*>(
         ad::AdCheckChain::create()->initForIntersitialPage({})->getCheckers().at(0));
     EXPECT_EQ(later->getGapMs(), 40000);

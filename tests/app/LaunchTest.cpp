@@ -173,7 +173,13 @@ TEST_F(LaunchTest, FirstLaunchRunsEveryStepInOrder) {
     EXPECT_EQ(QuorvidSdk::getInstance()->getGroup(), 18);
     EXPECT_FALSE(ad::AdUtils::shared()->getBanner()->isVisible());
     EXPECT_EQ(ad::AdUtils::shared()->getOnResumePage(), "I-OnResume");
+    // A trip away and back runs the game's resume action 0.3 seconds after the return.
+    ad::AdUtils::shared()->onPause();
     ad::AdUtils::shared()->onResume();
+    EXPECT_EQ(MAdUtils::getShowRequestCount(), 0);
+    engine::Director::getInstance()->stepFrame(0.25f);
+    EXPECT_EQ(MAdUtils::getShowRequestCount(), 0);
+    engine::Director::getInstance()->stepFrame(0.1f);
     EXPECT_EQ(MAdUtils::getShowRequestCount(), 1);
     EXPECT_EQ(ScreenRecordController::getInstance()->getScreenRecordState(), ScreenRecordState_Record);
     EXPECT_EQ(engine::Director::getInstance()->getOpenGLView()->getResolutionPolicy(),

@@ -10,14 +10,13 @@
 #include "components/SkillsModule/SkillsModule.h"
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/2d/Label.h"
+#include "support/ScriptedVideoAds.h"
 
 namespace {
 
 class LevelPopupTest : public HomeFixture {
 protected:
-    static void videoReady(bool ready) {
-        java().setAnswer(MAdUtils::kAdClass, "isReady", platform::JavaValue(ready));
-    }
+    static void videoReady(bool ready) { scripted_video_ads::setReady(ready); }
     static std::string text(MLevelUI* popup, const char* name) {
         return popup->getCcbVarByName<engine::Label>(name)->getString();
     }

@@ -25,14 +25,13 @@
 #include "engine/2d/Label.h"
 #include "engine/2d/ProgressTimer.h"
 #include "engine/base/UserDefault.h"
+#include "support/ScriptedVideoAds.h"
 
 namespace {
 
 class LevelStartPopupTest : public HomeFixture {
 protected:
-    static void videoReady(bool ready) {
-        java().setAnswer(MAdUtils::kAdClass, "isReady", platform::JavaValue(ready));
-    }
+    static void videoReady(bool ready) { scripted_video_ads::setReady(ready); }
     static void network(bool on) {
         java().setAnswer("org/utils/lib/NativeUtils", "IsNetwork", platform::JavaValue(on));
     }
@@ -349,12 +348,7 @@ TEST_F(LevelStartPopupTest, GiftIconAndTheRowOfGiftVideos) {
 TEST_F(LevelStartPopupTest, AWatchedVideoMarksItsGiftAndStartsTheLevel) {
     launchToHomePage();
     videoReady(true);
-    java().setHandler(MAdUtils::kAdClass, "show", [](const platform::JavaCall& call) {
-        const std::string page = call.args.at(0).asString();
-        platform::NativeCallbacks::dispatch(MAdUtils::kRewardNative, {platform::JavaValue(page)});
-        platform::NativeCallbacks::dispatch(MAdUtils::kClosedNative, {platform::JavaValue(page)});
-        return platform::JavaValue();
-    });
+    scripted_video_ads::scriptShow(true);
     GamePowerLuckController* luck = GamePowerLuckController::getInstance();
     luck->setOpenBoxTime(1);
     MLevelLayer* popup = openStart(3);

@@ -14,6 +14,7 @@
 #include "QuorvidAd/layer/AdAdapterBanner.h"
 #include "QuorvidAd/layer/AdAdapterFactory.h"
 #include "QuorvidAd/layer/AdBidderFactory.h"
+#include "QuorvidAd/layer/AdPlatformUtils.h"
 #include "QuorvidPlatform.h"
 #include "QuorvidSdk.h"
 #include "components/PromptBox/AdPromptController.h"
@@ -430,4 +431,24 @@ TEST_F(JavaSideTest, ThePromptBoxCallsMatchTheirJavaSignaturesAndTheAdPromptNati
     stepFrame();
     EXPECT_EQ(AdPromptController::getInstance()->getAdPromptCount(), 3);
     EXPECT_EQ(AdPromptController::getInstance()->getMaxAdPromptNum(), 7);
+}
+
+TEST_F(JavaSideTest, TheAdBridgesNetworkStartsAndQueriesMatchTheirJavaSignatures) {
+    ad::AdPlatformUtils::initPlatformAdpters(1, "app-1");
+    ad::AdPlatformUtils::initPlatformAdpters(2, "app-2", "extra-2");
+    ad::AdPlatformUtils::preInit_vungle("v-1", "v-2");
+    EXPECT_FALSE(ad::AdPlatformUtils::isReady("U"));
+    ad::AdPlatformUtils::showWithAlpha("U", 0.5f);
+    EXPECT_EQ(ad::AdPlatformUtils::getNativeAdContent("U"), "{\"title\":\"U\"}");
+    EXPECT_EQ(ad::AdPlatformUtils::getFacebookAdCacheDir(), "/cache/fb");
+    ad::AdPlatformUtils::setNativeMediaViewFrame(1, 2, 3, 4);
+    EXPECT_EQ(recordedCalls(),
+              "initPlatformAdpters(1, \"app-1\")\n"
+              "initPlatformAdpters(2, \"app-2\", \"extra-2\")\n"
+              "preInit_vungle(\"v-1\", \"v-2\")\n"
+              "isReady(\"U\")\n"
+              "showWithAlpha(\"U\", 0.5)\n"
+              "getNativeAdContent(\"U\")\n"
+              "getFacebookAdCacheDir()\n"
+              "setNativeMediaViewFrame(1, 2, 3, 4)");
 }

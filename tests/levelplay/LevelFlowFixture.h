@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "support/LevelFileBytes.h"
 #include "EventRecorder.h"
+#include "MMainUsedScene.h"
 #include "ProtoLevels.pb.h"
 #include "QuorvidAd/MAdUtils.h"
-#include "MMainUsedScene.h"
 #include "TQSceneMng.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
@@ -32,6 +31,8 @@
 #include "platform/HostJavaSide.h"
 #include "platform/NativeCallbacks.h"
 #include "scenes/ScenesFixture.h"
+#include "support/LevelFileBytes.h"
+#include "support/ScriptedVideoAds.h"
 
 class LevelFlowFixture : public ScenesFixture, protected EventRecorder {
 protected:
@@ -93,22 +94,10 @@ protected:
         flow()->levelStartup(level);
         return stepUntil([] { return flow()->getTipsStep() >= 21; }, seconds);
     }
-    // Whether the Java ad layer answers that a video is ready.
-    static void scriptVideoReady(bool ready) {
-        platform::HostJavaSide::getInstance().setAnswer(MAdUtils::kAdClass, "isReady",
-                                                        platform::JavaValue(ready));
-    }
+    // Whether the Java ad layer has the videos loaded.
+    static void scriptVideoReady(bool ready) { scripted_video_ads::setReady(ready); }
     // The Java ad layer plays the video: a reward (when granted), then the close.
-    static void scriptVideoShow(bool granted) {
-        platform::HostJavaSide::getInstance().setHandler(
-            MAdUtils::kAdClass, "show", [granted](const platform::JavaCall& call) {
-                const std::string page = call.args.at(0).asString();
-                if (granted)
-                    platform::NativeCallbacks::dispatch(MAdUtils::kRewardNative, {platform::JavaValue(page)});
-                platform::NativeCallbacks::dispatch(MAdUtils::kClosedNative, {platform::JavaValue(page)});
-                return platform::JavaValue();
-            });
-    }
+    static void scriptVideoShow(bool granted) { scripted_video_ads::scriptShow(granted); }
     // A touch from the shooter towards a world point, released.
     static void shootAt(const engine::Vec2& world) {
         engine::TouchInjector* touches = engine::TouchInjector::getInstance();

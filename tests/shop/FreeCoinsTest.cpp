@@ -12,6 +12,7 @@
 #include "platform/NativeCallbacks.h"
 #include "sdk/QuorvidAd/MAdUtils.h"
 #include "shop/ShopFixture.h"
+#include "support/ScriptedVideoAds.h"
 
 namespace {
 
@@ -20,16 +21,17 @@ protected:
     void SetUp() override {
         ShopFixture::SetUp();
         ASSERT_TRUE(stepUntil([] { return home()->getMHomeLayer() != nullptr; }, 10.f));
-        java().setHandler(MAdUtils::kAdClass, "show", [this](const platform::JavaCall& call) {
+        java().setHandler(ad::AdPlatformUtils::kClassPath, "show", [this](const platform::JavaCall& call) {
             ++_shown;
-            const std::string page = call.args.at(0).asString();
-            platform::NativeCallbacks::dispatch(MAdUtils::kRewardNative, {platform::JavaValue(page)});
-            platform::NativeCallbacks::dispatch(MAdUtils::kClosedNative, {platform::JavaValue(page)});
+            const std::string key = call.args.at(0).asString();
+            scripted_video_ads::javaSays("nativeOnVideoAdRewardGot", key);
+            scripted_video_ads::javaSays("nativeOnAdClosed", key);
+            scripted_video_ads::refill(key);
             return platform::JavaValue();
         });
         videoReady(true);
     }
-    static void videoReady(bool ready) { java().setAnswer(MAdUtils::kAdClass, "isReady", platform::JavaValue(ready)); }
+    static void videoReady(bool ready) { scripted_video_ads::setReady(ready); }
     static void setNow(double unix) { engine::Clock::getInstance().setUnixTimeForTest(unix); }
     static void watch(FreeGoldUI* panel) {
         panel->onWatch(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
@@ -58,21 +60,25 @@ TEST_F(FreeCoinsTest, FiveVideosADayThenTheBox) {
         EXPECT_EQ(text(panel, "progress_cur"), std::to_string(video));
         EXPECT_EQ(text(panel, "btn_label_retains"), std::to_string(5 - video));
         if (video == 5) {
-            ASSERT_TRUE(stepUntil([&] { return panel->getPrize() != 0; }, 5.f)) << "the box opens as the coins land";
+            ASSERT_TRUE(stepUntil([&] { return panel->getPrize() != 0; }, 5.f))
+                << "the box opens as the coins land";
             EXPECT_EQ(panel->getMainScreen()->getRunningSequenceName(), "openbox");
         } else {
             step(3.f);  // the coins land
             EXPECT_EQ(panel->getPrize(), 0) << "the first four never open the box";
         }
     }
-    EXPECT_FLOAT_EQ(panel->getMainScreen()->getCcbVarByName<engine::ProgressTimer>("progress")->getPercentage(), 100.f);
+    EXPECT_FLOAT_EQ(
+        panel->getMainScreen()->getCcbVarByName<engine::ProgressTimer>("progress")->getPercentage(), 100.f);
     const int prize = panel->getPrize();
     EXPECT_TRUE(prize == 1 || prize == 2 || prize == 3 || prize == 4) << prize;
     const int held = inventory()->getItemCount(prize);
     panel->onOpenBox(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
     panel->onOpenBox(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
-    EXPECT_EQ(inventory()->getItemCount(prize), held + 1) << "one booster, however often the button is pressed";
-    EXPECT_FALSE(home()->getMHomeLayer()->getCcbVarByName<FreeGoldShortcut>("free_gold_shortcut")->isVisible())
+    EXPECT_EQ(inventory()->getItemCount(prize), held + 1)
+        << "one booster, however often the button is pressed";
+    EXPECT_FALSE(
+        home()->getMHomeLayer()->getCcbVarByName<FreeGoldShortcut>("free_gold_shortcut")->isVisible())
         << "the day's videos are used up: the shortcut hides at the next layout";
 
     // A sixth press, past the guard, does nothing at all.
@@ -128,7 +134,8 @@ TEST_F(FreeCoinsTest, TheDayResetsOnTheLocalDateAndTheShortcutFollows) {
         store->setStringForKey(FreeGoldUI::kKeyDay, c.storedDay);
         store->setIntegerForKey(FreeGoldUI::kKeyTimes, c.storedTimes);
         EXPECT_EQ(shortcut->isShow(), c.shown);
-        EXPECT_EQ(store->getIntegerForKey(FreeGoldUI::kKeyTimes, -1), c.storedTimes) << "isShow resets nothing";
+        EXPECT_EQ(store->getIntegerForKey(FreeGoldUI::kKeyTimes, -1), c.storedTimes)
+            << "isShow resets nothing";
         FreeGoldUI* panel = FreeGoldUI::create();
         panel->popup(nullptr);
         EXPECT_EQ(panel->getVideosToday(), c.countAfterCheck);
@@ -136,6 +143,35 @@ TEST_F(FreeCoinsTest, TheDayResetsOnTheLocalDateAndTheShortcutFollows) {
         panel->removeFromParent();
     }
     EXPECT_EQ(FreeGoldUI::today(), "2026-12-28");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FreeCoinsTest, AVideoPaysOnceForItsRewardEventsAndNothingWhenClosedWithoutOne) {
+    FreeGoldUI* panel = FreeGoldUI::create();
+    ASSERT_NE(panel, nullptr);
+    panel->popup(nullptr);
+    const int before = coins();
+    const struct {
+        const char* name;
+        bool granted;
+        int rewardReports;
+        int paid;
+    } cases[] = {{"the reward reported twice", true, 2, 1}, {"closed without its reward", false, 0, 0}};
+    int paid = 0;
+    double now = kMonday;
+    for (const auto& c : cases) {
+        scripted_video_ads::scriptShow(c.granted, c.rewardReports);
+        now += 60;
+        setNow(now);
+        watch(panel);
+        paid += c.paid;
+        EXPECT_EQ(panel->getVideosToday(), paid) << c.name;
+        EXPECT_EQ(coins(), before + 25 * paid) << c.name;
+        step(3.f);
+    }
 }
 
 }  // namespace

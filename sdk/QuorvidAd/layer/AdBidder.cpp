@@ -109,6 +109,12 @@ void AdBidder::showVideo(AdVideoShowListener* listener) {
     if (adapter) adapter->showVideo(static_cast<AdVideoShowListener*>(this));
 }
 
+void AdBidder::forgetListener(const void* listener) {
+    if (!listener) return;
+    if (static_cast<const void*>(_interstitialListener) == listener) _interstitialListener = nullptr;
+    if (static_cast<const void*>(_videoListener) == listener) _videoListener = nullptr;
+}
+
 void AdBidder::showBanner() {
     if (adapter && adapter->isBannerAdapter())
         static_cast<AdAdapterBanner*>(adapter)->showBanner(static_cast<AdBannerShowListener*>(this));

@@ -50,6 +50,8 @@ public:
     // Only for a banner adapter.
     void showBanner();
     void nativeCallbackOnFacebookGotEncryptCPM(const std::string& cpm) { encryptedCpm = cpm; }
+    // Drops a kept show listener equal to listener (one that is going away).
+    void forgetListener(const void* listener);
 
     void onLoadSuccess(AdAdapter*) override { bidState = AdBidState_Loaded; }
     void onLoadDelay(AdAdapter*) override { bidState = AdBidState_Idle; }

@@ -24,6 +24,14 @@ AdBidderFactory* AdBidderFactory::getInstance() {
     return slot.get();
 }
 
+AdBidderFactory* AdBidderFactory::getInstanceIfCreated() {
+    return instanceSlot().get();
+}
+
+void AdBidderFactory::forgetListener(const void* listener) {
+    for (auto& entry : _bidders) entry.second->forgetListener(listener);
+}
+
 void AdBidderFactory::resetForTest() {
     instanceSlot().reset();
 }

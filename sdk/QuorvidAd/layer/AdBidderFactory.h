@@ -13,6 +13,8 @@ public:
     static AdBidderFactory* getInstance();
     // Releases every bidder.
     static void resetForTest();
+    // Whether the factory exists, without creating it.
+    static AdBidderFactory* getInstanceIfCreated();
     ~AdBidderFactory();
 
     // How the ad statistics classify a bidder entry: interstitial 110 for
@@ -24,6 +26,9 @@ public:
     AdBidder* getBidder(const std::string& adKey) const;
     // Makes a bidder despite its name: around the adapter of the key, made when there is none.
     AdBidder* getOrCreateAdapter(AdShowType kind, const std::string& platform, const std::string& adKey);
+
+    // A listener going away: no bidder passes an event on to it again.
+    void forgetListener(const void* listener);
 
 private:
     std::unordered_map<std::string, AdBidder*> _bidders;

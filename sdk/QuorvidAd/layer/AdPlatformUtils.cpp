@@ -57,4 +57,43 @@ void AdPlatformUtils::bidNotifyLoss(const std::string& adKey) {
     callWithKey("bidNotifyLoss", adKey);
 }
 
+void AdPlatformUtils::initPlatformAdpters(int platform, const std::string& appId) {
+    platform::JavaBridge::callStaticVoid(kClassPath, "initPlatformAdpters", "(ILjava/lang/String;)V",
+                                         int32_t{platform}, appId);
+}
+
+void AdPlatformUtils::initPlatformAdpters(int platform, const std::string& appId, const std::string& extra) {
+    platform::JavaBridge::callStaticVoid(kClassPath, "initPlatformAdpters",
+                                         "(ILjava/lang/String;Ljava/lang/String;)V", int32_t{platform}, appId,
+                                         extra);
+}
+
+void AdPlatformUtils::preInit_vungle(const std::string& first, const std::string& second) {
+    platform::JavaBridge::callStaticVoid(kClassPath, "preInit_vungle",
+                                         "(Ljava/lang/String;Ljava/lang/String;)V", first, second);
+}
+
+bool AdPlatformUtils::isReady(const std::string& key) {
+    return platform::JavaBridge::callStatic<bool>(kClassPath, "isReady", "(Ljava/lang/String;)Z", false, key);
+}
+
+void AdPlatformUtils::showWithAlpha(const std::string& key, float alpha) {
+    platform::JavaBridge::callStaticVoid(kClassPath, "showWithAlpha", "(Ljava/lang/String;F)V", key, alpha);
+}
+
+std::string AdPlatformUtils::getNativeAdContent(const std::string& key) {
+    return platform::JavaBridge::callStatic<std::string>(
+        kClassPath, "getNativeAdContent", "(Ljava/lang/String;)Ljava/lang/String;", std::string(), key);
+}
+
+std::string AdPlatformUtils::getFacebookAdCacheDir() {
+    return platform::JavaBridge::callStatic<std::string>(kClassPath, "getFacebookAdCacheDir",
+                                                         "()Ljava/lang/String;", std::string());
+}
+
+void AdPlatformUtils::setNativeMediaViewFrame(int x, int y, int width, int height) {
+    platform::JavaBridge::callStaticVoid(kNativeViewClassPath, "setNativeMediaViewFrame", "(IIII)V",
+                                         int32_t{x}, int32_t{y}, int32_t{width}, int32_t{height});
+}
+
 }  // namespace ad

@@ -27,6 +27,20 @@ public:
     static void bidQueryPrice(const std::string& adKey);
     static void bidNotifyWin(const std::string& adKey);
     static void bidNotifyLoss(const std::string& adKey);
+
+    // Java initPlatformAdpters(int, String) and (int, String, String): one ad network started.
+    static void initPlatformAdpters(int platform, const std::string& appId);
+    static void initPlatformAdpters(int platform, const std::string& appId, const std::string& extra);
+    static void preInit_vungle(const std::string& first, const std::string& second);
+    // False when the Java side cannot answer.
+    static bool isReady(const std::string& key);
+    static void showWithAlpha(const std::string& key, float alpha);
+    // Empty when the Java side cannot answer.
+    static std::string getNativeAdContent(const std::string& key);
+    static std::string getFacebookAdCacheDir();
+    // On the engine's Java class for native views.
+    static void setNativeMediaViewFrame(int x, int y, int width, int height);
+    static constexpr const char* kNativeViewClassPath = "org/utils/lib/NativeAdViewHelper";
 };
 
 }  // namespace ad

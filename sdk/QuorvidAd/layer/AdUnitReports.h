@@ -8,6 +8,7 @@
 #include <string>
 
 #include "QuorvidAd/layer/AdTypes.h"
+#include "json11/json11.h"
 
 namespace ad {
 
@@ -30,6 +31,21 @@ struct AdUnitReports {
     std::function<void(int levelStartInGame, int elapsed)> onFacebookBannerBid;
     // Ad statistics.
     std::function<void()> sendAdVipUser;
+
+    // What the pages and managers report of a placement (page name): it
+    // wanted to show (kind 2 interstitial, 3 video), it showed (house: the
+    // unit is a house ad) and it was clicked; and the position shown.
+    std::function<void(const std::string& page)> shouldDisplayPlacement;
+    std::function<void()> adShouldShowInterstitial;
+    std::function<void(int kind, const std::string& page, int value)> analyticsAdShouldShow;
+    std::function<void(const std::string& page)> adPositionShow;
+    std::function<void(const std::string& page, bool house, const std::string& adapterKey)>
+        displayedPlacement;
+    std::function<void(const std::string& page)> clickPlacement;
+    // The ad statistics' type of an ad key (999 when unknown), and their
+    // reading of the whole "ad" object after the managers read it.
+    std::function<AdType(const std::string& adKey)> adTypeByAdKey;
+    std::function<void(const json11::Json& ad)> initAdStatistics;
 
     std::string getCountry() const { return country ? country() : std::string(); }
     float getEcpmForAdKey(const std::string& adKey) const { return ecpmForAdKey ? ecpmForAdKey(adKey) : 0.f; }

@@ -17,4 +17,10 @@ public final class AdUtils {
     public static void bidNotifyWin(String adKey) { Recorder.record("bidNotifyWin", adKey); }
     public static void bidNotifyLoss(String adKey) { Recorder.record("bidNotifyLoss", adKey); }
     public static boolean isReady(String key) { Recorder.record("isReady", key); return false; }
+    public static void initPlatformAdpters(int platform, String appId) { Recorder.record("initPlatformAdpters", platform, appId); }
+    public static void initPlatformAdpters(int platform, String appId, String extra) { Recorder.record("initPlatformAdpters", platform, appId, extra); }
+    public static void preInit_vungle(String first, String second) { Recorder.record("preInit_vungle", first, second); }
+    public static void showWithAlpha(String key, float alpha) { Recorder.record("showWithAlpha", key, alpha); }
+    public static String getNativeAdContent(String key) { Recorder.record("getNativeAdContent", key); return "{\"title\":\"" + key + "\"}"; }
+    public static String getFacebookAdCacheDir() { Recorder.record("getFacebookAdCacheDir"); return "/cache/fb"; }
 }
