@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "LevelFlowFixture.h"
-#include "QuorvidAd/MAdUtils.h"
 #include "components/Guide/MGuideStyleA.h"
 #include "components/HomeUI/MLevelUI.h"
 #include "components/PromptBox/PromptBoxController.h"
@@ -25,7 +24,6 @@ protected:
         platform::NativeCallbacks::bindToEngineThread();
         flow()->levelStartup(5);
         ASSERT_TRUE(stepUntil([] { return game() && flow()->getTipsStep() >= 21; }, 20.f));
-        platform::HostJavaSide::getInstance().addMethod(MAdUtils::kAdClass, "preload");
     }
     static PromptBoxController* prompts() { return PromptBoxController::getController(); }
     // The offer opened with the level out of shots failedTimes times.
