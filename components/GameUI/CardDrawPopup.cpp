@@ -325,6 +325,8 @@ void CardDrawPopup::count(RewardCardUI*, ItemProp, int, int, int, const std::fun
 
 void CardDrawPopup::onExitClick(engine::Ref* sender, engine::Control::EventType) {
     CoreFunc::playBtnEfx();
+    // Leaving without a claim or double declines the cards.
+    ItemModule::getInstance()->dropPendingReward(pendingKey());
     if (auto* control = dynamic_cast<engine::Control*>(sender)) control->setEnabled(false);
     playCardsInTurn("rewardout", [this] { leaveWithSkeleton(); });
     if (auto* out = getCcbVarByName<engine::Node>("outBtn"))

@@ -133,6 +133,17 @@ bool ItemModule::payPendingReward(const std::string& key) {
     return false;
 }
 
+bool ItemModule::dropPendingReward(const std::string& key) {
+    auto* kept = _record.mutable_pendingrewards();
+    for (int i = 0; i < kept->size(); ++i) {
+        if (kept->Get(i).key() != key) continue;
+        kept->DeleteSubrange(i, 1);
+        saveData();
+        return true;
+    }
+    return false;
+}
+
 bool ItemModule::spendPendingCount(const ProtoCommon::PendingReward& reward) {
     if (reward.spendkey().empty() || reward.spendamount() == 0) return false;
     engine::UserDefault* store = engine::UserDefault::getInstance();

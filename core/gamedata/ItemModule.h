@@ -57,6 +57,8 @@ public:
     // Grants the reward kept under key and forgets it, in one save; false when
     // none is kept there. Its stored count is to be spent by the caller first.
     bool payPendingReward(const std::string& key);
+    // Forgets the reward kept under key unpaid (declined); false when none.
+    bool dropPendingReward(const std::string& key);
     // Spends the reward's stored count while it still reads the count before
     // the spend, written at once; true when it spent.
     static bool spendPendingCount(const ProtoCommon::PendingReward& reward);

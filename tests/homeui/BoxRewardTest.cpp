@@ -225,6 +225,9 @@ TEST_F(BoxRewardHomeTest, TooFewCoinsOpenTheShopAndPayNothing) {
     popup()->onDoubleClick();
     EXPECT_EQ(counts(), before);
     EXPECT_FALSE(popup()->isDoubled());
+    popup()->onExitClick();  // declined: nothing paid, now or at the next start
+    EXPECT_EQ(counts(), before);
+    EXPECT_EQ(inventory()->getPendingReward(RewardUI::kPendingKey), nullptr);
 }
 
 TEST_F(BoxRewardHomeTest, ThePriceTextsFollowTheKind) {
