@@ -31,7 +31,9 @@ void TreasureBoxButton::setAnimManager(const zuvream::ZUVAnimationManagerMapPtr&
 
 void TreasureBoxButton::onEnter() {
     QCoreBtnScale::onEnter();
-    if (_boxState == 1 && getRunningSequenceName().empty()) playAnimInRange("change_x");
+    // A widget nested in the home page gets its timelines from the page's
+    // reader without its own setAnimManager running: it starts them here.
+    if (getRunningSequenceName().empty()) playNormalAnim();
 }
 
 void TreasureBoxButton::onClick() {

@@ -25,7 +25,7 @@ public:
     bool isShow() override { return true; }
     void onNodeLoaded(engine::Node* node, zuvream::NodeLoader* loader) override;
     void setAnimManager(const zuvream::ZUVAnimationManagerMapPtr& managers) override;
-    // A full box whose loop stopped while it was off the scene loops again.
+    // Starts the resting timeline when none runs (a widget nested in a page).
     void onEnter() override;
 
     void onClick();

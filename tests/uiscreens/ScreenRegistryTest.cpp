@@ -108,14 +108,15 @@ const Registered kRegistry[] = {
     {"FreeGoldShortcut", Base::Button, nullptr},
     {"WeekTaskUI", Base::Layer, nullptr},
     {"WeekTaskDay5UI", Base::Layer, nullptr},
+    {"RouletteLevelTipsUI", Base::Button, nullptr},
 };
 
 TEST_F(ScreenRegistryTest, EveryKeyCreatesItsOwnClassThroughItsOwnLoader) {
-    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 69u);
+    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 70u);
     zuvream::NodeLoaderLibrary* library = QCoreLayer::getQCoreLayerLibrary();
     ASSERT_NE(library, nullptr);
     const size_t defaults = zuvream::NodeLoaderLibrary::newDefaultNodeLoaderLibrary()->size();
-    EXPECT_EQ(library->size(), defaults + 69);
+    EXPECT_EQ(library->size(), defaults + 70);
     EXPECT_NE(library->getNodeLoader("Sprite"), nullptr);
 
     for (const Registered& r : kRegistry) {
