@@ -73,6 +73,7 @@ void CardDrawPopup::resetButtons(const std::string& price, const std::string& di
         }
     _revealed = 0;
     _doubled = false;
+    _started = false;
     _drawn.clear();
 }
 
@@ -116,6 +117,8 @@ void CardDrawPopup::keepPending(const std::string& spendKey, int spendFrom, int 
 // ---- the start and the reveals ----------------------------------------------------
 
 void CardDrawPopup::onStartClick(engine::Ref* sender, engine::Control::EventType) {
+    if (_started) return;
+    _started = true;
     if (auto* control = dynamic_cast<engine::Control*>(sender)) control->setEnabled(false);
     if (auto* start = getCcbVarByName<engine::Node>("btnStart"))
         start->runAction(engine::Sequence::create(engine::ScaleTo::create(0.05f, 0.95f), engine::Hide::create()));

@@ -76,6 +76,8 @@ protected:
     void setSkeleton(QCoreSpine* skeleton) { _skeleton = skeleton; }
 
     PairList _drawn;
+    // Set by the first start of an opening: a second start draws nothing.
+    bool _started = false;
     int _revealed = 0;
     bool _doubled = false;
     std::string _closingTimeline = "reward_out";

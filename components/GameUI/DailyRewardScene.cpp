@@ -118,7 +118,7 @@ void DailyRewardScene::show(const std::function<void()>& callback, int day) {
         entering->setListener([self](engine::spine::TrackEntry&, engine::spine::EventType type, const engine::spine::Event*) {
             if (type != engine::spine::EventType::Complete) return;
             if (DailyRewardScene* scene = self.get())
-                if (scene->getDrawnList().empty() && scene->getRevealed() == 0) scene->onStartClick();
+                scene->onStartClick();
         });
     }
     if (_boxType == BoxType_Crown) watchSmoke();

@@ -85,6 +85,7 @@ TEST_F(DailyDrawTest, EachDayOpensItsBoxWithItsCardsAndPrices) {
         auto* btn = scene->getCcbVarByName<QCoreBtnScale>("rewardBtn");
         EXPECT_EQ(btn->getCcbVarByName<engine::Label>("price")->getString(), c.price);
         EXPECT_EQ(btn->getCcbVarByName<engine::Label>("discount")->getString(), c.discount);
+        scene->onStartClick();  // the button after the box's own start
         EXPECT_EQ(MPlayerData::getInstance()->getConLoginDays(), streak + 1) << "the start adds a day, once";
         DailyRewardData::PairList week;
         DailyRewardData::getInstance()->getPairVec(week);
