@@ -18,6 +18,7 @@
 #include "core/gamedata/MPlayerData.h"
 #include "engine/2d/Label.h"
 #include "engine/base/UserDefault.h"
+#include "engine/base/WeakRef.h"
 
 namespace {
 
@@ -96,8 +97,10 @@ TEST_F(DailyDrawTest, EachDayOpensItsBoxWithItsCardsAndPrices) {
             if (item == 5) EXPECT_TRUE(count >= 10 && count <= 20) << count;
             if (item == 10) EXPECT_EQ(count, 30);
         }
+        engine::WeakRef<DailyRewardScene> weak(scene);
         scene->onExitClick();
-        ASSERT_TRUE(stepUntil([scene] { return scene->getParent() == nullptr; }, 10.f));
+        ASSERT_TRUE(stepUntil([&weak] { return !weak.get() || !weak.get()->getParent(); }, 10.f))
+            << "the draw leaves when it closes";
     }
 }
 
