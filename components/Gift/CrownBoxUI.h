@@ -1,20 +1,12 @@
 #pragma once
-// The crown box shortcut button: a screen read from its UI file.
-#include "ccb/QCoreBtnScale.h"
+// The crown box button of the home page (member "crownBox"): opens after 10 crowns.
 #include "ccb/QCoreScreenLoader.h"
-#include "components/HomeUI/HomeBtnProtocol.h"
+#include "components/Gift/TreasureBoxButton.h"
 
-class CrownBoxUI : public QCoreBtnScale, public HomeBtnProtocol {
+class CrownBoxUI : public TreasureBoxButton {
 public:
-    // Hidden until its feature is built.
-    bool isShow() override { return false; }
-    // Raises the box's progress by n (with its animation when asked); least
-    // form until the box is built: the progress is counted.
-    void updateProgress(int n, bool animate) { _progress += n; (void)animate; }
-    int getProgress() const { return _progress; }
-
-private:
-    int _progress = 0;
+    static constexpr const char* kCountKey = "UserData_CrownBox";
+    CrownBoxUI();
 };
 
 QCORE_SCREEN_LOADER(CrownBoxUILoder, CrownBoxUI);

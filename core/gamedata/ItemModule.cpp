@@ -79,6 +79,79 @@ void ItemModule::load() {
     for (const auto& entry : _record.props())
         _items[entry.itemid()] = ItemInfo{entry.itemid(), entry.count()};
     if (importedNow) saveData();
+    payRewardsLeftPending();
+}
+
+void ItemModule::payRewardsLeftPending() {
+    if (_record.pendingrewards_size() == 0) return;
+    // The counts go first: a start that ends before the save below finds the
+    // rewards again with their counts already spent, and spends nothing twice.
+    for (const auto& reward : _record.pendingrewards()) spendPendingCount(reward);
+    engine::UserDefault::getInstance()->flush();
+    for (const auto& reward : _record.pendingrewards()) {
+        for (const auto& good : reward.goods()) {
+            ItemInfo& info = _items[good.itemid()];
+            info.itemId = good.itemid();
+            info.count = static_cast<int>(std::clamp<long long>(static_cast<long long>(info.count) + good.count(), 0, INT_MAX));
+        }
+        engine::log("inventory: the reward %s left unclaimed is paid (%d items)", reward.key().c_str(),
+                    reward.goods_size());
+    }
+    _record.clear_pendingrewards();
+    saveData();
+}
+
+bool ItemModule::holdPendingReward(const ProtoCommon::PendingReward& reward) {
+    auto* kept = _record.mutable_pendingrewards();
+    for (int i = 0; i < kept->size(); ++i) {
+        if (kept->Get(i).key() != reward.key()) continue;
+        *kept->Mutable(i) = reward;
+        return saveData();
+    }
+    *_record.add_pendingrewards() = reward;
+    return saveData();
+}
+
+const ProtoCommon::PendingReward* ItemModule::getPendingReward(const std::string& key) const {
+    for (const auto& reward : _record.pendingrewards())
+        if (reward.key() == key) return &reward;
+    return nullptr;
+}
+
+bool ItemModule::payPendingReward(const std::string& key) {
+    auto* kept = _record.mutable_pendingrewards();
+    for (int i = 0; i < kept->size(); ++i) {
+        if (kept->Get(i).key() != key) continue;
+        const ProtoCommon::PendingReward reward = kept->Get(i);
+        kept->DeleteSubrange(i, 1);
+        std::map<ItemProp, int> goods;
+        for (const auto& good : reward.goods()) goods[good.itemid()] += good.count();
+        // One save: the grant and the record's removal.
+        exchange(reward.placement(), ItemProp_Gold, 0, &goods, false, 0.f, -1, true);
+        return true;
+    }
+    return false;
+}
+
+bool ItemModule::dropPendingReward(const std::string& key) {
+    auto* kept = _record.mutable_pendingrewards();
+    for (int i = 0; i < kept->size(); ++i) {
+        if (kept->Get(i).key() != key) continue;
+        kept->DeleteSubrange(i, 1);
+        saveData();
+        return true;
+    }
+    return false;
+}
+
+bool ItemModule::spendPendingCount(const ProtoCommon::PendingReward& reward) {
+    if (reward.spendkey().empty() || reward.spendamount() == 0) return false;
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    if (store->getIntegerForKey(reward.spendkey(), 0) != reward.spendfrom()) return false;
+    const long long left = static_cast<long long>(reward.spendfrom()) - reward.spendamount();
+    store->setIntegerForKey(reward.spendkey(), static_cast<int>(std::clamp<long long>(left, 0, INT_MAX)));
+    store->flush();
+    return true;
 }
 
 int ItemModule::getItemCount(ItemProp item) const {

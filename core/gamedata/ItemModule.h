@@ -48,6 +48,21 @@ public:
     bool exchangeItemsWithLedger(const ProtoCommon::PurchaseLedger& ledger, IAPPlacement placement,
                                  ItemProp item, int count, const std::map<ItemProp, int>* items,
                                  bool purchase, float price, int catalogueId);
+    // ---- rewards drawn and not yet claimed -------------------------------------------
+    // Keeps the reward under its key (replacing one kept there) and saves; false
+    // when the save failed.
+    bool holdPendingReward(const ProtoCommon::PendingReward& reward);
+    // The reward kept under key, or none.
+    const ProtoCommon::PendingReward* getPendingReward(const std::string& key) const;
+    // Grants the reward kept under key and forgets it, in one save; false when
+    // none is kept there. Its stored count is to be spent by the caller first.
+    bool payPendingReward(const std::string& key);
+    // Forgets the reward kept under key unpaid (declined); false when none.
+    bool dropPendingReward(const std::string& key);
+    // Spends the reward's stored count while it still reads the count before
+    // the spend, written at once; true when it spent.
+    static bool spendPendingCount(const ProtoCommon::PendingReward& reward);
+
     // Rewrites the save file from the counts; false when the write failed.
     bool saveData();
     // Removes every entry, saves and announces the change.
@@ -60,6 +75,8 @@ public:
 private:
     ItemModule();
     void load();
+    // Pays the rewards a start finds kept: counts spent first, then one save.
+    void payRewardsLeftPending();
     // exchangeItems; saves even when no count changed when mustSave is set.
     // False when a save was due and failed.
     bool exchange(IAPPlacement placement, ItemProp item, int count, const std::map<ItemProp, int>* items,

@@ -110,14 +110,15 @@ const Registered kRegistry[] = {
     {"WeekTaskDay5UI", Base::Layer, nullptr},
     {"RenameUI", Base::Layer, nullptr},
     {"LeaderboardShortcutUI", Base::Button, nullptr},
+    {"RouletteLevelTipsUI", Base::Button, nullptr},
 };
 
 TEST_F(ScreenRegistryTest, EveryKeyCreatesItsOwnClassThroughItsOwnLoader) {
-    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 71u);
+    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 72u);
     zuvream::NodeLoaderLibrary* library = QCoreLayer::getQCoreLayerLibrary();
     ASSERT_NE(library, nullptr);
     const size_t defaults = zuvream::NodeLoaderLibrary::newDefaultNodeLoaderLibrary()->size();
-    EXPECT_EQ(library->size(), defaults + 71);
+    EXPECT_EQ(library->size(), defaults + 72);
     EXPECT_NE(library->getNodeLoader("Sprite"), nullptr);
 
     for (const Registered& r : kRegistry) {
