@@ -1,5 +1,7 @@
 #include "QuorvidAd/AdUtils.h"
 
+#include <new>
+
 #include "QuorvidAd/layer/AdConditionGameResume.h"
 #include "QuorvidAd/layer/AdGlobalData.h"
 #include "QuorvidAd/layer/AdPlatformUtils.h"
@@ -38,10 +40,9 @@ void AdUtils::resetForTest() {
 }
 
 AdUtils::AdUtils() {
-    _video = AdUtilsVideo::create();
-    if (_video) _video->retain();
-    _interstitial = AdUtilsInterstitial::create();
-    if (_interstitial) _interstitial->retain();
+    // Owned from here on: a reset before any frame drained the pool still frees them.
+    _video = new (std::nothrow) AdUtilsVideo();
+    _interstitial = new (std::nothrow) AdUtilsInterstitial();
 }
 
 AdUtils::~AdUtils() {

@@ -57,6 +57,8 @@ public:
     void onIntersitialAdClicked(AdAdapter* adapter) override;
 
 private:
+    // The ad manager owns its one instance outright, outside the autorelease pool.
+    friend class AdUtils;
     AdUtilsInterstitial();
     void endShow();
 

@@ -50,6 +50,8 @@ public:
     void onVideoAdClicked(AdAdapter* adapter) override;
 
 private:
+    // The ad manager owns its one instance outright, outside the autorelease pool.
+    friend class AdUtils;
     AdUtilsVideo();
     void clearShowing();
     // The show's close callback, once.
