@@ -16,6 +16,9 @@
 
 class GuildModule {
 public:
+    static GuildModule* getInstance();
+    static void resetForTest();
+
     struct GuildItem {
         std::string guild_id;  // empty in my team: the player is in no team
         std::string guild_name;
@@ -42,8 +45,6 @@ public:
     // Both pointers are null after a failure and valid only during the call.
     using FullInfoDone = std::function<void(const GuildItem*, const std::vector<GuildMember>*)>;
 
-    static GuildModule* getInstance();
-    static void resetForTest();
 
     bool isMyGuildInited() const { return _myGuildInited; }
     bool isImInGuild() const { return !_myGuild.guild_id.empty(); }

@@ -14,6 +14,9 @@
 
 class RankListModule {
 public:
+    static RankListModule* getInstance();
+    static void resetForTest();
+
     struct Member {
         std::string name;
         std::string country = "UDF";
@@ -29,8 +32,6 @@ public:
     // Called exactly once per fetch.
     using Completion = std::function<void(bool ok, const std::vector<Member>& rows)>;
 
-    static RankListModule* getInstance();
-    static void resetForTest();
 
     // Nothing while a fetch is in flight or within 30 s of the last one's start.
     void requestRankList();

@@ -15,6 +15,9 @@
 
 class UserInfoModule {
 public:
+    static UserInfoModule* getInstance();
+    static void resetForTest();
+
     struct LivesGiftItem {
         std::string giftId;
         std::string senderId;
@@ -23,8 +26,6 @@ public:
     using Done = std::function<void(bool ok)>;
     using GiftsDone = std::function<void(bool ok, const std::vector<LivesGiftItem>& gifts)>;
 
-    static UserInfoModule* getInstance();
-    static void resetForTest();
 
     int getGiftLivesCount() const { return _gifts.gifts_size(); }
     // Nothing when a gift with that id is stored; else appends it and saves.
