@@ -46,4 +46,9 @@ inline constexpr const char* kAnimationCallbackChannel =
     "ZUVAnimationManager_ActionForCallbackChannel_ZuvWiseEvent";
 inline constexpr const char* kRendererRecreated = "event_renderer_recreated";
 
+// Team, profile and rank requests.
+inline constexpr const char* kWebProtoEnd = "CustomEvent_WebProtoEnd";
+inline constexpr const char* kGiftLifeUsed = "CustomEvent_GiftLifeUsed";
+inline constexpr const char* kRankListUpdated = "CustomEvent_RankListUpdated";
+
 }  // namespace CustomEvents
