@@ -12,6 +12,7 @@
 #include "AppSingletons.h"
 #include "QuorvidPlatform.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Ref.h"
 #include "engine/base/UserDefault.h"
 #include "engine/platform/FileUtils.h"
 #include "platform/HostJavaSide.h"
@@ -36,6 +37,8 @@ protected:
     }
     void TearDown() override {
         resetAppSingletons();
+        // What the modules autoreleased goes, as at the end of a frame: these tests step none.
+        engine::AutoreleasePool::getInstance()->clear();
         platform::HostJavaSide::resetForTest();
         engine::UserDefault::resetForTest();
         engine::UserDefault::setFilePath("");
