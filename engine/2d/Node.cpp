@@ -18,6 +18,13 @@ namespace {
 unsigned g_globalOrderOfArrival = 1;
 size_t g_visitCounter = 0;
 size_t g_visitedLastFrame = 0;
+// The frame's visible rectangle in world space; culling is off while it is empty.
+Rect g_screen;
+bool g_culling = false;
+
+bool drawsSomething(const Rect& r) {
+    return r.size.width > 0.f && r.size.height > 0.f;
+}
 unsigned long long g_drawingOrderRevision = 1;
 
 void drawingOrderChanged() {
@@ -222,6 +229,7 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 }
 
 void Node::insertChild(Node* child, int z) {
+    drawnBoundsChanged();
     child->_localZOrder = z;
     child->_orderOfArrival = g_globalOrderOfArrival++;
     drawingOrderChanged();
@@ -300,6 +308,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
     std::vector<Node*> children;
     children.swap(_children);
     if (!children.empty()) drawingOrderChanged();
+    drawnBoundsChanged();
     for (Node* child : children) {
         if (_running) {
             child->onExitTransitionDidStart();
@@ -316,6 +325,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
 }
 
 void Node::detachChild(Node* child, bool cleanup) {
+    drawnBoundsChanged();
     // Keeps the child alive through its exit callbacks.
     child->retain();
     if (_running) {
@@ -736,9 +746,40 @@ unsigned long long Node::handedStamp(const AffineTransform& parentTransform) {
     return stampHandedIn(parentTransform);
 }
 
+void Node::setVisible(bool visible) {
+    if (_visible == visible) return;
+    _visible = visible;
+    // A hidden node is left out of its parent's rectangles without being
+    // walked, and may have been left stale under a parent that is not.
+    _subtreeBoundsStale = true;
+    if (_parent) _parent->drawnBoundsChanged();
+}
+
+void Node::markSubtreeBoundsStale() {
+    for (Node* n = this; n && !n->_subtreeBoundsStale; n = n->_parent) n->_subtreeBoundsStale = true;
+}
+
+bool Node::reachesScreen(const Rect& bounds) const {
+    return !g_culling || _worldTransform.applyToRect(bounds).intersectsRect(g_screen);
+}
+
+bool Node::gatherChildBounds(const Node* child, Rect& bounds, bool& known) {
+    if (!child->_visible) return true;
+    if (child->_subtreeBoundsStale) {
+        known = false;
+        return false;
+    }
+    if (!child->_subtreeBoundsKnown) {
+        known = false;
+    } else if (known && drawsSomething(child->_subtreeBounds)) {
+        const Rect r = child->getNodeToParentTransform().applyToRect(child->_subtreeBounds);
+        bounds = drawsSomething(bounds) ? bounds.unionWithRect(r) : r;
+    }
+    return true;
+}
+
 void Node::visit(const AffineTransform& parentTransform, bool parentVisible) {
     if (!_visible || !parentVisible) return;
-    ++g_visitCounter;
     const Node* const handing = g_handingWorld;
     const unsigned long long madeFrom = stampHandedIn(parentTransform);
     if (_worldStale || madeFrom == 0 || madeFrom != _worldMadeFrom) {
@@ -752,6 +793,29 @@ void Node::visit(const AffineTransform& parentTransform, bool parentVisible) {
         _worldMadeFrom = madeFrom;
         _worldStale = false;
     }
+    // A subtree whose drawing stays off the screen is not walked.
+    bool subtreeOnScreen = false;
+    if (!_subtreeBoundsStale && _subtreeBoundsKnown && drawsSomething(_subtreeBounds)) {
+        if (!reachesScreen(_subtreeBounds)) return;
+        subtreeOnScreen = true;
+    }
+    ++g_visitCounter;
+    // A leaf whose rectangles stand: its own are the subtree's, just tested.
+    const bool ownOnScreen = subtreeOnScreen && _children.empty();
+    // A stale subtree gathers its rectangles as it is walked; a change during
+    // the walk makes it stale again.
+    const bool gathering = _subtreeBoundsStale;
+    Rect bounds;
+    bool known = true, settled = true;
+    _subtreeBoundsStale = false;
+    Rect own;
+    const bool ownKnown = getDrawnBounds(own);
+    if (gathering) {
+        if (ownKnown)
+            bounds = own;
+        else
+            known = false;
+    }
     if (_reorderChildDirty) sortAllChildren();
     if (_childGaps) closeChildGaps();
     // A child's visit may add or drop siblings: the list is read afresh each
@@ -761,18 +825,27 @@ void Node::visit(const AffineTransform& parentTransform, bool parentVisible) {
     for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) {
         if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
         g_handingWorld = this;
-        _children[i]->visit(_worldTransform, true);
+        Node* child = _children[i];
+        child->visit(_worldTransform, true);
+        if (gathering && !gatherChildBounds(child, bounds, known)) settled = false;
         if (_childGaps) closeChildGaps();
     }
-    draw();
+    if (ownOnScreen || !ownKnown || !drawsSomething(own) || reachesScreen(own)) draw();
     if (_childGaps) closeChildGaps();
     for (; i < _children.size(); ++i) {
         if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
         g_handingWorld = this;
-        _children[i]->visit(_worldTransform, true);
+        Node* child = _children[i];
+        child->visit(_worldTransform, true);
+        if (gathering && !gatherChildBounds(child, bounds, known)) settled = false;
         if (_childGaps) closeChildGaps();
     }
     g_handingWorld = handing;
+    if (gathering) {
+        _subtreeBounds = bounds;
+        _subtreeBoundsKnown = known;
+        if (!settled) markSubtreeBoundsStale();
+    }
 }
 
 size_t Node::visitedNodeCountLastFrame() {
@@ -783,8 +856,10 @@ unsigned long long Node::drawingOrderRevision() {
     return g_drawingOrderRevision;
 }
 
-void Node::beginVisitCount() {
+void Node::beginVisitCount(const Rect& screen) {
     g_visitCounter = 0;
+    g_screen = screen;
+    g_culling = drawsSomething(screen);
 }
 
 void Node::endVisitCount() {
