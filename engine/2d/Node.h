@@ -240,9 +240,8 @@ protected:
     // visible rectangle in world space (empty: nothing is culled).
     static void beginVisitCount(const Rect& screen = Rect::ZERO);
     static void endVisitCount();
-    // What this node draws, or where a child of it stands, changed: the
-    // rectangles of this node and those above it are gathered again at their
-    // next walk.
+    // What this node draws, or where it stands, changed: the rectangles of
+    // this node and those above it are gathered again at their next walk.
     void drawnBoundsChanged() {
         if (!_subtreeBoundsStale) markSubtreeBoundsStale();
     }
@@ -259,7 +258,7 @@ protected:
         _transformDirty = true;
         _worldStale = true;
         ++s_transformRevision;
-        if (_parent) _parent->drawnBoundsChanged();
+        drawnBoundsChanged();
     }
     // Any node moved or changed parent: every kept world transform is stale.
     static void transformsChanged() { ++s_transformRevision; }
@@ -288,6 +287,16 @@ protected:
     // bits, a new one (never given before) when they change; 1 is the identity
     // every node starts with.
     unsigned long long _worldStamp = 1;
+    // What this node and its subtree draw, in this node's space, gathered at
+    // the last walk (empty: nothing); unknown when some node of it cannot say.
+    // Stale from a change under it until a walk gathers it again; a node
+    // stale and shown has its ancestors stale too, up to a hidden one. Beside
+    // the world transform: the visit tests the two together.
+    Rect _subtreeBounds;
+    bool _subtreeBoundsKnown = false;
+    bool _subtreeBoundsStale = true;
+    // Gathers that only grew the box since it was last gathered whole.
+    unsigned char _gathersSinceWhole = 0;
     GLProgramState* _glProgramState = nullptr;
     // The local transform and what it is made from, side by side.
     mutable AffineTransform _transform;
@@ -348,13 +357,7 @@ private:
     // The scheduler's count of addresses taken in when it last found this
     // node's address unknown; while the count stands, asking again is skipped.
     unsigned _absentFromSchedulerSince = 0;
-    // What this node and its subtree draw, in this node's space, gathered at
-    // the last walk (empty: nothing); unknown when some node of it cannot say.
-    // Stale from a change under it until a walk gathers it again; a node
-    // stale and shown has its ancestors stale too, up to a hidden one.
-    Rect _subtreeBounds;
-    bool _subtreeBoundsKnown = false;
-    bool _subtreeBoundsStale = true;
+    static constexpr unsigned char kGathersPerWhole = 32;
     void markSubtreeBoundsStale();
     // Whether the rectangle, in this node's space, meets the frame's screen.
     bool reachesScreen(const Rect& bounds) const;
