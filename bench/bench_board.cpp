@@ -38,6 +38,11 @@ void BM_LoadLargestSampleBoard(benchmark::State& state) {
     bench::closeLevelScene(scene);
 }
 BENCHMARK(BM_LoadLargestSampleBoard)->Unit(benchmark::kMicrosecond);
+// The mean time of a load over so many loads into the one scene: flat while
+// nothing a cleared board leaves behind accumulates.
+BENCHMARK(BM_LoadLargestSampleBoard)->Iterations(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadLargestSampleBoard)->Iterations(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadLargestSampleBoard)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
 // Colours in vertical bands of two columns, so the blue cluster at the top
 // left is 2 columns by 30 rows.

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "BenchGame.h"
 #include "AppSingletons.h"
 #include "BenchData.h"
+#include "BenchGame.h"
 #include "TQSceneMng.h"
 #include "TimeModule.h"
-#include "core/kvGameCenterController/GameModelController.h"
 #include "app/headless/LevelPlayer.h"
 #include "app/headless/SceneRoad.h"
+#include "core/kvGameCenterController/GameModelController.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -35,6 +35,7 @@ struct PlayWindow {
     bool inPlay = false;
     bool over = false;
     std::vector<double> frameMicros;
+    size_t nodesVisited = 0;
 
     void reset() { *this = PlayWindow(); }
     // Before a frame: whether it is one of the level in play.
@@ -78,11 +79,15 @@ void frame() {
     const double start = threadMicros();
     director->stepFrame(1.f / 60.f);
     g_frameMicros.push_back(threadMicros() - start);
-    if (inPlay) g_play.frameMicros.push_back(g_frameMicros.back());
+    if (inPlay) {
+        g_play.frameMicros.push_back(g_frameMicros.back());
+        g_play.nodesVisited += director->getVisitedNodeCount();
+    }
 }
 
-// The mean, 99th percentile and worst of the recorded frames, and the worst
-// of those of the level in play, as counters.
+// The mean, 99th percentile and worst of the recorded frames, and the mean,
+// the worst and the nodes visited a frame of those of the level in play, as
+// counters.
 void reportFrames(benchmark::State& state) {
     std::vector<double> sorted = g_frameMicros;
     if (sorted.empty()) return;
@@ -96,6 +101,11 @@ void reportFrames(benchmark::State& state) {
         state.counters["play_frame_max_us"] =
             *std::max_element(g_play.frameMicros.begin(), g_play.frameMicros.end());
         state.counters["play_frames"] = static_cast<double>(g_play.frameMicros.size());
+        double play = 0;
+        for (double us : g_play.frameMicros) play += us;
+        state.counters["play_frame_mean_us"] = play / static_cast<double>(g_play.frameMicros.size());
+        state.counters["play_nodes_visited_mean"] =
+            static_cast<double>(g_play.nodesVisited) / static_cast<double>(g_play.frameMicros.size());
     }
 }
 
@@ -139,7 +149,7 @@ void BM_WholeLevelPlayedHeadless(benchmark::State& state) {
     state.counters["shots"] = shots;
     state.counters["frames"] = frames;
     state.counters["won"] = won;  // of the iterations
-    reportFrames(state);  // of the last iteration
+    reportFrames(state);          // of the last iteration
     resetAppSingletons();
     engine::Director::resetForTest();
     if (made) engine::FileUtils::getInstance()->removeDirectory(std::string(made) + "/");

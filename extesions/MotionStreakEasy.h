@@ -47,6 +47,8 @@ public:
     void onExit() override;
     // One custom command of a triangle strip of 2 x points vertices; nothing below two points.
     void draw() override;
+    // The streak runs wherever the node went: it is drawn wherever it stands.
+    bool getDrawnBounds(engine::Rect&) const override { return false; }
 
     unsigned getPointCount() const { return _pointCount; }
     unsigned getMaxPoints() const { return _maxPoints; }

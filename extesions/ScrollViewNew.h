@@ -45,6 +45,8 @@ public:
     // With clipping on, the children draw inside the view's screen rectangle
     // (intersected with a clip already active, which is restored afterwards).
     void visit(const engine::AffineTransform& parentTransform, bool parentVisible) override;
+    // Its clipping brackets its children's drawing: it is walked wherever it stands.
+    bool getDrawnBounds(engine::Rect&) const override { return false; }
 
 protected:
     ScrollViewNew() = default;

@@ -75,6 +75,9 @@ public:
     void removeFromParent() override;
     // Culls a bubble off the window: its item or skeleton leaves the item node.
     void visit(const engine::AffineTransform& parentTransform, bool parentVisible) override;
+    // Its visit shows and hides its pictures as it enters and leaves the
+    // screen: it is walked wherever it stands.
+    bool getDrawnBounds(engine::Rect&) const override { return false; }
 
     // ---- virtual operations, in slot order ---------------------------------------
     // Sets up the bubble: timer node, attachments holder and, in modes 0 and 3, the

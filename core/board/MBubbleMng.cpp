@@ -181,7 +181,11 @@ void MBubbleMng::removeAllBubbleFromLayer() {
         MBubble* bubble = _bubbleMap.at(key);
         if (!bubble) continue;
         bubble->retain();
-        bubble->removeFromParent();
+        // The board is cleared, nothing pops: the attachments go at once,
+        // without their leaving effects (which would wait on frames on the
+        // layers, with their skeletons' updates, and count as eliminations).
+        if (MBubbleAttach* holder = bubble->getMBubbleAttach()) holder->removeAttachFromParent();
+        bubble->removeFromParentCustom(true);
         _bubbleMap.erase(key);
         bubble->release();
     }

@@ -30,6 +30,8 @@ public:
     void onExitTransitionDidStart() override;
     void onExit() override;
     void visit(const AffineTransform& parentTransform, bool parentVisible) override;
+    // Its stencil is no child: it is walked wherever it stands.
+    bool getDrawnBounds(Rect&) const override { return false; }
 
 protected:
     ClippingNode();

@@ -69,6 +69,8 @@ public:
     void setLineWidth(float width) { _lineWidth = width; }
     float getLineWidth() const { return _lineWidth; }
     void draw() override;
+    // Its shapes may lie anywhere: it is drawn wherever it stands.
+    bool getDrawnBounds(Rect&) const override { return false; }
 
 protected:
     DrawNode();

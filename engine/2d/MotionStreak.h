@@ -55,6 +55,8 @@ public:
     void setBlendFunc(const BlendFunc& blendFunc) { _blendFunc = blendFunc; }
     const BlendFunc& getBlendFunc() const { return _blendFunc; }
     void draw() override;
+    // The streak runs wherever the node went: it is drawn wherever it stands.
+    bool getDrawnBounds(Rect&) const override { return false; }
 
 protected:
     MotionStreak();

@@ -18,6 +18,44 @@ namespace {
 unsigned g_globalOrderOfArrival = 1;
 size_t g_visitCounter = 0;
 size_t g_visitedLastFrame = 0;
+// The frame's visible rectangle in world space; culling is off while it is empty.
+Rect g_screen;
+bool g_culling = false;
+
+bool drawsSomething(const Rect& r) {
+    return r.size.width > 0.f && r.size.height > 0.f;
+}
+
+// The box around r carried by t, in plain comparisons (the library's
+// fmin and fmax are calls); a transform that neither turns nor skews (most)
+// carries two corners only.
+Rect carriedBox(const AffineTransform& t, const Rect& r) {
+    const float x0 = r.origin.x, y0 = r.origin.y;
+    const float x1 = x0 + r.size.width, y1 = y0 + r.size.height;
+    auto least = [](float a, float b) { return b < a ? b : a; };
+    auto most = [](float a, float b) { return b > a ? b : a; };
+    if (t.b == 0.f && t.c == 0.f) {
+        const float ax = t.a * x0 + t.tx, bx = t.a * x1 + t.tx;
+        const float ay = t.d * y0 + t.ty, by = t.d * y1 + t.ty;
+        const float minX = least(ax, bx), minY = least(ay, by);
+        return Rect(minX, minY, most(ax, bx) - minX, most(ay, by) - minY);
+    }
+    const Vec2 p1 = t.apply(Vec2(x0, y0)), p2 = t.apply(Vec2(x1, y0));
+    const Vec2 p3 = t.apply(Vec2(x0, y1)), p4 = t.apply(Vec2(x1, y1));
+    const float minX = least(least(p1.x, p2.x), least(p3.x, p4.x));
+    const float minY = least(least(p1.y, p2.y), least(p3.y, p4.y));
+    const float maxX = most(most(p1.x, p2.x), most(p3.x, p4.x));
+    const float maxY = most(most(p1.y, p2.y), most(p3.y, p4.y));
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+Rect boxAround(const Rect& a, const Rect& b) {
+    const float minX = b.origin.x < a.origin.x ? b.origin.x : a.origin.x;
+    const float minY = b.origin.y < a.origin.y ? b.origin.y : a.origin.y;
+    const float maxX = b.getMaxX() > a.getMaxX() ? b.getMaxX() : a.getMaxX();
+    const float maxY = b.getMaxY() > a.getMaxY() ? b.getMaxY() : a.getMaxY();
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
 unsigned long long g_drawingOrderRevision = 1;
 
 void drawingOrderChanged() {
@@ -222,6 +260,9 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 }
 
 void Node::insertChild(Node* child, int z) {
+    drawnBoundsChanged();
+    // Its box comes in whole: a new parent's gather takes the changed ones.
+    child->_subtreeBoundsStale = true;
     child->_localZOrder = z;
     child->_orderOfArrival = g_globalOrderOfArrival++;
     drawingOrderChanged();
@@ -300,6 +341,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
     std::vector<Node*> children;
     children.swap(_children);
     if (!children.empty()) drawingOrderChanged();
+    drawnBoundsChanged();
     for (Node* child : children) {
         if (_running) {
             child->onExitTransitionDidStart();
@@ -316,6 +358,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
 }
 
 void Node::detachChild(Node* child, bool cleanup) {
+    drawnBoundsChanged();
     // Keeps the child alive through its exit callbacks.
     child->retain();
     if (_running) {
@@ -736,9 +779,43 @@ unsigned long long Node::handedStamp(const AffineTransform& parentTransform) {
     return stampHandedIn(parentTransform);
 }
 
+void Node::setVisible(bool visible) {
+    if (_visible == visible) return;
+    _visible = visible;
+    // A hidden node is left out of its parent's rectangles without being
+    // walked, and may have been left stale under a parent that is not.
+    _subtreeBoundsStale = true;
+    if (_parent) _parent->drawnBoundsChanged();
+}
+
+void Node::markSubtreeBoundsStale() {
+    for (Node* n = this; n && !n->_subtreeBoundsStale; n = n->_parent) n->_subtreeBoundsStale = true;
+}
+
+bool Node::reachesScreen(const Rect& bounds) const {
+    return !g_culling || carriedBox(_worldTransform, bounds).intersectsRect(g_screen);
+}
+
+bool Node::gatherChildBounds(const Node* child, Rect& bounds, bool& known) {
+    if (!child->_visible) return true;
+    if (child->_subtreeBoundsStale) {
+        known = false;
+        // One that cannot say what it draws stays unknown whatever is under
+        // it (a visit of its own may walk none of it).
+        Rect own;
+        return !child->getDrawnBounds(own);
+    }
+    if (!child->_subtreeBoundsKnown) {
+        known = false;
+    } else if (known && drawsSomething(child->_subtreeBounds)) {
+        const Rect r = carriedBox(child->getNodeToParentTransform(), child->_subtreeBounds);
+        bounds = drawsSomething(bounds) ? boxAround(bounds, r) : r;
+    }
+    return true;
+}
+
 void Node::visit(const AffineTransform& parentTransform, bool parentVisible) {
     if (!_visible || !parentVisible) return;
-    ++g_visitCounter;
     const Node* const handing = g_handingWorld;
     const unsigned long long madeFrom = stampHandedIn(parentTransform);
     if (_worldStale || madeFrom == 0 || madeFrom != _worldMadeFrom) {
@@ -752,6 +829,34 @@ void Node::visit(const AffineTransform& parentTransform, bool parentVisible) {
         _worldMadeFrom = madeFrom;
         _worldStale = false;
     }
+    // A subtree whose drawing stays off the screen is not walked.
+    bool subtreeOnScreen = false;
+    if (!_subtreeBoundsStale && _subtreeBoundsKnown && drawsSomething(_subtreeBounds)) {
+        if (!reachesScreen(_subtreeBounds)) return;
+        subtreeOnScreen = true;
+    }
+    ++g_visitCounter;
+    // A leaf whose rectangles stand: its own are the subtree's, just tested.
+    const bool ownOnScreen = subtreeOnScreen && _children.empty();
+    // A stale subtree gathers its rectangles as it is walked: all of them now
+    // and then, else its box grown by what changed (a box too large only culls
+    // less). A change during the walk makes it stale again.
+    const bool gathering = _subtreeBoundsStale;
+    bool whole = false, known = true, settled = true;
+    Rect bounds;
+    // A leaf on the screen by its box needs no word of its own rectangle.
+    Rect own;
+    const bool ownKnown = ownOnScreen && !gathering ? true : getDrawnBounds(own);
+    if (gathering) {
+        _subtreeBoundsStale = false;
+        whole = !_subtreeBoundsKnown || _gathersSinceWhole >= kGathersPerWhole;
+        _gathersSinceWhole = whole ? 0 : _gathersSinceWhole + 1;
+        if (!whole) bounds = _subtreeBounds;
+        if (!ownKnown)
+            known = false;
+        else if (drawsSomething(own))
+            bounds = drawsSomething(bounds) ? boxAround(bounds, own) : own;
+    }
     if (_reorderChildDirty) sortAllChildren();
     if (_childGaps) closeChildGaps();
     // A child's visit may add or drop siblings: the list is read afresh each
@@ -761,18 +866,29 @@ void Node::visit(const AffineTransform& parentTransform, bool parentVisible) {
     for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) {
         if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
         g_handingWorld = this;
-        _children[i]->visit(_worldTransform, true);
+        Node* child = _children[i];
+        const bool changed = gathering && (whole || child->_subtreeBoundsStale);
+        child->visit(_worldTransform, true);
+        if (changed && !gatherChildBounds(child, bounds, known)) settled = false;
         if (_childGaps) closeChildGaps();
     }
-    draw();
+    if (ownOnScreen || !ownKnown || !drawsSomething(own) || reachesScreen(own)) draw();
     if (_childGaps) closeChildGaps();
     for (; i < _children.size(); ++i) {
         if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
         g_handingWorld = this;
-        _children[i]->visit(_worldTransform, true);
+        Node* child = _children[i];
+        const bool changed = gathering && (whole || child->_subtreeBoundsStale);
+        child->visit(_worldTransform, true);
+        if (changed && !gatherChildBounds(child, bounds, known)) settled = false;
         if (_childGaps) closeChildGaps();
     }
     g_handingWorld = handing;
+    if (gathering) {
+        _subtreeBounds = bounds;
+        _subtreeBoundsKnown = known;
+        if (!settled) markSubtreeBoundsStale();
+    }
 }
 
 size_t Node::visitedNodeCountLastFrame() {
@@ -783,8 +899,10 @@ unsigned long long Node::drawingOrderRevision() {
     return g_drawingOrderRevision;
 }
 
-void Node::beginVisitCount() {
+void Node::beginVisitCount(const Rect& screen) {
     g_visitCounter = 0;
+    g_screen = screen;
+    g_culling = drawsSomething(screen);
 }
 
 void Node::endVisitCount() {

@@ -125,7 +125,7 @@ public:
     virtual void setSkewY(float degrees);
     float getSkewX() const { return _skewX; }
     float getSkewY() const { return _skewY; }
-    virtual void setVisible(bool visible) { _visible = visible; }
+    virtual void setVisible(bool visible);
     bool isVisible() const { return _visible; }
 
     // Rectangle of the content in the parent's space.
@@ -181,6 +181,17 @@ public:
     const AffineTransform& getVisitedWorldTransform() const { return _worldTransform; }
     // Drawing hook; headless nodes draw nothing.
     virtual void draw() {}
+    // The rectangle draw() covers, in this node's space (empty: it draws
+    // nothing); false when the node cannot say, and then it and every node
+    // above it are walked wherever they stand. A class that overrides draw()
+    // or visit() overrides this too, and calls drawnBoundsChanged() when what
+    // it answers changes. The visit skips the drawing of a node whose rectangle
+    // lies off the screen, and the walk of a subtree whose rectangles all do;
+    // updates, actions and touches go on for them as for any node.
+    virtual bool getDrawnBounds(Rect& bounds) const {
+        bounds = Rect::ZERO;
+        return true;
+    }
 
     // ---- actions ------------------------------------------------------------
     Action* runAction(Action* action);
@@ -225,9 +236,15 @@ public:
 
 protected:
     friend class Director;
-    // The director brackets each frame's visit with these.
-    static void beginVisitCount();
+    // The director brackets each frame's visit with these; screen is the
+    // visible rectangle in world space (empty: nothing is culled).
+    static void beginVisitCount(const Rect& screen = Rect::ZERO);
     static void endVisitCount();
+    // What this node draws, or where it stands, changed: the rectangles of
+    // this node and those above it are gathered again at their next walk.
+    void drawnBoundsChanged() {
+        if (!_subtreeBoundsStale) markSubtreeBoundsStale();
+    }
 
     Node();
     const AffineTransform& makeNodeToParentTransform() const;
@@ -241,6 +258,7 @@ protected:
         _transformDirty = true;
         _worldStale = true;
         ++s_transformRevision;
+        drawnBoundsChanged();
     }
     // Any node moved or changed parent: every kept world transform is stale.
     static void transformsChanged() { ++s_transformRevision; }
@@ -269,6 +287,16 @@ protected:
     // bits, a new one (never given before) when they change; 1 is the identity
     // every node starts with.
     unsigned long long _worldStamp = 1;
+    // What this node and its subtree draw, in this node's space, gathered at
+    // the last walk (empty: nothing); unknown when some node of it cannot say.
+    // Stale from a change under it until a walk gathers it again; a node
+    // stale and shown has its ancestors stale too, up to a hidden one. Beside
+    // the world transform: the visit tests the two together.
+    Rect _subtreeBounds;
+    bool _subtreeBoundsKnown = false;
+    bool _subtreeBoundsStale = true;
+    // Gathers that only grew the box since it was last gathered whole.
+    unsigned char _gathersSinceWhole = 0;
     GLProgramState* _glProgramState = nullptr;
     // The local transform and what it is made from, side by side.
     mutable AffineTransform _transform;
@@ -329,6 +357,14 @@ private:
     // The scheduler's count of addresses taken in when it last found this
     // node's address unknown; while the count stands, asking again is skipped.
     unsigned _absentFromSchedulerSince = 0;
+    static constexpr unsigned char kGathersPerWhole = 32;
+    void markSubtreeBoundsStale();
+    // Whether the rectangle, in this node's space, meets the frame's screen.
+    bool reachesScreen(const Rect& bounds) const;
+    // Adds a walked child's rectangles to those being gathered (a hidden one
+    // adds nothing, an unknown one makes them unknown); false when the
+    // child's are still stale after its walk.
+    static bool gatherChildBounds(const Node* child, Rect& bounds, bool& known);
 };
 
 }  // namespace engine

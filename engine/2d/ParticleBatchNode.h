@@ -38,6 +38,8 @@ public:
     void setBlendFunc(const BlendFunc& blendFunc) { _blendFunc = blendFunc; }
     const BlendFunc& getBlendFunc() const { return _blendFunc; }
     void draw() override;
+    // Its particles fly wherever their systems sent them.
+    bool getDrawnBounds(Rect&) const override { return false; }
 
 protected:
     ParticleBatchNode();

@@ -99,6 +99,8 @@ public:
     void setVisible(bool visible) override;
     // Visibility without the stop and reset.
     void setVisibleOnly(bool visible) { Node::setVisible(visible); }
+    // Its particles fly wherever they were sent: it is drawn wherever it stands.
+    bool getDrawnBounds(Rect&) const override { return false; }
     // With ParticleOpacity on, scales the configured colours by the opacity.
     void updateDisplayedOpacity(uint8_t parentOpacity) override;
 

@@ -51,6 +51,8 @@ public:
     std::string encodeBlankPng(bool withAlpha) const;
 
     void visit(const AffineTransform& parentTransform, bool parentVisible) override;
+    // Its picture is no child: the texture is drawn wherever it stands.
+    bool getDrawnBounds(Rect&) const override { return false; }
 
 protected:
     RenderTexture();

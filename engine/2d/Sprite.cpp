@@ -1,5 +1,6 @@
 #include "engine/2d/Sprite.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/2d/Animation.h"
@@ -176,6 +177,14 @@ void Sprite::updateVertices() {
     _quad.br.vertices = {x2, y1, 0.f};
     _quad.tl.vertices = {x1, y2, 0.f};
     _quad.tr.vertices = {x2, y2, 0.f};
+    drawnBoundsChanged();
+}
+
+bool Sprite::getDrawnBounds(Rect& bounds) const {
+    const float x1 = _quad.bl.vertices.x, y1 = _quad.bl.vertices.y;
+    const float x2 = _quad.tr.vertices.x, y2 = _quad.tr.vertices.y;
+    bounds = Rect(std::fmin(x1, x2), std::fmin(y1, y2), std::fabs(x2 - x1), std::fabs(y2 - y1));
+    return true;
 }
 
 void Sprite::setTextureCoords(const Rect& rectInPoints) {

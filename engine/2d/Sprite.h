@@ -72,6 +72,8 @@ public:
     // The quad as it would be drawn, in node space (texture coordinates 0..1).
     const V3F_C4B_T2F_Quad& getQuad() const { return _quad; }
     void draw() override;
+    // The quad's rectangle.
+    bool getDrawnBounds(Rect& bounds) const override;
 
 protected:
     Sprite();

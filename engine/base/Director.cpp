@@ -228,7 +228,8 @@ void Director::stepFrame(float dt) {
     }
     if (_sceneSwitchPending) setNextScene();
 
-    Node::beginVisitCount();
+    // What lies outside the visible rectangle is not drawn.
+    Node::beginVisitCount(Rect(getVisibleOrigin(), getVisibleSize()));
     if (_runningScene) {
         const Camera* camera = _runningScene->findDefaultCamera();
         Renderer::getInstance()->setProjection(camera ? camera->getProjection() : CameraProjection());
