@@ -15,7 +15,6 @@
 #include "components/HomeUI/Map/MapLevelController.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "components/Setting/SettingModule.h"
-#include "components/Statistics/GTUserCustomIntDicMgr.h"
 #include "core/gamedata/MMapData.h"
 #include "core/gamedata/MPlayerData.h"
 #include "core/kvGameCenterController/GameCenterController.h"
@@ -130,31 +129,25 @@ void MSettingView::onResumeClick(engine::Ref*, engine::Control::EventType) {
 
 void MSettingView::onMusicSwitch(engine::Ref*, engine::Control::EventType) {
     CoreFunc::playBtnEfx();
-    SettingModule* settings = SettingModule::getInstance();
-    settings->setMusicEnable(!settings->getMusicEnable());
+    SettingModule::getInstance()->toggleMusic();
     refreshState();
 }
 
 void MSettingView::onEffectSwitch(engine::Ref*, engine::Control::EventType) {
     CoreFunc::playBtnEfx();
-    SettingModule* settings = SettingModule::getInstance();
-    settings->setEffectEnable(!settings->getEffectEnable());
+    SettingModule::getInstance()->toggleEffect();
     refreshState();
 }
 
 void MSettingView::onVibrateSwitch(engine::Ref*, engine::Control::EventType) {
     CoreFunc::playBtnEfx();
-    SettingModule* settings = SettingModule::getInstance();
-    settings->setVibrateEnable(!settings->getVibrateEnable());
+    SettingModule::getInstance()->toggleVibrate();
     refreshState();
 }
 
 void MSettingView::onColorBindnessSwitch(engine::Ref*, engine::Control::EventType) {
     CoreFunc::playBtnEfx();
-    MPlayerData* player = MPlayerData::getInstance();
-    const bool on = !player->isColorBlindnessMode();
-    player->setColorBlindnessMode(on);
-    GTUserCustomIntDicMgr::getInstance()->setIsColorBlindOpen(on);
+    SettingModule::getInstance()->toggleColorBlindness();
     refreshState();
 }
 

@@ -18,7 +18,6 @@
 #include "components/PromptBox/PromptBoxController.h"
 #include "components/PromptBox/ToastUI.h"
 #include "components/Setting/SettingModule.h"
-#include "components/Statistics/GTUserCustomIntDicMgr.h"
 #include "core/gamedata/MPlayerData.h"
 #include "engine/2d/Label.h"
 #include "engine/base/UserDefault.h"
@@ -120,38 +119,31 @@ void MSettingViewUI::refreshState() {
 
 void MSettingViewUI::onMusicSwitch(engine::Ref*, engine::Control::EventType) {
     CoreFunc::playBtnEfx();
-    SettingModule* settings = SettingModule::getInstance();
-    settings->setMusicEnable(!settings->getMusicEnable());
+    SettingModule::getInstance()->toggleMusic();
     refreshState();
 }
 
 void MSettingViewUI::onEffectSwitch(engine::Ref*, engine::Control::EventType) {
     CoreFunc::playBtnEfx();
-    SettingModule* settings = SettingModule::getInstance();
-    settings->setEffectEnable(!settings->getEffectEnable());
+    SettingModule::getInstance()->toggleEffect();
     refreshState();
 }
 
 void MSettingViewUI::onVibrateSwitch(engine::Ref*, engine::Control::EventType) {
     CoreFunc::playBtnEfx();
-    SettingModule* settings = SettingModule::getInstance();
-    settings->setVibrateEnable(!settings->getVibrateEnable());
+    SettingModule::getInstance()->toggleVibrate();
     refreshState();
 }
 
 void MSettingViewUI::onColorBindnessSwitch(engine::Ref*, engine::Control::EventType) {
     CoreFunc::playBtnEfx();
-    MPlayerData* player = MPlayerData::getInstance();
-    const bool on = !player->isColorBlindnessMode();
-    player->setColorBlindnessMode(on);
-    GTUserCustomIntDicMgr::getInstance()->setIsColorBlindOpen(on);
+    SettingModule::getInstance()->toggleColorBlindness();
     refreshState();
 }
 
 void MSettingViewUI::onVideoADSwitch(engine::Ref*, engine::Control::EventType) {
     CoreFunc::playBtnEfx();
-    SettingModule* settings = SettingModule::getInstance();
-    settings->setVideoAdEnable(!settings->getVideoAdEnable());
+    SettingModule::getInstance()->toggleVideoAd();
     refreshState();
 }
 

@@ -3,6 +3,7 @@
 #include "GameBridge.h"
 #include "app/Sound.h"
 #include "components/Statistics/GTUserCustomIntDicMgr.h"
+#include "core/gamedata/MPlayerData.h"
 #include "engine/base/Director.h"
 #include "engine/base/UserDefault.h"
 #include "engine/events/EventDispatcher.h"
@@ -59,4 +60,13 @@ void SettingModule::setRTEnabled(bool on) {
     if (on == _renderTexture) return;
     _renderTexture = on;
     settings()->setBoolForKey(kKeyRenderTexture, on);
+}
+
+void SettingModule::setColorBlindnessEnable(bool on) {
+    MPlayerData::getInstance()->setColorBlindnessMode(on);
+    GTUserCustomIntDicMgr::getInstance()->setIsColorBlindOpen(on);
+}
+
+bool SettingModule::getColorBlindnessEnable() const {
+    return MPlayerData::getInstance()->isColorBlindnessMode();
 }

@@ -47,6 +47,16 @@ public:
     // The render-texture switch: the game scene captures each frame while it is on.
     void setRTEnabled(bool on);
     bool isRTEnabled() const { return _renderTexture; }
+    // The colour-blind mode lives with the player's data; a change is told to the analytics counters.
+    void setColorBlindnessEnable(bool on);
+    bool getColorBlindnessEnable() const;
+
+    // What a settings screen's switch does: the opposite of the current state.
+    void toggleMusic() { setMusicEnable(!getMusicEnable()); }
+    void toggleEffect() { setEffectEnable(!getEffectEnable()); }
+    void toggleVibrate() { setVibrateEnable(!getVibrateEnable()); }
+    void toggleVideoAd() { setVideoAdEnable(!getVideoAdEnable()); }
+    void toggleColorBlindness() { setColorBlindnessEnable(!getColorBlindnessEnable()); }
 
 private:
     bool _vibrate;
