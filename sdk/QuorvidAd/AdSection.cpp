@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "QuorvidAd/AdConfigDocument.h"
+#include "QuorvidAd/layer/AdCheckChain.h"
 #include "QuorvidAd/layer/AdAdapterFactory.h"
 #include "QuorvidAd/layer/AdBidderFactory.h"
 #include "QuorvidAd/layer/PreloadStrategy.h"
@@ -15,6 +16,7 @@ constexpr const char* kHousePlatform = "quorvid";
 }  // namespace
 
 void AdSection::read(const json11::Json& section, AdShowType kind) {
+    _kind = kind;
     _pools.clear();
     _bidderPlatforms.clear();
     _bidders.clear();
@@ -90,6 +92,28 @@ AdPool* AdSection::findPool(const std::string& name) const {
 AdBidder* AdSection::findBidder(const std::string& platform) const {
     for (size_t i = 0; i < _bidderPlatforms.size(); ++i)
         if (_bidderPlatforms[i] == platform) return _bidders[i];
+    return nullptr;
+}
+
+engine::RefVector<AdPage> AdSection::readPages(const json11::Json& section, bool passOverHouse) const {
+    engine::RefVector<AdPage> pages;
+    for (const auto& [name, pageObject] : section["pages"].object_items()) {
+        engine::RefVector<AdPool> pools;
+        engine::RefVector<AdBidder> bidders;
+        tablesForPage(pageObject["pools"], passOverHouse, pools, bidders);
+        AdCheckChain* chain = AdCheckChain::create();
+        if (chain && _kind == AdShowType_Interstitial)
+            chain->initForIntersitialPage(pageObject["ctrl"].object_items());
+        else if (chain)
+            chain->initForVideoPage(pageObject["ctrl"].object_items());
+        if (AdPage* page = AdPage::create()) pages.pushBack(page->init(name, chain, pools, bidders));
+    }
+    return pages;
+}
+
+AdPage* AdSection::findPage(const engine::RefVector<AdPage>& pages, const std::string& name) {
+    for (AdPage* page : pages)
+        if (page->getName() == name) return page;
     return nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "QuorvidAd/AdPage.h"
 #include "QuorvidAd/AdPool.h"
 #include "QuorvidAd/layer/AdBidder.h"
 #include "QuorvidAd/layer/AdTypes.h"
@@ -27,6 +28,12 @@ public:
     void tablesForPage(const json11::Json& names, bool passOverHouse, engine::RefVector<AdPool>& pools,
                        engine::RefVector<AdBidder>& bidders) const;
 
+    // The section's "pages", by name ascending, each with its pools, bidders
+    // and the show conditions of its kind (video or interstitial).
+    engine::RefVector<AdPage> readPages(const json11::Json& section, bool passOverHouse) const;
+    // The page of that name, or null.
+    static AdPage* findPage(const engine::RefVector<AdPage>& pages, const std::string& name);
+
     AdPool* findPool(const std::string& name) const;
     AdBidder* findBidder(const std::string& platform) const;
     const engine::RefVector<AdPool>& getPools() const { return _pools; }
@@ -34,6 +41,7 @@ public:
     const engine::RefVector<AdPoolItem>& getItemsByWeight() const { return _itemsByWeight; }
 
 private:
+    AdShowType _kind = AdShowType_Video;
     engine::RefVector<AdPool> _pools;  // key order
     std::vector<std::string> _bidderPlatforms;
     engine::RefVector<AdBidder> _bidders;  // beside their platforms

@@ -58,21 +58,12 @@ void AdUtilsInterstitial::init(const json11::Json& section) {
     _pages.clear();
     _section.read(section, AdShowType_Interstitial);
     const bool passOverHouse = !AdUtils::shared()->isInterstitialAdActivate();
-    for (const auto& [name, pageObject] : section["pages"].object_items()) {
-        engine::RefVector<AdPool> pools;
-        engine::RefVector<AdBidder> bidders;
-        _section.tablesForPage(pageObject["pools"], passOverHouse, pools, bidders);
-        AdCheckChain* chain = AdCheckChain::create();
-        if (chain) chain->initForIntersitialPage(pageObject["ctrl"].object_items());
-        if (AdPage* page = AdPage::create()) _pages.pushBack(page->init(name, chain, pools, bidders));
-    }
+    _pages = _section.readPages(section, passOverHouse);
     preloadAllPages();
 }
 
 AdPage* AdUtilsInterstitial::getPage(const std::string& name) const {
-    for (AdPage* page : _pages)
-        if (page->getName() == name) return page;
-    return nullptr;
+    return AdSection::findPage(_pages, name);
 }
 
 bool AdUtilsInterstitial::_isAdPageDisabled(const std::string& page) const {

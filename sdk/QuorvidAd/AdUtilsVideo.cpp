@@ -47,20 +47,11 @@ AdUtilsVideo::~AdUtilsVideo() {
 void AdUtilsVideo::init(const json11::Json& section) {
     _pages.clear();
     _section.read(section, AdShowType_Video);
-    for (const auto& [name, pageObject] : section["pages"].object_items()) {
-        engine::RefVector<AdPool> pools;
-        engine::RefVector<AdBidder> bidders;
-        _section.tablesForPage(pageObject["pools"], false, pools, bidders);
-        AdCheckChain* chain = AdCheckChain::create();
-        if (chain) chain->initForVideoPage(pageObject["ctrl"].object_items());
-        if (AdPage* page = AdPage::create()) _pages.pushBack(page->init(name, chain, pools, bidders));
-    }
+    _pages = _section.readPages(section, false);
 }
 
 AdPage* AdUtilsVideo::getPage(const std::string& name) const {
-    for (AdPage* page : _pages)
-        if (page->getName() == name) return page;
-    return nullptr;
+    return AdSection::findPage(_pages, name);
 }
 
 bool AdUtilsVideo::hasVideo(const std::string& name) {
