@@ -113,14 +113,15 @@ const Registered kRegistry[] = {
     {"RouletteLevelTipsUI", Base::Button, nullptr},
     {"HeadChooseUI", Base::Layer, nullptr},
     {"RankRisesUI", Base::Layer, nullptr},
+    {"RankListUI", Base::Layer, nullptr},
 };
 
 TEST_F(ScreenRegistryTest, EveryKeyCreatesItsOwnClassThroughItsOwnLoader) {
-    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 74u);
+    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 75u);
     zuvream::NodeLoaderLibrary* library = QCoreLayer::getQCoreLayerLibrary();
     ASSERT_NE(library, nullptr);
     const size_t defaults = zuvream::NodeLoaderLibrary::newDefaultNodeLoaderLibrary()->size();
-    EXPECT_EQ(library->size(), defaults + 74);
+    EXPECT_EQ(library->size(), defaults + 75);
     EXPECT_NE(library->getNodeLoader("Sprite"), nullptr);
 
     for (const Registered& r : kRegistry) {
