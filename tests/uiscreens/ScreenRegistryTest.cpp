@@ -114,14 +114,15 @@ const Registered kRegistry[] = {
     {"HeadChooseUI", Base::Layer, nullptr},
     {"RankRisesUI", Base::Layer, nullptr},
     {"RankListUI", Base::Layer, nullptr},
+    {"LivesGiftListUI", Base::Layer, nullptr},
 };
 
 TEST_F(ScreenRegistryTest, EveryKeyCreatesItsOwnClassThroughItsOwnLoader) {
-    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 75u);
+    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 76u);
     zuvream::NodeLoaderLibrary* library = QCoreLayer::getQCoreLayerLibrary();
     ASSERT_NE(library, nullptr);
     const size_t defaults = zuvream::NodeLoaderLibrary::newDefaultNodeLoaderLibrary()->size();
-    EXPECT_EQ(library->size(), defaults + 75);
+    EXPECT_EQ(library->size(), defaults + 76);
     EXPECT_NE(library->getNodeLoader("Sprite"), nullptr);
 
     for (const Registered& r : kRegistry) {
