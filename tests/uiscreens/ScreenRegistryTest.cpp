@@ -111,14 +111,19 @@ const Registered kRegistry[] = {
     {"RenameUI", Base::Layer, nullptr},
     {"LeaderboardShortcutUI", Base::Button, nullptr},
     {"RouletteLevelTipsUI", Base::Button, nullptr},
+    {"HeadChooseUI", Base::Layer, nullptr},
+    {"RankRisesUI", Base::Layer, nullptr},
+    {"RankListUI", Base::Layer, nullptr},
+    {"LivesGiftListUI", Base::Layer, nullptr},
+    {"UserInfoUI", Base::Layer, nullptr},
 };
 
 TEST_F(ScreenRegistryTest, EveryKeyCreatesItsOwnClassThroughItsOwnLoader) {
-    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 72u);
+    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 77u);
     zuvream::NodeLoaderLibrary* library = QCoreLayer::getQCoreLayerLibrary();
     ASSERT_NE(library, nullptr);
     const size_t defaults = zuvream::NodeLoaderLibrary::newDefaultNodeLoaderLibrary()->size();
-    EXPECT_EQ(library->size(), defaults + 72);
+    EXPECT_EQ(library->size(), defaults + 77);
     EXPECT_NE(library->getNodeLoader("Sprite"), nullptr);
 
     for (const Registered& r : kRegistry) {

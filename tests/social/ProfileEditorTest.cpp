@@ -1,0 +1,126 @@
+// The profile editor on the launched home page: the name filter, the gender
+// looks, the avatar chosen in the chooser, the 30-second spacing of saves and
+// the failed upload of the game's request client without a server.
+#include <gtest/gtest.h>
+
+#include "components/PromptBox/BustlingUI.h"
+#include "components/PromptBox/ToastUI.h"
+#include "components/Social/HeadChooseUI.h"
+#include "components/Social/UserInfoUI.h"
+#include "core/gamedata/MPlayerData.h"
+#include "engine/2d/Label.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
+#include "homeui/HomeFixture.h"
+
+namespace {
+
+class ProfileEditorTest : public HomeFixture {
+protected:
+    void SetUp() override {
+        HomeFixture::SetUp();
+        launchToHomePage();
+        UserInfoUI::resetForTest();
+        engine::Clock::getInstance().setUnixTimeForTest(kStart);
+    }
+    static constexpr double kStart = 1767225600;
+    static std::string toastText() {
+        QCoreLayer* screen = ToastUI::getInstance()->getScreen();
+        auto* label = screen ? screen->getCcbVarByName<engine::Label>("lbl") : nullptr;
+        return label ? label->getString() : "";
+    }
+    static bool visible(QCoreLayer* screen, const char* name) {
+        engine::Node* node = screen->getCcbVarByName<engine::Node>(name);
+        return node && node->isVisible();
+    }
+};
+
+TEST_F(ProfileEditorTest, FinishingTheNameReplacesEveryForbiddenCharacterOneForOne) {
+    UserInfoUI* editor = UserInfoUI::popup(nullptr);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->getEditBox(), nullptr);
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {{"a<b>c", "a*b*c"}, {"\"%'(),:;<>=[]{}", "***************"}, {"Ann Lee", "Ann Lee"}, {"", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        editor->getEditBox()->setText(c.typed);
+        editor->editBoxReturn(editor->getEditBox());
+        EXPECT_EQ(editor->getEditorName(), c.kept);
+        EXPECT_EQ(editor->getEditBox()->getText(), c.kept);
+    }
+}
+
+TEST_F(ProfileEditorTest, TheGenderLooksFollowTheChoice) {
+    MPlayerData::getInstance()->setGender(static_cast<UGender>(0));
+    UserInfoUI* editor = UserInfoUI::popup(nullptr);
+    ASSERT_NE(editor, nullptr);
+    auto looks = [&] {
+        return std::vector<bool>{visible(editor, "boy_enabled"), visible(editor, "boy_disabled"),
+                                 visible(editor, "girl_enabled"), visible(editor, "girl_disabled")};
+    };
+    EXPECT_EQ(looks(), (std::vector<bool>{false, true, false, true}));
+    editor->onClickBoy();
+    EXPECT_EQ(looks(), (std::vector<bool>{true, false, false, true}));
+    editor->onClickGirl();
+    EXPECT_EQ(looks(), (std::vector<bool>{false, true, true, false}));
+    EXPECT_EQ(static_cast<int>(MPlayerData::getInstance()->getGender()), 0) << "nothing written before a save";
+}
+
+TEST_F(ProfileEditorTest, AnAvatarChosenShowsAtOnceButIsWrittenOnlyBySaving) {
+    MPlayerData::getInstance()->setProfileIcon(1);
+    UserInfoUI* editor = UserInfoUI::popup(nullptr);
+    ASSERT_NE(editor, nullptr);
+    editor->onClickHeadIcon();
+    HeadChooseUI* chooser = shown<HeadChooseUI>();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->getSelectedIconId(), 1);
+    auto* button = chooser->getCcbVarByName<engine::Control>("head_btn_5");
+    ASSERT_NE(button, nullptr);
+    button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    chooser->close();
+    step(1.f);
+    EXPECT_EQ(editor->getEditorIconId(), 5);
+    EXPECT_EQ(MPlayerData::getInstance()->getProfileIcon(), 1);
+    editor->onClickSave();
+    EXPECT_EQ(MPlayerData::getInstance()->getProfileIcon(), 5);
+}
+
+TEST_F(ProfileEditorTest, SavesAreThirtySecondsApartAndAFailedUploadLeavesTheEditorOpen) {
+    int updates = 0;
+    auto* listener = engine::EventListenerCustom::create(CustomEvents::kUserInfoUpdated,
+                                                         [&updates](engine::EventCustom*) { ++updates; });
+    director()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
+    UserInfoUI* editor = UserInfoUI::popup(nullptr);
+    ASSERT_NE(editor, nullptr);
+    editor->getEditBox()->setText("Mira");
+    editor->editBoxReturn(editor->getEditBox());
+    editor->onClickSave();
+    EXPECT_EQ(MPlayerData::getInstance()->getUserName(), "Mira");
+    EXPECT_TRUE(BustlingUI::getInstance()->isBusy());
+    ASSERT_TRUE(stepUntil([] { return !BustlingUI::getInstance()->isBusy(); }, 5.f));
+    EXPECT_EQ(toastText(), "Modify user info failed.");
+    EXPECT_EQ(updates, 1);
+    EXPECT_NE(editor->getParent(), nullptr) << "stays open after a failure";
+    EXPECT_EQ(MPlayerData::getInstance()->getUserName(), "Mira") << "the profile keeps the saved name";
+
+    engine::Clock::getInstance().setUnixTimeForTest(kStart + 10);
+    editor->getEditBox()->setText("Other");
+    editor->editBoxReturn(editor->getEditBox());
+    editor->onClickSave();
+    EXPECT_EQ(toastText(), "The operation is too frequent\ntry again later.");
+    EXPECT_EQ(MPlayerData::getInstance()->getUserName(), "Mira") << "nothing written";
+    EXPECT_FALSE(BustlingUI::getInstance()->isBusy()) << "nothing sent";
+
+    engine::Clock::getInstance().setUnixTimeForTest(kStart + 30);
+    editor->onClickSave();
+    EXPECT_EQ(MPlayerData::getInstance()->getUserName(), "Other");
+    ASSERT_TRUE(stepUntil([] { return !BustlingUI::getInstance()->isBusy(); }, 5.f));
+    EXPECT_EQ(updates, 2);
+    director()->getEventDispatcher()->removeEventListener(listener);
+}
+
+}  // namespace
