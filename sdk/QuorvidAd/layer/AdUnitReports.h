@@ -42,6 +42,13 @@ struct AdUnitReports {
     std::function<void(const std::string& page, bool house, const std::string& adapterKey)>
         displayedPlacement;
     std::function<void(const std::string& page)> clickPlacement;
+    // The banner: it wanted to show (ad value), it showed (analytics, ad id
+    // "banner"), and the banner that was up until now, with its eCPM and how
+    // long (in-game seconds, from last to now).
+    std::function<void()> adShouldShowBanner;
+    std::function<void(const std::string& adId)> analyticsAdShown;
+    std::function<void(const std::string& adId, float ecpm, int seconds, int last, int now)>
+        bannerShowOrRefresh;
     // The ad statistics' type of an ad key (999 when unknown), and their
     // reading of the whole "ad" object after the managers read it.
     std::function<AdType(const std::string& adKey)> adTypeByAdKey;
