@@ -50,5 +50,6 @@ inline constexpr const char* kRendererRecreated = "event_renderer_recreated";
 inline constexpr const char* kWebProtoEnd = "CustomEvent_WebProtoEnd";
 inline constexpr const char* kGiftLifeUsed = "CustomEvent_GiftLifeUsed";
 inline constexpr const char* kRankListUpdated = "CustomEvent_RankListUpdated";
+inline constexpr const char* kVaultGoldcoinsChanged = "CustomEvent_VaultGoldcoinsChanged";
 
 }  // namespace CustomEvents
