@@ -8,6 +8,7 @@
 #include "FuzzScratch.h"
 #include "components/Gift/VaultModule.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/base/UserDefault.h"
 #include "engine/platform/FileUtils.h"
 
@@ -32,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     vault->onVaultOpen();
     if (vault->getCollectionGoldCoins() != 0 || vault->getOpenVaultTimes() < opened) __builtin_trap();
     VaultModule::resetForTest();
+    engine::AutoreleasePool::getInstance()->clear();
     files->removeFile(folder + std::string(VaultModule::kSaveFileName) + ".damaged");
     return 0;
 }
