@@ -51,5 +51,6 @@ inline constexpr const char* kWebProtoEnd = "CustomEvent_WebProtoEnd";
 inline constexpr const char* kGiftLifeUsed = "CustomEvent_GiftLifeUsed";
 inline constexpr const char* kRankListUpdated = "CustomEvent_RankListUpdated";
 inline constexpr const char* kUserInfoUpdated = "CustomEvent_UserInfoUpdated";
+inline constexpr const char* kVaultGoldcoinsChanged = "CustomEvent_VaultGoldcoinsChanged";
 
 }  // namespace CustomEvents

@@ -1,18 +1,102 @@
 #include "components/Gift/VaultModule.h"
 
+#include <algorithm>
+
+#include "app/CoreFunc.h"
+#include "components/Shop/ShopModule.h"
 #include "core/gamedata/MPlayerData.h"
 #include "core/kvGameCenterController/LevelEndTable.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
 
 namespace {
 
-// A won level may add to the vault when it is the player's last level, and
-// unlocks the vault from its unlock level on.
+// Every won level says whether it was the player's last one, and one of index
+// 40 or above unlocks the vault.
 void onLevelWon(LevelEnd& end) {
     VaultModule* vault = VaultModule::getInstance();
     vault->enabledCollect(end.level == MPlayerData::getInstance()->getLastLevel());
-    if (end.level >= vault->getUnlockLevel() && !vault->isUnlock()) vault->setUnlockStatus(true);
+    if (!vault->isUnlock() && end.level >= vault->getUnlockLevel()) vault->setUnlockStatus(true);
 }
 
 const bool kLevelEnd = LevelEndTable::add({{LevelEndEvent::Won, "VaultModule::enabledCollect", &onLevelWon}});
 
 }  // namespace
+
+VaultModule::VaultModule() {
+    // A missing file is a fresh vault; a damaged one keeps the fields read
+    // before the damage (the loader logs it and keeps the bytes aside).
+    CoreFunc::protobufLoad(kSaveFileName, _data);
+    const int coins = _data.collection_gold_coins();
+    if (coins < 0 || coins > kCapacity) {
+        engine::log("vault file %s: coin count %d outside 0..%d; clamped", kSaveFileName, coins, kCapacity);
+        _data.set_collection_gold_coins(std::clamp(coins, 0, kCapacity));
+    }
+    if (_data.open_vault_times() < 0) {
+        engine::log("vault file %s: opening count %d below 0; taken as 0", kSaveFileName,
+                    _data.open_vault_times());
+        _data.set_open_vault_times(0);
+    }
+    settlePaidOpenings();
+    _events = engine::Director::getInstance()->getEventDispatcher();
+    _events->retain();
+    _purchaseListener = _events->addCustomEventListener(
+        ShopModule::kPurchaseSuccessEvent, [this](engine::EventCustom* event) {
+            const int* id = event ? static_cast<const int*>(event->getUserData()) : nullptr;
+            if (id && *id == kOpenVaultRow) settlePaidOpenings();
+        });
+}
+
+VaultModule::~VaultModule() {
+    if (_events) {
+        _events->removeEventListener(_purchaseListener);
+        _events->release();
+    }
+}
+
+void VaultModule::setUnlockStatus(bool unlocked) {
+    _data.set_unlock(unlocked);
+    saveData();
+}
+
+void VaultModule::setCollectionGoldCoins(int n) {
+    const int clamped = std::clamp(n, 0, kCapacity);
+    if (clamped == _data.collection_gold_coins()) return;
+    _data.set_collection_gold_coins(clamped);
+    saveData();
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kGoldcoinsChangedEvent);
+}
+
+void VaultModule::setDonotfulltips(bool value) {
+    _data.set_donot_full_tips(value);
+    saveData();
+}
+
+void VaultModule::onVaultOpen() {
+    setCollectionGoldCoins(0);
+    _data.set_last_open_time(engine::Clock::getInstance().unixTimeSeconds());
+    _data.set_open_vault_times(_data.open_vault_times() < INT32_MAX ? _data.open_vault_times() + 1
+                                                                    : INT32_MAX);
+    saveData();
+}
+
+void VaultModule::settlePaidOpenings() {
+    const int paid = ShopModule::getInstance()->getPurchaseCnt(kOpenVaultRow);
+    if (paid <= _data.open_vault_times()) return;
+    engine::log("vault: %d paid opening(s), %d recorded; the vault opens", paid, _data.open_vault_times());
+    _data.set_open_vault_times(paid - 1);
+    onVaultOpen();
+}
+
+void VaultModule::wipe() {
+    _data = ProtoCommon::VaultData();
+    saveData();
+}
+
+bool VaultModule::saveData() const {
+    return CoreFunc::protobufSave(kSaveFileName, _data);
+}

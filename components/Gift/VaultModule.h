@@ -1,26 +1,81 @@
 #pragma once
-// The coin vault: whether a won level may add to it, and its unlocking.
+// The coin vault: a piggy bank of up to 500 coins kept in its own save file,
+// unlocked by a won level from its unlock level on and emptied by each paid
+// open-vault purchase (shop row 20). Created on first use, never destroyed
+// (tests reset it); engine thread only.
+//
+// An opening is owed for every open-vault purchase the inventory's ledger
+// counts beyond the openings the vault file records. The vault settles that
+// when it loads and when the shop announces a purchase, so a kill between the
+// grant's save and the vault's leaves the debt to the next launch, and a
+// purchase empties the vault exactly once.
+#include <cstdint>
+#include <string>
+
+#include "ProtoCommon.pb.h"
 #include "SingletonRegistry.h"
+#include "common/support/CustomEvents.h"
 #include "common/support/SingletonSlot.h"
+
+namespace engine {
+class EventDispatcher;
+class EventListenerCustom;
+}  // namespace engine
 
 class VaultModule {
 public:
+    static constexpr const char* kSaveFileName = "ff513072-efaf-4c62-84d0-1e3e3cd4b5e7.dat";
+    static constexpr const char* kGoldcoinsChangedEvent = CustomEvents::kVaultGoldcoinsChanged;
+    static constexpr int kCapacity = 500;
+    static constexpr int kUnlockLevel = 40;
+    static constexpr int kGoldCoinsPerLevel = 50;
+    // The shop's catalogue row whose purchase opens the vault.
+    static constexpr int kOpenVaultRow = 20;
+
     static VaultModule* getInstance() {
         if (!SingletonSlot<VaultModule>::exists()) REGISTER_SINGLETON_RESET(VaultModule);
         return SingletonSlot<VaultModule>::get();
     }
     static void resetForTest() { SingletonSlot<VaultModule>::reset(); }
+    VaultModule();
+    ~VaultModule();
+    VaultModule(const VaultModule&) = delete;
+    VaultModule& operator=(const VaultModule&) = delete;
 
+    bool isUnlock() const { return _data.unlock(); }
+    void setUnlockStatus(bool unlocked);
+    int getCollectionGoldCoins() const { return _data.collection_gold_coins(); }
+    // Clamps n to 0..capacity; a changed count is saved, then announced.
+    void setCollectionGoldCoins(int n);
+    bool isReadyForOpen() const { return getCollectionGoldCoins() >= kCapacity; }
+    int getOpenVaultTimes() const { return _data.open_vault_times(); }
+    // Seconds since 1970 (device clock) of the last opening; 0 when never opened.
+    int64_t getLastOpenTime() const { return _data.last_open_time(); }
+    bool donotFullTips() const { return _data.donot_full_tips(); }
+    // Saved, not announced.
+    void setDonotfulltips(bool value);
+    // Whether a won level was the player's last one; memory only.
     void enabledCollect(bool enabled) { _collect = enabled; }
-    bool isCollectEnabled() const { return _collect; }
-    bool isUnlock() const { return _unlocked; }
-    // Level index from which the vault opens.
-    int getUnlockLevel() const { return kUnlockLevel; }
-    void setUnlockStatus(bool unlocked) { _unlocked = unlocked; }
+    bool getCollectStatus() const { return _collect; }
+    // Empties the vault, stamps the device clock and counts the opening.
+    void onVaultOpen();
+    // An empty, locked vault, saved.
+    void wipe();
+    // False (logged) when the file could not be written; the old one is then intact.
+    bool saveData() const;
 
-    static constexpr int kUnlockLevel = 20;
+    int getCapacity() const { return kCapacity; }
+    // 0-based index of a won level from which on the vault unlocks.
+    int getUnlockLevel() const { return kUnlockLevel; }
+    int getGoldCoinsPerLevel() const { return kGoldCoinsPerLevel; }
 
 private:
+    // Opens the vault once when the ledger counts more open-vault purchases
+    // than the file counts openings (the openings then match the purchases).
+    void settlePaidOpenings();
+
+    ProtoCommon::VaultData _data;
     bool _collect = false;
-    bool _unlocked = false;
+    engine::EventDispatcher* _events = nullptr;  // retained while the listener is on it
+    engine::EventListenerCustom* _purchaseListener = nullptr;
 };

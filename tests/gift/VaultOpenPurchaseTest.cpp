@@ -1,0 +1,145 @@
+// The open-vault purchase (shop row 20) empties the vault once per paid
+// order: answered again, killed in the grant's save or in the vault's, the
+// next launch finds the vault full with the order unpaid, or empty with one
+// opening counted, never emptied twice nor paid without its opening.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "GameBridge.h"
+#include "components/Gift/VaultModule.h"
+#include "engine/base/UserDefault.h"
+#include "platform/HostStore.h"
+#include "platform/NativeCallbacks.h"
+#include "shop/ShopFixture.h"
+
+namespace {
+
+using Stage = engine::FileUtils::WriteStage;
+
+constexpr char kInventory[] = "file_for_item_module.dat";
+constexpr char kVault[] = "ff513072-efaf-4c62-84d0-1e3e3cd4b5e7.dat";
+
+struct KillPoint {
+    const char* file;
+    Stage stage;
+};
+KillPoint g_kill{};
+
+void killAtStage(Stage stage, const std::string& target) {
+    const std::string file = g_kill.file;
+    if (stage == g_kill.stage && target.size() >= file.size() &&
+        target.compare(target.size() - file.size(), file.size(), file) == 0)
+        raise(SIGKILL);
+}
+
+class VaultOpenPurchaseTest : public ShopFixture {
+protected:
+    void SetUp() override {
+        ShopFixture::SetUp();
+        java().addMethod("org/utils/lib/NativeUtils", "purchaseProduct");
+        frame();
+    }
+    static bool killedDuring(const KillPoint& at, const std::function<void()>& step) {
+        const pid_t child = fork();
+        if (child == 0) {
+            g_kill = at;
+            engine::FileUtils::setWriteStageHookForTest(&killAtStage);
+            step();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+    static void relaunch() {
+        resetAppSingletons();
+        engine::UserDefault::resetForTest();
+        engine::FileUtils::getInstance()->removeStaleTemporaryFiles();
+    }
+    static VaultModule* vault() { return VaultModule::getInstance(); }
+    // A full, unlocked vault and an order for the vault's row open at the store
+    // (the sample catalogue sells row 20 for coins, so the order is put in the
+    // ledger as the real-money route leaves it): its serial.
+    static std::string fullVaultAndOpenOrder() {
+        inventory()->wipe();
+        vault()->wipe();
+        vault()->setUnlockStatus(true);
+        vault()->setCollectionGoldCoins(500);
+        ProtoCommon::PurchaseLedger ledger = inventory()->getPurchaseLedger();
+        ledger.clear_counts();  // no opening bought before
+        const int64_t serial = ledger.lastserial() + 1;
+        ledger.set_lastserial(serial);
+        ledger.set_countsimported(true);
+        ProtoCommon::PurchaseOrder* order = ledger.add_orders();
+        order->set_serial(serial);
+        order->set_catalogueid(VaultModule::kOpenVaultRow);
+        order->set_price(4.99f);
+        order->set_goodskept(true);
+        ProtoCommon::ItemModuleProps* coins = order->add_goods();
+        coins->set_itemid(ItemProp_Gold);
+        coins->set_count(500);
+        EXPECT_TRUE(inventory()->setPurchaseLedger(ledger));
+        ShopModule::resetForTest();
+        return std::to_string(serial);
+    }
+    static void answer(const std::string& order) {
+        platform::NativeCallbacks::dispatch(
+            kPurchaseResultNative,
+            {platform::JavaValue(order), platform::JavaValue(int32_t{PurchaseResult_Success})});
+        frame();
+    }
+};
+
+TEST_F(VaultOpenPurchaseTest, APaidOpeningEmptiesTheVaultOnceWhateverTheStoreRepeats) {
+    const std::string order = fullVaultAndOpenOrder();
+    answer(order);
+    EXPECT_EQ(coins(), 500);
+    EXPECT_EQ(vault()->getCollectionGoldCoins(), 0);
+    EXPECT_EQ(vault()->getOpenVaultTimes(), 1);
+
+    vault()->setCollectionGoldCoins(500);
+    answer(order);
+    relaunch();
+    answer(order);
+    EXPECT_EQ(coins(), 500) << "granted once";
+    EXPECT_EQ(vault()->getCollectionGoldCoins(), 500) << "a repeated answer is no new opening";
+    EXPECT_EQ(vault()->getOpenVaultTimes(), 1);
+}
+
+TEST_F(VaultOpenPurchaseTest, AnOpeningKilledInItsSavesIsDoneOnceOrNotAtAll) {
+    const struct {
+        const char* what;
+        KillPoint at;
+        bool paid;
+    } cases[] = {
+        {"the grant's temporary file half written", {kInventory, Stage::TemporaryHalfWritten}, false},
+        {"the grant written, not yet renamed", {kInventory, Stage::BeforeRename}, false},
+        {"the grant on disk, the vault not yet written", {kInventory, Stage::Renamed}, true},
+        {"the vault's temporary file half written", {kVault, Stage::TemporaryHalfWritten}, true},
+        {"the vault written, not yet renamed", {kVault, Stage::BeforeRename}, true},
+        {"the vault on disk", {kVault, Stage::Renamed}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        relaunch();
+        const std::string order = fullVaultAndOpenOrder();
+        ASSERT_TRUE(killedDuring(c.at, [order] { answer(order); })) << "the child reached the kill point";
+        relaunch();
+        EXPECT_EQ(coins(), c.paid ? 500 : 0);
+        EXPECT_EQ(vault()->getCollectionGoldCoins(), c.paid ? 0 : 500);
+        EXPECT_EQ(vault()->getOpenVaultTimes(), c.paid ? 1 : 0);
+
+        // The store delivers the purchase again at the launch.
+        answer(order);
+        EXPECT_EQ(coins(), 500);
+        EXPECT_EQ(vault()->getCollectionGoldCoins(), 0);
+        EXPECT_EQ(vault()->getOpenVaultTimes(), 1) << "one purchase, one opening";
+        EXPECT_EQ(shop()->getPurchaseCnt(VaultModule::kOpenVaultRow), 1);
+    }
+}
+
+}  // namespace
