@@ -19,6 +19,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/events/EventDispatcher.h"
+#include "SingletonRegistry.h"
 
 namespace {
 const bool kScreenLoader = ScreenLoaderRegistry::add<UserInfoUILoader>("UserInfoUI");
@@ -34,6 +35,8 @@ int64_t nowSeconds() {
     return engine::Clock::getInstance().unixTimeSeconds();
 }
 }  // namespace
+
+REGISTER_STATIC_STATE_RESET(UserInfoUI);
 
 void UserInfoUI::resetForTest() { lastSave() = 0; }
 
