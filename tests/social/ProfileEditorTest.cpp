@@ -14,6 +14,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
 #include "homeui/HomeFixture.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
@@ -101,7 +102,8 @@ TEST_F(ProfileEditorTest, SavesAreThirtySecondsApartAndAFailedUploadLeavesTheEdi
     editor->onClickSave();
     EXPECT_EQ(MPlayerData::getInstance()->getUserName(), "Mira");
     EXPECT_TRUE(BustlingUI::getInstance()->isBusy());
-    ASSERT_TRUE(stepUntil([] { return !BustlingUI::getInstance()->isBusy(); }, 5.f));
+    // The upload fails on a worker thread: frames are stepped until its answer is in.
+    ASSERT_TRUE(stepFramesUntil([] { return !BustlingUI::getInstance()->isBusy(); }));
     EXPECT_EQ(toastText(), "Modify user info failed.");
     EXPECT_EQ(updates, 1);
     EXPECT_NE(editor->getParent(), nullptr) << "stays open after a failure";
@@ -118,7 +120,8 @@ TEST_F(ProfileEditorTest, SavesAreThirtySecondsApartAndAFailedUploadLeavesTheEdi
     engine::Clock::getInstance().setUnixTimeForTest(kStart + 30);
     editor->onClickSave();
     EXPECT_EQ(MPlayerData::getInstance()->getUserName(), "Other");
-    ASSERT_TRUE(stepUntil([] { return !BustlingUI::getInstance()->isBusy(); }, 5.f));
+    // The upload fails on a worker thread: frames are stepped until its answer is in.
+    ASSERT_TRUE(stepFramesUntil([] { return !BustlingUI::getInstance()->isBusy(); }));
     EXPECT_EQ(updates, 2);
     director()->getEventDispatcher()->removeEventListener(listener);
 }

@@ -69,7 +69,7 @@ TEST_F(RankListScreensTest, AnEmptyListWaitsUntilTheFailedFetchsUpdateThenStaysE
     EXPECT_EQ(popup->getParent(), director()->getRunningScene());
     EXPECT_EQ(popup->numberOfCellsInTableView(popup->getTableView()), 0);
     EXPECT_FALSE(mePopShown(popup));
-    ASSERT_TRUE(stepUntil([&] { return !ranks()->isFetching(); }, 10.f));
+    ASSERT_TRUE(stepFramesUntil([&] { return !ranks()->isFetching(); }));
     step(0.5f);
     EXPECT_EQ(loadingOpacity(popup), 0.f) << "the failed fetch's update fades the indicator";
     EXPECT_EQ(popup->numberOfCellsInTableView(popup->getTableView()), 0);
@@ -94,7 +94,7 @@ TEST_F(RankListScreensTest, ServerRowsFillTheTableTheOwnRowIsThePlaneAndTheFirst
     int closed = 0;
     RankListUI* popup = RankListUI::popup([&closed] { ++closed; });
     ASSERT_NE(popup, nullptr);
-    ASSERT_TRUE(stepUntil([&] { return !ranks()->isFetching(); }, 10.f));
+    ASSERT_TRUE(stepFramesUntil([&] { return !ranks()->isFetching(); }));
     step(0.5f);
     ASSERT_EQ(popup->getRows().size(), 11u);
     engine::TableView* table = popup->getTableView();
@@ -141,7 +141,7 @@ TEST_F(RankListScreensTest, FillerRowsTakeCellsButAreNotDrawn) {
     serveRows(3);
     RankListUI* popup = RankListUI::popup(nullptr);
     ASSERT_NE(popup, nullptr);
-    ASSERT_TRUE(stepUntil([&] { return !ranks()->isFetching(); }, 10.f));
+    ASSERT_TRUE(stepFramesUntil([&] { return !ranks()->isFetching(); }));
     step(0.5f);
     ASSERT_EQ(popup->getRows().size(), 11u) << "3 rows padded to 10 and the own row";
     engine::TableView* table = popup->getTableView();
