@@ -15,26 +15,15 @@
 #include "platform/HostStore.h"
 #include "platform/NativeCallbacks.h"
 #include "shop/ShopFixture.h"
+#include "support/WriteKill.h"
 
 namespace {
 
-using Stage = engine::FileUtils::WriteStage;
+using Stage = write_kill::Stage;
+using write_kill::KillPoint;
 
 constexpr char kInventory[] = "file_for_item_module.dat";
 constexpr char kVault[] = "ff513072-efaf-4c62-84d0-1e3e3cd4b5e7.dat";
-
-struct KillPoint {
-    const char* file;
-    Stage stage;
-};
-KillPoint g_kill{};
-
-void killAtStage(Stage stage, const std::string& target) {
-    const std::string file = g_kill.file;
-    if (stage == g_kill.stage && target.size() >= file.size() &&
-        target.compare(target.size() - file.size(), file.size(), file) == 0)
-        raise(SIGKILL);
-}
 
 class VaultOpenPurchaseTest : public ShopFixture {
 protected:
@@ -44,16 +33,7 @@ protected:
         frame();
     }
     static bool killedDuring(const KillPoint& at, const std::function<void()>& step) {
-        const pid_t child = fork();
-        if (child == 0) {
-            g_kill = at;
-            engine::FileUtils::setWriteStageHookForTest(&killAtStage);
-            step();
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        return write_kill::killedDuring(at, step);
     }
     static void relaunch() {
         resetAppSingletons();

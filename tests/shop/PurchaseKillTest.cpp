@@ -18,26 +18,15 @@
 #include "platform/HostStore.h"
 #include "platform/NativeCallbacks.h"
 #include "shop/ShopFixture.h"
+#include "support/WriteKill.h"
 
 namespace {
 
-using Stage = engine::FileUtils::WriteStage;
+using Stage = write_kill::Stage;
+using write_kill::KillPoint;
 
 constexpr char kInventory[] = "file_for_item_module.dat";
 constexpr char kSettings[] = "UserDefault.xml";
-
-struct KillPoint {
-    const char* file;
-    Stage stage;
-};
-KillPoint g_kill{};
-
-void killAtStage(Stage stage, const std::string& target) {
-    const std::string file = g_kill.file;
-    if (stage == g_kill.stage && target.size() >= file.size() &&
-        target.compare(target.size() - file.size(), file.size(), file) == 0)
-        raise(SIGKILL);
-}
 
 class PurchaseKillTest : public ShopFixture {
 protected:
@@ -46,18 +35,8 @@ protected:
         java().addMethod("org/utils/lib/NativeUtils", "purchaseProduct");
         frame();
     }
-    // Runs step in a child killed at the kill point; true when it was killed there.
     static bool killedDuring(const KillPoint& at, const std::function<void()>& step) {
-        const pid_t child = fork();
-        if (child == 0) {
-            g_kill = at;
-            engine::FileUtils::setWriteStageHookForTest(&killAtStage);
-            step();
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        return write_kill::killedDuring(at, step);
     }
     // The next launch: every singleton and the stored settings read from the files.
     static void relaunch() {

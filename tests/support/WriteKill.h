@@ -1,0 +1,48 @@
+#pragma once
+// Kill tests: a step run in a forked child that is killed with SIGKILL when a
+// chosen file reaches a chosen stage of its atomic write.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/platform/FileUtils.h"
+
+namespace write_kill {
+
+using Stage = engine::FileUtils::WriteStage;
+
+struct KillPoint {
+    const char* file;  // the end of the written path
+    Stage stage;
+};
+
+inline KillPoint& current() {
+    static KillPoint point{};
+    return point;
+}
+
+inline void killAtStage(Stage stage, const std::string& target) {
+    const std::string file = current().file;
+    if (stage == current().stage && target.size() >= file.size() &&
+        target.compare(target.size() - file.size(), file.size(), file) == 0)
+        raise(SIGKILL);
+}
+
+// Runs step in a child killed at the kill point; true when it was killed there.
+inline bool killedDuring(const KillPoint& at, const std::function<void()>& step) {
+    const pid_t child = fork();
+    if (child == 0) {
+        current() = at;
+        engine::FileUtils::setWriteStageHookForTest(&killAtStage);
+        step();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+}  // namespace write_kill
