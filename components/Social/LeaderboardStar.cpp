@@ -83,24 +83,11 @@ void LeaderboardStar::onNodeLoaded(engine::Node* node, zuvream::NodeLoader* load
     ModalScreen::fitPanel(this, "controlNode");
     if (engine::Node* colour = findMember("color_layer")) _rowScale = colour->getScale();
     // Every touch is the popup's; a drag anywhere scrolls the list.
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
     engine::WeakRef<LeaderboardStar> self(this);
-    listener->onTouchBegan = [self](engine::Touch* touch, engine::Event* event) {
-        if (LeaderboardStar* popup = self.get())
-            if (engine::TableView* table = popup->_tableView.get()) table->onTouchBegan(touch, event);
-        return true;
-    };
-    listener->onTouchMoved = [self](engine::Touch* touch, engine::Event* event) {
-        if (LeaderboardStar* popup = self.get())
-            if (engine::TableView* table = popup->_tableView.get()) table->onTouchMoved(touch, event);
-    };
-    listener->onTouchEnded = [self](engine::Touch* touch, engine::Event* event) {
-        if (LeaderboardStar* popup = self.get())
-            if (engine::TableView* table = popup->_tableView.get()) table->onTouchEnded(touch, event);
-    };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                                  this);
+    ModalScreen::swallowTouchesIntoTable(this, [self]() -> engine::TableView* {
+        LeaderboardStar* popup = self.get();
+        return popup ? popup->_tableView.get() : nullptr;
+    });
 }
 
 zuvream::ControlHandler LeaderboardStar::onResolveZUVCCControlSelector(engine::Ref* target,

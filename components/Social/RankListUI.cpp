@@ -104,23 +104,12 @@ void RankListUI::open(const std::function<void()>& callback) {
     }
     copyFromModule();
 
-    auto* touches = engine::EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
+    // Every touch is the popup's; a drag anywhere scrolls the list.
     engine::WeakRef<RankListUI> self(this);
-    touches->onTouchBegan = [self](engine::Touch* touch, engine::Event* event) {
-        if (RankListUI* popup = self.get())
-            if (engine::TableView* table = popup->_tableView.get()) table->onTouchBegan(touch, event);
-        return true;
-    };
-    touches->onTouchMoved = [self](engine::Touch* touch, engine::Event* event) {
-        if (RankListUI* popup = self.get())
-            if (engine::TableView* table = popup->_tableView.get()) table->onTouchMoved(touch, event);
-    };
-    touches->onTouchEnded = [self](engine::Touch* touch, engine::Event* event) {
-        if (RankListUI* popup = self.get())
-            if (engine::TableView* table = popup->_tableView.get()) table->onTouchEnded(touch, event);
-    };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
+    ModalScreen::swallowTouchesIntoTable(this, [self]() -> engine::TableView* {
+        RankListUI* popup = self.get();
+        return popup ? popup->_tableView.get() : nullptr;
+    });
 
     engine::TableView* table = _tableView.get();
     if (table) table->setOpacity(0);

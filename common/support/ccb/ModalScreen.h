@@ -8,6 +8,7 @@
 #include "engine/base/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/ui/TableView.h"
 
 namespace ModalScreen {
 
@@ -17,6 +18,26 @@ inline void swallowEveryTouch(engine::Node* screen) {
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                  screen);
+}
+
+// Swallows every touch like swallowEveryTouch, and hands each to the list that
+// table() answers at that moment (none while it answers null): a drag anywhere
+// on the screen scrolls its list.
+inline void swallowTouchesIntoTable(engine::Node* screen, const std::function<engine::TableView*()>& table) {
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [table](engine::Touch* touch, engine::Event* event) {
+        if (engine::TableView* list = table()) list->onTouchBegan(touch, event);
+        return true;
+    };
+    listener->onTouchMoved = [table](engine::Touch* touch, engine::Event* event) {
+        if (engine::TableView* list = table()) list->onTouchMoved(touch, event);
+    };
+    listener->onTouchEnded = [table](engine::Touch* touch, engine::Event* event) {
+        if (engine::TableView* list = table()) list->onTouchEnded(touch, event);
+    };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
                                                                                                   screen);
 }
