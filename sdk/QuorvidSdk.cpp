@@ -3,6 +3,8 @@
 #include "QuorvidAd/AdUtils.h"
 #include "QuorvidAd/layer/AdNativeCallbacks.h"
 #include "QuorvidAd/layer/AdTimeCountUtils.h"
+#include "QuorvidAd/worth/AdWorthDataUtils.h"
+#include "QuorvidAd/worth/AdWorthLogSender.h"
 #include "QuorvidPlatform.h"
 #include "QuorvidServerConfig.h"
 #include "SingletonRegistry.h"
@@ -46,6 +48,9 @@ bool QuorvidSdk::isLogMode() {
 
 void QuorvidSdk::init(QuorvidDelegate* delegate, int levelType, int group) {
     ad::AdTimeCountUtils::getInstance()->setInGameTimeStart();
+    // The worth totals before any ad shows; the log takes the ad units' reports.
+    ad::AdWorthDataUtils::getInstance();
+    ad::AdWorthLogSender::getInstance();
     _delegate = delegate;
     _levelType = levelType;
     _group = group;
