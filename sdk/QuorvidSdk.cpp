@@ -5,6 +5,7 @@
 #include "QuorvidAd/layer/AdTimeCountUtils.h"
 #include "QuorvidAd/worth/AdWorthDataUtils.h"
 #include "QuorvidAd/worth/AdWorthLogSender.h"
+#include "QuorvidAd/worth/AdWorthStatistic.h"
 #include "QuorvidPlatform.h"
 #include "QuorvidServerConfig.h"
 #include "SingletonRegistry.h"
@@ -59,6 +60,8 @@ void QuorvidSdk::init(QuorvidDelegate* delegate, int levelType, int group) {
     QuorvidServerConfig::getInstance()->init();
     zuvAnalytics::ZuvGoogleAnalytics::getInstance();
     adsource::AdSourceUtils::getInstance()->requestAllSource();
+    // The ad-id table takes the ad manager's configuration once read.
+    ad::AdWorthStatistic::getInstance();
     ad::AdUtils::shared()->init();
     // The session event goes only once the advertising id is known.
     UnityEventManager* unity = UnityEventManager::GetUnityEventManager();
