@@ -6,6 +6,8 @@
 #include "QuorvidAd/worth/AdWorthDataUtils.h"
 #include "QuorvidAd/worth/AdWorthLogSender.h"
 #include "QuorvidAd/worth/AdWorthStatistic.h"
+#include "QuorvidAd/worth/AdWorthUtils.h"
+#include "QuorvidAppConfig.h"
 #include "QuorvidPlatform.h"
 #include "QuorvidServerConfig.h"
 #include "SingletonRegistry.h"
@@ -49,7 +51,9 @@ bool QuorvidSdk::isLogMode() {
 
 void QuorvidSdk::init(QuorvidDelegate* delegate, int levelType, int group) {
     ad::AdTimeCountUtils::getInstance()->setInGameTimeStart();
-    // The worth totals before any ad shows; the log takes the ad units' reports.
+    // The country and eCPM table, then the worth totals, before any ad shows;
+    // the log takes the ad units' reports.
+    ad::AdWorthUtils::getInstance();
     ad::AdWorthDataUtils::getInstance();
     ad::AdWorthLogSender::getInstance();
     _delegate = delegate;
@@ -63,6 +67,7 @@ void QuorvidSdk::init(QuorvidDelegate* delegate, int levelType, int group) {
     // The ad-id table takes the ad manager's configuration once read.
     ad::AdWorthStatistic::getInstance();
     ad::AdUtils::shared()->init();
+    if (QuorvidAppConfig::getInstance()->isUseAdSdk()) ad::AdWorthUtils::getInstance()->readEcpmFromServer();
     // The session event goes only once the advertising id is known.
     UnityEventManager* unity = UnityEventManager::GetUnityEventManager();
     unity->SendSessionEventByAuto();
