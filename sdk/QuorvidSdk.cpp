@@ -1,9 +1,11 @@
 #include "QuorvidSdk.h"
 
+#include "GameTimeDataMonitor.h"
 #include "QuorvidAd/AdUtils.h"
 #include "QuorvidAd/layer/AdNativeCallbacks.h"
 #include "QuorvidAd/layer/AdTimeCountUtils.h"
 #include "QuorvidPlatform.h"
+#include "QuorvidRetained.h"
 #include "QuorvidServerConfig.h"
 #include "SingletonRegistry.h"
 #include "Tool/QuorvidTool.h"
@@ -59,6 +61,13 @@ void QuorvidSdk::init(QuorvidDelegate* delegate, int levelType, int group) {
     UnityEventManager* unity = UnityEventManager::GetUnityEventManager();
     unity->SendSessionEventByAuto();
     UnityEventManager::scanUnityEventRevenue();
+    // Usage tracking; the launch is the start of a use.
+    GameTimeDataMonitor::getInstance();
+    QuorvidRetained* retained = QuorvidRetained::getInstance();
+    retained->init();
+    retained->setGroup1_10(group);
+    QuorvidPlatform::setReturnLevelType(group);
+    retained->applicationOnResume();
 }
 
 // The session events, while no full-screen ad holds the screen: its own trips
@@ -68,6 +77,10 @@ void QuorvidSdk::onAppEnterBackground() {
     ad::AdTimeCountUtils::getInstance()->onAppPause();
     if (!ad::AdUtils::getAdShowing()) zuvAnalytics::ZuvGoogleAnalytics::getInstance()->onAppPause();
     ad::AdUtils::shared()->onPause();
+    if (_inited) {
+        GameTimeDataMonitor::getInstance()->onApplicationPauseOrLeverStart();
+        QuorvidRetained::getInstance()->applicationOnPause();
+    }
 }
 
 void QuorvidSdk::onAppEnterForeground() {
@@ -79,4 +92,5 @@ void QuorvidSdk::onAppEnterForeground() {
     UnityEventManager::GetUnityEventManager()->scanUnityEventLogSend();
     // After the analytics check: the ad layer's return clears the showing flags.
     ad::AdUtils::shared()->onResume();
+    if (_inited) QuorvidRetained::getInstance()->applicationOnResume();
 }
