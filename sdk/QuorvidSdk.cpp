@@ -4,6 +4,7 @@
 #include "QuorvidAd/AdUtils.h"
 #include "QuorvidAd/layer/AdNativeCallbacks.h"
 #include "QuorvidAd/layer/AdTimeCountUtils.h"
+#include "QuorvidFile.h"
 #include "QuorvidPlatform.h"
 #include "QuorvidRetained.h"
 #include "QuorvidServerConfig.h"
@@ -61,12 +62,16 @@ void QuorvidSdk::init(QuorvidDelegate* delegate, int levelType, int group) {
     UnityEventManager* unity = UnityEventManager::GetUnityEventManager();
     unity->SendSessionEventByAuto();
     UnityEventManager::scanUnityEventRevenue();
-    // Usage tracking; the launch is the start of a use.
+    // Usage tracking counts its days from the first launch's time, kept once.
+    QuorvidFile* file = QuorvidFile::getInstance();
+    if (file->getFirstLaunchMin() == 0) file->saveCurTimeToFirstLaunchMin();
+    if (file->getFirstLaunchSec() == 0) file->saveCurTimeToFirstLaunchSec();
+    // The launch is the start of a use.
     GameTimeDataMonitor::getInstance();
     QuorvidRetained* retained = QuorvidRetained::getInstance();
     retained->init();
     retained->setGroup1_10(group);
-    QuorvidPlatform::setReturnLevelType(group);
+    QuorvidPlatform::setReturnLevelType(levelType);
     retained->applicationOnResume();
 }
 

@@ -1,6 +1,6 @@
 // The usage tracking as the SDK start and its lifecycle hooks drive it: the
-// launch is a use, the background banks the seconds, the next day's launch is
-// a return day.
+// first start keeps the first launch's time, the launch is a use, the
+// background banks the seconds, the next day's launch is a return day.
 #include "GameTimeDataMonitor.h"
 #include "QuorvidRetained.h"
 #include "QuorvidSdk.h"
@@ -16,7 +16,6 @@ protected:
 
 TEST_F(UsageSdkStartTest, TheStartAndTheHooksCountUsesSecondsAndReturnDays) {
     setClock(kDayStart + 9 * 3600);
-    firstLaunchNow();
     start();
     const int day0 = static_cast<int>(kDayStart / kDay);
     EXPECT_EQ(tracker()->getClientLoginDay(), day0);
