@@ -142,6 +142,9 @@ TEST_F(RetentionTrackerTest, EachReturnDaySetsItsBitOnceAndTheBitsSurviveARestar
         EXPECT_EQ(storedInt("ReturnIntervalLoginDay2"), c.lastDay);
         tracker()->handSendRequest();
         EXPECT_EQ(stored("ZUVReturnArray"), c.stored) << "a second report of the day sets nothing more";
+        tracker()->resetSendDay();
+        dispatch("NetworkOnChange", "1");
+        EXPECT_EQ(stored("ZUVReturnArray"), c.stored) << "a report without marking leaves the bits";
         relaunch();
         launch();
         EXPECT_EQ(stored("ZUVReturnArray"), c.stored);
