@@ -4,6 +4,7 @@
 
 #include "QuorvidFile.h"
 #include "QuorvidDelegate.h"
+#include "QuorvidRetained.h"
 #include "QuorvidSdk.h"
 #include "SingletonRegistry.h"
 #include "engine/base/Director.h"
@@ -220,4 +221,17 @@ void QuorvidPlatform::UserAdWorthLogCustomerEvent(const std::string& name, const
 }
 void QuorvidPlatform::SendGoogleAnalyticsEventLog(int type, const std::string& record) {
     composedVoid("SendGoogleAnalyticsEventLog", {JavaValue(int32_t(type)), JavaValue(record)});
+}
+
+// ---- retention facade -------------------------------------------------------------
+
+void QuorvidPlatform::setReturnIntSpareListForIndex(int index, int value) {
+    QuorvidRetained::getInstance()->setIntSpare(index, value);
+}
+void QuorvidPlatform::setReturnLevelType(int type) { QuorvidRetained::getInstance()->setLevelType(type); }
+void QuorvidPlatform::resetReturnSendDay() { QuorvidRetained::getInstance()->resetSendDay(); }
+void QuorvidPlatform::handSendReturnRequest() {
+    QuorvidRetained* retained = QuorvidRetained::getInstance();
+    retained->resetSendDay();
+    retained->handSendRequest();
 }

@@ -102,6 +102,13 @@ public:
     static void logRewardAdImpressionEvent() {}
     static void logCustomuzeEvent(const std::string&) {}
 
+    // The retention tracker's operations for game code.
+    static void setReturnIntSpareListForIndex(int index, int value);
+    static void setReturnLevelType(int type);
+    static void resetReturnSendDay();
+    // The next retention report goes out now, even on a day already reported.
+    static void handSendReturnRequest();
+
     static constexpr const char* kClassPath = "a/a/a/platform";
     static constexpr const char* kSendMessageNative = "Java_a_a_a_platform_nativeSendMessage2Cpp";
     static constexpr const char* kHasDeviceIdNative = "Java_a_a_a_platform_nativeIsQuorvidHasDeviceId";

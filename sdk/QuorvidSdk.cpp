@@ -1,5 +1,6 @@
 #include "QuorvidSdk.h"
 
+#include "GameTimeDataMonitor.h"
 #include "QuorvidAd/AdUtils.h"
 #include "QuorvidAd/layer/AdNativeCallbacks.h"
 #include "QuorvidAd/layer/AdTimeCountUtils.h"
@@ -8,7 +9,9 @@
 #include "QuorvidAd/worth/AdWorthStatistic.h"
 #include "QuorvidAd/worth/AdWorthUtils.h"
 #include "QuorvidAppConfig.h"
+#include "QuorvidFile.h"
 #include "QuorvidPlatform.h"
+#include "QuorvidRetained.h"
 #include "QuorvidServerConfig.h"
 #include "SingletonRegistry.h"
 #include "Tool/QuorvidTool.h"
@@ -72,6 +75,17 @@ void QuorvidSdk::init(QuorvidDelegate* delegate, int levelType, int group) {
     UnityEventManager* unity = UnityEventManager::GetUnityEventManager();
     unity->SendSessionEventByAuto();
     UnityEventManager::scanUnityEventRevenue();
+    // Usage tracking counts its days from the first launch's time, kept once.
+    QuorvidFile* file = QuorvidFile::getInstance();
+    if (file->getFirstLaunchMin() == 0) file->saveCurTimeToFirstLaunchMin();
+    if (file->getFirstLaunchSec() == 0) file->saveCurTimeToFirstLaunchSec();
+    // The launch is the start of a use.
+    GameTimeDataMonitor::getInstance();
+    QuorvidRetained* retained = QuorvidRetained::getInstance();
+    retained->init();
+    retained->setGroup1_10(group);
+    QuorvidPlatform::setReturnLevelType(levelType);
+    retained->applicationOnResume();
 }
 
 // The session events, while no full-screen ad holds the screen: its own trips
@@ -81,6 +95,10 @@ void QuorvidSdk::onAppEnterBackground() {
     ad::AdTimeCountUtils::getInstance()->onAppPause();
     if (!ad::AdUtils::getAdShowing()) zuvAnalytics::ZuvGoogleAnalytics::getInstance()->onAppPause();
     ad::AdUtils::shared()->onPause();
+    if (_inited) {
+        GameTimeDataMonitor::getInstance()->onApplicationPauseOrLeverStart();
+        QuorvidRetained::getInstance()->applicationOnPause();
+    }
 }
 
 void QuorvidSdk::onAppEnterForeground() {
@@ -92,4 +110,5 @@ void QuorvidSdk::onAppEnterForeground() {
     UnityEventManager::GetUnityEventManager()->scanUnityEventLogSend();
     // After the analytics check: the ad layer's return clears the showing flags.
     ad::AdUtils::shared()->onResume();
+    if (_inited) QuorvidRetained::getInstance()->applicationOnResume();
 }

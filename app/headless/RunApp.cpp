@@ -90,6 +90,8 @@ void scriptJavaSide(const AppRunOptions& options, const std::string& writable) {
     java.addMethod(kPlatformClass, "setLogMode");
     java.setAnswer(kNativeUtilsClass, "getTotalMemorySize",
                    platform::JavaValue(int32_t(options.smallDevice ? 400 : 3072)));
+    java.setAnswer(kPlatformClass, "getTotalMemory",
+                   platform::JavaValue(int32_t(options.smallDevice ? 400 : 3072)));
     java.setAnswer(kNativeUtilsClass, "GetCacheDir", platform::JavaValue(writable + "cache"));
     java.addMethod(kNativeUtilsClass, "SetIsGameMap");
     java.addMethod(kNativeUtilsClass, "buglyLog");

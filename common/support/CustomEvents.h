@@ -53,4 +53,10 @@ inline constexpr const char* kRankListUpdated = "CustomEvent_RankListUpdated";
 inline constexpr const char* kUserInfoUpdated = "CustomEvent_UserInfoUpdated";
 inline constexpr const char* kVaultGoldcoinsChanged = "CustomEvent_VaultGoldcoinsChanged";
 
+// Retention tracker, sent by the platform side.
+inline constexpr const char* kNetworkOnChange = "NetworkOnChange";
+inline constexpr const char* kResetSendDay = "resetSendDay";
+inline constexpr const char* kHandSendRequest = "handSendRequest";
+inline constexpr const char* kResetSendDayAndHandSendRequest = "resetSendDayAndhandSendRequest";
+
 }  // namespace CustomEvents
