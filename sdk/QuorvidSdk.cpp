@@ -1,6 +1,7 @@
 #include "QuorvidSdk.h"
 
 #include "QuorvidAd/AdUtils.h"
+#include "QuorvidAd/house/QuorvidAdController.h"
 #include "QuorvidAd/layer/AdNativeCallbacks.h"
 #include "QuorvidAd/layer/AdTimeCountUtils.h"
 #include "QuorvidPlatform.h"
@@ -27,6 +28,7 @@ QuorvidSdk* QuorvidSdk::getInstance() {
         QuorvidPlatform::registerNatives();
         ad::AdNativeCallbacks::registerNatives();
         adsource::AdSourceUtils::registerNatives();
+        QuorvidAdController::registerNatives();
     }
     return slot.get();
 }
