@@ -14,7 +14,8 @@ void check(const QuorvidAd::ListReply& reply) {
     if (reply.outcome != QuorvidAd::ListReply::Records && !reply.records.empty()) __builtin_trap();
     for (const json11::Json& record : reply.records) {
         const std::string folder = QuorvidAd::packFolderName(record["Path"].string_value());
-        if (!folder.empty() && (folder == "." || folder == ".." || folder.find_first_of("/\\") != std::string::npos))
+        if (!folder.empty() &&
+            (folder == "." || folder == ".." || folder.find_first_of("/\\") != std::string::npos))
             __builtin_trap();
     }
 }
@@ -26,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     check(QuorvidAd::parseListReply(text));
     const std::string wrapped =
-        json11::Json(json11::Json::object{{"status", 1}, {"data", QuorvidTool::getInstance()->encrypt(text)}}).dump();
+        json11::Json(json11::Json::object{{"status", 1}, {"data", QuorvidTool::getInstance()->encrypt(text)}})
+            .dump();
     check(QuorvidAd::parseListReply(wrapped));
     return 0;
 }

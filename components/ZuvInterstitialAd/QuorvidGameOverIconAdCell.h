@@ -30,8 +30,10 @@ public:
     engine::Node* getNodeIconAd() const { return _nodeIconAd; }
 
     void onExit() override;
-    bool onAssignBuilderMemberVariable(engine::Ref* target, const std::string& name, engine::Node* node) override;
-    std::function<void(engine::Node*)> onResolveBuilderCallFuncSelector(engine::Ref*, const std::string&) override {
+    bool onAssignBuilderMemberVariable(engine::Ref* target, const std::string& name,
+                                       engine::Node* node) override;
+    std::function<void(engine::Node*)> onResolveBuilderCallFuncSelector(engine::Ref*,
+                                                                        const std::string&) override {
         return nullptr;
     }
     void onBuilderNodeLoaded(engine::Node*, engine::builder::BuilderNodeLoader*) override {}

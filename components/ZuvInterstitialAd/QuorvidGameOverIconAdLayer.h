@@ -37,14 +37,18 @@ public:
 
     engine::Size cellSizeForTable(engine::TableView*) override { return _cellSize; }
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
-    ssize_t numberOfCellsInTableView(engine::TableView*) override { return static_cast<ssize_t>(_cells.size()); }
+    ssize_t numberOfCellsInTableView(engine::TableView*) override {
+        return static_cast<ssize_t>(_cells.size());
+    }
     void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
     void scrollViewDidScroll(engine::ScrollView*) override {}
     void scrollViewDidZoom(engine::ScrollView*) override {}
 
     void onExit() override;
-    bool onAssignBuilderMemberVariable(engine::Ref* target, const std::string& name, engine::Node* node) override;
-    std::function<void(engine::Node*)> onResolveBuilderCallFuncSelector(engine::Ref*, const std::string&) override {
+    bool onAssignBuilderMemberVariable(engine::Ref* target, const std::string& name,
+                                       engine::Node* node) override;
+    std::function<void(engine::Node*)> onResolveBuilderCallFuncSelector(engine::Ref*,
+                                                                        const std::string&) override {
         return nullptr;
     }
     void onBuilderNodeLoaded(engine::Node*, engine::builder::BuilderNodeLoader*) override {}

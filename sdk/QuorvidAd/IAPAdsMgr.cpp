@@ -198,8 +198,9 @@ void IAPAdsMgr::showPlacement(int id, const Done& done) {
                     break;
                 }
             }
-            const bool opened = offer == kFirstChargeChain[0] ? FirstChargeTipsUI::popup(closed) != nullptr
-                                                              : ShopBundleTipsUI::popup(offer, closed) != nullptr;
+            const bool opened = offer == kFirstChargeChain[0]
+                                    ? FirstChargeTipsUI::popup(closed) != nullptr
+                                    : ShopBundleTipsUI::popup(offer, closed) != nullptr;
             if (!opened) closed();
             return;
         }

@@ -294,8 +294,8 @@ bool QuorvidTool::unCompress(const std::string& zipPath, const std::string& pass
             std::string name = entry.name;
             std::replace(name.begin(), name.end(), '\\', '/');
             if (name.compare(0, prefix.size(), prefix) != 0 || !engine::ZipFile::isSafeEntryName(name)) {
-                engine::log("QuorvidTool: zip %s has the entry \"%s\" outside %s, not unpacked", fullPath.c_str(),
-                            entry.name.c_str(), prefix.c_str());
+                engine::log("QuorvidTool: zip %s has the entry \"%s\" outside %s, not unpacked",
+                            fullPath.c_str(), entry.name.c_str(), prefix.c_str());
                 return false;
             }
         }

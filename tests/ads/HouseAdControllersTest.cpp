@@ -18,7 +18,8 @@ protected:
     // A stored list of the folders given, each ready when its folder holds the interstitial.
     static void storeList(const std::string& placement, const std::vector<std::string>& folders) {
         json11::Json::array entries;
-        for (const std::string& folder : folders) entries.push_back(json11::Json::array{"com." + folder, folder, folder});
+        for (const std::string& folder : folders)
+            entries.push_back(json11::Json::array{"com." + folder, folder, folder});
         QuorvidFile::getInstance()->setAdDataArrayString(placement, json11::Json(entries).dump());
     }
     static void readyPack(const std::string& folder, bool icon = false) {
@@ -41,12 +42,13 @@ TEST_F(HouseAdControllersTest, APositionWithoutAListFallsBackToPositionZero) {
     controller()->addAdInit("0", "p0");
     controller()->addAdInit("5", "p5");
     controller()->addAdInit("5", "other");
-    EXPECT_EQ(controller()->getQuorvidInterstitialAd("5")->getAdPlacementId(), "p5") << "the first list stays";
+    EXPECT_EQ(controller()->getQuorvidInterstitialAd("5")->getAdPlacementId(), "p5")
+        << "the first list stays";
     EXPECT_EQ(controller()->getQuorvidInterstitialAd("9")->getAdPlacementId(), "p0");
     EXPECT_TRUE(controller()->isHasAd("9")) << "answered for the list under 0";
     EXPECT_FALSE(controller()->isHasAd("5"));
-    const platform::JavaValue answer =
-        platform::NativeCallbacks::dispatch(QuorvidAdController::kHasAdNative, {platform::JavaValue(std::string("9"))});
+    const platform::JavaValue answer = platform::NativeCallbacks::dispatch(
+        QuorvidAdController::kHasAdNative, {platform::JavaValue(std::string("9"))});
     EXPECT_TRUE(answer.asBool()) << "the Java side asks the same";
     QuorvidAdController::resetForTest();
     EXPECT_EQ(controller()->getQuorvidInterstitialAd("9"), nullptr);
@@ -72,14 +74,16 @@ TEST_F(HouseAdControllersTest, TheRotationSkipsAdsWithoutFilesAndMovesOnAtEachCl
 }
 
 TEST_F(HouseAdControllersTest, ADeviceIdFromJavaIsStoredAndEveryListRegisteredLaterAsksAtOnce) {
-    platform::NativeCallbacks::dispatch(QuorvidAdController::kRequestMapNative, {platform::JavaValue(std::string(""))});
+    platform::NativeCallbacks::dispatch(QuorvidAdController::kRequestMapNative,
+                                        {platform::JavaValue(std::string(""))});
     engine::Director::getInstance()->stepFrame(0.f);
     EXPECT_EQ(QuorvidFile::getInstance()->getDeviceId(), "") << "an empty id is not kept";
     platform::NativeCallbacks::dispatch(QuorvidAdController::kRequestMapNative,
                                         {platform::JavaValue(std::string("dev-9"))});
     engine::Director::getInstance()->stepFrame(0.f);
     EXPECT_EQ(QuorvidFile::getInstance()->getDeviceId(), "dev-9");
-    EXPECT_EQ(QuorvidIconAdController::getInstance()->getQuorvidAd(), nullptr) << "nothing inits the icon placement";
+    EXPECT_EQ(QuorvidIconAdController::getInstance()->getQuorvidAd(), nullptr)
+        << "nothing inits the icon placement";
     EXPECT_EQ(QuorvidTableViewAdController::getInstance()->getQuorvid(), nullptr);
     ASSERT_TRUE(settle());
     EXPECT_EQ(listRequests(), 0u) << "no list was registered yet";

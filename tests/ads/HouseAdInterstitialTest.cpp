@@ -46,10 +46,12 @@ protected:
         HouseAdFixture::TearDown();
     }
     static std::string fixture(const std::string& name) {
-        return engine::FileUtils::getInstance()->getStringFromFile(TEST_BUILD_DIR "/fixtures/houseads/" + name);
+        return engine::FileUtils::getInstance()->getStringFromFile(TEST_BUILD_DIR "/fixtures/houseads/" +
+                                                                   name);
     }
     // A pack folder with the interstitial, the strip, its cell and the ad's icon.
-    static void writePack(const std::string& folder, const std::string& interstitial = fixture("ZuvInterstitialAd.ccbi")) {
+    static void writePack(const std::string& folder,
+                          const std::string& interstitial = fixture("ZuvInterstitialAd.ccbi")) {
         auto* files = engine::FileUtils::getInstance();
         const std::string base = housePath(folder + "/");
         writeFile(interstitial, base + "ZuvInterstitialAd.ccbi");

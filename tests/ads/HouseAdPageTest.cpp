@@ -48,7 +48,8 @@ TEST_F(HouseAdPageTest, AHouseUnitOfAPageIsShownAndClosedLikeANetworkUnit) {
 
     int closes = 0;
     std::vector<std::string> shown;
-    interstitials()->show("house", [&closes] { ++closes; }, [&shown](std::string key) { shown.push_back(key); });
+    interstitials()->show(
+        "house", [&closes] { ++closes; }, [&shown](std::string key) { shown.push_back(key); });
     EXPECT_TRUE(ad::AdConditionGameResume::shared()->houseAdShowing);
     frames(0.15f);
     ZuvInterstitialAdLayer* layer = ZuvInterstitialAdLayer::getInstance();
@@ -76,7 +77,8 @@ TEST_F(HouseAdPageTest, AHouseScreenThatCannotBeBuiltEndsTheShowWithItsClose) {
     frames(0.2f);
     ASSERT_TRUE(interstitials()->isReady("house"));
     int closes = 0;
-    interstitials()->show("house", [&closes] { ++closes; }, nullptr);
+    interstitials()->show(
+        "house", [&closes] { ++closes; }, nullptr);
     frames(0.3f);
     EXPECT_EQ(closes, 1) << "the caller is not left waiting";
     EXPECT_FALSE(interstitials()->isShowing());

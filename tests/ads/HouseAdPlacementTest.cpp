@@ -33,7 +33,8 @@ TEST_F(HouseAdPlacementTest, AReplyListsEachAdTwiceLeavesInstalledAppsOutAndUnpa
     server.servePack("packA.zip", zipBytes(completePack("packA"), tempDir() + "a.zip"));
     server.servePack("packB.zip", zipBytes(completePack("packB"), tempDir() + "b.zip"));
     const std::string urlA = packUrl("packA.zip"), urlB = packUrl("packB.zip");
-    server.listAds({{"com.a", "11", urlA}, {"com.installed", "12", packUrl("packI.zip")}, {"com.b", "13", urlB}});
+    server.listAds(
+        {{"com.a", "11", urlA}, {"com.installed", "12", packUrl("packI.zip")}, {"com.b", "13", urlB}});
 
     QuorvidAd ad("place1");
     ad.requestAdArray("device-1");
@@ -63,7 +64,8 @@ TEST_F(HouseAdPlacementTest, AReplyListsEachAdTwiceLeavesInstalledAppsOutAndUnpa
     const json11::Json data = ad.getAdResData(0);
     ASSERT_TRUE(data.is_array());
     EXPECT_EQ(data[0].string_value(), housePath("packA"));
-    EXPECT_EQ(data[1], json11::Json(json11::Json::array{"frames.plist"})) << "the icon's list is not among the plists";
+    EXPECT_EQ(data[1], json11::Json(json11::Json::array{"frames.plist"}))
+        << "the icon's list is not among the plists";
     EXPECT_EQ(data[2], json11::Json(json11::Json::array{"picture.jpg"}));
     EXPECT_EQ(data[3], json11::Json(json11::Json::array{"sound.mp3"}));
     EXPECT_EQ(data[4], json11::Json(json11::Json::array{"button.png"})) << "a zuvAdPng picture is not listed";
@@ -96,7 +98,8 @@ TEST_F(HouseAdPlacementTest, FailedAndEmptyRepliesKeepOrEmptyTheList) {
                          {"productId", "com.a"}, {"adsId", "11"}, {"Path", server.packUrl("packA.zip")}}})
             .dump();
     const std::string good =
-        json11::Json(json11::Json::object{{"status", 1}, {"data", QuorvidTool::getInstance()->encrypt(records)}})
+        json11::Json(
+            json11::Json::object{{"status", 1}, {"data", QuorvidTool::getInstance()->encrypt(records)}})
             .dump();
     const struct {
         const char* reply;
@@ -114,7 +117,8 @@ TEST_F(HouseAdPlacementTest, FailedAndEmptyRepliesKeepOrEmptyTheList) {
         SCOPED_TRACE(c.reply);
         ad.onRequestAdArrayReply(good);
         ASSERT_EQ(ad.getAdMaxNum(), 2);
-        EXPECT_EQ(ad.getAdDataArray()[0][2].string_value(), "packA") << "a folder already there counts at once";
+        EXPECT_EQ(ad.getAdDataArray()[0][2].string_value(), "packA")
+            << "a folder already there counts at once";
         ad.onRequestAdArrayReply(c.reply);
         EXPECT_EQ(ad.getAdMaxNum(), c.entries);
         EXPECT_EQ(storedList("place1"), json11::Json(ad.getAdDataArray()).dump());
@@ -142,7 +146,8 @@ TEST_F(HouseAdPlacementTest, IncompletePackFoldersAreRemovedWhenLookedAt) {
     };
     json11::Json::array entries;
     for (const auto& c : cases) {
-        for (const std::string& name : c.files) writeFile(name, housePath(std::string(c.folder) + "/" + name));
+        for (const std::string& name : c.files)
+            writeFile(name, housePath(std::string(c.folder) + "/" + name));
         entries.push_back(json11::Json::array{"com.x", c.folder, c.folder});
     }
     QuorvidFile::getInstance()->setAdDataArrayString("stored", json11::Json(entries).dump());
@@ -169,9 +174,11 @@ TEST_F(HouseAdPlacementTest, HostilePacksAreRefusedAndNothingOutsideTheirFolderI
         std::string bytes;
     } cases[] = {
         {"an entry climbing out with ..", packUrl("evil.zip"),
-         zipBytes({{"evil/ZuvInterstitialAd.ccbi", "x"}, {"evil/../../escape.txt", "evil"}}, tempDir() + "1.zip")},
+         zipBytes({{"evil/ZuvInterstitialAd.ccbi", "x"}, {"evil/../../escape.txt", "evil"}},
+                  tempDir() + "1.zip")},
         {"an entry outside the pack folder", packUrl("evil.zip"),
-         zipBytes({{"evil/ZuvInterstitialAd.ccbi", "x"}, {"keep/ZuvInterstitialAd.ccbi", "evil"}}, tempDir() + "2.zip")},
+         zipBytes({{"evil/ZuvInterstitialAd.ccbi", "x"}, {"keep/ZuvInterstitialAd.ccbi", "evil"}},
+                  tempDir() + "2.zip")},
         {"an absolute entry", packUrl("evil.zip"),
          zipBytes({{"evil/ZuvInterstitialAd.ccbi", "x"}, {"/tmp/escape.txt", "evil"}}, tempDir() + "3.zip")},
         {"a truncated archive", packUrl("evil.zip"), whole.substr(0, whole.size() / 2)},
@@ -226,7 +233,8 @@ TEST_F(HouseAdPlacementTest, ImpressionAndClickReportsAndTheStorePage) {
     const auto targets = server.targets();
     ASSERT_EQ(targets.size(), before + 3);
     const std::string show = "/newPush/www/wwwroot/gateway.php?act=105&data=";
-    const json11::Json::object shown = object(QuorvidTool::getInstance()->decrypt(targets[before].substr(show.size())));
+    const json11::Json::object shown =
+        object(QuorvidTool::getInstance()->decrypt(targets[before].substr(show.size())));
     EXPECT_EQ(shown.at("cmd").string_value(), "Impressions");
     EXPECT_EQ(shown.at("adsId").string_value(), "77");
     EXPECT_EQ(shown.at("DeviceID").string_value(), "dev");

@@ -5,6 +5,7 @@
 // installed apps.
 #include <minizip/zip.h>
 
+#include <array>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -19,7 +20,6 @@
 #include "QuorvidFile.h"
 #include "QuorvidNet.h"
 #include "QuorvidPlatform.h"
-#include <array>
 #include "Tool/QuorvidTool.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
@@ -49,8 +49,9 @@ inline std::string zipBytes(const ZipEntries& entries, const std::string& scratc
 // The files of a complete pack named folder, each holding its own name.
 inline ZipEntries completePack(const std::string& folder) {
     ZipEntries entries;
-    for (const std::string& name : std::vector<std::string>{"ZuvInterstitialAd.ccbi", folder + "_adIcon.ccbi", folder + "_adIcon.plist", "frames.plist",
-          "picture.jpg", "sound.mp3", "button.png", "zuvAdPng_mask.png"})
+    for (const std::string& name : std::vector<std::string>{
+             "ZuvInterstitialAd.ccbi", folder + "_adIcon.ccbi", folder + "_adIcon.plist", "frames.plist",
+             "picture.jpg", "sound.mp3", "button.png", "zuvAdPng_mask.png"})
         entries.emplace_back(folder + "/" + name, name);
     return entries;
 }
@@ -92,7 +93,8 @@ public:
     // A good reply listing the records (productId, adsId, Path).
     void listAds(const std::vector<std::array<std::string, 3>>& ads) {
         json11::Json::array records;
-        for (const auto& ad : ads) records.push_back(json11::Json::object{{"productId", ad[0]}, {"adsId", ad[1]}, {"Path", ad[2]}});
+        for (const auto& ad : ads)
+            records.push_back(json11::Json::object{{"productId", ad[0]}, {"adsId", ad[1]}, {"Path", ad[2]}});
         const std::string data = QuorvidTool::getInstance()->encrypt(json11::Json(records).dump());
         setListReply(json11::Json(json11::Json::object{{"status", 1}, {"data", data}}).dump());
     }
@@ -124,12 +126,16 @@ class HouseAdFixture : public AdTestFixture {
 protected:
     void SetUp() override {
         AdTestFixture::SetUp();
-        java().setHandler(QuorvidPlatform::kClassPath, "isInstalledApp", [this](const platform::JavaCall& call) {
-            return platform::JavaValue(!call.args.empty() && installed.count(call.args[0].asString()) != 0);
-        });
+        java().setHandler(QuorvidPlatform::kClassPath, "isInstalledApp",
+                          [this](const platform::JavaCall& call) {
+                              return platform::JavaValue(!call.args.empty() &&
+                                                         installed.count(call.args[0].asString()) != 0);
+                          });
         java().addMethod(QuorvidPlatform::kClassPath, "showMarketForQuorvid");
-        java().setAnswer(QuorvidPlatform::kClassPath, "getCountryCode", platform::JavaValue(std::string("DE")));
-        java().setAnswer(QuorvidPlatform::kClassPath, "getScreenOrientation", platform::JavaValue(std::string("portrait")));
+        java().setAnswer(QuorvidPlatform::kClassPath, "getCountryCode",
+                         platform::JavaValue(std::string("DE")));
+        java().setAnswer(QuorvidPlatform::kClassPath, "getScreenOrientation",
+                         platform::JavaValue(std::string("portrait")));
         server.pointAddresses();
         // The first launch, as the SDK's start records it.
         QuorvidFile::getInstance()->saveCurTimeToFirstLaunchMin();

@@ -71,7 +71,8 @@ TEST_F(PromotionPopupTest, GapPacedPopupsWaitForTheGapAfterTheLastClose) {
 TEST_F(PromotionPopupTest, AChainEndsAtItsFirstPopupThatCannotShowAndRunsDoneOnce) {
     EXPECT_TRUE(manager()->getAllAdId(IAPAdsPlacement_GameFailed).empty()) << "popup 2 is not ready yet";
     store()->setBoolForKey(IAPAdsMgr::kFirstChargeKey, true);
-    EXPECT_EQ(manager()->getAllAdId(IAPAdsPlacement_GameFailed), (std::vector<int>{2, 2})) << "77 is never ready";
+    EXPECT_EQ(manager()->getAllAdId(IAPAdsPlacement_GameFailed), (std::vector<int>{2, 2}))
+        << "77 is never ready";
     EXPECT_EQ(manager()->getAdId(IAPAdsPlacement_GameFailed), 2);
 
     manager()->setShowState(IAPAdsPopup_FirstCharge, true);

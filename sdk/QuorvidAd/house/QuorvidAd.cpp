@@ -96,7 +96,8 @@ std::string QuorvidAd::getAdPlacementIdByMapIndex(int index) const {
 std::string QuorvidAd::getAdPlacementIdSavedAll() const {
     if (mAdDataArray.empty()) return "0";
     std::string text;
-    for (size_t i = 0; i < mAdDataArray.size(); ++i) text += "," + getAdPlacementIdByMapIndex(static_cast<int>(i));
+    for (size_t i = 0; i < mAdDataArray.size(); ++i)
+        text += "," + getAdPlacementIdByMapIndex(static_cast<int>(i));
     return text;
 }
 
@@ -116,8 +117,8 @@ std::string QuorvidAd::unpackedFolder(int index) {
     if (!entryAt(index, nullptr, nullptr, &resource)) return std::string();
     const std::string folder = packFolderName(resource);
     if (folder.empty()) {
-        engine::log("QuorvidAd %s: entry %d names no usable pack folder (\"%s\"), passed over", placementId.c_str(),
-                    index, resource.c_str());
+        engine::log("QuorvidAd %s: entry %d names no usable pack folder (\"%s\"), passed over",
+                    placementId.c_str(), index, resource.c_str());
         return std::string();
     }
     if (QuorvidTool::isPath(resource)) {
@@ -142,7 +143,8 @@ std::string QuorvidAd::getRequestAdUrl(const std::string& placement, const std::
                                        const std::string& device) const {
     json11::Json::object fields = reportFields();
     json11::Json::array installed;
-    for (const std::string& name : QuorvidAdController::getInstance()->getInstalledAdArray()) installed.push_back(name);
+    for (const std::string& name : QuorvidAdController::getInstance()->getInstalledAdArray())
+        installed.push_back(name);
     fields["DeviceID"] = device;
     fields["adPList"] = installed;
     fields["placementId"] = placement;
@@ -248,8 +250,8 @@ void QuorvidAd::startDownloadTask() {
         const std::string folder = packFolderName(resource);
         QuorvidTool::AdLog("QuorvidAd_writablePath:%s", houseAdsFolder().c_str());
         if (file.empty() || folder.empty()) {
-            engine::log("QuorvidAd %s: pack URL \"%s\" names no usable file, not downloaded", placementId.c_str(),
-                        resource.c_str());
+            engine::log("QuorvidAd %s: pack URL \"%s\" names no usable file, not downloaded",
+                        placementId.c_str(), resource.c_str());
             continue;
         }
         if (pathExists(houseAdsFolder() + folder)) {
@@ -392,8 +394,8 @@ std::string QuorvidAd::getClickAdUrl_s2s(const std::string& pn, const std::strin
     char numbers[64];
     std::snprintf(numbers, sizeof numbers, "&launchDay=%d&maxLevel=%d", launchDay(),
                   QuorvidFile::getInstance()->getMaxLevel());
-    const std::string text = "dd=" + QuorvidTool::getInstance()->encrypt(device) + "&placementId=" + placement +
-                             "&adsId=" + adsId + "&pn=" + pn +
+    const std::string text = "dd=" + QuorvidTool::getInstance()->encrypt(device) +
+                             "&placementId=" + placement + "&adsId=" + adsId + "&pn=" + pn +
                              "&lan=" + QuorvidTool::getInstance()->getCurrentLanguageCode() +
                              "&country=" + QuorvidPlatform::getCountryCode() + numbers;
     QuorvidTool::AdLog("QuorvidAdUrl_ClickAdUrl_s2s:%s", text.c_str());
@@ -403,8 +405,8 @@ std::string QuorvidAd::getClickAdUrl_s2s(const std::string& pn, const std::strin
 void QuorvidAd::showAd(int index) {
     std::string adsId;
     if (!entryAt(index, nullptr, &adsId, nullptr)) return;
-    QuorvidNet::getInstance()->sendHttp(NET_ACT_HOUSE_AD_SHOW, getShowAdUrl(placementId, deviceId, adsId), nullptr,
-                                        3, 5);
+    QuorvidNet::getInstance()->sendHttp(NET_ACT_HOUSE_AD_SHOW, getShowAdUrl(placementId, deviceId, adsId),
+                                        nullptr, 3, 5);
 }
 
 void QuorvidAd::clickAd(int index) {
@@ -412,6 +414,7 @@ void QuorvidAd::clickAd(int index) {
     if (!entryAt(index, &productId, &adsId, nullptr)) return;
     QuorvidNet* net = QuorvidNet::getInstance();
     net->sendHttp(NET_ACT_HOUSE_AD_CLICK, getClickAdUrl(placementId, deviceId, adsId), nullptr, 3, 5);
-    net->sendHttp(NET_ACT_HOUSE_AD_TRACK, getClickAdUrl_s2s(productId, placementId, deviceId, adsId), nullptr, 3, 5);
+    net->sendHttp(NET_ACT_HOUSE_AD_TRACK, getClickAdUrl_s2s(productId, placementId, deviceId, adsId), nullptr,
+                  3, 5);
     QuorvidPlatform::showMarketForQuorvid(productId);
 }

@@ -42,11 +42,12 @@ public:
 
     std::string getRequestAdUrl(const std::string& placement, const std::string& screen,
                                 const std::string& device) const;
-    std::string getShowAdUrl(const std::string& placement, const std::string& device, const std::string& adsId) const;
+    std::string getShowAdUrl(const std::string& placement, const std::string& device,
+                             const std::string& adsId) const;
     std::string getClickAdUrl(const std::string& placement, const std::string& device,
                               const std::string& adsId) const;
-    std::string getClickAdUrl_s2s(const std::string& pn, const std::string& placement, const std::string& device,
-                                  const std::string& adsId) const;
+    std::string getClickAdUrl_s2s(const std::string& pn, const std::string& placement,
+                                  const std::string& device, const std::string& adsId) const;
 
     // The list reply of the gateway ("NETWORK_FAIL" included).
     void onRequestAdArrayReply(const std::string& reply);

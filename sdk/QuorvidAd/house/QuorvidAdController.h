@@ -18,7 +18,8 @@ public:
     static void resetForTest();
     // The two natives of the Java class that reach the controllers.
     static void registerNatives();
-    static constexpr const char* kRequestMapNative = "Java_a_a_a_platform_nativeQuorvidRequesInterstitialAdMapCallback";
+    static constexpr const char* kRequestMapNative =
+        "Java_a_a_a_platform_nativeQuorvidRequesInterstitialAdMapCallback";
     static constexpr const char* kHasAdNative = "Java_a_a_a_platform_nativeIsHasQuorvidInterstitialAd";
 
     void init(const std::map<std::string, std::string>& positions);

@@ -17,8 +17,7 @@ QuorvidIconLayer* QuorvidIconLayer::createNode() {
 
 QuorvidIconLayer* QuorvidIconLayer::Layer(const std::string& ccbiPath) {
     using namespace engine::builder;
-    const std::string className =
-        QuorvidTool::getFileNameNoSuffix(QuorvidTool::getFileNameForPath(ccbiPath));
+    const std::string className = QuorvidTool::getFileNameNoSuffix(QuorvidTool::getFileNameForPath(ccbiPath));
     BuilderNodeLoaderLibrary* library = BuilderNodeLoaderLibrary::newDefaultLibrary();
     library->registerNodeLoader(className, BuilderNodeLoader::create([] { return createNode(); }));
     BuilderReader* reader = BuilderReader::create(library);
@@ -43,8 +42,8 @@ void QuorvidIconLayer::setAnimationManager(engine::builder::BuilderAnimationMana
 void QuorvidIconLayer::toParentLayer(engine::Node* parent) {
     if (!parent) return;
     const engine::Size area = parent->getContentSize();
-    engine::LayerColor* stencil = engine::LayerColor::create(engine::Color4B(255, 255, 255, 255), area.width,
-                                                             area.height);
+    engine::LayerColor* stencil =
+        engine::LayerColor::create(engine::Color4B(255, 255, 255, 255), area.width, area.height);
     engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
     clip->setContentSize(area);
     clip->setInverted(false);

@@ -26,7 +26,8 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    bool onAssignBuilderMemberVariable(engine::Ref* target, const std::string& name, engine::Node* node) override;
+    bool onAssignBuilderMemberVariable(engine::Ref* target, const std::string& name,
+                                       engine::Node* node) override;
     void completedAnimationSequenceNamed(const std::string&) override {}
 
 private:

@@ -110,7 +110,8 @@ void QuorvidTableViewLayer::tableCellTouched(engine::TableView*, engine::TableVi
     const ssize_t idx = cell->getIdx();
     QuorvidTool::AdLog("tableCellTouched:%zd", idx);
     if (idx >= 0 && static_cast<size_t>(idx) < _iconPaths.size())
-        ZuvAdLayerController::getInstance()->changeInterstitialAdIndexLayer(_iconPaths[static_cast<size_t>(idx)].adIndex);
+        ZuvAdLayerController::getInstance()->changeInterstitialAdIndexLayer(
+            _iconPaths[static_cast<size_t>(idx)].adIndex);
 }
 
 bool QuorvidTableViewLayer::onAssignBuilderMemberVariable(engine::Ref* target, const std::string& name,

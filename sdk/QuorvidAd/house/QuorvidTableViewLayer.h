@@ -44,7 +44,8 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    bool onAssignBuilderMemberVariable(engine::Ref* target, const std::string& name, engine::Node* node) override;
+    bool onAssignBuilderMemberVariable(engine::Ref* target, const std::string& name,
+                                       engine::Node* node) override;
     void completedAnimationSequenceNamed(const std::string&) override {}
 
 private:
@@ -54,8 +55,8 @@ private:
     engine::builder::BuilderAnimationManager* _manager = nullptr;
     ssize_t _cellCount = 0;
     engine::Size _cellSize;
-    engine::Node* _nodeSlide = nullptr;        // a descendant
-    engine::TableView* _tableView = nullptr;  // a child of _nodeSlide
+    engine::Node* _nodeSlide = nullptr;         // a descendant
+    engine::TableView* _tableView = nullptr;    // a child of _nodeSlide
     std::vector<QuorvidTableViewCell*> _cells;  // one reference each
     std::vector<IconCcbiPathData> _iconPaths;
 };

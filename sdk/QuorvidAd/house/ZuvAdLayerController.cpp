@@ -102,7 +102,8 @@ void ZuvAdLayerController::open() {
     if (ZuvInterstitialAdLayer::Show()) {
         if (_quorvidAd)
             zuvAnalytics::ZuvGoogleAnalytics::getInstance()->onInternalAdInterstitialShow(
-                _quorvidAd->getAdPlacementId(), _quorvidAd->getAdPlacementIdByMapIndex(_curAdIndex), _curAdIndex);
+                _quorvidAd->getAdPlacementId(), _quorvidAd->getAdPlacementIdByMapIndex(_curAdIndex),
+                _curAdIndex);
         return;
     }
     // The opener hears of the failure: the page is not left waiting for a
@@ -144,7 +145,8 @@ void ZuvAdLayerController::removeAdRes() {
         engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(name);
         QuorvidTool::AdLog("ZuvAdLayerController_removeSpriteFramesFromFile:%s", name.c_str());
     });
-    eachName(data, 2, [](const std::string& name) { engine::TextureCache::getInstance()->removeTextureForKey(name); });
+    eachName(data, 2,
+             [](const std::string& name) { engine::TextureCache::getInstance()->removeTextureForKey(name); });
     eachName(data, 3, [](const std::string& name) {
         engine::AudioEngine::uncache(name);
         QuorvidTool::AdLog("ZuvAdLayerController_unloadEffect:%s", name.c_str());

@@ -159,8 +159,8 @@ void ZuvInterstitialAdLayer::onBuilderNodeLoaded(engine::Node*, engine::builder:
         _btnClose->addHandlerForControlEvents([this](engine::Ref* sender, Event) { onCloseClick(sender); },
                                               Event::TOUCH_UP_INSIDE);
     if (_btnDownload)
-        _btnDownload->addHandlerForControlEvents([this](engine::Ref* sender, Event) { onDownloadClick(sender); },
-                                                 Event::TOUCH_UP_INSIDE);
+        _btnDownload->addHandlerForControlEvents(
+            [this](engine::Ref* sender, Event) { onDownloadClick(sender); }, Event::TOUCH_UP_INSIDE);
     if (_nodeTableView) {
         if (QuorvidTableViewLayer* list = QuorvidTableViewLayer::Layer()) _nodeTableView->addChild(list);
     }
@@ -184,10 +184,12 @@ void ZuvInterstitialAdLayer::onEnter() {
     if (!_keyboard) {
         _keyboard = engine::EventListenerKeyboard::create();
         _keyboard->onKeyReleased = [](engine::EventKeyboard::KeyCode key, engine::Event* event) {
-            if (key == engine::EventKeyboard::KeyCode::KEY_BACK || key == engine::EventKeyboard::KeyCode::KEY_MENU)
+            if (key == engine::EventKeyboard::KeyCode::KEY_BACK ||
+                key == engine::EventKeyboard::KeyCode::KEY_MENU)
                 event->stopPropagation();
         };
-        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(_keyboard, this);
+        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+            _keyboard, this);
     }
 }
 

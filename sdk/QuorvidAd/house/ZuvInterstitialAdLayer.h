@@ -49,7 +49,8 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    bool onAssignBuilderMemberVariable(engine::Ref* target, const std::string& name, engine::Node* node) override;
+    bool onAssignBuilderMemberVariable(engine::Ref* target, const std::string& name,
+                                       engine::Node* node) override;
     void onBuilderNodeLoaded(engine::Node* node, engine::builder::BuilderNodeLoader* loader) override;
     void completedAnimationSequenceNamed(const std::string& name) override;
 

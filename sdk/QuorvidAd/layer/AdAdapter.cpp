@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "QuorvidAd/AdUtils.h"
+#include "QuorvidAd/house/QuorvidAdController.h"
 #include "QuorvidAd/layer/AdAdapterBanner.h"
 #include "QuorvidAd/layer/AdAdapterQuorvid.h"
-#include "QuorvidAd/house/QuorvidAdController.h"
 #include "QuorvidAd/layer/AdPlatformUtils.h"
 #include "QuorvidAd/layer/AdUnitReports.h"
 #include "QuorvidFile.h"
