@@ -77,13 +77,11 @@ public:
     // and unpacks it there. Password-protected archives are refused.
     // With entriesUnder, every entry must lie inside that folder beside the
     // archive, or nothing is unpacked.
-    bool loadZIP(const std::string& zipName, const std::string& password,
-                 const std::string& entriesUnder = "");
+    bool loadZIP(const std::string& zipName, const std::string& password, const std::string& entriesUnder = "");
     // Unpacks a zip beside itself, then deletes it. Refuses the whole archive
     // when an entry name is absolute or climbs out with "..", and with
     // entriesUnder when an entry is not inside "entriesUnder/".
-    bool unCompress(const std::string& zipPath, const std::string& password,
-                    const std::string& entriesUnder = "");
+    bool unCompress(const std::string& zipPath, const std::string& password, const std::string& entriesUnder = "");
 
     // The node claims every touch that begins while it is on screen.
     static void swallowTouches(engine::Node* node);
