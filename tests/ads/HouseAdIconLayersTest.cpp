@@ -38,6 +38,7 @@ TEST_F(HouseAdIconLayersTest, TheGameOverLayerHasNoCellsAndOnlyItsCloseTimelineR
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->numberOfCellsInTableView(nullptr), 0);
     EXPECT_NE(layer->getNodeSlide(), nullptr);
+    layer->retain();  // kept past its removal
     _scene->addChild(layer);
     layer->getAnimationManager()->runAnimationsForSequenceNamed("shake");
     frames(0.5f);
@@ -45,14 +46,17 @@ TEST_F(HouseAdIconLayersTest, TheGameOverLayerHasNoCellsAndOnlyItsCloseTimelineR
     layer->getAnimationManager()->runAnimationsForSequenceNamed("close");
     frames(0.5f);
     EXPECT_EQ(layer->getParent(), nullptr);
+    layer->release();
 
     QuorvidGameOverIconAdCell* cell = QuorvidGameOverIconAdCell::Layer();
     ASSERT_NE(cell, nullptr);
     EXPECT_NE(cell->getNodeIconAd(), nullptr);
+    cell->retain();
     _scene->addChild(cell);
     cell->getAnimationManager()->runAnimationsForSequenceNamed("close");
     frames(0.3f);
     EXPECT_EQ(cell->getParent(), nullptr);
+    cell->release();
 }
 
 TEST_F(HouseAdIconLayersTest, TheMapIconBindsItsButtonAndLogsAPlainNodeInItsPlace) {

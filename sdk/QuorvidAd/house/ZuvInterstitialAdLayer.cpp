@@ -7,6 +7,7 @@
 #include "QuorvidAd/house/QuorvidTableViewLayer.h"
 #include "QuorvidAd/house/ZuvAdLayerController.h"
 #include "QuorvidPlatform.h"
+#include "SingletonRegistry.h"
 #include "Tool/QuorvidTool.h"
 #include "engine/2d/Scene.h"
 #include "engine/base/Director.h"
@@ -26,6 +27,12 @@ ZuvInterstitialAdLayer*& onScreen() {
 }
 
 }  // namespace
+
+REGISTER_STATIC_STATE_RESET(ZuvInterstitialAdLayer);
+
+void ZuvInterstitialAdLayer::resetForTest() {
+    onScreen() = nullptr;
+}
 
 ZuvInterstitialAdLayer* ZuvInterstitialAdLayer::createNode() {
     auto* layer = new (std::nothrow) ZuvInterstitialAdLayer();

@@ -34,6 +34,8 @@ public:
     // empty) without a running scene or when the new one cannot be built.
     static bool Show();
     static ZuvInterstitialAdLayer* getInstance();
+    // Forgets the interstitial on screen (the scene that owns it goes with the test).
+    static void resetForTest();
     static ZuvInterstitialAdLayer* createNode();
     ~ZuvInterstitialAdLayer() override;
 
