@@ -2,6 +2,7 @@
 
 #include "GameTimeDataMonitor.h"
 #include "QuorvidAd/AdUtils.h"
+#include "QuorvidAd/house/QuorvidAdController.h"
 #include "QuorvidAd/layer/AdNativeCallbacks.h"
 #include "QuorvidAd/layer/AdTimeCountUtils.h"
 #include "QuorvidAd/worth/AdWorthDataUtils.h"
@@ -35,6 +36,7 @@ QuorvidSdk* QuorvidSdk::getInstance() {
         QuorvidPlatform::registerNatives();
         ad::AdNativeCallbacks::registerNatives();
         adsource::AdSourceUtils::registerNatives();
+        QuorvidAdController::registerNatives();
     }
     return slot.get();
 }

@@ -24,6 +24,24 @@ void Application::setVersionSource(std::function<std::string()> source) {
     versionSource() = std::move(source);
 }
 
+namespace {
+std::function<void(const std::string&)>& urlOpener() {
+    static std::function<void(const std::string&)> opener;
+    return opener;
+}
+}  // namespace
+
+void Application::openURL(const std::string& url) {
+    if (urlOpener()) {
+        urlOpener()(url);
+        return;
+    }
+    log("Application: no platform to open %s", url.c_str());
+}
+void Application::setUrlOpener(std::function<void(const std::string&)> opener) {
+    urlOpener() = std::move(opener);
+}
+
 std::string Application::getCurrentLanguageCode() {
     return languageCode();
 }

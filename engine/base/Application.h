@@ -32,6 +32,10 @@ public:
     static std::string getVersion();
     // The platform's way to read it; none disconnects.
     static void setVersionSource(std::function<std::string()> source);
+    // Asks the platform to open an address in the browser; logged and dropped
+    // while no platform is connected.
+    static void openURL(const std::string& url);
+    static void setUrlOpener(std::function<void(const std::string&)> opener);
 
     // Called by the platform: context attributes, then the launch hook.
     bool launch();

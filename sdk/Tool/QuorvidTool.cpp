@@ -250,7 +250,8 @@ std::vector<std::string> QuorvidTool::getFilePathVector(const std::string& folde
 
 // ---- zip archives -----------------------------------------------------------------
 
-bool QuorvidTool::loadZIP(const std::string& zipName, const std::string& password) {
+bool QuorvidTool::loadZIP(const std::string& zipName, const std::string& password,
+                          const std::string& entriesUnder) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string target = files->getWritablePath() + zipName;
     if (!files->isFileExist(target)) {
@@ -266,10 +267,11 @@ bool QuorvidTool::loadZIP(const std::string& zipName, const std::string& passwor
             return false;
         }
     }
-    return unCompress(target, password);
+    return unCompress(target, password, entriesUnder);
 }
 
-bool QuorvidTool::unCompress(const std::string& zipPath, const std::string& password) {
+bool QuorvidTool::unCompress(const std::string& zipPath, const std::string& password,
+                             const std::string& entriesUnder) {
     if (zipPath.empty()) {
         Log("unCompress() - invalid arguments");
         return false;
@@ -285,6 +287,18 @@ bool QuorvidTool::unCompress(const std::string& zipPath, const std::string& pass
         // The engine's reader takes no passwords.
         Log("can not open file %s", fullPath.c_str());
         return false;
+    }
+    if (!entriesUnder.empty()) {
+        const std::string prefix = entriesUnder + "/";
+        for (const engine::ZipFile::Entry& entry : zip->entries()) {
+            std::string name = entry.name;
+            std::replace(name.begin(), name.end(), '\\', '/');
+            if (name.compare(0, prefix.size(), prefix) != 0 || !engine::ZipFile::isSafeEntryName(name)) {
+                engine::log("QuorvidTool: zip %s has the entry \"%s\" outside %s, not unpacked",
+                            fullPath.c_str(), entry.name.c_str(), prefix.c_str());
+                return false;
+            }
+        }
     }
     Log("start uncompressing");
     const size_t slash = fullPath.rfind('/');
@@ -310,6 +324,10 @@ void QuorvidTool::swallowTouches(engine::Node* node) {
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+}
+
+void QuorvidTool::openQuorvidCpiUrl() {
+    engine::Application::openURL(kCpiUrl);
 }
 
 void QuorvidTool::smartScaleHeightNoContentSize(engine::Node* node) {

@@ -75,13 +75,19 @@ public:
 
     // Copies the packaged zipName to the writable folder (when not there yet)
     // and unpacks it there. Password-protected archives are refused.
-    bool loadZIP(const std::string& zipName, const std::string& password);
+    // With entriesUnder, every entry must lie inside that folder beside the
+    // archive, or nothing is unpacked.
+    bool loadZIP(const std::string& zipName, const std::string& password, const std::string& entriesUnder = "");
     // Unpacks a zip beside itself, then deletes it. Refuses the whole archive
-    // when an entry name is absolute or climbs out with "..".
-    bool unCompress(const std::string& zipPath, const std::string& password);
+    // when an entry name is absolute or climbs out with "..", and with
+    // entriesUnder when an entry is not inside "entriesUnder/".
+    bool unCompress(const std::string& zipPath, const std::string& password, const std::string& entriesUnder = "");
 
     // The node claims every touch that begins while it is on screen.
     static void swallowTouches(engine::Node* node);
+    // Opens the makers' web page in the browser.
+    static void openQuorvidCpiUrl();
+    static constexpr const char* kCpiUrl = "https://www.quorvid.com/";
     // Shrinks a node on screens shorter than the 1136-point design height.
     static void smartScaleHeightNoContentSize(engine::Node* node);
 

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "QuorvidAd/AdUtils.h"
+#include "QuorvidAd/house/QuorvidAdController.h"
 #include "QuorvidAd/layer/AdAdapterBanner.h"
+#include "QuorvidAd/layer/AdAdapterQuorvid.h"
 #include "QuorvidAd/layer/AdPlatformUtils.h"
 #include "QuorvidAd/layer/AdUnitReports.h"
 #include "QuorvidFile.h"
@@ -47,6 +49,9 @@ AdAdapter* AdAdapter::create(AdType type, std::string adapterKey, std::string ad
         case AdType_Banner_Applovin:
             adapter = new (std::nothrow) AdAdapterBanner();
             break;
+        case AdType_Native_Quorvid:
+            adapter = new (std::nothrow) AdAdapterQuorvid();
+            break;
         default:
             adapter = new (std::nothrow) AdAdapter();
             break;
@@ -69,6 +74,7 @@ bool AdAdapter::init(AdType type, std::string adapterKey, std::string adKey) {
     if (type == AdType_Native_Quorvid) {
         // House units are registered by the house-ad controller, not the Java ad layer.
         QuorvidTool::AdLog("AdAdapter::init house unit %s (%s)", _adapterKey.c_str(), _adKey.c_str());
+        QuorvidAdController::getInstance()->addAdInit(_adapterKey, _adKey);
     } else {
         AdPlatformUtils::init(_adKey, _adapterKey, type);
     }
