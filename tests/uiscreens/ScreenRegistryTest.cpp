@@ -116,14 +116,15 @@ const Registered kRegistry[] = {
     {"RankListUI", Base::Layer, nullptr},
     {"LivesGiftListUI", Base::Layer, nullptr},
     {"UserInfoUI", Base::Layer, nullptr},
+    {"GuildIconListUI", Base::Layer, nullptr},
 };
 
 TEST_F(ScreenRegistryTest, EveryKeyCreatesItsOwnClassThroughItsOwnLoader) {
-    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 77u);
+    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 78u);
     zuvream::NodeLoaderLibrary* library = QCoreLayer::getQCoreLayerLibrary();
     ASSERT_NE(library, nullptr);
     const size_t defaults = zuvream::NodeLoaderLibrary::newDefaultNodeLoaderLibrary()->size();
-    EXPECT_EQ(library->size(), defaults + 77);
+    EXPECT_EQ(library->size(), defaults + 78);
     EXPECT_NE(library->getNodeLoader("Sprite"), nullptr);
 
     for (const Registered& r : kRegistry) {
