@@ -117,14 +117,15 @@ const Registered kRegistry[] = {
     {"LivesGiftListUI", Base::Layer, nullptr},
     {"UserInfoUI", Base::Layer, nullptr},
     {"GuildIconListUI", Base::Layer, nullptr},
+    {"GuildChatUI", Base::Layer, nullptr},
 };
 
 TEST_F(ScreenRegistryTest, EveryKeyCreatesItsOwnClassThroughItsOwnLoader) {
-    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 78u);
+    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 79u);
     zuvream::NodeLoaderLibrary* library = QCoreLayer::getQCoreLayerLibrary();
     ASSERT_NE(library, nullptr);
     const size_t defaults = zuvream::NodeLoaderLibrary::newDefaultNodeLoaderLibrary()->size();
-    EXPECT_EQ(library->size(), defaults + 78);
+    EXPECT_EQ(library->size(), defaults + 79);
     EXPECT_NE(library->getNodeLoader("Sprite"), nullptr);
 
     for (const Registered& r : kRegistry) {
