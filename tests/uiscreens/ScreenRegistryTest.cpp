@@ -120,14 +120,18 @@ const Registered kRegistry[] = {
     {"GuildChatUI", Base::Layer, nullptr},
     {"GuildCreateUI", Base::Layer, nullptr},
     {"GuildEditUI", Base::Layer, nullptr},
+    {"GuildInfoUI", Base::Layer, nullptr},
+    {"GuildMemberItemUI", Base::Layer, nullptr},
+    {"GuildViewUI", Base::Layer, nullptr},
+    {"GuildViewItemUI", Base::Layer, nullptr},
 };
 
 TEST_F(ScreenRegistryTest, EveryKeyCreatesItsOwnClassThroughItsOwnLoader) {
-    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 81u);
+    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 85u);
     zuvream::NodeLoaderLibrary* library = QCoreLayer::getQCoreLayerLibrary();
     ASSERT_NE(library, nullptr);
     const size_t defaults = zuvream::NodeLoaderLibrary::newDefaultNodeLoaderLibrary()->size();
-    EXPECT_EQ(library->size(), defaults + 81);
+    EXPECT_EQ(library->size(), defaults + 85);
     EXPECT_NE(library->getNodeLoader("Sprite"), nullptr);
 
     for (const Registered& r : kRegistry) {
@@ -191,7 +195,7 @@ TEST_F(ScreenRegistryTest, ARegisteredNameKeepsItsClassWhenReadByThatName) {
 TEST_F(ScreenRegistryTest, ListCellsLoadWithTheLoadersTheCallerPasses) {
     // "GuildCellDemo" reads "GuildCellDemo.ccbi.zuvream"; a passed loader for
     // a registered class is ignored.
-    QCoreLayer::LoaderMap loaders{{"GuildMemberItemUI", QCoreLayerLoader::create()},
+    QCoreLayer::LoaderMap loaders{{"GuildCellDemoUI", QCoreLayerLoader::create()},
                                   {"HeadIcon", zuvream::NodeLoader::create()}};
     QCoreLayer* cell = QCoreLayer::Layer("GuildCellDemo", loaders);
     ASSERT_NE(cell, nullptr);
@@ -202,7 +206,7 @@ TEST_F(ScreenRegistryTest, ListCellsLoadWithTheLoadersTheCallerPasses) {
     // Without the cell's loader the root has none: no screen.
     engine::LogCapture log;
     EXPECT_EQ(QCoreLayer::Layer("GuildCellDemo", QCoreLayer::LoaderMap{}), nullptr);
-    EXPECT_TRUE(log.contains("GuildMemberItemUI"));
+    EXPECT_TRUE(log.contains("GuildCellDemoUI"));
 }
 
 }  // namespace
