@@ -11,7 +11,10 @@
 
 #include "components/Guild/ChatModule.h"
 #include "components/Guild/GuildModule.h"
+#include "components/Guild/GuildUI.h"
 #include "components/Guild/WebUtils.h"
+#include "components/HomeUI/HomePages.h"
+#include "components/HomeUI/NavgationBar.h"
 #include "components/PromptBox/BustlingUI.h"
 #include "components/PromptBox/ToastUI.h"
 #include "engine/2d/Label.h"
@@ -102,6 +105,20 @@ protected:
         engine::Clock::getInstance().setUnixTimeForTest(kMonday + secondsAfterStart);
     }
 
+    // The navigation bar's team button pressed, as the player turns to the team page.
+    static void openTeamPage() {
+        auto* button = dynamic_cast<engine::Control*>(home()->getNavBar()->getButton(HomePage_Guild));
+        ASSERT_NE(button, nullptr);
+        button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    }
+    static GuildUI* teamPage() {
+        HomePages* pages = home() ? home()->getHomePage() : nullptr;
+        engine::Node* slot = pages ? pages->getPage(HomePage_Guild) : nullptr;
+        if (!slot) return nullptr;
+        for (engine::Node* child : slot->getChildren())
+            if (auto* page = dynamic_cast<GuildUI*>(child)) return page;
+        return nullptr;
+    }
     static std::string toastText() {
         QCoreLayer* screen = ToastUI::getInstance()->getScreen();
         auto* label = screen ? screen->getCcbVarByName<engine::Label>("lbl") : nullptr;

@@ -124,14 +124,15 @@ const Registered kRegistry[] = {
     {"GuildMemberItemUI", Base::Layer, nullptr},
     {"GuildViewUI", Base::Layer, nullptr},
     {"GuildViewItemUI", Base::Layer, nullptr},
+    {"GuildUI", Base::Page, nullptr},
 };
 
 TEST_F(ScreenRegistryTest, EveryKeyCreatesItsOwnClassThroughItsOwnLoader) {
-    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 85u);
+    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 86u);
     zuvream::NodeLoaderLibrary* library = QCoreLayer::getQCoreLayerLibrary();
     ASSERT_NE(library, nullptr);
     const size_t defaults = zuvream::NodeLoaderLibrary::newDefaultNodeLoaderLibrary()->size();
-    EXPECT_EQ(library->size(), defaults + 85);
+    EXPECT_EQ(library->size(), defaults + 86);
     EXPECT_NE(library->getNodeLoader("Sprite"), nullptr);
 
     for (const Registered& r : kRegistry) {
