@@ -8,6 +8,7 @@
 #include "SingletonRegistry.h"
 #include "Sound.h"
 #include "common/support/spine/SpineCache.h"
+#include "components/Guild/GuildUI.h"
 #include "components/HomeUI/HomePages.h"
 #include "components/HomeUI/MHomeLayer.h"
 #include "components/HomeUI/MLevelUI.h"
@@ -150,6 +151,8 @@ void MMainUsedScene::initHomeLayer() {
     MHomeLayer* home = MHomeLayer::Layer(pages->getPageSize(HomePage_Home));
     _homeLayer = home;
     if (home) pages->add2page(HomePage_Home, home, false);
+    // The navigation bar's team button turns the pager to the team page.
+    if (GuildUI* guild = GuildUI::newUI(pages->getPageSize(HomePage_Guild))) pages->add2page(HomePage_Guild, guild, false);
     // One bar for the scene, under the pager built last.
     if (!_navBar.get()) {
         if (NavgationBar* bar = NavgationBar::create()) {

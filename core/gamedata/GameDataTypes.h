@@ -19,6 +19,10 @@ enum : int {
 // Placement 10 (a booster charged inside a level) is reported only.
 using IAPPlacement = int;
 enum : int {
+    // The price of a new team.
+    IAPPlacement_GuildCreate = 0,
+    // The coin earned by giving a teammate a life.
+    IAPPlacement_GuildLivesHelp = 3,
     // A booster granted before the level, spent when fired.
     IAPPlacement_LevelStartBooster = 4,
     // An item spent inside a level.

@@ -70,8 +70,10 @@ EditBox* EditBox::getFocused() {
 
 void EditBox::attachWithIME() {
     if (EditBox* other = focusedSlot().get(); other && other != this) other->detachWithIME();
+    const bool began = !_focused;
     _focused = true;
     focusedSlot() = this;
+    if (began && _delegate) _delegate->editBoxEditingDidBegin(this);
 }
 
 void EditBox::detachWithIME() {

@@ -22,6 +22,8 @@ class EditBoxDelegate {
 public:
     virtual ~EditBoxDelegate() = default;
     virtual void editBoxTextChanged(EditBox* box, const std::string& text) {}
+    // The box took the focus (the keyboard would open).
+    virtual void editBoxEditingDidBegin(EditBox* box) {}
     virtual void editBoxReturn(EditBox* box) = 0;
 };
 
@@ -52,6 +54,8 @@ public:
     int getMaxLength() const { return _maxLength; }
     void setFontColor(const Color3B& color) { _fontColor = color; }
     const Color3B& getFontColor() const { return _fontColor; }
+    void setFontSize(float size) { _fontSize = size; }
+    float getFontSize() const { return _fontSize; }
     void setInputMode(InputMode mode) { _inputMode = mode; }
     InputMode getInputMode() const { return _inputMode; }
     void setInputFlag(InputFlag flag) { _inputFlag = flag; }
@@ -85,6 +89,7 @@ private:
     std::string _background;
     int _maxLength = 0;
     Color3B _fontColor = Color3B(255, 255, 255);
+    float _fontSize = 20.f;
     InputMode _inputMode = InputMode::ANY;
     InputFlag _inputFlag = InputFlag::SENSITIVE;
     KeyboardReturnType _returnType = KeyboardReturnType::DEFAULT;

@@ -116,14 +116,23 @@ const Registered kRegistry[] = {
     {"RankListUI", Base::Layer, nullptr},
     {"LivesGiftListUI", Base::Layer, nullptr},
     {"UserInfoUI", Base::Layer, nullptr},
+    {"GuildIconListUI", Base::Layer, nullptr},
+    {"GuildChatUI", Base::Layer, nullptr},
+    {"GuildCreateUI", Base::Layer, nullptr},
+    {"GuildEditUI", Base::Layer, nullptr},
+    {"GuildInfoUI", Base::Layer, nullptr},
+    {"GuildMemberItemUI", Base::Layer, nullptr},
+    {"GuildViewUI", Base::Layer, nullptr},
+    {"GuildViewItemUI", Base::Layer, nullptr},
+    {"GuildUI", Base::Page, nullptr},
 };
 
 TEST_F(ScreenRegistryTest, EveryKeyCreatesItsOwnClassThroughItsOwnLoader) {
-    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 77u);
+    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 86u);
     zuvream::NodeLoaderLibrary* library = QCoreLayer::getQCoreLayerLibrary();
     ASSERT_NE(library, nullptr);
     const size_t defaults = zuvream::NodeLoaderLibrary::newDefaultNodeLoaderLibrary()->size();
-    EXPECT_EQ(library->size(), defaults + 77);
+    EXPECT_EQ(library->size(), defaults + 86);
     EXPECT_NE(library->getNodeLoader("Sprite"), nullptr);
 
     for (const Registered& r : kRegistry) {
@@ -187,7 +196,7 @@ TEST_F(ScreenRegistryTest, ARegisteredNameKeepsItsClassWhenReadByThatName) {
 TEST_F(ScreenRegistryTest, ListCellsLoadWithTheLoadersTheCallerPasses) {
     // "GuildCellDemo" reads "GuildCellDemo.ccbi.zuvream"; a passed loader for
     // a registered class is ignored.
-    QCoreLayer::LoaderMap loaders{{"GuildMemberItemUI", QCoreLayerLoader::create()},
+    QCoreLayer::LoaderMap loaders{{"GuildCellDemoUI", QCoreLayerLoader::create()},
                                   {"HeadIcon", zuvream::NodeLoader::create()}};
     QCoreLayer* cell = QCoreLayer::Layer("GuildCellDemo", loaders);
     ASSERT_NE(cell, nullptr);
@@ -198,7 +207,7 @@ TEST_F(ScreenRegistryTest, ListCellsLoadWithTheLoadersTheCallerPasses) {
     // Without the cell's loader the root has none: no screen.
     engine::LogCapture log;
     EXPECT_EQ(QCoreLayer::Layer("GuildCellDemo", QCoreLayer::LoaderMap{}), nullptr);
-    EXPECT_TRUE(log.contains("GuildMemberItemUI"));
+    EXPECT_TRUE(log.contains("GuildCellDemoUI"));
 }
 
 }  // namespace
