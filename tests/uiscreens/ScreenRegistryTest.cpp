@@ -116,14 +116,16 @@ const Registered kRegistry[] = {
     {"RankListUI", Base::Layer, nullptr},
     {"LivesGiftListUI", Base::Layer, nullptr},
     {"UserInfoUI", Base::Layer, nullptr},
+    {"VaultGoldCoinsCollectionUI", Base::Layer, nullptr},
+    {"VaultGoldCoinsCollectionFullUI", Base::Layer, nullptr},
 };
 
 TEST_F(ScreenRegistryTest, EveryKeyCreatesItsOwnClassThroughItsOwnLoader) {
-    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 77u);
+    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 79u);
     zuvream::NodeLoaderLibrary* library = QCoreLayer::getQCoreLayerLibrary();
     ASSERT_NE(library, nullptr);
     const size_t defaults = zuvream::NodeLoaderLibrary::newDefaultNodeLoaderLibrary()->size();
-    EXPECT_EQ(library->size(), defaults + 77);
+    EXPECT_EQ(library->size(), defaults + 79);
     EXPECT_NE(library->getNodeLoader("Sprite"), nullptr);
 
     for (const Registered& r : kRegistry) {
