@@ -118,14 +118,15 @@ const Registered kRegistry[] = {
     {"UserInfoUI", Base::Layer, nullptr},
     {"VaultGoldCoinsCollectionUI", Base::Layer, nullptr},
     {"VaultGoldCoinsCollectionFullUI", Base::Layer, nullptr},
+    {"VaultTipsUI", Base::Layer, nullptr},
 };
 
 TEST_F(ScreenRegistryTest, EveryKeyCreatesItsOwnClassThroughItsOwnLoader) {
-    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 79u);
+    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 80u);
     zuvream::NodeLoaderLibrary* library = QCoreLayer::getQCoreLayerLibrary();
     ASSERT_NE(library, nullptr);
     const size_t defaults = zuvream::NodeLoaderLibrary::newDefaultNodeLoaderLibrary()->size();
-    EXPECT_EQ(library->size(), defaults + 79);
+    EXPECT_EQ(library->size(), defaults + 80);
     EXPECT_NE(library->getNodeLoader("Sprite"), nullptr);
 
     for (const Registered& r : kRegistry) {
