@@ -14,7 +14,8 @@ class VaultGoldCoinsCollectionFullUI : public VaultPopupBase {
 public:
     static constexpr const char* kFileName = "ac_vault_full_1";
 
-    enum StartupStatus {
+    // Of a fixed type: a status from outside may hold any int.
+    enum StartupStatus : int {
         StartupStatus_JustFull = 0,      // "in", closes with "out"
         StartupStatus_Opening = 1,       // "open", closes with "out2"
         StartupStatus_FromShortcut = 2,  // "in_1", closes with "out"
