@@ -205,5 +205,22 @@ TEST_F(FrogCrabTest, CrabsShareNoTargetAndKeepOffWebs) {
     EXPECT_EQ(carriers(AttachType_Crab), "(1,1) (2,1) (8,1)");
 }
 
+// A board left while its crabs' targets are taken (a level ended or left)
+// leaves no entries behind to slow every later crab.
+TEST_F(FrogCrabTest, TargetsOfLeftBoardsDoNotPileUp) {
+    for (int i = 0; i < 40; ++i) {
+        setUpBoard({" . . . . . . . . . .", ". c B . . . . . . . ."});
+        crabs(0.f);
+        ASSERT_TRUE(MAttachCrab::isCrabSelect(at(2, 1)));
+        // Left at once: the board's bubbles go, the crab's walk with them.
+        board()->removeAllBubbleFromLayer();
+        std::vector<engine::Node*> left;
+        for (engine::Node* child : gameLayer()->getBattleLayer()->getChildren()) left.push_back(child);
+        for (engine::Node* child : left) child->removeFromParent();
+        stepFrames(1);
+    }
+    EXPECT_LE(MAttachCrab::getSelectedCount(), 2u);
+}
+
 }  // namespace
 }  // namespace boardtest

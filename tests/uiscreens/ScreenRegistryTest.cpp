@@ -125,14 +125,17 @@ const Registered kRegistry[] = {
     {"GuildViewUI", Base::Layer, nullptr},
     {"GuildViewItemUI", Base::Layer, nullptr},
     {"GuildUI", Base::Page, nullptr},
+    {"VaultGoldCoinsCollectionUI", Base::Layer, nullptr},
+    {"VaultGoldCoinsCollectionFullUI", Base::Layer, nullptr},
+    {"VaultTipsUI", Base::Layer, nullptr},
 };
 
 TEST_F(ScreenRegistryTest, EveryKeyCreatesItsOwnClassThroughItsOwnLoader) {
-    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 86u);
+    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 89u);
     zuvream::NodeLoaderLibrary* library = QCoreLayer::getQCoreLayerLibrary();
     ASSERT_NE(library, nullptr);
     const size_t defaults = zuvream::NodeLoaderLibrary::newDefaultNodeLoaderLibrary()->size();
-    EXPECT_EQ(library->size(), defaults + 86);
+    EXPECT_EQ(library->size(), defaults + 89);
     EXPECT_NE(library->getNodeLoader("Sprite"), nullptr);
 
     for (const Registered& r : kRegistry) {

@@ -167,6 +167,10 @@ CrabDirection MAttachCrab::convert2Crab(Direction d) {
     return static_cast<CrabDirection>(static_cast<int>(d) / 2);
 }
 
+size_t MAttachCrab::getSelectedCount() {
+    return crabTargets().size();
+}
+
 bool MAttachCrab::isCrabSelect(const MBubble* b) {
     if (!b) return false;
     for (const auto& t : crabTargets())
@@ -175,7 +179,9 @@ bool MAttachCrab::isCrabSelect(const MBubble* b) {
 }
 
 void MAttachCrab::setTarget(MBubble* b) {
-    if (auto* old = static_cast<MBubble*>(_target.get())) forgetTarget(old);
+    // Also drops the entries of targets gone since (a cleared board's), which
+    // would otherwise pile up across levels and lengthen every isCrabSelect.
+    forgetTarget(static_cast<MBubble*>(_target.get()));
     _target = b;
     if (b) crabTargets().emplace_back(b);
 }

@@ -56,6 +56,8 @@ public:
     static CrabDirection convert2Crab(Direction d);
     // Bubbles a crab is walking to in this turn.
     static bool isCrabSelect(const MBubble* b);
+    // Entries of the bubbles crabs walk to, gone ones included until the next target is set.
+    static size_t getSelectedCount();
 
     void onTurnEnd(MBubble& bubble, TurnEndPass& pass) override;
     unsigned turnEndPhases() const override { return phaseBit(TurnEndPhase::Crab); }
