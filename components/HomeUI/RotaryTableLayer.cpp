@@ -34,7 +34,7 @@ bool inside(engine::Node* node, const engine::Vec2& world) {
 std::vector<int> RotaryTableLayer::sort() {
     GiftBoxModule* gifts = GiftBoxModule::getInstance();
     std::vector<int> unlocked, collecting;
-    const int rows = gifts->getConfigData();
+    const int rows = gifts->getGiftCount();
     for (int id = 0; id < rows; ++id) {
         if (!gifts->isRole(id)) continue;
         if (gifts->isUnlock(id))
