@@ -53,4 +53,7 @@ inline constexpr const char* kRankListUpdated = "CustomEvent_RankListUpdated";
 inline constexpr const char* kUserInfoUpdated = "CustomEvent_UserInfoUpdated";
 inline constexpr const char* kVaultGoldcoinsChanged = "CustomEvent_VaultGoldcoinsChanged";
 
+// Gift boxes.
+inline constexpr const char* kDailyLoginOut = "CustomEvent_DailyLoginOut";
+
 }  // namespace CustomEvents
