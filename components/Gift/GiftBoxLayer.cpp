@@ -9,7 +9,10 @@
 #include "MMainUsedScene.h"
 #include "TQSceneMng.h"
 #include "common/support/CustomEvents.h"
+#include "components/HomeUI/AfterLevelChain.h"
 #include "components/HomeUI/MTopbar.h"
+#include "core/gamedata/MPlayerData.h"
+#include "engine/base/UserDefault.h"
 #include "components/Shop/GoldCoinBarUI.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "engine/2d/Label.h"
@@ -509,3 +512,29 @@ void GiftBoxLayer::closed() {
                                                                                _userData);
     release();
 }
+
+namespace {
+
+// The home page's level reward: a player whose last level has become 5 or 7
+// gets a grade 0 box, once for each; the chain goes on when its screen closes.
+bool levelRewardStep(MHomeLayer&, const std::function<void()>& next) {
+    const int last = MPlayerData::getInstance()->getLastLevel();
+    if (last != 5 && last != 7) return false;
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    const int given = store->getIntegerForKey(GiftBoxLayer::kLevelRewardKey, 0);
+    if (given >= last) return false;
+    // Stored with the box's own write as it opens.
+    store->setIntegerForKey(GiftBoxLayer::kLevelRewardKey, last);
+    std::string title = GetText::shared()->getStrByID(GiftBoxLayer::kLevelRewardTitle);
+    GiftBoxLayer* box = GiftBoxLayer::showGiftBox(GiftBoxGrade_0, title);
+    if (!box) {
+        store->setIntegerForKey(GiftBoxLayer::kLevelRewardKey, given);
+        return false;
+    }
+    box->setClosedCallback(next);
+    return true;
+}
+
+const bool kAfterLevelStep = AfterLevelChain::add({"GiftBoxLayer::levelReward", &levelRewardStep});
+
+}  // namespace

@@ -23,6 +23,9 @@ public:
     static constexpr int kZOrder = 10006;
     static constexpr int kSlots = 5;
     static constexpr int kStarsTag = 2;
+    // The last level whose home-page reward box was given.
+    static constexpr const char* kLevelRewardKey = "UserData_GiftLevelReward";
+    static constexpr int kLevelRewardTitle = 37;
 
     // Onto the UI scene at z-order 10006; none (nothing opened) without a UI scene.
     static GiftBoxLayer* showGiftBox(GiftBoxGrade grade, std::string& title);
@@ -56,6 +59,7 @@ public:
     int getCoins() const { return _coins; }
     // Whether the confirm button has come in (every gift handed out).
     bool isHandedOut() const { return _handedOut; }
+    bool isClosing() const { return _closing; }
     QCoreLayer* getCard(int id) const;
     GiftBoxGrade getGrade() const { return _grade; }
 
