@@ -19,12 +19,15 @@ std::string timeText(int64_t t) {
     return text;
 }
 
-// The stored start time; false for a text that is no decimal number in range.
+// Start times beyond this are no device clock (and would overflow the sums).
+constexpr long long kLatestTime = 1LL << 40;
+
+// The stored start time; false for a text that is no decimal number from 0 to kLatestTime.
 bool parseTime(const std::string& text, int64_t& out) {
     errno = 0;
     char* end = nullptr;
     const long long value = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || end == text.c_str() || *end != '\0') return false;
+    if (errno != 0 || end == text.c_str() || *end != '\0' || value < 0 || value > kLatestTime) return false;
     out = value;
     return true;
 }

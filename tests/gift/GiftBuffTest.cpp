@@ -134,10 +134,14 @@ TEST_F(GiftBuffTest, AClockMovedBackLengthensTheBuffsAndADamagedTimeEndsThem) {
     buffs()->setIsEnergyBuff(true);
     engine::Clock::getInstance().advanceWallTime(-600);
     EXPECT_EQ(buffs()->remaining(), 2400);
-    store()->setStringForKey(GiftBuffModule::kTimeKey, "12x");
-    restartAfter(0);
-    EXPECT_FALSE(buffs()->isUnlock());
-    EXPECT_EQ(store()->getStringForKey(GiftBuffModule::kTimeKey, "x"), "");
+    for (const char* damaged : {"12x", "9223372036854775807", "-5"}) {
+        SCOPED_TRACE(damaged);
+        buffs()->setIsEnergyBuff(true);
+        store()->setStringForKey(GiftBuffModule::kTimeKey, damaged);
+        restartAfter(0);
+        EXPECT_FALSE(buffs()->isUnlock());
+        EXPECT_EQ(store()->getStringForKey(GiftBuffModule::kTimeKey, "x"), "");
+    }
 }
 
 }  // namespace
