@@ -347,6 +347,28 @@ void GiftBoxModule::getPieceTypeLogic(GiftBoxGrade grade, int lastLevel, std::ma
     }
 }
 
+namespace {
+
+// A stable exchange sort of neighbours: before(a, b) moves b ahead of a.
+template <class Before>
+void exchangeSort(std::vector<int>& ids, Before before) {
+    for (size_t pass = 0; pass + 1 < ids.size(); ++pass)
+        for (size_t i = 0; i + 1 < ids.size() - pass; ++i)
+            if (before(ids[i + 1], ids[i])) std::swap(ids[i], ids[i + 1]);
+}
+
+}  // namespace
+
+void GiftBoxModule::sortRoles(std::vector<int>& unlocked, std::vector<int>& collecting) {
+    GiftBoxModule* gifts = getInstance();
+    exchangeSort(unlocked, [gifts](int a, int b) { return gifts->getGiftGrade(a) < gifts->getGiftGrade(b); });
+    const auto fraction = [gifts](int id) {
+        const int total = gifts->getGiftTotalNum(id);
+        return total > 0 ? static_cast<float>(gifts->getCollectNum(id)) / static_cast<float>(total) : 0.f;
+    };
+    exchangeSort(collecting, [&fraction](int a, int b) { return fraction(a) > fraction(b); });
+}
+
 bool GiftBoxModule::completesAt(int id, int count) const {
     const GiftRow* r = row(id);
     if (id == kCoinGift || !r || r->num == -1) return false;

@@ -91,6 +91,10 @@ public:
     void addGiftColNum(int n);
     void setGiftColNum(int n);
     bool isUnlockScarp() const { return _unlocked != 0; }
+    // Orders roles as the carousel and the collection book show them, each
+    // list by a stable exchange sort: unlocked ones by gift grade ascending,
+    // collecting ones by the share collected, furthest first.
+    static void sortRoles(std::vector<int>& unlocked, std::vector<int>& collecting);
     // The locked gifts of gift grade 1 to 4, in pool order.
     const std::vector<int>& getPool(int giftGrade) const;
 
