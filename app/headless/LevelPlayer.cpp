@@ -1072,7 +1072,7 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)(), bool ente
     outcome.board = describeBoard();
     outcome.attachments = attachmentNames(attachmentsSeen);
     // Back to the map through the end panel's close and the cloud.
-    leaveLevelForMap(watch.frame);
+    outcome.giftBox = leaveLevelForMap(watch.frame);
     g_watch = nullptr;
     return outcome;
 }

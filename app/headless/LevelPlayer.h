@@ -107,6 +107,8 @@ struct LevelOutcome {
     std::vector<std::string> lessons;
     // The board at the end: each bubble as "cell:colour:kind", by cell.
     std::string board;
+    // What a gift box of the after-level chain gave (", gift box ..."), else "".
+    std::string giftBox;
 };
 
 // Enters level (from 0) through the map and its level popup, plays it to its end with the

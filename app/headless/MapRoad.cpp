@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "AppDelegate.h"
 #include "AppFrames.h"
@@ -12,6 +13,7 @@
 #include "components/Activity/FreeGoldUI.h"
 #include "components/GamePower/GamePowerLifeLuckLayer.h"
 #include "components/GameUI/MoreStepUI.h"
+#include "components/Gift/GiftBoxLayer.h"
 #include "components/HomeUI/LifeValueNode.h"
 #include "components/HomeUI/MLevelUI.h"
 #include "components/HomeUI/MLevelVideo.h"
@@ -90,15 +92,61 @@ bool declineRatePrompt() {
     return true;
 }
 
+// The gift's name in the runner's line.
+std::string giftName(int id) {
+    static const char* const kNames[] = {"cat role",    "coins",          "flash role",      "laser role",  "panda role",
+                                         "gorilla role", "absorb buff",   "energy buff",     "penguin role"};
+    return id >= 0 && id < static_cast<int>(sizeof kNames / sizeof kNames[0]) ? kNames[id]
+                                                                               : "gift " + std::to_string(id);
+}
+
+// What a gift box gave: ", gift box 3 coins and 4 pieces of the flash role (4 of 20)".
+std::string describeGiftBox(const GiftBoxLayer& box) {
+    std::vector<std::string> parts;
+    GiftBoxModule* gifts = GiftBoxModule::getInstance();
+    for (const auto& [id, opened] : box.getContents()) {
+        if (id == GiftBoxModule::kCoinGift) {
+            parts.push_back(std::to_string(opened.pieces) + " coins");
+            continue;
+        }
+        parts.push_back(std::to_string(opened.pieces) + " pieces of the " + giftName(id) + " (" +
+                        std::to_string(opened.before + opened.pieces) + " of " +
+                        std::to_string(gifts->getGiftTotalNum(id)) + (opened.unlocks ? ", unlocked)" : ")"));
+    }
+    std::string text = ", gift box";
+    for (size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? " " : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return parts.empty() ? ", gift box empty" : text;
+}
+
+// A gift box the chain opened: the player watches it hand its gifts out and
+// presses its confirm button; answers what it gave, once.
+std::string takeGiftBox() {
+    engine::Node* scene = engine::Director::getInstance()->getRunningScene();
+    for (engine::Node* child : scene ? scene->getChildren() : std::vector<engine::Node*>{}) {
+        auto* box = dynamic_cast<GiftBoxLayer*>(child);
+        if (!box || !box->isHandedOut() || box->isClosing()) continue;
+        auto* confirm = box->getCcbVarByName<engine::Control>("btn_ok");
+        if (!confirm) continue;
+        engine::log("runner: the gift box is taken");
+        const std::string got = describeGiftBox(*box);
+        confirm->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+        return got;
+    }
+    return "";
+}
+
 // Waits for the home page's after-level chain to end, declining its popups
-// (offers, the rating prompt) as a player would.
-void declineAfterLevelChain(MHomeLayer* page, void (*frame)()) {
+// (offers, the rating prompt) as a player would and taking its gift box.
+std::string declineAfterLevelChain(MHomeLayer* page, void (*frame)()) {
     engine::WeakRef<MHomeLayer> held(page);
+    std::string gifts;
     until(
         frame,
-        [held, frame] {
+        [held, frame, &gifts] {
             MHomeLayer* home = held.get();
             if (!home || home->isPasslevelLogicEnded()) return true;
+            gifts += takeGiftBox();
             engine::Node* scene = engine::Director::getInstance()->getRunningScene();
             ClosablePopup* shown = nullptr;
             for (engine::Node* child : scene ? scene->getChildren() : std::vector<engine::Node*>{})
@@ -112,6 +160,7 @@ void declineAfterLevelChain(MHomeLayer* page, void (*frame)()) {
             return home->isPasslevelLogicEnded();
         },
         20 * kSecond);
+    return gifts;
 }
 
 template <class Popup>
@@ -241,7 +290,7 @@ MapEntry enterLevelThroughMap(int level, void (*frame)()) {
     return scenes->getIsStartFinished() && !scenes->getGameScene() ? MapEntry::Refused : MapEntry::Started;
 }
 
-void leaveLevelForMap(void (*frame)()) {
+std::string leaveLevelForMap(void (*frame)()) {
     TQSceneMng* scenes = TQSceneMng::getInstance();
     // Out of shots, the offer of more is declined as a player gives up (which
     // costs a life); the failed-level panel follows, perhaps after a bundle.
@@ -275,5 +324,5 @@ void leaveLevelForMap(void (*frame)()) {
         frame, [scenes] { return scenes->getIsStartFinished() && !scenes->getGameScene(); }, 20 * kSecond);
     MMainUsedScene* home = scenes->getUIScene();
     MHomeLayer* page = home ? home->getMHomeLayer() : nullptr;
-    if (page) declineAfterLevelChain(page, frame);
+    return page ? declineAfterLevelChain(page, frame) : std::string();
 }

@@ -18,5 +18,6 @@ MapEntry enterLevelThroughMap(int level, void (*frame)());
 // The top bar's lives counter as shown: "lives 4, the next in 29:58".
 std::string describeTopBarLives();
 // Closes the level's end panel (or, without one, switches to the map) and waits
-// until the home page's after-level chain has ended.
-void leaveLevelForMap(void (*frame)());
+// until the home page's after-level chain has ended. Answers what a gift box
+// of the chain gave (", gift box ..."), else "".
+std::string leaveLevelForMap(void (*frame)());

@@ -177,7 +177,7 @@ void printOutcome(int level, int mode, const LevelOutcome& o) {
         o.finalScore > o.score ? " (final " + std::to_string(o.finalScore) + ")" : std::string();
     std::printf(
         "level %d (%s): %s, stars %d, score %d%s, shots %d, popped %d, dropped %d, buddies collected %d, "
-        "left %d%s%s%s\n",
+        "left %d%s%s%s%s\n",
         level + 1, levelModeName(mode),
         o.menuExit == LevelRecordResult_Quit      ? "left for the map"
         : o.menuExit == LevelRecordResult_Restart ? "restarted"
@@ -186,7 +186,7 @@ void printOutcome(int level, int mode, const LevelOutcome& o) {
                                                   : "failed",
         o.stars, o.score, finalScore.c_str(), o.shots, o.popped, o.dropped, o.buddiesCollected, o.buddiesLeft,
         nameList("boosters", o.boosters).c_str(), nameList("attachments", o.attachments).c_str(),
-        nameList("lessons", o.lessons).c_str());
+        nameList("lessons", o.lessons).c_str(), o.giftBox.c_str());
     std::fflush(stdout);
 }
 

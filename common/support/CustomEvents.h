@@ -59,4 +59,7 @@ inline constexpr const char* kResetSendDay = "resetSendDay";
 inline constexpr const char* kHandSendRequest = "handSendRequest";
 inline constexpr const char* kResetSendDayAndHandSendRequest = "resetSendDayAndhandSendRequest";
 
+// Gift boxes.
+inline constexpr const char* kDailyLoginOut = "CustomEvent_DailyLoginOut";
+
 }  // namespace CustomEvents

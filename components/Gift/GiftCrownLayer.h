@@ -1,8 +1,19 @@
 #pragma once
-// The crown progress box: a screen read from its UI file.
-#include "ccb/QCoreLayer.h"
+// The gift crown progress layer: the profile's gift crowns toward 20, a grade 3
+// gift box when full; the count starts over at 0 when its screen closes.
 #include "ccb/QCoreScreenLoader.h"
+#include "components/Gift/GiftProgressLayer.h"
 
-class GiftCrownLayer : public QCoreLayer {};
+class GiftCrownLayer : public GiftProgressLayer {
+public:
+    GiftCrownLayer();
+    void setContent() override;
+
+protected:
+    int getCount() const override;
+    int getThreshold() const override { return 20; }
+    int takeThreshold() override { return 20; }
+    int spend(int threshold) override;
+};
 
 QCORE_SCREEN_LOADER(GiftCrownLayerLoader, GiftCrownLayer);

@@ -11,7 +11,7 @@ namespace {
 // The chain's places, from step 0; the chain ends at MHomeLayer::kChainEnd.
 const char* const kPlaces[MHomeLayer::kChainEnd] = {
     "MHomeLayer::setTouchable",                        // 0
-    nullptr,                                           // 1
+    "GiftBoxLayer::levelReward",                       // 1
     "FreeGoldUI::popup",                               // 2
     nullptr,                                           // 3
     "MHomeLayer::passlevelGroup1",                     // 4

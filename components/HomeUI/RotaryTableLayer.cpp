@@ -16,14 +16,6 @@
 namespace {
 constexpr const char* kDecelerateKey = "RotaryTableLayer_decelerate";
 
-// A stable exchange sort of neighbours: before(a, b) moves b ahead of a.
-template <class Before>
-void exchangeSort(std::vector<int>& ids, Before before) {
-    for (size_t pass = 0; pass + 1 < ids.size(); ++pass)
-        for (size_t i = 0; i + 1 < ids.size() - pass; ++i)
-            if (before(ids[i + 1], ids[i])) std::swap(ids[i], ids[i + 1]);
-}
-
 bool inside(engine::Node* node, const engine::Vec2& world) {
     const engine::Vec2 local = node->convertToNodeSpace(world);
     const engine::Size size = node->getContentSize();
@@ -34,7 +26,7 @@ bool inside(engine::Node* node, const engine::Vec2& world) {
 std::vector<int> RotaryTableLayer::sort() {
     GiftBoxModule* gifts = GiftBoxModule::getInstance();
     std::vector<int> unlocked, collecting;
-    const int rows = gifts->getConfigData();
+    const int rows = gifts->getGiftCount();
     for (int id = 0; id < rows; ++id) {
         if (!gifts->isRole(id)) continue;
         if (gifts->isUnlock(id))
@@ -42,12 +34,7 @@ std::vector<int> RotaryTableLayer::sort() {
         else if (gifts->getCollectNum(id) > 0)
             collecting.push_back(id);
     }
-    exchangeSort(unlocked, [gifts](int a, int b) { return gifts->getGiftGrade(a) < gifts->getGiftGrade(b); });
-    const auto fraction = [gifts](int id) {
-        const int total = gifts->getGiftTotalNum(id);
-        return total > 0 ? static_cast<float>(gifts->getCollectNum(id)) / static_cast<float>(total) : 0.f;
-    };
-    exchangeSort(collecting, [&fraction](int a, int b) { return fraction(a) > fraction(b); });
+    GiftBoxModule::sortRoles(unlocked, collecting);
     unlocked.insert(unlocked.end(), collecting.begin(), collecting.end());
     return unlocked;
 }

@@ -14,6 +14,7 @@ TEST(AfterLevelChainTest, EveryStepIsRegisteredOnceAtItsPlace) {
     EXPECT_EQ(AfterLevelChain::problems(), std::vector<std::string>{});
     std::vector<std::string> expected(MHomeLayer::kChainEnd);
     expected[0] = "MHomeLayer::setTouchable";
+    expected[1] = "GiftBoxLayer::levelReward";
     expected[2] = "FreeGoldUI::popup";
     expected[4] = "MHomeLayer::passlevelGroup1";
     expected[6] = "EvaluateModule::showEvaluateTips";

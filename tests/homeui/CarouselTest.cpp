@@ -12,12 +12,25 @@
 
 namespace {
 
-// id, num (-1: no role), pieces needed, grade. Unlocked: 0 (grade 3), 1 (grade
-// 1), 6 (never a role), 8 (grade 2); collecting: 3 (5 of 10), 4 (8 of 10); 5
-// has nothing collected.
+// id, grade, pieces needed (-1: no role), level, rate. Unlocked: 0 (grade 3),
+// 1 (grade 1), 6 (never a role), 8 (grade 2); collecting: 3 (5 of 10), 4 (8 of
+// 10); 5 has nothing collected.
 constexpr char kGiftTable[] =
-    "id-int32,num-int32,total-int32,grade-int32\n"
-    "0,1,10,3\n1,1,10,1\n2,-1,10,1\n3,1,10,2\n4,1,10,2\n5,1,10,2\n6,1,10,1\n7,1,10,1\n8,1,10,2\n";
+    "id-int32,grade-int32,num-int32,level-int32,rate-int32\n"
+    "0,3,10,0,1\n1,1,10,0,1\n2,1,-1,0,1\n3,2,10,0,1\n4,2,10,0,1\n5,2,10,0,1\n6,1,10,0,1\n7,1,10,0,1\n8,2,10,0,1\n";
+
+// A module with nothing stored but the table; gifts 3 and 4, which every start
+// unlocks, locked again.
+GiftBoxModule* freshGifts() {
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->deleteValueForKey(GiftBoxModule::kUnlockKey);
+    store->deleteValueForKey(GiftBoxModule::kCollectKey);
+    GiftBoxModule::resetForTest();
+    GiftBoxModule* gifts = GiftBoxModule::getInstance();
+    EXPECT_TRUE(gifts->loadConfigData(kGiftTable));
+    for (int id : {3, 4}) gifts->setIsUnlock(id, false);
+    return gifts;
+}
 
 class CarouselTest : public ScenesFixture {
 protected:
@@ -25,8 +38,7 @@ protected:
         ScenesFixture::SetUp();
         director()->runWithScene(engine::Scene::create());
         frame();
-        GiftBoxModule* gifts = GiftBoxModule::getInstance();
-        ASSERT_TRUE(gifts->loadConfigData(kGiftTable));
+        GiftBoxModule* gifts = freshGifts();
         for (int id : {0, 1, 6, 8}) gifts->setUnlock(id);
         gifts->addCollectNum(3, 5);
         gifts->addCollectNum(4, 8);
@@ -68,18 +80,16 @@ TEST_F(CarouselTest, RolesInOrderWithTheirStepsAndLimits) {
 TEST_F(CarouselTest, AGiftTableWithoutItsColumnsOrWithHugeIdsIsRefusedOrTrimmed) {
     GiftBoxModule* gifts = GiftBoxModule::getInstance();
     EXPECT_FALSE(gifts->loadConfigData("id-int32,num-int32\n0,1\n"));
-    EXPECT_EQ(gifts->getConfigData(), 9) << "the table read before stays";
-    EXPECT_TRUE(gifts->loadConfigData(
-        "id-int32,num-int32,total-int32,grade-int32\n2147483647,1,10,3\n-5,1,10,1\n3,1,10,2\n"));
-    EXPECT_EQ(gifts->getConfigData(), 4) << "ids outside 0 to 1000 are left out";
+    EXPECT_EQ(gifts->getGiftCount(), 9) << "the table read before stays";
+    EXPECT_TRUE(gifts->loadConfigData("id-int32,grade-int32,num-int32,level-int32,rate-int32\n"
+                                      "2147483647,3,10,0,1\n-5,1,10,0,1\n3,2,10,0,1\n"));
+    EXPECT_EQ(gifts->getGiftCount(), 4) << "ids outside 0 to 31 are left out";
     EXPECT_TRUE(gifts->isRole(3));
 }
 
 TEST_F(CarouselTest, FourRolesAndTheStartCardOfTheLastUnlock) {
     GiftBoxModule::getInstance()->setUnlock(0);
-    GiftBoxModule::resetForTest();
-    GiftBoxModule* gifts = GiftBoxModule::getInstance();
-    gifts->loadConfigData(kGiftTable);
+    GiftBoxModule* gifts = freshGifts();
     for (int id : {1, 8}) gifts->setUnlock(id);
     gifts->addCollectNum(3, 5);
     gifts->addCollectNum(4, 8);
