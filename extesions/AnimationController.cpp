@@ -434,7 +434,7 @@ void AnimationController::playAddBubbleEffect(const engine::Vec2& from, int coun
 void AnimationController::flyFannedBalls(engine::Node* holder, const engine::Vec2& from,
                                          const engine::Vec2& to, const std::vector<float>& angles,
                                          const std::function<void(int)>& arrived,
-                                         const std::function<void()>& trailEnded) {
+                                         const std::function<void()>& trailEnded, float stillSec) {
     if (!holder) return;
     const engine::Vec2 towards = to - from;
     const float d = std::sqrt(towards.x * towards.x + towards.y * towards.y);
@@ -452,14 +452,14 @@ void AnimationController::flyFannedBalls(engine::Node* holder, const engine::Vec
         holder->addChild(container);
         if (QCoreLayer* ball = QCoreLayer::Layer("ef_ball_1260_1")) {
             container->addChild(ball);
-            ball->playAnim("1", nullptr, false, 0.8f, false);
+            ball->playAnim("1", nullptr, false, stillSec, false);
         }
         const int index = static_cast<int>(i);
         auto arrive = engine::CallFunc::create([arrived, index] {
             if (arrived) arrived(index);
         });
         container->runAction(engine::Sequence::create(
-            {engine::DelayTime::create(0.8f), leg1(), leg2(), arrive, engine::RemoveSelf::create(true)}));
+            {engine::DelayTime::create(stillSec), leg1(), leg2(), arrive, engine::RemoveSelf::create(true)}));
         if (engine::ParticleSystem* trail = engine::ParticleSystem::create("addbubble.plist")) {
             trail->setAutoRemoveOnFinish(true);
             trail->setPositionType(engine::ParticleSystem::PositionType::FREE);
@@ -467,7 +467,7 @@ void AnimationController::flyFannedBalls(engine::Node* holder, const engine::Vec
             holder->addChild(trail);
             engine::WeakRef<engine::ParticleSystem> heldTrail(trail);
             trail->runAction(engine::Sequence::create(
-                {engine::Hide::create(), engine::DelayTime::create(0.8f), engine::Show::create(), leg1(),
+                {engine::Hide::create(), engine::DelayTime::create(stillSec), engine::Show::create(), leg1(),
                  leg2(), engine::CallFunc::create([heldTrail, trailEnded] {
                      if (trailEnded) trailEnded();
                      if (engine::ParticleSystem* t = heldTrail.get()) t->stopSystem();

@@ -77,14 +77,14 @@ public:
     // the last one's arrival adds count moves. Only while a game scene exists.
     void playAddBubbleEffect(const engine::Vec2& from, int count);
     // Balls of "ef_ball_1260_1", each with an "addbubble.plist" trail, on holder:
-    // still for 0.8 s at from, then out along their fan angle (degrees, counter-
+    // still for stillSec (0.8 s unless given) at from, then out along their fan angle (degrees, counter-
     // clockwise of the line to `to`) for 0.3 of the way at 500 points a second,
     // then on to `to` (500 a second for one ball, 800 for more). Points are in
     // the holder's space. arrived(i) runs as ball i arrives; trailEnded (may be
     // empty) as each trail ends, before it stops emitting.
     void flyFannedBalls(engine::Node* holder, const engine::Vec2& from, const engine::Vec2& to,
                         const std::vector<float>& angles, const std::function<void(int)>& arrived,
-                        const std::function<void()>& trailEnded);
+                        const std::function<void()>& trailEnded, float stillSec = 0.8f);
     // A painter's ball along a curve.
     void playAnimatiionArtistBubble(const engine::Vec2& from, const engine::Vec2& to);
     // A glowing ball along a curve after delay; answers the whole sequence's duration.

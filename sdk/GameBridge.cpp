@@ -70,7 +70,7 @@ void ShowAdDeclare() {
 }
 
 void umEvent(const std::string& name) {
-    platform::JavaBridge::callStaticVoid(kNativeUtils, "umEvent", "(Ljava/lang/String;)V", name);
+    platform::JavaBridge::callStaticVoid(kNativeUtils, "onEvent", "(Ljava/lang/String;)V", name);
 }
 
 int getSystemFontScale() {

@@ -1,6 +1,8 @@
 #pragma once
-// The game's free functions into the phone's services. On this platform the
-// local notifications are empty operations.
+// The game's free functions into the phone's services. Each calls one static
+// method of the Java class "org/utils/lib/NativeUtils", looked up at the call,
+// and answers the fallback its comment names when the method is missing; or
+// it is a fixed answer, for a service this platform does not have.
 #include <cstdint>
 #include <string>
 
@@ -36,6 +38,7 @@ int getSystemFontScale();
 // No notch on this platform: false and 0.
 bool isIphoneX();
 float getTopSafeArea();
+float getBottomSafeArea();
 // Forgets the kept font scale (tests).
 void resetGameBridgeForTest();
 
@@ -56,7 +59,7 @@ void SetBannerOffsetForPosition(const std::string& position);
 void statisticsLevelForFirstAndNoUm(const std::string& step);
 // Passes the temporary-VIP flag to the Java side.
 void SetIsTempVip(bool vip);
-// A short vibration of the given kind.
+// No vibration on this platform.
 void vibrateFeedback(int kind);
 // Whether the installed app is the newest version: always true on this platform.
 bool IsMaxVersion();
@@ -107,3 +110,61 @@ void ShowOtherShare();
 // Do nothing on this platform.
 void cancelAllPendingNotificationWithKey();
 void copy2pasteboard(const std::string& text);
+
+// ---- rating, sharing, social login and leaderboards ---------------------------------
+void ShowMoreApp();
+void submitScore(int score, int level);
+void getFriendsByLeaderbord(int board);
+void ShowFaceBookShare();
+void FaceBookLogIn();
+void FacebookLogout();
+void SendRequestUserFriends();
+void ShowInviteFriends();
+// Empty when the Java side cannot say.
+std::string GetUserIconName();
+std::string GetUserIconPath();
+std::string GetUserFriendNameListStr();
+// Fixed on this platform: no social login of the game's own.
+bool IsFacebookLogin();
+
+// ---- the older Java ad layer --------------------------------------------------------
+void isShowVideoButton(bool show);
+void ShowInterstitialAd(int a, const char* b, int c, const char* d);
+void ShowChartBoost(const char* a, int b, const char* c);
+void showPopularize(float value);
+void isShowBannerAd(bool show);
+// False when the Java side cannot say.
+bool ShowVideo();
+bool IsCloseTodayAd();
+// True when the Java side cannot say.
+bool ShowAdForPosition(const char* position);
+// False when the Java side cannot say.
+bool isHasHeyzapVideoAd(const char* text);
+void showHeyzapVideoAd(const char* text);
+bool isFacebookNativeAdLoaded(const std::string& text);
+bool isFacebookNativeRandomAd(const std::string& text);
+void CallFaceBookRewardAd(int a, const char* text);
+// True when the Java side cannot say.
+bool IsFaceBookRewardAdLoad(const char* text);
+// 0 when the Java side cannot say.
+int getAppTestType();
+void SetCurMaxLevel(int level);
+void SetCurLevel(int level);
+
+// ---- analytics events ---------------------------------------------------------------
+void onEvent_levelState(int level, bool state);
+void onEvent_levelState(const char* level, bool state);
+void onEvent_startLevel(int a, int b);
+void onEvent_failLevel(int a, int b, int c, int d, const char* text);
+void onEvent_finishLevel(int a, int b, int c, int d, int e, int f, int g, int h, const char* text);
+// Reaches the Java method "onEvent_quitLevel".
+void onEvent_quit(int a, int b, int c, int d, const char* text);
+
+// ---- fixed on this platform: nothing happens ----------------------------------------
+void setApplovinOverPos(const std::string& position);
+void setApplovinQueueId(int id);
+void getSecondsFromLocalTimeZone(long seconds);
+void clearUserDefault();
+void setPaymentWaitingHiddenStatus(bool hidden);
+void showMsgBox(const std::string& title, const std::string& text);
+void buglyLogWarn(const std::string& text);

@@ -47,7 +47,8 @@ void ShowUpdateVersionDialog() {
     platform::JavaBridge::callStaticVoid(kNativeUtilsClass, "ShowUpdateVersionDialog", "()V");
 }
 
-void vibrateFeedback(int kind) {
-    platform::JavaBridge::callStaticVoid(kNativeUtilsClass, "vibrateFeedback", "(I)V",
-                                         static_cast<int32_t>(kind));
+void vibrateFeedback(int) {}
+
+float getBottomSafeArea() {
+    return 0.f;
 }

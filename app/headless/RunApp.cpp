@@ -24,6 +24,7 @@
 #include "LevelPlayer.h"
 #include "LoopbackTimeService.h"
 #include "MapRoad.h"
+#include "NetAct.h"
 #include "QuorvidAd/AdUtils.h"
 #include "QuorvidAd/MAdUtils.h"
 #include "QuorvidAd/layer/AdPlatformUtils.h"
@@ -74,6 +75,24 @@ bool isBoosterOfferUnit(const std::string& key) {
     return false;
 }
 
+// The units of every interstitial page: the Java side fills them all.
+bool isInterstitialUnit(const std::string& key) {
+    const ad::AdUtilsInterstitial* interstitials = ad::AdUtils::shared()->getInterstitial();
+    if (!interstitials) return false;
+    for (const ad::AdPage* page : interstitials->getPages())
+        for (const std::string& unit : page->getPoolItemKeys())
+            if (unit == key) return true;
+    return false;
+}
+
+// The full-screen ads the Java side showed in this run.
+int g_interstitialsShown = 0;
+int g_videosShown = 0;
+
+constexpr const char kAdShowNative[] = "Java_com_facebook_appevents_a_AdJniHelper_nativeOnAdShow";
+constexpr const char kAdClosedNative[] = "Java_com_facebook_appevents_a_AdJniHelper_nativeOnAdClosed";
+constexpr const char kAdRewardNative[] = "Java_com_facebook_appevents_a_AdJniHelper_nativeOnVideoAdRewardGot";
+
 // The Java side holds the booster offer's video from the launch on.
 void fillBoosterOfferVideo() {
     for (const std::string& unit : boosterOfferUnits())
@@ -112,11 +131,24 @@ void scriptJavaSide(const AppRunOptions& options, const std::string& writable) {
     // The Java ad layer: it starts the networks and units, and fills only the
     // units of the booster offer's video page before a level; every other
     // load stays unanswered, as with no fill.
-    for (const char* method : {"init", "initPlatformAdpters", "show", "showBanner", "hideBanner",
-                               "bidQueryPrice", "bidNotifyWin", "bidNotifyLoss"})
+    for (const char* method : {"init", "initPlatformAdpters", "showBanner", "hideBanner", "bidQueryPrice",
+                               "bidNotifyWin", "bidNotifyLoss"})
         java.addMethod(ad::AdPlatformUtils::kClassPath, method);
+    // An interstitial or video shown opens and the player closes it (a video after its reward).
+    java.setHandler(ad::AdPlatformUtils::kClassPath, "show", [](const platform::JavaCall& call) {
+        if (call.args.empty()) return platform::JavaValue();
+        const platform::JavaValue key = call.args[0];
+        const bool interstitial = isInterstitialUnit(key.asString());
+        if (!interstitial && !isBoosterOfferUnit(key.asString())) return platform::JavaValue();
+        ++(interstitial ? g_interstitialsShown : g_videosShown);
+        platform::NativeCallbacks::dispatch(kAdShowNative, {key});
+        if (!interstitial) platform::NativeCallbacks::dispatch(kAdRewardNative, {key});
+        platform::NativeCallbacks::dispatch(kAdClosedNative, {key});
+        return platform::JavaValue();
+    });
     java.setHandler(ad::AdPlatformUtils::kClassPath, "preload", [](const platform::JavaCall& call) {
-        if (!call.args.empty() && isBoosterOfferUnit(call.args[0].asString()))
+        if (!call.args.empty() &&
+            (isBoosterOfferUnit(call.args[0].asString()) || isInterstitialUnit(call.args[0].asString())))
             platform::NativeCallbacks::dispatch(kAdLoadedNative, {call.args[0]});
         return platform::JavaValue();
     });
@@ -138,6 +170,10 @@ void startProcess(const AppRunOptions& options, const std::string& writable) {
     engine::Director::getInstance()->setOpenGLView(view);
     // The sandbox has no network: the level-update check fails at once on loopback.
     HotAssetsModule::getInstance()->setGatewayHost("http://127.0.0.1:9");
+    // So do the SDK's requests (the ad configuration at the start among them).
+    for (Gateway gateway : {Gateway::Push, Gateway::AdTracking, Gateway::Other, Gateway::AdsAccount,
+                            Gateway::LevelStatistics, Gateway::Retention, Gateway::Statistics})
+        GatewayAddresses::set(gateway, "http://127.0.0.1:9");
 }
 
 // One frame of 1/60 s, counted.
@@ -562,6 +598,7 @@ int runApp(const AppRunOptions& options) {
     for (int launch = 1; launch <= options.launches; ++launch) {
         engine::log("==== launch %d of the installed app ====", launch);
         startProcess(options, writable);
+        g_interstitialsShown = g_videosShown = 0;
         TimeModule::getInstance()->setTimeServerHost(timeService.host());
         if (options.parallelGroup >= 0)
             engine::UserDefault::getInstance()->setIntegerForKey("group_parallel_1", options.parallelGroup);
@@ -592,6 +629,12 @@ int runApp(const AppRunOptions& options) {
         app.enterBackground();
         app.enterForeground();
         stepFrames(options.frames / 2);
+        // The launch's full-screen ads, the resume interstitial of the trip away included.
+        if (playing && options.replayFile.empty()) {
+            std::printf("ads: %d interstitial%s and %d video%s shown\n", g_interstitialsShown,
+                        g_interstitialsShown == 1 ? "" : "s", g_videosShown, g_videosShown == 1 ? "" : "s");
+            std::fflush(stdout);
+        }
         engine::log("after launch %d: level group %d, parallel group %d, gold coins %d, content scale %.2f",
                     launch, MapLevelController::getInstance()->getGameLevelType(),
                     CoreFunc::parallelGroupGet(), ItemModule::getInstance()->getGoldCoins(),

@@ -1,5 +1,11 @@
 #pragma once
-// The game-side ad placements.
+// The game-side ad placements: a screen names an interstitial or a
+// rewarded-video placement and these functions turn it into the ad page of
+// the server's configuration, pace the interstitials (MAdChecker) and ask
+// the ad manager's interstitial or video manager. They also keep the
+// counters other features read: the ready interstitials of the rolling
+// 24-hour window (the remove-ads offer), the free-gold popup trigger, and
+// the lifetime count and eCPM sum of interstitials shown. Engine thread only.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,22 +26,33 @@ enum AdVideo : int32_t {
 
 class MAdUtils {
 public:
+    // Stored settings written here.
+    static constexpr const char* kInterstitialTimesKey = "UK_AdInterstitial_Times";
+    static constexpr const char* kInterstitialWindowKey = "last_reset_time_rmads";
+    static constexpr const char* kFreeGoldPopStatusKey = "UserData_FreeGoldPopStatus";
+    static constexpr const char* kShownTimesKey = "ad.inter.shown.times";
+    static constexpr const char* kShownEcpmSumKey = "ad.inter.shownecpm.sum";
+    static constexpr int kWindowSec = 86399;
+    // The lifetime show whose eCPM sum goes to the analytics counters.
+    static constexpr int kEcpmSumShow = 5;
+
     // "I-LevelFinish", "I-OnResume", or empty for another placement.
     static std::string getAdInterstitialName(const AdInterstitial& placement);
-    // Shows the placement's interstitial when the gap checker allows it and one is ready.
-    static void showInterstitial(const AdInterstitial& placement, const std::function<void()>& done);
-    // Interstitials asked for since the last reset (tests and the developer console).
-    static int getShowRequestCount() { return s_showRequests; }
-
-    static void preloadInterstitial(const AdInterstitial& placement) {
-        ++s_interstitialPreloads[placement & 1];
-    }
-    static void preloadVideo(const AdVideo& placement);
     // "V-LevelStartReward", "AddLife", "Shop", "V-LevelInAddBalls",
     // "V-LevelFailRevival", "V-MapAddCoins"; empty for another placement.
     static std::string getAdVideoName(const AdVideo& placement);
-    // Whether the rewarded-video manager's page of the placement has a video ready.
+
+    // False without an interstitial manager.
+    static bool isHasInterstitial(const AdInterstitial& placement);
+    static void preloadInterstitial(const AdInterstitial& placement);
+    // Paced: while the placement's gap runs nothing happens and done never
+    // runs. Otherwise the gap restarts and the manager is asked to show;
+    // done runs when the ad closes or cannot show.
+    static void showInterstitial(const AdInterstitial& placement, const std::function<void()>& done);
+
+    // Whether the video manager's page of the placement has a video ready.
     static bool hasVideo(const AdVideo& placement);
+    static void preloadVideo(const AdVideo& placement);
     // Shows the placement's page through the rewarded-video manager: onReward
     // once when the reward is earned, onClose when the video closes or its
     // reward is cancelled (both may run for one video, the reward first).
@@ -43,20 +60,23 @@ public:
     // is on screen neither runs.
     static void showVideo(const AdVideo& placement, const std::function<void()>& onReward,
                           const std::function<void()>& onClose);
-    static int getInterstitialPreloadCount(const AdInterstitial& placement) {
-        return s_interstitialPreloads[placement & 1];
-    }
+
+    // Observations for tests and the developer console: the interstitial
+    // shows asked for and the preloads asked for since the last reset.
+    static int getShowRequestCount() { return s_showRequests; }
+    static int getInterstitialPreloadCount(const AdInterstitial& placement);
     static int getVideoPreloadCount(const AdVideo& placement);
 
-    // Stored-settings count of interstitials shown, reset once a day.
-    static constexpr const char* kInterstitialTimesKey = "UK_AdInterstitial_Times";
-
-    // When set, the foreground hook offers the remove-ads tip.
+    // When set, the foreground hook and the home screen offer the remove-ads tip.
     static bool showRemoveAds;
 
     static void resetForTest();
 
 private:
+    // The interstitial manager opened an ad of adKey.
+    static void onInterstitialShown(const std::string& adKey);
+    // A ready interstitial: the free-gold trigger and the 24-hour window's count.
+    static void countReadyInterstitial();
+
     static int s_showRequests;
-    static int s_interstitialPreloads[2];
 };

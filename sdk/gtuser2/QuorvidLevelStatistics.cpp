@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "QuorvidSdk.h"
 #include "SingletonRegistry.h"
 #include "analytics/ZuvGoogleAnalytics.h"
 #include "engine/base/Log.h"
@@ -32,12 +33,14 @@ void QuorvidLevelStatistics::statistics_levelStart(int group, int level) {
     if (level < 0) return;
     _enterLevelTimeSec = QuorvidTool::getCurTimeSec();
     zuvAnalytics::ZuvGoogleAnalytics::getInstance()->onLevelStart(level);
+    QuorvidSdk::getInstance()->levelStart(level);
 }
 
 void QuorvidLevelStatistics::statistics_levelFail(int group, int level, int currentSkill, int totalSkill,
                                                   const std::string& text) {
     engine::log("level statistics: fail group %d level %d (%d %d) \"%s\"", group, level, currentSkill, totalSkill,
                 text.c_str());
+    QuorvidSdk::getInstance()->levelEnd(level, QuorvidSdk::LevelEnd_Fail);
 }
 
 void QuorvidLevelStatistics::statistics_levelQuit(int group, int level, int currentSkill, int totalSkill,
@@ -46,6 +49,7 @@ void QuorvidLevelStatistics::statistics_levelQuit(int group, int level, int curr
                 text.c_str());
     _lastExit = ExitReport{"quit", group, level, currentSkill, totalSkill, text};
     _hasExit = true;
+    QuorvidSdk::getInstance()->levelEnd(level, QuorvidSdk::LevelEnd_Quit);
 }
 
 void QuorvidLevelStatistics::statistics_levelReplay(int group, int level, int currentSkill, int totalSkill,
@@ -60,6 +64,7 @@ void QuorvidLevelStatistics::statistics_levelFinish(int group, int level, int a,
                                                     const std::string& text) {
     engine::log("level statistics: finish group %d level %d (%d %d %d %d %d) \"%s\"", group, level, a, b, c,
                 d, e, text.c_str());
+    QuorvidSdk::getInstance()->levelEnd(level, QuorvidSdk::LevelEnd_Win);
 }
 
 void QuorvidLevelStatistics::setPlayerGameSpareForIndex(int index, int value) {

@@ -63,15 +63,19 @@ TEST_F(EventBuilderTest, AnInstallFirstSeenOnAnotherVersionRegistersAsOld) {
 
 TEST_F(EventBuilderTest, EventFieldsReplaceCommonOnesAndTheGroupFollowsTheSdk) {
     ZuvGoogleAnalytics* builder = ZuvGoogleAnalytics::getInstance();
+    // The first launch's start also reports its level-0 start.
     QuorvidSdk::getInstance()->init(nullptr, 0, 3);
+    const size_t before = sent().size();
     ZuvGoogleAnalytics::Fields fields{{"time", 5}};
     builder->addOtherEventInfoAndSend(zuvAnalytics::ANA_LOG_LEVEL_START, fields);
     builder->addOtherEventInfoAndSend(zuvAnalytics::ANA_LOG_LEVEL_START, fields);
     const auto all = sent();
-    ASSERT_EQ(all.size(), 3u);
-    EXPECT_EQ(all[1].text, R"({"group":3,"id":3,"idx":2,"local_time":"2026-12-28 10:00:00","time":5,)"
-                           R"("user_id":"uuid-1","ver":7})");
-    EXPECT_NE(all[2].text.find(R"("idx":3,)"), std::string::npos);
+    ASSERT_EQ(all.size(), before + 2);
+    const std::string idx = std::to_string(before + 1);
+    EXPECT_EQ(all[before].text, R"({"group":3,"id":3,"idx":)" + idx +
+                                    R"(,"local_time":"2026-12-28 10:00:00","time":5,)"
+                                    R"("user_id":"uuid-1","ver":7})");
+    EXPECT_NE(all[before + 1].text.find("\"idx\":" + std::to_string(before + 2) + ","), std::string::npos);
 }
 
 TEST_F(EventBuilderTest, ABlacklistedDeviceSendsNothingWhicheverSideOfCreationItIsListed) {

@@ -29,6 +29,7 @@
 #include "platform/NativeCallbacks.h"
 #include "sdk/adsource/AdSourceData.h"
 #include "sdk/adsource/AdSourcePlatformUtils.h"
+#include "VXPlantformController.h"
 
 namespace {
 
@@ -452,3 +453,35 @@ TEST_F(JavaSideTest, TheAdBridgesNetworkStartsAndQueriesMatchTheirJavaSignatures
               "getFacebookAdCacheDir()\n"
               "setNativeMediaViewFrame(1, 2, 3, 4)");
 }
+
+namespace {
+
+TEST_F(JavaSideTest, TheGameBridgeAndTheGyroscopeSwitchesMatchTheirJavaSignatures) {
+    ShowInterstitialAd(1, "a", 2, "b");
+    onEvent_finishLevel(1, 2, 3, 4, 5, 6, 7, 8, "w");
+    onEvent_quit(4, 3, 2, 1, "q");
+    umEvent("luck_life");
+    EXPECT_TRUE(ShowVideo());
+    EXPECT_FALSE(IsFaceBookRewardAdLoad("r")) << "Java's answer, not the fallback";
+    EXPECT_EQ(getAppTestType(), 2);
+    EXPECT_EQ(GetUserFriendNameListStr(), "Ann,Bo");
+    showPopularize(0.5f);
+    VXPlantformController::setGyroScopeEnabled(true);
+    VXPlantformController::setGyroScopeEnabled(false);
+    VXPlantformController::setGyroScopeInterval(0.25f);
+    EXPECT_EQ(recordedCalls(),
+              "ShowInterstitialAd(1, \"a\", 2, \"b\")\n"
+              "onEvent_finishLevel(1, 2, 3, 4, 5, 6, 7, 8, \"w\")\n"
+              "onEvent_quitLevel(4, 3, 2, 1, \"q\")\n"
+              "onEvent(\"luck_life\")\n"
+              "showVideo()\n"
+              "IsFaceBookRewardAdLoad(\"r\")\n"
+              "getAppTestType()\n"
+              "GetUserFriendNameListStr()\n"
+              "showPopularize(0.5)\n"
+              "enableGyroScope()\n"
+              "disableGyroScope()\n"
+              "setGyroScopeInterval(0.25)");
+}
+
+}  // namespace

@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         ScenesFixture::SetUp();
         ASSERT_TRUE(launchToHomeScreen());
-        for (const char* method : {"umEvent", "ShowOtherShare", "ShowEvaluateGame", "SendEmail"})
+        for (const char* method : {"onEvent", "ShowOtherShare", "ShowEvaluateGame", "SendEmail"})
             java().addMethod(kUtils, method);
         java().clearCalls();
     }
@@ -53,7 +53,7 @@ protected:
     static std::vector<std::string> javaMethods() {
         std::vector<std::string> names;
         for (const auto& call : java().calls())
-            if (call.method == "umEvent" || call.method == "ShowOtherShare" || call.method == "SendEmail" ||
+            if (call.method == "onEvent" || call.method == "ShowOtherShare" || call.method == "SendEmail" ||
                 call.method == "ShowEvaluateGame")
                 names.push_back(call.method + (call.args.empty() ? "" : ":" + call.args[0].asString()));
         return names;
@@ -188,7 +188,7 @@ TEST_F(NameAndSettingsTest, ShareRateMailAndExitFromTheSettingsScreen) {
     settingsButton(&MSettingViewUI::onShareClick);
     settingsButton(&MSettingViewUI::onEmailClick);
     EXPECT_EQ(javaMethods(),
-              (std::vector<std::string>{"ShowOtherShare", "umEvent:OtherShare_Click", "SendEmail"}));
+              (std::vector<std::string>{"ShowOtherShare", "onEvent:OtherShare_Click", "SendEmail"}));
 
     // Rating from the settings: the prompt at any level, its answers leave the schedule.
     const int next = EvaluateModule::getInstance()->getNextShowLevel();
@@ -219,7 +219,7 @@ TEST_F(NameAndSettingsTest, ShareRateMailAndExitFromTheSettingsScreen) {
     confirm->onOkClick(nullptr, {});
     frame();
     EXPECT_TRUE(director()->isEnded()) << "the engine ends at the next frame";
-    EXPECT_EQ(javaMethods(), std::vector<std::string>{"umEvent:OnMainLayerExitCLickOK"});
+    EXPECT_EQ(javaMethods(), std::vector<std::string>{"onEvent:OnMainLayerExitCLickOK"});
 }
 
 TEST_F(NameAndSettingsTest, TheHiddenAreaSwitchesTheConsoleOnTheOneTapThatReachesTheCount) {

@@ -37,7 +37,7 @@ protected:
         AdPromptController::registerNatives();
         VXPlantformController::registerNatives();
         for (const char* method : {"CloseCurrentDayAd", "SetBannerOffsetForPosition",
-                                   "SetBannerOffsetForLastPosition", "callFacebookAdPos", "umEvent"})
+                                   "SetBannerOffsetForLastPosition", "callFacebookAdPos", "onEvent"})
             java().addMethod(kUtils, method);
         java().clearCalls();
     }
@@ -150,11 +150,11 @@ TEST_F(PromptBoxesTest, TheAdPromptOpensOnceForTheJavaSideAndEachAnswerClosesIt)
     };
     const Case cases[] = {
         {"btnHelp",
-         {"umEvent(AdPromptOpen)", "SetBannerOffsetForPosition(105)", "umEvent(AdPromptHelpUs)",
+         {"onEvent(AdPromptOpen)", "SetBannerOffsetForPosition(105)", "onEvent(AdPromptHelpUs)",
           "SetBannerOffsetForLastPosition()"}},
         {"btnCloseAd",
-         {"umEvent(AdPromptOpen)", "SetBannerOffsetForPosition(105)", "CloseCurrentDayAd()",
-          "umEvent(AdPromptCloseAd)", "SetBannerOffsetForLastPosition()"}},
+         {"onEvent(AdPromptOpen)", "SetBannerOffsetForPosition(105)", "CloseCurrentDayAd()",
+          "onEvent(AdPromptCloseAd)", "SetBannerOffsetForLastPosition()"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -185,7 +185,7 @@ TEST_F(PromptBoxesTest, TheAdPromptOpensOnceForTheJavaSideAndEachAnswerClosesIt)
         EXPECT_EQ(controller->getAdPromptCount(), 0);
         step(popup->getAnimTime(AdPromptLayer::kAnimClose) + 0.1f);
         EXPECT_EQ(controller->getLayer(), nullptr);
-        EXPECT_EQ(javaLog({"SetBannerOffsetForPosition", "SetBannerOffsetForLastPosition", "umEvent",
+        EXPECT_EQ(javaLog({"SetBannerOffsetForPosition", "SetBannerOffsetForLastPosition", "onEvent",
                            "CloseCurrentDayAd"}),
                   c.calls);
     }
