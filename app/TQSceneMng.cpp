@@ -12,7 +12,10 @@
 #include "components/Activity/EvaluateModule.h"
 #include "components/Activity/JackPot/RouletteModule.h"
 #include "components/GamePower/GamePowerLuckController.h"
+#include "BuildConfig.h"
+#if GAME_DEV_CONSOLE
 #include "components/GameUI/DebugWindow.h"
+#endif
 #include "components/GameUI/MNorGameScene.h"
 #include "components/HomeUI/MLevelLayer.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
@@ -139,16 +142,20 @@ void TQSceneMng::gameTickPerSecond(float dt) {
 // ---- scenes --------------------------------------------------------------------------------
 
 void TQSceneMng::runScene(engine::Scene* scene) {
+#if GAME_DEV_CONSOLE
     DebugWindow* console = DebugWindow::getInstance();
     console->retain();
     console->removeFromParentAndCleanup(false);
+#endif
     auto* director = engine::Director::getInstance();
     if (director->getRunningScene())
         director->replaceScene(scene);
     else
         director->runWithScene(scene);
+#if GAME_DEV_CONSOLE
     scene->addChild(console, DebugWindow::kZOrder);
     console->release();
+#endif
 }
 
 void TQSceneMng::openHomeScreen() {

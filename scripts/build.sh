@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (BUILD_DIR changes the folder, JOBS the parallel jobs).
+# Configures and builds into build/ (BUILD_DIR changes the folder, JOBS the parallel jobs),
+# with the developer console: the tests and CI need it.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 "$ROOT/scripts/setup.sh"
-cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_DEV_CONSOLE=ON "$@" >/dev/null
 cmake --build "$BUILD_DIR" -j"${JOBS:-$(nproc)}"

@@ -4,7 +4,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD_DIR="$ROOT/build-fuzz"
 "$ROOT/scripts/setup.sh"
-CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DBUILD_FUZZERS=ON -DBUILD_BENCHMARKS=OFF \
+CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DBUILD_FUZZERS=ON -DBUILD_BENCHMARKS=OFF -DGAME_DEV_CONSOLE=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD_DIR" -j"$(nproc)" --target "fuzz_$1"
 mkdir -p "$BUILD_DIR/corpus-$1"

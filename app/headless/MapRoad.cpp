@@ -241,6 +241,14 @@ std::string describeTopBarLives() {
     return topBarLives();
 }
 
+namespace {
+// The runner's own switch: the map's all-levels flag that the console's "lo"
+// also sets, set here without the console, which a release build lacks.
+void openEveryLevelForRunner() {
+    AppDelegate::setIsLevelAllOpen(true);
+}
+}  // namespace
+
 MapEntry enterLevelThroughMap(int level, void (*frame)()) {
     const bool livesBefore = MPlayerData::getInstance()->getLife() >= 1;
     MMainUsedScene* home = TQSceneMng::getInstance()->getUIScene();
@@ -254,7 +262,7 @@ MapEntry enterLevelThroughMap(int level, void (*frame)()) {
     if (MPlayerData::getInstance()->getUserLevel(level)->getIsLock() && !AppDelegate::getIsLevelAllOpen()) {
         engine::log("runner: level %d is locked on the map; the developer console opens every level",
                     level + 1);
-        AppDelegate::setIsLevelAllOpen(true);
+        openEveryLevelForRunner();
     }
     page->toLevelLocation(level, false, 0.f);
     frame();

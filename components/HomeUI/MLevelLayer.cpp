@@ -406,8 +406,9 @@ void MLevelLayer::addGuide() {
         engine::log("level-start popup: the power guide has no button or no guide_propout");
         return;
     }
+    guide->setContent();
     addChild(guide, 200);
-    guide->playAnim("in");
+    guide->initWithTouchNode(button, button->getParent(), static_cast<SkillType>(deciding->tag));
     button->setBtnEnable(false);
     if (auto* closeButton = getCcbVarByName<engine::Control>("btnClose")) closeButton->setEnabled(false);
 }

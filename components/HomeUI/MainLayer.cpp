@@ -8,7 +8,10 @@
 #include "Sound.h"
 #include "TQSceneMng.h"
 #include "VXPlantformController.h"
+#include "BuildConfig.h"
+#if GAME_DEV_CONSOLE
 #include "components/GameUI/DebugWindow.h"
+#endif
 #include "components/HomeUI/Map/MapLevelController.h"
 #include "components/PromptBox/PromptBoxController.h"
 #include "core/gamedata/MMapData.h"
@@ -48,8 +51,10 @@ void MainLayer::onNodeLoaded(engine::Node* node, zuvream::NodeLoader* loader) {
         CoreFunc::smartScaleHeightNoContentSize(wrapper);
     else
         engine::log("title layer: assertion failed, no layerWrapper in %s", kFileName);
+#if GAME_DEV_CONSOLE
     const bool logOn = engine::UserDefault::getInstance()->getBoolForKey(DebugWindow::kLogSwitchKey, false);
     DebugWindow::getInstance()->setVisible(logOn);
+#endif
     // The title over the home screen takes every touch that begins on it; the
     // back key asks for the exit warning.
     auto* touches = engine::EventListenerTouchOneByOne::create();

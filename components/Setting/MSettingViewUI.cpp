@@ -12,7 +12,10 @@
 #include "ccb/ModalScreen.h"
 #include "ccb/ScreenLoaderRegistry.h"
 #include "components/Activity/EvaluateModule.h"
+#include "BuildConfig.h"
+#if GAME_DEV_CONSOLE
 #include "components/GameUI/DebugWindow.h"
+#endif
 #include "components/HomeUI/PushNotificationTips.h"
 #include "components/PromptBox/ExitWarnBlock.h"
 #include "components/PromptBox/PromptBoxController.h"
@@ -203,13 +206,16 @@ void MSettingViewUI::onCloseClick(engine::Ref*, engine::Control::EventType) {
     close();
 }
 
+// The hidden switch of the developer console; taps do nothing in a build without it.
 void MSettingViewUI::onClickDebug(engine::Ref*, engine::Control::EventType) {
+#if GAME_DEV_CONSOLE
     if (++debugTaps() != kConsoleSwitchTaps) return;
     engine::UserDefault* store = engine::UserDefault::getInstance();
     const bool on = !store->getBoolForKey(DebugWindow::kLogSwitchKey, false);
     store->setBoolForKey(DebugWindow::kLogSwitchKey, on);
     ToastUI::getInstance()->show("GM status changed");
     DebugWindow::getInstance()->setVisible(on);
+#endif
 }
 
 zuvream::ControlHandler MSettingViewUI::onResolveZUVCCControlSelector(engine::Ref* target,

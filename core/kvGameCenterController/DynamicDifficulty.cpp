@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "CoreFunc.h"
-#include "components/GameUI/DebugWindow.h"
+#include "components/GameUI/ConsoleReadouts.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "core/gamedata/MPlayerData.h"
 #include "core/kvGameCenterController/GameModelController.h"
@@ -51,7 +51,7 @@ void DynamicDifficulty::setGlobalLucky(float value) {
         store->setFloatForKey(kGlobalLuckyKey, clamped);
         store->flush();
     }
-    DebugWindow::getInstance()->setGlobalLucky(_globalLucky);
+    ConsoleReadouts::globalLucky(_globalLucky);
 }
 
 float DynamicDifficulty::getLevelLucky(int level) {
@@ -81,12 +81,12 @@ void DynamicDifficulty::setColorLuckyValue(float value) {
     engine::UserDefault* store = engine::UserDefault::getInstance();
     store->setFloatForKey(kColorLuckyKey, _colorLucky);
     store->flush();
-    DebugWindow::getInstance()->setColorLucky(_colorLucky);
+    ConsoleReadouts::colorLucky(_colorLucky);
 }
 
 void DynamicDifficulty::setContinuousSuccessCnt(int count) {
     _continuousSuccess = count;
-    DebugWindow::getInstance()->setComboSucess(count);
+    ConsoleReadouts::comboSuccess(count);
 }
 
 void DynamicDifficulty::pushLevelStatus(int level, bool won) {

@@ -3,7 +3,7 @@
 #include "SingletonRegistry.h"
 #include "TQSceneMng.h"
 #include "common/support/CustomEvents.h"
-#include "components/GameUI/DebugWindow.h"
+#include "components/GameUI/ConsoleReadouts.h"
 #include "core/board/BubbleCore.h"
 #include "core/gamedata/MMapData.h"
 #include "engine/base/Director.h"
@@ -173,7 +173,7 @@ void GameModelController::gainDrop() {
 
 void GameModelController::setAdditionalShootBubNumForLucky(int n) {
     _additionalShootBubNum = n;
-    DebugWindow::getInstance()->setAdditionPropCnt(n);
+    ConsoleReadouts::additionPropCnt(n);
 }
 
 void GameModelController::setLevelsColor(int colors) {

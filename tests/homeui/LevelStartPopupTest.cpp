@@ -12,6 +12,9 @@
 #include "components/GamePower/GamePowerLifeLuckLayer.h"
 #include "components/GamePower/GamePowerLuckController.h"
 #include "components/GamePower/SkillLevelBtn.h"
+#include "components/Guide/GuidePropOut.h"
+#include "components/Shop/ShopModule.h"
+#include "engine/events/TouchInjector.h"
 #include "components/HomeUI/MLevelLayer.h"
 #include "components/HomeUI/MLevelLayerVideo.h"
 #include "components/HomeUI/MLevelUI.h"
@@ -254,6 +257,48 @@ TEST_F(LevelStartPopupTest, PowerGuideOnTheUnlockLevelOnce) {
     openStart(level);
     step(0.3f);
     EXPECT_TRUE(popup->getPropButton(1)->isEnable()) << "the bit is set: no second guide";
+}
+
+TEST_F(LevelStartPopupTest, PowerLessonSwallowsTouchesUntilItsButtonIsPressedThenLocksThePowers) {
+    launchToHomePage();
+    // The win streak's own guide was seen: nothing else over the popup.
+    engine::UserDefault::getInstance()->setBoolForKey(MLevelLayer::kWinComboGuideKey, false);
+    MPlayerData::getInstance()->unLockLevel(12, 3);
+    const int level = MPlayerData::getInstance()->getLastLevel();
+    SkillsModule::getInstance()->setSkillsInfoForTest(static_cast<SkillType>(7), {ItemProp_Power3, 11, level + 1, -1});
+    own(ItemProp_Power3, 1);
+    MLevelLayer* popup = openStart(level);
+    step(0.3f);
+    GuidePropOut* lesson = nullptr;
+    for (engine::Node* child : popup->getChildren())
+        if (auto* l = dynamic_cast<GuidePropOut*>(child)) lesson = l;
+    ASSERT_NE(lesson, nullptr);
+    engine::WeakRef<GuidePropOut> ref(lesson);
+    SkillLevelBtn* taught = popup->getPropButton(2);
+    engine::Node* home = popup->getPropButton(1)->getParent();
+    engine::Node* control = lesson->getCcbVarByName<engine::Node>("control");
+    ASSERT_EQ(taught->getParent(), control) << "lifted into the lesson";
+    EXPECT_NE(control->getChildren().size(), 1u) << "with the finger beside it";
+    EXPECT_EQ(lesson->getCcbVarByName<engine::Label>("lb")->getString(), ShopModule::getInstance()->getItemInfo(11)->name);
+    const engine::Vec2 onButton = taught->getParent()->convertToWorldSpace(taught->getPosition());
+    step(0.4f);
+
+    // A touch beside the button ends nothing and reaches nothing beneath.
+    int pressed = 0;
+    taught->setClickCallback([&pressed](SkillLevelBtn*) { ++pressed; });
+    engine::TouchInjector::getInstance()->tap(onButton + engine::Vec2(300, 300));
+    EXPECT_FALSE(lesson->isEnding());
+    EXPECT_EQ(pressed, 0);
+    EXPECT_EQ(taught->getBtnState(), SkillLevelBtnState_Owned);
+
+    // The press on the button puts it back and presses it, then every power ignores presses.
+    engine::TouchInjector::getInstance()->tap(onButton);
+    EXPECT_TRUE(lesson->isEnding());
+    EXPECT_EQ(taught->getParent(), home);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(taught->getBtnState(), SkillLevelBtnState_Selected);
+    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(popup->getPropButton(i)->isEnable()) << i;
+    ASSERT_TRUE(stepUntil([&ref] { return !ref.get(); }, 1.f)) << "it leaves when out ends";
 }
 
 TEST_F(LevelStartPopupTest, StartWithoutLivesClosesForTheLivesOfferOrTheShop) {

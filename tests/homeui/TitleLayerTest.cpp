@@ -5,7 +5,10 @@
 #include "QuorvidPlatform.h"
 #include "Sound.h"
 #include "VXPlantformController.h"
+#include "BuildConfig.h"
+#if GAME_DEV_CONSOLE
 #include "components/GameUI/DebugWindow.h"
+#endif
 #include "components/GameUI/MNorGameScene.h"
 #include "components/HomeUI/MLevelUI.h"
 #include "components/HomeUI/MainLayer.h"
@@ -98,7 +101,9 @@ TEST_F(TitleLayerTest, ReadingTheTitleTellsTheJavaSideAndSetsTheConsoleByTheLogS
         engine::Clock::getInstance().setUnixTimeForTest(kMonday);
         platform::HostJavaSide::resetForTest();
         TimeModule::getInstance()->setTimeServerHost("http://127.0.0.1:9");
+#if GAME_DEV_CONSOLE
         engine::UserDefault::getInstance()->setBoolForKey(DebugWindow::kLogSwitchKey, logOn);
+#endif
         launchToTitle();
         const auto steps = java().callsTo("statisticsLevelForFirstAndNoUm");
         ASSERT_EQ(steps.size(), 1u);
@@ -106,7 +111,9 @@ TEST_F(TitleLayerTest, ReadingTheTitleTellsTheJavaSideAndSetsTheConsoleByTheLogS
         const auto banners = java().callsTo("SetBannerOffsetForPosition");
         ASSERT_FALSE(banners.empty());
         EXPECT_EQ(banners[0].args.at(0).asString(), "101");
+#if GAME_DEV_CONSOLE
         EXPECT_EQ(DebugWindow::getInstance()->isVisible(), logOn);
+#endif
     }
 }
 

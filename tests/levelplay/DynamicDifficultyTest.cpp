@@ -6,7 +6,10 @@
 #include <limits>
 
 #include "LevelPlayFixture.h"
+#include "BuildConfig.h"
+#if GAME_DEV_CONSOLE
 #include "components/GameUI/DebugWindow.h"
+#endif
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "core/gamedata/MPlayerData.h"
 #include "core/kvGameCenterController/GameCenterController.h"
@@ -20,11 +23,15 @@ class DynamicDifficultyTest : public LevelPlayFixture {
 protected:
     void SetUp() override {
         LevelPlayFixture::SetUp();
+#if GAME_DEV_CONSOLE
         DebugWindow::resetForTest();
+#endif
         GameModelController::getInstance()->newGameModel();
     }
     void TearDown() override {
+#if GAME_DEV_CONSOLE
         DebugWindow::resetForTest();
+#endif
         LevelPlayFixture::TearDown();
     }
     static DynamicDifficulty& luck() { return GameCenterController::getInstance()->difficulty(); }
@@ -78,7 +85,9 @@ TEST_F(DynamicDifficultyTest, LimitsOfTheValues) {
         EXPECT_FLOAT_EQ(luck().getGlobalLucky(), c.global) << c.in;
         EXPECT_FLOAT_EQ(luck().getLevelLucky(0), c.global) << c.in;
         EXPECT_FLOAT_EQ(luck().getColorLuckyValue(), c.colour) << c.in;
+#if GAME_DEV_CONSOLE
         EXPECT_FLOAT_EQ(DebugWindow::getInstance()->getGlobalLucky(), c.global) << "the console shows it";
+#endif
     }
 }
 

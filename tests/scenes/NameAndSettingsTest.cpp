@@ -10,7 +10,10 @@
 #include "ScenesFixture.h"
 #include "TQSceneMng.h"
 #include "components/Activity/EvaluateModule.h"
+#include "BuildConfig.h"
+#if GAME_DEV_CONSOLE
 #include "components/GameUI/DebugWindow.h"
+#endif
 #include "components/HomeUI/PushNotificationTips.h"
 #include "components/PromptBox/EvaluateUI.h"
 #include "components/PromptBox/ExitWarnBlock.h"
@@ -222,6 +225,7 @@ TEST_F(NameAndSettingsTest, ShareRateMailAndExitFromTheSettingsScreen) {
     EXPECT_EQ(javaMethods(), std::vector<std::string>{"onEvent:OnMainLayerExitCLickOK"});
 }
 
+#if GAME_DEV_CONSOLE
 TEST_F(NameAndSettingsTest, TheHiddenAreaSwitchesTheConsoleOnTheOneTapThatReachesTheCount) {
     engine::UserDefault* store = engine::UserDefault::getInstance();
     const bool before = store->getBoolForKey(DebugWindow::kLogSwitchKey, false);
@@ -237,5 +241,6 @@ TEST_F(NameAndSettingsTest, TheHiddenAreaSwitchesTheConsoleOnTheOneTapThatReache
     for (int tap = 0; tap < 20; ++tap) settingsButton(&MSettingViewUI::onClickDebug);
     EXPECT_EQ(store->getBoolForKey(DebugWindow::kLogSwitchKey, false), !before) << "once per app start";
 }
+#endif
 
 }  // namespace

@@ -11,7 +11,10 @@
 #include "TQSceneMng.h"
 #include "ccb/QCoreLayer.h"
 #include "common/support/spine/QCoreSpine.h"
+#include "BuildConfig.h"
+#if GAME_DEV_CONSOLE
 #include "components/GameUI/DebugWindow.h"
+#endif
 #include "components/GameUI/MNorGameScene.h"
 #include "components/HomeUI/HomePages.h"
 #include "components/HomeUI/MHomeLayer.h"
@@ -73,8 +76,10 @@ TEST_F(SceneManagerTest, StartShowsLoadingThenTitleThenTheFivePagePager) {
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(loading->getLocalZOrder(), MMainUsedScene::kLoadingZOrder);
     EXPECT_EQ(loading->getVariant(), LoadingLayer::Variant::Plain);
+#if GAME_DEV_CONSOLE
     EXPECT_EQ(DebugWindow::getInstance()->getParent(), home());
     EXPECT_EQ(DebugWindow::getInstance()->getLocalZOrder(), DebugWindow::kZOrder);
+#endif
 
     ASSERT_TRUE(stepUntil([] { return home()->isLoaded(); }, 5.f));
     // Eight files of the shared and home lists, then the report 0.2 s after the last.
@@ -160,7 +165,9 @@ TEST_F(SceneManagerTest, CloudIntoALevelAndBackSwallowsTouchesExactlyWhileUp) {
     EXPECT_EQ(scenes()->getCloudLayer(), nullptr);
     tap();
     EXPECT_EQ(gameProbe.began, 1);
+#if GAME_DEV_CONSOLE
     EXPECT_EQ(DebugWindow::getInstance()->getParent(), game);
+#endif
 
     // And back to the home scene.
     transition(SceneType_Home);

@@ -1,0 +1,53 @@
+// Console commands that open a popup directly (each with an empty close callback).
+#include "components/Activity/FirstChargeTipsUI.h"
+#include "components/Activity/Lt_BestOffer.h"
+#include "components/Activity/JackPot/RouletteModule.h"
+#include "components/Activity/JackPot/RouletteUI.h"
+#include "components/Activity/MaxLifeIncreaseTipsUI.h"
+#include "components/Activity/WeekTaskModule.h"
+#include "components/GameUI/DailyReward.h"
+#include "components/GameUI/DailyRewardScene.h"
+#include "components/GameUI/DebugCommands.h"
+#include "components/Gift/RewardUI.h"
+#include "components/PromptBox/RenameUI.h"
+#include "components/Shop/RemoveAdTips.h"
+#include "components/Shop/ShopBundleTips.h"
+#include "components/Shop/ShopBuyItemUI.h"
+#include "components/Shop/ShopPopupUI.h"
+#include "components/Social/LeaderboardStar.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+const bool kRegistered = DebugCommands::add({
+    {"shop", 0, [](DebugWindow&, const Args&) { ShopPopupUI::getInstance()->open(nullptr); }},
+    {"buyitem", 1,
+     [](DebugWindow&, const Args& a) { ShopBuyItemUI::getInstance()->open(DebugCommands::toInt(a[0]), false, nullptr); }},
+    {"sbundle", 1,
+     [](DebugWindow&, const Args& a) {
+         if (ShopBundleTips* tips = ShopBundleTips::create(static_cast<BundleType>(DebugCommands::toInt(a[0]))))
+             tips->popup(nullptr);
+     }},
+    {"rmads", 0,
+     [](DebugWindow&, const Args&) {
+         if (RemoveAdTips* tips = RemoveAdTips::create()) tips->popup(nullptr);
+     }},
+    {"firstcharge", 0, [](DebugWindow&, const Args&) { FirstChargeTipsUI::popup(nullptr); }},
+    {"ltb", 0, [](DebugWindow&, const Args&) { Lt_BestOffer::getInstance()->open(nullptr); }},
+    {"fly", 0, [](DebugWindow&, const Args&) { MaxLifeIncreaseTipsUI::popup(nullptr); }},
+    {"Dd", 0, [](DebugWindow&, const Args&) { DailyReward::createCCB(nullptr); }},
+    {"daw", 1, [](DebugWindow&, const Args& a) { DailyRewardScene::createCcb(DebugCommands::toInt(a[0]), nullptr); }},
+    {"starbox", 0, [](DebugWindow&, const Args&) { RewardUI::getInstance()->show(nullptr, TreasureBox_Star); }},
+    {"crownbox", 0, [](DebugWindow&, const Args&) { RewardUI::getInstance()->show(nullptr, TreasureBox_Crown); }},
+    {"roulette", 0,
+     [](DebugWindow&, const Args& a) {
+         if (!a.empty()) RouletteModule::getInstance()->setVipIndex(DebugCommands::toInt(a[0]));
+         RouletteUI::getInstance()->show(nullptr);
+     }},
+    {"wt", 0, [](DebugWindow&, const Args&) { WeekTaskModule::getInstance()->showTaskUI(nullptr); }},
+    {"rankstar", 0, [](DebugWindow&, const Args&) { LeaderboardStar::getInstance()->open(nullptr); }},
+    {"rename", 0, [](DebugWindow&, const Args&) { RenameUI::getInstance()->open(nullptr); }},
+});
+
+}  // namespace
