@@ -19,6 +19,8 @@
 #include "adsource/AdSourceUtils.h"
 #include "analytics/UnityEventManager.h"
 #include "analytics/ZuvGoogleAnalytics.h"
+#include "ServerSendController.h"
+#include "gtuser2/GTUser.h"
 
 namespace {
 std::unique_ptr<QuorvidSdk>& instanceSlot() {
@@ -85,6 +87,7 @@ void QuorvidSdk::init(QuorvidDelegate* delegate, int levelType, int group) {
     GameTimeDataMonitor::getInstance();
     QuorvidRetained* retained = QuorvidRetained::getInstance();
     retained->init();
+    gtuser2::GTUser::getInstance()->setup(group);
     retained->setGroup1_10(group);
     QuorvidPlatform::setReturnLevelType(levelType);
     retained->applicationOnResume();
@@ -98,6 +101,9 @@ void QuorvidSdk::onAppEnterBackground() {
     if (!ad::AdUtils::getAdShowing()) zuvAnalytics::ZuvGoogleAnalytics::getInstance()->onAppPause();
     ad::AdUtils::shared()->onPause();
     if (_inited) {
+        // The send intervals start afresh before the usage client's pause report.
+        ServerSendController::getInstance()->resetAllOnPause();
+        gtuser2::GTUser::getInstance()->onPause();
         GameTimeDataMonitor::getInstance()->onApplicationPauseOrLeverStart();
         QuorvidRetained::getInstance()->applicationOnPause();
     }
@@ -113,4 +119,5 @@ void QuorvidSdk::onAppEnterForeground() {
     // After the analytics check: the ad layer's return clears the showing flags.
     ad::AdUtils::shared()->onResume();
     if (_inited) QuorvidRetained::getInstance()->applicationOnResume();
+    if (_inited) gtuser2::GTUser::getInstance()->onResume();
 }
