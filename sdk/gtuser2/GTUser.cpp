@@ -454,7 +454,6 @@ void GTUser::purchase(int placement, int shopItemId, float price, int level, con
                       int extra1, int extra2) {
     QuorvidPlatform::logPurchaseEvent(price, "USD");
     if (!_loadCurrentDayIndex()) return;
-    // The conversion-event bookkeeping's purchase increase is wired in at the merge.
     const std::vector<int> numbers = _addItemRecords(placement, items, extra1, extra2, level);
     for (const auto& [id, count] : items) _countChange(_userData->props[id], count);
     QuorvidUserData* user = QuorvidUserData::getInstance();
