@@ -45,6 +45,7 @@ void QuorvidRetained::resetForTest() {
 }
 
 QuorvidRetained::~QuorvidRetained() {
+    *_alive = false;
     if (!_events) return;
     for (engine::EventListenerCustom* listener : _listeners)
         if (listener) _events->removeEventListener(listener);
@@ -181,13 +182,6 @@ void QuorvidRetained::applicationOnPause() {
 
 void QuorvidRetained::handSendRequest() {
     if (isIntervalSendDayFinished()) sendRequest(true);
-}
-
-void QuorvidRetained::sendRequest(bool markToday) {
-    if (markToday)
-        createReturnArray();
-    else
-        freshReturnArray(getCurIntervalLoginDay());
 }
 
 void QuorvidRetained::enterGame() {

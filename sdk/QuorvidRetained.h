@@ -6,6 +6,7 @@
 // Created on first use; init() once from the SDK start. Engine thread only.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "json11/json11.h"
@@ -36,12 +37,21 @@ public:
     // Sends the retention report when the send day is over.
     void handSendRequest();
 
-    // The gateway reports and the server date request. Least forms: the report
-    // marks today's return bit (markToday) or reloads the stored bits; nothing
-    // goes to the gateway yet, so the send day never moves on its own.
+    // The retention report (a POST of its JSON, percent-encoded): marks today's
+    // return bit (markToday) or reloads the stored bits first; an accepted
+    // reply sets the send day (markToday) and the once-only delivery flags.
+    // Without a server date it asks for one, whose reply sends the report.
     void sendRequest(bool markToday);
-    void sendEverydayRequest() {}
-    void saveTimeForServer() {}
+    // The daily report of the last day of play (a GET, its JSON
+    // percent-encoded in the query); an accepted reply makes today the last
+    // login day. Nothing before the server date is known.
+    void sendEverydayRequest();
+    // The server date request, once at a time; its reply stores the date (0
+    // when it does not read) and sends the retention report.
+    void saveTimeForServer();
+    // The reports' JSON texts as they are built now.
+    std::string retentionReportJson();
+    std::string dailyReportJson(int today);
 
     int getClientLoginDay() const { return static_cast<int>(_clientLoginDay); }
     int getFirstVersionCode() const { return _firstVersionCode; }
@@ -155,6 +165,8 @@ private:
     int32_t _totalMemory = -1;
     bool _timeRequestInFlight = false;
 
+    // Replies still on their way after the tracker went find nobody.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     engine::EventDispatcher* _events = nullptr;  // retained while the listeners are on it
     std::array<engine::EventListenerCustom*, 4> _listeners{};
 };

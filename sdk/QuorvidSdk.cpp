@@ -80,7 +80,7 @@ const std::vector<QuorvidSdk::StartStep> kStartStepTable = {
     {"GameTimeDataMonitor::getInstance", [](QuorvidSdk&) { SdkServiceHooks::run(hooks().playTimeMonitorStart); }},
     {"AdWorth::start", [](QuorvidSdk&) { SdkServiceHooks::run(hooks().adWorthStart); }},
     {"QuorvidRetained::init", [](QuorvidSdk&) { SdkServiceHooks::run(hooks().retainedInit); }},
-    {"GTUser::setup", [](QuorvidSdk& sdk) { gtuser2::GTUser::getInstance()->setUserGroup(sdk.getGroup()); }},
+    {"GTUser::setup", [](QuorvidSdk& sdk) { gtuser2::GTUser::getInstance()->setup(sdk.getGroup()); }},
     {"AdSourceUtils::requestAllSource",
      [](QuorvidSdk&) { adsource::AdSourceUtils::getInstance()->requestAllSource(); }},
     {"QuorvidRetained::setGroup1_10",

@@ -9,6 +9,7 @@
 #include "QuorvidRetained.h"
 #include "QuorvidSdk.h"
 #include "SingletonRegistry.h"
+#include "gtuser2/GTUser.h"
 
 namespace {
 // Trips to the background and back before the start touch no tracker.
@@ -44,6 +45,13 @@ SdkServiceHooks builtServices() {
     };
     h.retainedOnResume = [] {
         if (sdkStarted()) QuorvidRetained::getInstance()->applicationOnResume();
+    };
+
+    h.usageRecordPause = [] {
+        if (sdkStarted()) gtuser2::GTUser::getInstance()->onPause();
+    };
+    h.usageRecordResume = [] {
+        if (sdkStarted()) gtuser2::GTUser::getInstance()->onResume();
     };
     return h;
 }

@@ -1,5 +1,8 @@
 #include "Tool/ToolFunctions.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +21,10 @@ int string2Int(const std::string& text) {
 }
 
 float string2Float(const std::string& text) {
-    return static_cast<float>(std::strtod(text.c_str(), nullptr));
+    // Clamped into the float range first: narrowing a larger double is undefined.
+    const double value = std::strtod(text.c_str(), nullptr);
+    if (std::isnan(value)) return 0.f;
+    return static_cast<float>(std::clamp(value, -double{FLT_MAX}, double{FLT_MAX}));
 }
 
 std::string int2String(int n) {

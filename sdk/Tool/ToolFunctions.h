@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-// Decimal text read like atoi / atof (0 when there are no digits).
+// Decimal text read like atoi / atof (0 when there are no digits); a float
+// past the float range is clamped to it.
 int string2Int(const std::string& text);
 float string2Float(const std::string& text);
 std::string int2String(int n);

@@ -15,8 +15,11 @@ class RetentionTrackerTest : public UsageTestFixture {
 protected:
     static QuorvidRetained* tracker() { return QuorvidRetained::getInstance(); }
     static int today() { return static_cast<int>(clock() / kDay); }
-    // A launch as the SDK start makes it: init, then the start of a use.
+    // A launch as the SDK start makes it: init, then the start of a use. The
+    // install already holds the server's date, so reports are built at once.
     static void launch() {
+        if (QuorvidPlatform::getLongForKey(QuorvidRetained::kServerLoginDateKey, 0) == 0)
+            QuorvidPlatform::setLongForKey(QuorvidRetained::kServerLoginDateKey, 1798000000);
         tracker()->init();
         tracker()->applicationOnResume();
     }
@@ -261,6 +264,7 @@ TEST_F(RetentionTrackerTest, SparesAndTheLevelTypeResetTheSendDayOnlyWhenTheyCha
 TEST_F(RetentionTrackerTest, EventsFacadeAndANewInstallSourceSendTheReportAgain) {
     setClock(kDayStart + 9 * 3600);
     firstLaunchNow();
+    QuorvidPlatform::setLongForKey(QuorvidRetained::kServerLoginDateKey, 1798000000);
     tracker()->init();
     const struct {
         const char* what;

@@ -5,13 +5,36 @@
 #include "QuorvidRetained.h"
 #include "QuorvidSdk.h"
 #include "UsageTestSupport.h"
+#include "engine/network/HttpClient.h"
+#include "gtuser2/GTUser.h"
+#include "sdk/GatewayTestSupport.h"
 
 namespace {
 
 class UsageSdkStartTest : public UsageTestFixture {
 protected:
-    static void start() { QuorvidSdk::getInstance()->init(nullptr, 4, 4); }
+    void SetUp() override {
+        UsageTestFixture::SetUp();
+        // Every gateway answers with the server date and an acceptance.
+        gateway.script(std::vector<ScriptedReply>(40, {200, "{\"data\": 1798000000, \"status\": 1}"}));
+    }
+    void TearDown() override {
+        engine::HttpClient::resetForTest();
+        UsageTestFixture::TearDown();
+    }
+    void start() {
+        gateway.pointAddresses();
+        QuorvidSdk::getInstance()->init(nullptr, 4, 4);
+        // Frames of no time: the clock the counts read stays where the test put it.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (engine::HttpClient::getInstance()->undeliveredCount() > 0 &&
+               std::chrono::steady_clock::now() < deadline) {
+            engine::Director::getInstance()->stepFrame(0.f);
+            std::this_thread::yield();
+        }
+    }
     static QuorvidRetained* tracker() { return QuorvidRetained::getInstance(); }
+    ScriptedGateway gateway;
 };
 
 TEST_F(UsageSdkStartTest, TheStartAndTheHooksCountUsesSecondsAndReturnDays) {
@@ -20,6 +43,8 @@ TEST_F(UsageSdkStartTest, TheStartAndTheHooksCountUsesSecondsAndReturnDays) {
     const int day0 = static_cast<int>(kDayStart / kDay);
     EXPECT_EQ(tracker()->getClientLoginDay(), day0);
     EXPECT_EQ(tracker()->getLoginNumForDay(day0), 1);
+    EXPECT_EQ(gtuser2::GTUser::getInstance()->getUserTotalUseCount(), 1)
+        << "the usage client counts the launch";
     EXPECT_EQ(tracker()->getGroup1_10(), 4);
     EXPECT_EQ(storedInt("return_levelType"), 4) << "the group is the level type";
     step(60, 5);
