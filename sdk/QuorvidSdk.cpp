@@ -19,6 +19,7 @@
 #include "adsource/AdSourceUtils.h"
 #include "analytics/UnityEventManager.h"
 #include "analytics/ZuvGoogleAnalytics.h"
+#include "gtuser2/QuorvidAdStatistics.h"
 
 namespace {
 std::unique_ptr<QuorvidSdk>& instanceSlot() {
@@ -88,6 +89,8 @@ void QuorvidSdk::init(QuorvidDelegate* delegate, int levelType, int group) {
     retained->setGroup1_10(group);
     QuorvidPlatform::setReturnLevelType(levelType);
     retained->applicationOnResume();
+    // The ad statistics take the ad managers' show and click reports.
+    QuorvidAdStatistics::getInstance();
 }
 
 // The session events, while no full-screen ad holds the screen: its own trips
