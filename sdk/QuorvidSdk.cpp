@@ -6,6 +6,7 @@
 #include "QuorvidAd/layer/AdNativeCallbacks.h"
 #include "QuorvidAd/layer/AdTimeCountUtils.h"
 #include "QuorvidAd/worth/AdWorthDataUtils.h"
+#include "QuorvidAd/worth/AdWorthEventDataUtils.h"
 #include "QuorvidAd/worth/AdWorthLogSender.h"
 #include "QuorvidAd/worth/AdWorthStatistic.h"
 #include "QuorvidAd/worth/AdWorthUtils.h"
@@ -91,6 +92,8 @@ void QuorvidSdk::init(QuorvidDelegate* delegate, int levelType, int group) {
     retained->applicationOnResume();
     // The ad statistics take the ad managers' show and click reports.
     QuorvidAdStatistics::getInstance();
+    // The conversion events' counters, which take the worth of every ad shown from now on.
+    ad::AdWorthEventDataUtils::getInstance()->init();
 }
 
 // The session events, while no full-screen ad holds the screen: its own trips
