@@ -2,6 +2,7 @@
 
 #include "GameTimeDataMonitor.h"
 #include "QuorvidAd/worth/AdWorthDataUtils.h"
+#include "QuorvidAd/worth/AdWorthEventDataUtils.h"
 #include "QuorvidAd/worth/AdWorthLogSender.h"
 #include "QuorvidAd/worth/AdWorthStatistic.h"
 #include "QuorvidAd/worth/AdWorthUtils.h"
@@ -10,6 +11,7 @@
 #include "QuorvidSdk.h"
 #include "SingletonRegistry.h"
 #include "gtuser2/GTUser.h"
+#include "gtuser2/QuorvidAdStatistics.h"
 
 namespace {
 // Trips to the background and back before the start touch no tracker.
@@ -27,6 +29,10 @@ SdkServiceHooks builtServices() {
         ad::AdWorthDataUtils::getInstance();
         ad::AdWorthLogSender::getInstance();
         ad::AdWorthStatistic::getInstance();
+        // The conversion events' counters take the worth of every ad shown from now on.
+        ad::AdWorthEventDataUtils::getInstance()->init();
+        // The ad statistics take the ad managers' show and click reports.
+        QuorvidAdStatistics::getInstance();
     };
     h.readEcpmFromServer = [] { ad::AdWorthUtils::getInstance()->readEcpmFromServer(); };
     h.adWorthLogPause = [] { ad::AdWorthLogSender::getInstance()->onAppPause(); };

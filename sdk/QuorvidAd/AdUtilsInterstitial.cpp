@@ -193,6 +193,8 @@ void AdUtilsInterstitial::onIntersitialAdClicked(AdAdapter* adapter) {
     file->setLevelAdClick(level, file->getLevelAdClick(level) + 1);
     QuorvidTool::getInstance()->setStartTime(kClickStopwatch);
     if (const auto& report = AdUnitReports::get().clickPlacement) report(getCurrentShowingPageName());
+    // After the click is counted, which the click report's threshold reads.
+    if (const auto& report = AdUnitReports::get().sendAdVipUser) report();
 }
 
 }  // namespace ad

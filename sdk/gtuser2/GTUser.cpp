@@ -5,6 +5,7 @@
 #include "DeviceIdUtils.h"
 #include "GameToolNet.h"
 #include "QuorvidAd/worth/AdWorthDataUtils.h"
+#include "QuorvidAd/worth/AdWorthEventDataUtils.h"
 #include "QuorvidAd/worth/AdWorthLogSender.h"
 #include "QuorvidAd/worth/AdWorthUtils.h"
 #include "QuorvidFile.h"
@@ -454,6 +455,7 @@ void GTUser::purchase(int placement, int shopItemId, float price, int level, con
                       int extra1, int extra2) {
     QuorvidPlatform::logPurchaseEvent(price, "USD");
     if (!_loadCurrentDayIndex()) return;
+    ad::AdWorthEventDataUtils::getInstance()->updatePurchaseIncreaseValue(price);
     const std::vector<int> numbers = _addItemRecords(placement, items, extra1, extra2, level);
     for (const auto& [id, count] : items) _countChange(_userData->props[id], count);
     QuorvidUserData* user = QuorvidUserData::getInstance();

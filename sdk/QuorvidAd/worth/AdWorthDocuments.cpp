@@ -117,6 +117,21 @@ std::string AdWorthDocuments::ecpmQuery(const std::string& packageName, const st
     return "packagename=" + engine::urlEscape(packageName) + "&country=" + engine::urlEscape(country);
 }
 
+std::optional<AdWorthDocuments::SmaatoPrices> AdWorthDocuments::readSmaatoEcpmReply(const std::string& decoded,
+                                                                                  std::string* reason) {
+    const json11::Json json = parseObject(decoded, "smaato eCPM reply", reason);
+    if (!json.is_object()) return std::nullopt;
+    auto price = [&json](const char* kind) {
+        const json11::Json& member = json[kind];
+        return member.is_number() ? worthNumber(member) : kNoSmaatoPrice;
+    };
+    return SmaatoPrices{price("banner"), price("inter"), price("video")};
+}
+
+std::string AdWorthDocuments::smaatoEcpmQuery(const std::string& country, const std::string& packageName) {
+    return "country=" + engine::urlEscape(country) + "&packagename=" + engine::urlEscape(packageName);
+}
+
 std::optional<std::string> AdWorthDocuments::readGeoIpCountry(int lookup, const std::string& body) {
     if (lookup == 3) {
         std::string second;

@@ -41,6 +41,21 @@ public:
     // "packagename=P&country=C", each value percent-encoded.
     static std::string ecpmQuery(const std::string& packageName, const std::string& country);
 
+    // The smaato prices of one reply, per ad kind; kNoSmaatoPrice for a kind
+    // the reply does not give as a number.
+    static constexpr float kNoSmaatoPrice = -999.f;
+    struct SmaatoPrices {
+        float banner = kNoSmaatoPrice;
+        float inter = kNoSmaatoPrice;
+        float video = kNoSmaatoPrice;
+    };
+    // The smaato endpoint's reply once Base64-decoded: a JSON object with the
+    // optional numbers "banner", "inter" and "video"; nullopt (with the
+    // reason) for a text that does not parse or is not an object.
+    static std::optional<SmaatoPrices> readSmaatoEcpmReply(const std::string& decoded, std::string* reason);
+    // "country=C&packagename=P", each value percent-encoded.
+    static std::string smaatoEcpmQuery(const std::string& country, const std::string& packageName);
+
     // The country a geo-IP lookup (1, 2 or 3) answers; nullopt when the reply
     // is dropped, an empty text when it names no country.
     static std::optional<std::string> readGeoIpCountry(int lookup, const std::string& body);

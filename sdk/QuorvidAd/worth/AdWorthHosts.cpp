@@ -17,6 +17,7 @@ std::map<AdWorthHost, std::string> defaults() {
         {AdWorthHost::GeoIp3, "https://geoip-three.example/text"},
         {AdWorthHost::Ecpm, "https://ecpm.example"},
         {AdWorthHost::Log, "https://adlog.example:8981"},
+        {AdWorthHost::SmaatoEcpm, "https://ecpm.example"},
     };
 }
 

@@ -1,18 +1,19 @@
 #pragma once
 // The addresses of the outside services the ad-value code asks: the three
 // public geo-IP lookups (whole addresses), and the bases (scheme, host and
-// port) of the makers' eCPM endpoint and log endpoint. https by default;
+// port) of the makers' eCPM endpoint, log endpoint and smaato eCPM endpoint. https by default;
 // tests and builds point them elsewhere. Engine thread.
 #include <string>
 
 namespace ad {
 
-enum class AdWorthHost { GeoIp1, GeoIp2, GeoIp3, Ecpm, Log };
+enum class AdWorthHost { GeoIp1, GeoIp2, GeoIp3, Ecpm, Log, SmaatoEcpm };
 
 class AdWorthHosts {
 public:
     static constexpr const char* kEcpmPath = "/getecpm.php";
     static constexpr const char* kLogPath = "/favr.log";
+    static constexpr const char* kSmaatoEcpmPath = "/getsmaatoecpm.php";
 
     static const std::string& get(AdWorthHost host);
     static void set(AdWorthHost host, const std::string& address);
