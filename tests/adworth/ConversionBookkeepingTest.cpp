@@ -12,6 +12,8 @@
 #include "QuorvidAd/worth/AdWorthListeners.h"
 #include "QuorvidAd/worth/AdWorthStatistic.h"
 #include "QuorvidAppConfig.h"
+#include "QuorvidSdk.h"
+#include "Tool/QuorvidTool.h"
 #include "ads/AdMediationSupport.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
@@ -192,6 +194,8 @@ TEST_F(ConversionBookkeepingTest, TheFirstDaysPlayTimeFlagNeedsTwentyMinutesWith
         QuorvidFile* file = QuorvidFile::getInstance();
         file->addGameTotalTimeSec(c.played - file->getGameTotalTimeSec());
         engine::Clock::getInstance().setUnixTimeForTest(file->getFirstLaunchSec() + c.hour * 3600 + 59);
+        // The SDK start's play stopwatch runs from here, so the stored seconds are all the play.
+        QuorvidTool::getInstance()->setStartTime(QuorvidSdk::kGameTotalTime);
         bookkeeping()->updateCommonValue();
         bookkeeping()->checkUserFirstLoginDayPlayTime();
         EXPECT_EQ(bookkeeping()->getFirstDay20MinsRecorded(), c.set ? 1 : 0) << c.hour << "h " << c.played;

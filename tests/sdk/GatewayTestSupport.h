@@ -2,7 +2,9 @@
 // A scripted gateway for the SDK's HTTP clients: one loopback server behind
 // every gateway address, answering each request with the next scripted reply
 // (status, body, delay) and recording what came in.
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -28,19 +30,26 @@ struct ReceivedRequest {
 
 class ScriptedGateway {
 public:
-    ScriptedGateway()
-        : _server([this](httplib::Server& server) {
+    static constexpr Gateway kAll[] = {Gateway::Push,           Gateway::AdTracking, Gateway::Other,
+                                       Gateway::AdsAccount,     Gateway::LevelStatistics,
+                                       Gateway::Retention,      Gateway::Statistics};
+
+    // The gateways named are this server; the others a closed port, so their
+    // requests take none of the scripted replies.
+    explicit ScriptedGateway(std::vector<Gateway> backed = {std::begin(kAll), std::end(kAll)})
+        : _backed(std::move(backed)), _server([this](httplib::Server& server) {
               auto handle = [this](const httplib::Request& req, httplib::Response& res) { answer(req, res); };
               server.Get(".*", handle);
               server.Post(".*", handle);
           }) {
         pointAddresses();
     }
-    // Every gateway address to this server (again after a reset of the SDK's state).
+    // The gateway addresses (again after a reset of the SDK's state).
     void pointAddresses() const {
-        for (Gateway g : {Gateway::Push, Gateway::AdTracking, Gateway::Other, Gateway::AdsAccount,
-                          Gateway::LevelStatistics, Gateway::Retention, Gateway::Statistics})
-            GatewayAddresses::set(g, _server.host());
+        for (Gateway g : kAll) {
+            const bool backed = std::find(_backed.begin(), _backed.end(), g) != _backed.end();
+            GatewayAddresses::set(g, backed ? _server.host() : "http://127.0.0.1:9");
+        }
     }
     ~ScriptedGateway() { GatewayAddresses::resetForTest(); }
 
@@ -71,6 +80,7 @@ private:
         res.set_content(reply.body, reply.type);
     }
 
+    std::vector<Gateway> _backed;
     mutable std::mutex _mutex;
     std::deque<ScriptedReply> _replies;
     std::vector<ReceivedRequest> _received;

@@ -201,17 +201,14 @@ TEST_F(QuorvidSdkTest, TheShotLineJoinsTheShotsOfALevel) {
 }
 
 TEST_F(QuorvidSdkTest, TheAdConfigurationRequestAndItsReplyFromTheLoopbackGateway) {
-    ScriptedGateway gateway;
+    // Only the ads account reaches the script: the retention tracker's date request would race it.
+    ScriptedGateway gateway({Gateway::AdsAccount});
     const std::string document =
         R"({"ad":{"global":{"showGap":9}},"parameters":"{\"GV\":1}"})";
     const std::string reply = json11::Json(json11::Json::object{
         {"data", json11::Json::object{{"adJson", QuorvidTool::getInstance()->encrypt(document)},
                                       {"adVersion", "7"}}}}).dump();
     gateway.script({{200, reply}});
-    // Only the ads account reaches the script: the retention tracker's date request would race it.
-    for (Gateway g : {Gateway::Push, Gateway::AdTracking, Gateway::Other, Gateway::LevelStatistics,
-                      Gateway::Retention, Gateway::Statistics})
-        GatewayAddresses::set(g, "http://127.0.0.1:9");
     sdk()->init(nullptr, 18, 18);
     ASSERT_TRUE(waitForReplies());
     ASSERT_EQ(gateway.hits(), 1u);

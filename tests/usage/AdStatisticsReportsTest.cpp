@@ -22,7 +22,7 @@ protected:
         apply(document(R"({"pools": {"p": {"U": 1}},
                 "pools_load_strategy": {"p": {"root": "U", "strategy": {"U": {"platform": "admob"}}}},
                 "pages": {"I": {"ctrl": {}, "pools": ["p"]}}})"));
-        _gateway = std::make_unique<ScriptedGateway>();
+        _gateway = std::make_unique<ScriptedGateway>(std::vector<Gateway>{Gateway::Other});
     }
     void TearDown() override {
         engine::HttpClient::resetForTest();
