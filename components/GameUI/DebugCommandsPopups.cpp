@@ -5,6 +5,7 @@
 #include "components/Activity/JackPot/RouletteUI.h"
 #include "components/Activity/MaxLifeIncreaseTipsUI.h"
 #include "components/Activity/WeekTaskModule.h"
+#include "components/GameUI/DailyLoginLayer.h"
 #include "components/GameUI/DailyReward.h"
 #include "components/GameUI/DailyRewardScene.h"
 #include "components/GameUI/DebugCommands.h"
@@ -15,6 +16,8 @@
 #include "components/Shop/ShopBuyItemUI.h"
 #include "components/Shop/ShopPopupUI.h"
 #include "components/Social/LeaderboardStar.h"
+#include "MMainUsedScene.h"
+#include "TQSceneMng.h"
 
 namespace {
 
@@ -48,6 +51,12 @@ const bool kRegistered = DebugCommands::add({
     {"wt", 0, [](DebugWindow&, const Args&) { WeekTaskModule::getInstance()->showTaskUI(nullptr); }},
     {"rankstar", 0, [](DebugWindow&, const Args&) { LeaderboardStar::getInstance()->open(nullptr); }},
     {"rename", 0, [](DebugWindow&, const Args&) { RenameUI::getInstance()->open(nullptr); }},
+    {"dailylogin", 0,
+     [](DebugWindow&, const Args&) {
+         MMainUsedScene* scene = TQSceneMng::getInstance()->getUIScene();
+         if (!scene) return;
+         if (DailyLoginLayer* track = DailyLoginLayer::Layer()) scene->addChild(track, 10002);
+     }},
 });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "AppDelegate.h"
 #include "TimeModule.h"
 #include "components/Activity/JackPot/RouletteModule.h"
+#include "components/GameUI/DailyLoginLayer.h"
 #include "components/GameUI/DebugCommands.h"
 #include "components/GameUI/DebugWindow.h"
 #include "components/HomeUI/MLevelUI.h"
@@ -104,6 +105,12 @@ TEST_F(CommandsTest, EachTypedLineChangesItsState) {
          [] { return store()->getIntegerForKey("UserData_FreeGoldRewardTimes", -1) == 0; }},
         {"sd", nullptr, [] { return DebugWindow::getInstance()->getCcbVarByName<engine::Node>("root")->isVisible(); }},
         {"shop", nullptr, [] { return ShopPopupUI::getInstance()->getParent() != nullptr; }},
+        {"dailylogin", nullptr,
+         [] {
+             for (engine::Node* child : TQSceneMng::getInstance()->getUIScene()->getChildren())
+                 if (dynamic_cast<DailyLoginLayer*>(child) && child->getLocalZOrder() == 10002) return true;
+             return false;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -128,14 +128,15 @@ const Registered kRegistry[] = {
     {"VaultGoldCoinsCollectionUI", Base::Layer, nullptr},
     {"VaultGoldCoinsCollectionFullUI", Base::Layer, nullptr},
     {"VaultTipsUI", Base::Layer, nullptr},
+    {"DailyLoginLayer", Base::Layer, nullptr},
 };
 
 TEST_F(ScreenRegistryTest, EveryKeyCreatesItsOwnClassThroughItsOwnLoader) {
-    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 89u);
+    ASSERT_EQ(sizeof(kRegistry) / sizeof(kRegistry[0]), 90u);
     zuvream::NodeLoaderLibrary* library = QCoreLayer::getQCoreLayerLibrary();
     ASSERT_NE(library, nullptr);
     const size_t defaults = zuvream::NodeLoaderLibrary::newDefaultNodeLoaderLibrary()->size();
-    EXPECT_EQ(library->size(), defaults + 89);
+    EXPECT_EQ(library->size(), defaults + 90);
     EXPECT_NE(library->getNodeLoader("Sprite"), nullptr);
 
     for (const Registered& r : kRegistry) {
