@@ -17,6 +17,13 @@ struct DebugCommand {
 
 class DebugCommands {
 public:
+    // "prototest" writes and reads back this file in the writable folder.
+    static constexpr const char* kProtoTestFile = "prototest.dat";
+    // "polytest" textures its two triangles with this picture.
+    static constexpr const char* kPolygonTestPicture = "big_game_dream_huangniao.png";
+    // "bl" opens this page in the browser; the same for every device, no identifier in it.
+    static constexpr const char* kTestPageUrl = "https://bubble-test.example.com/console/";
+
     // Adds a group's commands; a name already taken is logged and left out.
     static bool add(std::vector<DebugCommand> group);
     // None for an unknown name (names are case-sensitive).

@@ -2,12 +2,15 @@
 #include "AppDelegate.h"
 #include "MMainUsedScene.h"
 #include "TQSceneMng.h"
+#include "components/GamePower/GamePowerController.h"
 #include "components/GamePower/GamePowerLuckController.h"
 #include "components/GameUI/DebugCommands.h"
 #include "components/GameUI/MComboLayer.h"
 #include "components/GameUI/MGameTopBar.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/GameUI/MoreStepUI.h"
+#include "components/Gift/GiftBoxModule.h"
+#include "components/Gift/GiftBuffModule.h"
 #include "components/HomeUI/MHomeLayer.h"
 #include "components/HomeUI/WinComboBtn.h"
 #include "components/PromptBox/ToastUI.h"
@@ -40,6 +43,12 @@ const bool kRegistered = DebugCommands::add({
     {"lc", 0, [](DebugWindow&, const Args&) { AppDelegate::setIsLevelAllOpen(false); }},
     {"ul", 1,
      [](DebugWindow&, const Args& a) { MPlayerData::getInstance()->unLockLevel(DebugCommands::toInt(a[0]), kUnlockStars); }},
+    {"testlevel", 0,
+     [](DebugWindow&, const Args& a) {
+         // Any number below 1 builds every level, as 0 does (and 1 - 1 does).
+         const int n = a.empty() ? 0 : DebugCommands::toInt(a[0]);
+         MMapData::getInstance()->testGamePower(n > 0 ? n - 1 : -1);
+     }},
     {"findid", 1, [](DebugWindow&, const Args& a) { MMapData::getInstance()->findIdInLevel(DebugCommands::toInt(a[0])); }},
     {"fastpasslevel", 1,
      [](DebugWindow&, const Args& a) { GameCenterController::getInstance()->setIsFastPassLevel(on(a[0])); }},
@@ -68,6 +77,24 @@ const bool kRegistered = DebugCommands::add({
          const bool now = !store->getBoolForKey(kInfiniteAddStepKey, false);
          store->setBoolForKey(kInfiniteAddStepKey, now);
          ToastUI::getInstance()->show(now ? "open" : "close");
+     }},
+    {"unlock_power", 1,
+     [](DebugWindow&, const Args& a) {
+         const int id = DebugCommands::toInt(a[0]);
+         // An id the gift boxes refuse (outside 0 to 31, logged there) is not equipped either.
+         GiftBoxModule* gifts = GiftBoxModule::getInstance();
+         gifts->setIsUnlock(id, true);
+         if (gifts->isUnlock(id)) GamePowerController::getInstance()->setPropID(id);
+     }},
+    {"energy", 1,
+     [](DebugWindow&, const Args& a) {
+         GiftBuffModule::getInstance()->setIsEnergyBuff(on(a[0]));
+         GiftBoxModule::getInstance()->setIsUnlock(GiftBoxModule::kEnergyGift, on(a[0]));
+     }},
+    {"xichenqi", 1,
+     [](DebugWindow&, const Args& a) {
+         GiftBuffModule::getInstance()->setIsAbsorbBuff(on(a[0]));
+         GiftBoxModule::getInstance()->setIsUnlock(GiftBoxModule::kAbsorbGift, on(a[0]));
      }},
     {"videoContinue_reset", 0, [](DebugWindow&, const Args&) { GamePowerLuckController::getInstance()->setOpenBoxTime(0); }},
     {"wincombo", 1,

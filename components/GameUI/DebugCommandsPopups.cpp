@@ -9,7 +9,11 @@
 #include "components/GameUI/DailyReward.h"
 #include "components/GameUI/DailyRewardScene.h"
 #include "components/GameUI/DebugCommands.h"
+#include "components/Gift/GiftBoxLayer.h"
 #include "components/Gift/RewardUI.h"
+#include "components/Gift/VaultGoldCoinsCollectionFullUI.h"
+#include "components/Gift/VaultGoldCoinsCollectionUI.h"
+#include "components/Gift/VaultModule.h"
 #include "components/PromptBox/RenameUI.h"
 #include "components/Shop/RemoveAdTips.h"
 #include "components/Shop/ShopBundleTips.h"
@@ -41,6 +45,17 @@ const bool kRegistered = DebugCommands::add({
     {"fly", 0, [](DebugWindow&, const Args&) { MaxLifeIncreaseTipsUI::popup(nullptr); }},
     {"Dd", 0, [](DebugWindow&, const Args&) { DailyReward::createCCB(nullptr); }},
     {"daw", 1, [](DebugWindow&, const Args& a) { DailyRewardScene::createCcb(DebugCommands::toInt(a[0]), nullptr); }},
+    {"gift", 1,
+     [](DebugWindow&, const Args& a) {
+         static const std::pair<const char*, GiftBoxGrade> kGrades[] = {
+             {"s", GiftBoxGrade_0}, {"ss", GiftBoxGrade_1}, {"sss", GiftBoxGrade_2}, {"c", GiftBoxGrade_3}};
+         for (const auto& [word, grade] : kGrades) {
+             if (a[0] != word) continue;
+             std::string title = "测试";
+             GiftBoxLayer::showGiftBox(grade, title);
+             return;
+         }
+     }},
     {"starbox", 0, [](DebugWindow&, const Args&) { RewardUI::getInstance()->show(nullptr, TreasureBox_Star); }},
     {"crownbox", 0, [](DebugWindow&, const Args&) { RewardUI::getInstance()->show(nullptr, TreasureBox_Crown); }},
     {"roulette", 0,
@@ -49,6 +64,20 @@ const bool kRegistered = DebugCommands::add({
          RouletteUI::getInstance()->show(nullptr);
      }},
     {"wt", 0, [](DebugWindow&, const Args&) { WeekTaskModule::getInstance()->showTaskUI(nullptr); }},
+    {"vault", 1,
+     [](DebugWindow&, const Args& a) {
+         VaultModule* vault = VaultModule::getInstance();
+         if (a[0] == "1") {
+             vault->setCollectionGoldCoins(0);
+             VaultGoldCoinsCollectionUI::popup(100, 350, nullptr);
+         } else if (a[0] == "2") {
+             vault->setCollectionGoldCoins(500);
+             VaultGoldCoinsCollectionUI::popup(150, 350, nullptr);
+         } else if (a[0] == "3") {
+             vault->setCollectionGoldCoins(500);
+             VaultGoldCoinsCollectionFullUI::popup(VaultGoldCoinsCollectionFullUI::StartupStatus_JustFull, nullptr);
+         }
+     }},
     {"rankstar", 0, [](DebugWindow&, const Args&) { LeaderboardStar::getInstance()->open(nullptr); }},
     {"rename", 0, [](DebugWindow&, const Args&) { RenameUI::getInstance()->open(nullptr); }},
     {"dailylogin", 0,

@@ -11,6 +11,7 @@
 #include "components/Social/LeaderboardModule.h"
 #include "core/gamedata/HotAssetsModule.h"
 #include "engine/base/Director.h"
+#include "engine/base/FrameStats.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/UserDefault.h"
 
@@ -27,6 +28,12 @@ engine::UserDefault* store() {
 }
 
 const bool kRegistered = DebugCommands::add({
+    {"fps", 0,
+     [](DebugWindow& console, const Args&) {
+         console.setFpsShown(!console.isFpsShown());
+         engine::FrameStats::setDisplayed(console.isFpsShown());
+     }},
+    {"debuginfo", 1, [](DebugWindow&, const Args& a) { engine::FrameStats::setDisplayed(on(a[0])); }},
     {"timescale", 1,
      [](DebugWindow&, const Args& a) {
          // A scale that is no finite, non-negative number is refused: it would stop time for good.

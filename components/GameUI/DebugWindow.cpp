@@ -21,6 +21,7 @@
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Director.h"
+#include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerKeyboard.h"
 #include "engine/platform/FileUtils.h"
@@ -185,6 +186,28 @@ void DebugWindow::setColorModifyNum(int blocks, int max) {
     char text[128];
     std::snprintf(text, sizeof text, "修改了%d个连通块,最大连通数:%d", blocks, max);
     setLabel("lbl_modify", text);
+}
+
+void DebugWindow::setText(const RecordLuckMsg& luck) {
+    setLabel("lbl_lucky", formatted("lucky: %f", luck.globalLucky / 100.0));
+    setLabel("lbl_combo_success", formatted("combo-sucess: %d", luck.continuousSuccess));
+    setLabel("lbl_prop_cnt", formatted("add-prop-cnt: %d", luck.additionalSteps));
+    setLabel("lbl_ab_test_group", formatted("user group: %d", luck.userGroup));
+}
+
+bool DebugWindow::saveLogToLocal(const std::string& line) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string folder = files->getWritablePath() + kLogFolder;
+    if (!files->isDirectoryExist(folder) && !files->createDirectory(folder)) {
+        engine::log("console: the log folder %s could not be made", folder.c_str());
+        return false;
+    }
+    const std::string path = folder + kLogFile;
+    if (!files->writeStringToFile(files->getStringFromFile(path) + line + "\n", path)) {
+        engine::log("console: the log %s could not be written", path.c_str());
+        return false;
+    }
+    return true;
 }
 
 void DebugWindow::onBtnRefreshClick(engine::Ref*, engine::Control::EventType) {

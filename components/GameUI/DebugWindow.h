@@ -16,6 +16,7 @@
 namespace engine {
 class Label;
 }
+struct RecordLuckMsg;
 
 class DebugWindow : public QCoreLayer, public engine::EditBoxDelegate {
 public:
@@ -34,11 +35,23 @@ public:
     void setAdditionPropCnt(int count);
     void setJackpotLucky();
     void setColorModifyNum(int blocks, int max);
+    // The luck, win streak, extra shots and group readouts from a level's record (lucky values x 100).
+    void setText(const RecordLuckMsg& luck);
+
+    // Appends line and a line break to "GameLog/log.txt" in the writable folder
+    // (the folder made when missing); false (logged) when it cannot.
+    static constexpr const char* kLogFolder = "GameLog/";
+    static constexpr const char* kLogFile = "log.txt";
+    bool saveLogToLocal(const std::string& line);
 
     float getGlobalLucky() const { return _globalLucky; }
     float getColorLucky() const { return _colorLucky; }
     int getComboSucess() const { return _comboSuccess; }
     int getAdditionPropCnt() const { return _additionPropCnt; }
+
+    // The "fps" command's switch of the frame statistics, off at start; "debuginfo" leaves it alone.
+    bool isFpsShown() const { return _fpsShown; }
+    void setFpsShown(bool shown) { _fpsShown = shown; }
 
     void onBtnRefreshClick(engine::Ref* sender = nullptr, engine::Control::EventType event = {});
     void onRecordClick(engine::Ref* sender, engine::Control::EventType event = {});
@@ -72,6 +85,7 @@ private:
     int _comboSuccess = 0;
     int _additionPropCnt = 0;
     float _infoCountdown = 0.f;
+    bool _fpsShown = false;
     std::deque<std::string> _history;
     engine::WeakRef<engine::EditBox> _input;
     engine::WeakRef<engine::Label> _infoLine;

@@ -10,6 +10,7 @@
 #include "components/Guide/GuideAimlineOpt.h"
 #include "components/Guide/GuideBounceOpt.h"
 #include "components/Guide/GuideLevelLayer.h"
+#include "components/Gift/GiftBuffModule.h"
 #include "components/Gift/TreasureBoxButton.h"
 #include "components/Guide/MGuideSwitchOpt.h"
 #include "components/HomeUI/MHomeLayer.h"
@@ -208,6 +209,10 @@ void GuideLevelController::check301Guide(float delay) {
         CoreFunc::delaySchedule([](float) { GuideLevelController::getInstence()->addStep301Guide(); }, this, delay);
     }
     if (isAbsorbBuffActive() && _delayedCheckGate++ == 0) absorbStep(delay);
+}
+
+bool GuideLevelController::isAbsorbBuffActive() {
+    return GiftBuffModule::getInstance()->getIsAbsorbBuff();
 }
 
 void GuideLevelController::absorbStep(float delay) {

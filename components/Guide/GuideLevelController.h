@@ -108,8 +108,8 @@ private:
     void onSwapDemoCallback(engine::Node* panel);
     bool isBoxGuide(const char* member, const char* key);
     void boxGuide(const char* member, const std::function<void()>& done);
-    // The gift buff "absorb"; the buffs are not part of this build yet, so never on.
-    static bool isAbsorbBuffActive() { return false; }
+    // Whether the gift buff "absorb" is running.
+    static bool isAbsorbBuffActive();
 
     engine::ValueMap _guideTable;
     GuideLessonTable _lessons;

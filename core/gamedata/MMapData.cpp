@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include "SingletonRegistry.h"
 #include "ccb/QCoreLayer.h"
 #include "components/HomeUI/Map/MapLevelController.h"
 #include "core/board/BubbleCore.h"
+#include "core/board/MBubLoader.h"
 #include "core/board/MBubbleMng.h"
 #include "core/gamedata/UnlimitedLevel.h"
 #include "core/kvGameCenterController/GameModelController.h"
@@ -341,6 +343,17 @@ std::string MMapData::getMapSlicesPicName(int slice, int i) const {
 void MMapData::findIdInLevel(int) {
     const int count = getMaxLevel();
     for (int level = 0; level < count; ++level) getBubbles(level);
+}
+
+void MMapData::testGamePower(int level) {
+    std::unique_ptr<MBubLoader> loader = MBubLoader::create();
+    GameModelController* model = GameModelController::getInstance();
+    const int first = level >= 1 ? level : 0;
+    const int last = level >= 1 ? level + 1 : getMaxLevel();
+    for (int index = first; index < last; ++index) {
+        model->setLevel(index);
+        loader->preLoadBubbles(index);
+    }
 }
 
 std::string MMapData::searchBubleID(int id) {

@@ -96,6 +96,10 @@ public:
 
     // Console aids: read every level of the group (resetting the colour state).
     void findIdInLevel(int);
+    // Builds the board of the level with 0-based index level (it becomes the
+    // level model's level) with a loader of its own, deleted afterwards; an
+    // index below 1 builds every level in turn.
+    void testGamePower(int level);
     std::string searchBubleID(int id);
 
     // Colour state, for the screens that show it and for tests.

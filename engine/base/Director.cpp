@@ -6,6 +6,7 @@
 #include "engine/2d/Scene.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Clock.h"
+#include "engine/base/FrameStats.h"
 #include "engine/base/GLView.h"
 #include "engine/base/Log.h"
 #include "engine/base/ObjectHeap.h"
@@ -45,6 +46,7 @@ void Director::resetForTest() {
         delete s_instance;
         s_instance = nullptr;
     }
+    FrameStats::reset();
     for (const auto& hook : resetHooks()) hook();
     AutoreleasePool::getInstance()->clear();
 }
@@ -244,6 +246,7 @@ void Director::stepFrame(float dt) {
     ObjectHeap::forEngineObjects().releaseSpare(kSpareObjectBytesKept, kSpareObjectBytesPerFrame);
     Clock::getInstance().advanceEngineTime(dt);
     ++_totalFrames;
+    FrameStats::countFrame(dt);
 }
 
 size_t Director::getVisitedNodeCount() const {

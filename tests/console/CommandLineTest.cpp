@@ -7,6 +7,7 @@
 #include "TimeModule.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "engine/2d/Label.h"
+#include "engine/platform/FileUtils.h"
 #include "homeui/HomeFixture.h"
 
 namespace {
@@ -102,6 +103,33 @@ TEST_F(CommandLineTest, ReplayKeepsTheGuardedReadoutsAndTheInfoLineFollowsTheSer
     EXPECT_EQ(line.rfind("lv-ver:", 0), 0u) << line;
     const bool confirmed = TimeModule::getInstance()->isServerTimeOK();
     EXPECT_EQ(console()->getInfoLine()->getColor() == engine::Color3B(255, 0, 0), !confirmed);
+}
+
+TEST_F(CommandLineTest, ARecordedLuckFillsItsReadoutsEvenWhileReplaying) {
+    launchToHomePage();
+    auto text = [](const char* member) { return console()->getCcbVarByName<engine::Label>(member)->getString(); };
+    ScreenRecordController::getInstance()->setScreenRecordState(ScreenRecordState_Play);
+    RecordLuckMsg luck;
+    luck.globalLucky = 125;
+    luck.continuousSuccess = 4;
+    luck.additionalSteps = 2;
+    luck.userGroup = 7;
+    console()->setText(luck);
+    ScreenRecordController::getInstance()->setScreenRecordState(ScreenRecordState_Off);
+    EXPECT_EQ(text("lbl_lucky"), "lucky: 1.250000");
+    EXPECT_EQ(text("lbl_combo_success"), "combo-sucess: 4");
+    EXPECT_EQ(text("lbl_prop_cnt"), "add-prop-cnt: 2");
+    EXPECT_EQ(text("lbl_ab_test_group"), "user group: 7");
+}
+
+TEST_F(CommandLineTest, TheLogFileGrowsByALinePerCallInItsOwnFolder) {
+    launchToHomePage();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string folder = files->getWritablePath() + DebugWindow::kLogFolder;
+    files->removeDirectory(folder);
+    ASSERT_TRUE(console()->saveLogToLocal("first"));
+    ASSERT_TRUE(console()->saveLogToLocal("second line"));
+    EXPECT_EQ(files->getStringFromFile(folder + DebugWindow::kLogFile), "first\nsecond line\n");
 }
 
 }  // namespace

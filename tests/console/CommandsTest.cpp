@@ -10,6 +10,13 @@
 #include "components/GameUI/DailyLoginLayer.h"
 #include "components/GameUI/DebugCommands.h"
 #include "components/GameUI/DebugWindow.h"
+#include "components/GamePower/GamePowerController.h"
+#include "components/Gift/GiftBoxLayer.h"
+#include "components/Gift/GiftBoxModule.h"
+#include "components/Gift/GiftBuffModule.h"
+#include "components/Gift/VaultGoldCoinsCollectionFullUI.h"
+#include "components/Gift/VaultGoldCoinsCollectionUI.h"
+#include "components/Gift/VaultModule.h"
 #include "components/HomeUI/MLevelUI.h"
 #include "components/HomeUI/WinComboModule.h"
 #include "components/PromptBox/ToastUI.h"
@@ -18,13 +25,22 @@
 #include "components/Shop/ShopPopupUI.h"
 #include "components/Social/LeaderboardModule.h"
 #include "core/gamedata/ItemModule.h"
+#include "core/gamedata/MMapData.h"
+#include "extesions/ScreenCapture.h"
 #include "core/gamedata/MPlayerData.h"
 #include "core/kvGameCenterController/GameCenterController.h"
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/PolygonSprite.h"
+#include "engine/base/Application.h"
 #include "engine/base/Director.h"
+#include "engine/base/FrameStats.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/UserDefault.h"
+#include "engine/platform/FileUtils.h"
+#include "ProtoCommon.pb.h"
+#include "sdk/DeviceIdUtils.h"
+#include <fstream>
 #include "homeui/HomeFixture.h"
 
 namespace {
@@ -34,6 +50,28 @@ engine::UserDefault* store() {
 }
 int items(ItemProp item) {
     return ItemModule::getInstance()->getItemCount(item);
+}
+
+// Anywhere in the running scene, the newest of its kind.
+template <class Popup>
+Popup* anywhere(engine::Node* node = nullptr) {
+    if (!node) node = engine::Director::getInstance()->getRunningScene();
+    Popup* found = dynamic_cast<Popup*>(node);
+    for (engine::Node* child : node->getChildren())
+        if (Popup* inner = anywhere<Popup>(child)) found = inner;
+    return found;
+}
+GiftBoxModule* gifts() {
+    return GiftBoxModule::getInstance();
+}
+GiftBuffModule* buffs() {
+    return GiftBuffModule::getInstance();
+}
+int role() {
+    return GamePowerController::getInstance()->getPropID();
+}
+int vaultCoins() {
+    return VaultModule::getInstance()->getCollectionGoldCoins();
 }
 
 class CommandsTest : public HomeFixture {
@@ -104,6 +142,33 @@ TEST_F(CommandsTest, EachTypedLineChangesItsState) {
         {"rmfg", [] { store()->setIntegerForKey("UserData_FreeGoldRewardTimes", 2); },
          [] { return store()->getIntegerForKey("UserData_FreeGoldRewardTimes", -1) == 0; }},
         {"sd", nullptr, [] { return DebugWindow::getInstance()->getCcbVarByName<engine::Node>("root")->isVisible(); }},
+        {"unlock_power 3", [] { gifts()->setIsUnlock(3, false); },
+         [] { return gifts()->isUnlock(3) && role() == 3; }},
+        {"unlock_power 40", nullptr, [] { return role() == 3; }},  // no such gift: nothing equipped
+        {"energy 1", nullptr,
+         [] { return buffs()->getIsEnergyBuff() && gifts()->isUnlock(GiftBoxModule::kEnergyGift); }},
+        {"energy 0", nullptr,
+         [] { return !buffs()->getIsEnergyBuff() && !gifts()->isUnlock(GiftBoxModule::kEnergyGift); }},
+        {"xichenqi 2", nullptr,
+         [] { return buffs()->getIsAbsorbBuff() && gifts()->isUnlock(GiftBoxModule::kAbsorbGift); }},
+        {"xichenqi 0", nullptr,
+         [] { return !buffs()->getIsAbsorbBuff() && !gifts()->isUnlock(GiftBoxModule::kAbsorbGift); }},
+        {"xichenqi", nullptr, [] { return !buffs()->getIsAbsorbBuff(); }},  // too few arguments
+        {"testlevel 2", nullptr, [] { return GameModelController::getInstance()->getGameLevel() == 1; }},
+        {"testlevel 0", nullptr,  // below 1: every level in turn, the last one stays
+         [] { return GameModelController::getInstance()->getGameLevel() == MMapData::getInstance()->getMaxLevel() - 1; }},
+        {"testlevel 3", nullptr, [] { return GameModelController::getInstance()->getGameLevel() == 2; }},
+        {"debuginfo 1", nullptr,
+         [] { return engine::FrameStats::isDisplayed() && !DebugWindow::getInstance()->isFpsShown(); }},
+        {"fps", nullptr, [] { return engine::FrameStats::isDisplayed(); }},  // its flag was off
+        {"fps", nullptr, [] { return !engine::FrameStats::isDisplayed(); }},
+        {"debuginfo 0", [] { type("fps"); }, [] { return !engine::FrameStats::isDisplayed(); }},
+        {"polytest", nullptr,
+         [] {
+             auto* sprite = anywhere<engine::PolygonSprite>(DebugWindow::getInstance());
+             return sprite && sprite->getTriangleCount() == 2 && sprite->getPosition() == engine::Vec2(150.f, 150.f);
+         }},
+        {"ddd", nullptr, [] { return anywhere<ScreenCapture>(DebugWindow::getInstance()) != nullptr; }},
         {"shop", nullptr, [] { return ShopPopupUI::getInstance()->getParent() != nullptr; }},
         {"dailylogin", nullptr,
          [] {
@@ -111,6 +176,14 @@ TEST_F(CommandsTest, EachTypedLineChangesItsState) {
                  if (dynamic_cast<DailyLoginLayer*>(child) && child->getLocalZOrder() == 10002) return true;
              return false;
          }},
+        {"vault 4", [] { VaultModule::getInstance()->setCollectionGoldCoins(120); },
+         [] { return vaultCoins() == 120 && !anywhere<VaultGoldCoinsCollectionUI>() &&
+                     !anywhere<VaultGoldCoinsCollectionFullUI>(); }},
+        {"vault 1", nullptr, [] { return vaultCoins() == 0 && anywhere<VaultGoldCoinsCollectionUI>(); }},
+        {"vault 3", nullptr, [] { return vaultCoins() == 500 && anywhere<VaultGoldCoinsCollectionFullUI>(); }},
+        {"gift cc", nullptr, [] { return !anywhere<GiftBoxLayer>(); }},
+        {"gift", nullptr, [] { return !anywhere<GiftBoxLayer>(); }},
+        {"gift ss", nullptr, [] { return anywhere<GiftBoxLayer>() != nullptr; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -118,6 +191,32 @@ TEST_F(CommandsTest, EachTypedLineChangesItsState) {
         type(c.line);
         EXPECT_TRUE(c.changed());
     }
+}
+
+TEST_F(CommandsTest, TheTestPageOpensOverHttpsWithoutTheDeviceId) {
+    launchToHomePage();
+    std::vector<std::string> opened;
+    engine::Application::setUrlOpener([&opened](const std::string& url) { opened.push_back(url); });
+    type("bl");
+    engine::Application::setUrlOpener(nullptr);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], DebugCommands::kTestPageUrl);
+    EXPECT_EQ(opened[0].rfind("https://", 0), 0u);
+    const std::string device = DeviceIdUtils::getDeviceId();
+    if (!device.empty()) EXPECT_EQ(opened[0].find(device), std::string::npos);
+}
+
+TEST_F(CommandsTest, TheProtobufTestLeavesABookThatReadsBack) {
+    launchToHomePage();
+    const std::string path = engine::FileUtils::getInstance()->getWritablePath() + DebugCommands::kProtoTestFile;
+    type("prototest");
+    std::ifstream in(path, std::ios::binary);
+    ProtoCommon::AddressBook book;
+    ASSERT_TRUE(in && book.ParseFromIstream(&in));
+    ASSERT_EQ(book.persons_size(), 1);
+    ASSERT_EQ(book.persons(0).phones_size(), 2);
+    EXPECT_EQ(book.persons(0).phones(0).type(), ProtoCommon::Person::HOME);
+    EXPECT_EQ(book.persons(0).phones(1).type(), ProtoCommon::Person::WORK);
 }
 
 TEST_F(CommandsTest, ADigitsOnlyNameOpensThatLevelsStartPopupFromTheMap) {

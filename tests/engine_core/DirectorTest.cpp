@@ -4,6 +4,7 @@
 #include "EngineFixture.h"
 #include "engine/2d/Layer.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/FrameStats.h"
 #include "engine/base/GLView.h"
 #include "engine/base/Scheduler.h"
 
@@ -154,6 +155,25 @@ TEST_F(DirectorTest, PausedFramesStopTimeButStillDrain) {
     stepFrames(30);
     EXPECT_EQ(ticks, 30);
     EXPECT_NEAR(n->getPositionX(), 30.f, 1e-3f);
+}
+
+TEST_F(DirectorTest, FrameStatisticsMeasureTheRateOnlyWhileShown) {
+    runningScene();
+    stepFrames(60);
+    EXPECT_EQ(FrameStats::getFrameRate(), 0.f) << "nothing measured while hidden";
+    FrameStats::setDisplayed(true);
+    stepFrames(20);
+    EXPECT_EQ(FrameStats::getFrameRate(), 0.f) << "not half a second yet";
+    stepFrames(11);
+    EXPECT_NEAR(FrameStats::getFrameRate(), 60.f, 0.5f);
+    FrameStats::setDisplayed(false);
+    FrameStats::setDisplayed(true);
+    EXPECT_EQ(FrameStats::getFrameRate(), 0.f) << "shown again: measured afresh";
+    for (int i = 0; i < 16; ++i) director()->stepFrame(1.f / 30.f);
+    EXPECT_NEAR(FrameStats::getFrameRate(), 30.f, 0.5f);
+    FrameStats::setDisplayed(false);
+    EXPECT_FALSE(FrameStats::isDisplayed());
+    EXPECT_EQ(FrameStats::getFrameRate(), 0.f);
 }
 
 TEST_F(DirectorTest, StoppedAnimationSkipsTheMainLoop) {

@@ -10,11 +10,13 @@
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/DrawNode.h"
 #include "engine/2d/MotionStreak.h"
+#include "engine/2d/PolygonSprite.h"
 #include "engine/2d/ProgressTimer.h"
 #include "engine/2d/RenderTexture.h"
 #include "engine/2d/Scene.h"
 #include "engine/2d/Sprite.h"
 #include "engine/renderer/ImageHeader.h"
+#include "engine/renderer/Renderer.h"
 #include "engine/renderer/TextureCache.h"
 
 using engine::Vec2;
@@ -39,6 +41,35 @@ TEST_F(EffectNodesTest, DrawNodeRecordsPrimitivesUntilCleared) {
     EXPECT_NEAR(node->getPrimitives()[3].points[2].y, 10.f, 1e-4f);
     node->clear();
     EXPECT_TRUE(node->getPrimitives().empty());
+}
+
+TEST_F(EffectNodesTest, APolygonSpriteTakesWholeTrianglesOnlyAndDrawsTexturedAtItsMeshSize) {
+    engine::PolygonInfo square;
+    for (const auto& [x, y] : {std::pair{0.f, 0.f}, {100.f, 0.f}, {100.f, 100.f}, {0.f, 100.f}}) {
+        engine::V3F_C4B_T2F vertex;
+        vertex.vertices = {x, y, 0.f};
+        vertex.texCoords = {x / 100.f, y / 100.f};
+        square.vertices.push_back(vertex);
+    }
+    for (const std::vector<unsigned short>& bad : {std::vector<unsigned short>{}, {0, 1}, {0, 1, 4}}) {
+        engine::PolygonInfo broken = square;
+        broken.indices = bad;
+        EXPECT_EQ(engine::PolygonSprite::create(broken), nullptr) << bad.size() << " indices";
+    }
+    square.indices = {0, 1, 2, 2, 3, 0};
+    engine::PolygonSprite* sprite = engine::PolygonSprite::create(square);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getTriangleCount(), 2u);
+    writeFile("mesh.png", drawtest::kPng64x32);
+    sprite->setTexture("mesh.png");
+    EXPECT_EQ(sprite->getContentSize(), engine::Size(100.f, 100.f)) << "the picture's size does not replace the mesh's";
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    scene->addChild(sprite);
+    stepFrames(1);
+    const size_t before = engine::Renderer::getInstance()->customCommandCount();
+    stepFrames(1);
+    EXPECT_EQ(engine::Renderer::getInstance()->customCommandCount(), before + 1);
 }
 
 TEST_F(EffectNodesTest, MotionStreakAddsPointsAsItsHeadMovesAndFadesThem) {

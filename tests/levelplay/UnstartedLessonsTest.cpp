@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelFlowFixture.h"
+#include "components/Gift/GiftBuffModule.h"
 #include "components/Guide/GuideLevelController.h"
 #include "components/Shooter/MEFXShootingRole.h"
 #include "core/gamedata/MPlayerData.h"
@@ -71,6 +72,18 @@ TEST_F(UnstartedLessonsTest, TheAbsorbStepReleasesItsLockAndOtherLevelsLockNothi
     const int steps = model()->getStepNum();
     shootAt(shooter()->getShooterUI()->getShootBubbleWorldPos() + engine::Vec2(0.f, 400.f));
     ASSERT_TRUE(stepUntil([steps] { return model()->getStepNum() < steps; }, 2.f));
+}
+
+TEST_F(UnstartedLessonsTest, TheRunningAbsorbBuffTakesTheLevelStartCheckThroughTheAbsorbStepOnce) {
+    enterALevel();
+    GiftBuffModule::getInstance()->setIsAbsorbBuff(true);
+    guides()->check301Guide(0.5f);
+    guides()->check301Guide(0.5f);
+    EXPECT_TRUE(locked(GuideLevelController::kAbsorbLockTag));
+    EXPECT_EQ(guides()->getDelayedCheckGate(), 2) << "the second check found the gate taken";
+    step(0.6f);
+    EXPECT_FALSE(locked(GuideLevelController::kAbsorbLockTag)) << "input is free again after the absorb";
+    GiftBuffModule::getInstance()->setIsAbsorbBuff(false);
 }
 
 TEST_F(UnstartedLessonsTest, TheLevelFourPanelShowsItsTextAndEndsByItself) {
