@@ -12,6 +12,7 @@
 #include "components/Guild/GuildChatUI_AskLivesSender.h"
 #include "components/Guild/GuildChatUI_Normal.h"
 #include "components/Guild/GuildIcon.h"
+#include "components/Guild/GuildPanels.h"
 #include "components/Guild/WebProtocol.h"
 #include "components/Guild/WebUtils.h"
 #include "components/HomeUI/CountdownLabels.h"
@@ -87,14 +88,9 @@ void GuildChatUI::refreshUI() {
 void GuildChatUI::createTableView() {
     engine::Node* holder = _tableHolder.get();
     if (!holder || _tableView) return;
-    engine::TableView* table = engine::TableView::create(this, holder->getContentSize());
-    table->setDelegate(this);
-    table->setPosition(engine::Vec2::ZERO);
-    table->setDirection(engine::ScrollView::Direction::VERTICAL);
-    table->setVerticalFillOrder(engine::TableView::VerticalFillOrder::BOTTOM_UP);
-    table->setCascadeOpacityEnabled(true);
+    engine::TableView* table =
+        GuildPanels::addTable(holder, this, this, engine::TableView::VerticalFillOrder::BOTTOM_UP);
     holder->setCascadeOpacityEnabled(true);
-    holder->addChild(table, 0);
     _tableView = table;
     table->reloadData();
 }

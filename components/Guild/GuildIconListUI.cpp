@@ -5,6 +5,7 @@
 #include "ccb/ModalScreen.h"
 #include "ccb/ScreenLoaderRegistry.h"
 #include "components/Guild/GuildIcon.h"
+#include "components/Guild/GuildPanels.h"
 
 namespace {
 const bool kScreenLoader = ScreenLoaderRegistry::add<GuildIconListUILoader>("GuildIconListUI");
@@ -48,14 +49,9 @@ void GuildIconListUI::show(const std::function<void(int)>& callback) {
 void GuildIconListUI::createTableView() {
     engine::Node* holder = _tableHolder.get();
     if (!holder || _tableView) return;
-    engine::TableView* table = engine::TableView::create(this, holder->getContentSize());
-    table->setDelegate(this);
-    table->setPosition(engine::Vec2::ZERO);
-    table->setDirection(engine::ScrollView::Direction::VERTICAL);
-    table->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-    table->setCascadeOpacityEnabled(true);
+    engine::TableView* table =
+        GuildPanels::addTable(holder, this, this, engine::TableView::VerticalFillOrder::TOP_DOWN);
     holder->setCascadeOpacityEnabled(true);
-    holder->addChild(table, 0);
     _tableView = table;
     // The marker scrolls with the rows.
     if (QCoreLayer* marker = _marker.get()) {

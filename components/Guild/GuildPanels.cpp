@@ -39,16 +39,24 @@ void showTeam(QCoreLayer* screen, const GuildModule::GuildItem& team,
     CountdownLabels::setLabel(screen, "lbl_team_score", text);
 }
 
-engine::TableView* createTable(engine::Node* holder, engine::TableViewDataSource* source,
-                               engine::TableViewDelegate* delegate) {
+engine::TableView* addTable(engine::Node* holder, engine::TableViewDataSource* source,
+                            engine::TableViewDelegate* delegate, engine::TableView::VerticalFillOrder order) {
     if (!holder) return nullptr;
     engine::TableView* table = engine::TableView::create(source, holder->getContentSize());
     holder->addChild(table, 0);
     table->setPosition(engine::Vec2::ZERO);
     table->setDirection(engine::ScrollView::Direction::VERTICAL);
     table->setDelegate(delegate);
-    table->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
+    table->setVerticalFillOrder(order);
     table->setCascadeOpacityEnabled(true);
+    return table;
+}
+
+engine::TableView* createTable(engine::Node* holder, engine::TableViewDataSource* source,
+                               engine::TableViewDelegate* delegate) {
+    engine::TableView* table =
+        addTable(holder, source, delegate, engine::TableView::VerticalFillOrder::TOP_DOWN);
+    if (!table) return nullptr;
     if (engine::Node* container = table->getContainer()) container->setCascadeOpacityEnabled(true);
     table->reloadData();
     return table;

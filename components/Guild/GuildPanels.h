@@ -1,7 +1,7 @@
 #pragma once
-// What the my-team, team view and join-a-team screens share: the team panel
-// with its weekly-helps figure, the vertical list they fill top down, and the
-// small popup placed beside a row.
+// What the team screens and the gifted-lives page share: the team panel with
+// its weekly-helps figure, the vertical list they fill, and the small popup
+// placed beside a row.
 #include <cstdint>
 #include <vector>
 
@@ -28,7 +28,11 @@ double weeklyHelps(const GuildModule::GuildItem& team, int64_t now);
 // badge, and the team score (max_level summed over members).
 void showTeam(QCoreLayer* screen, const GuildModule::GuildItem& team,
               const std::vector<GuildModule::GuildMember>& members);
-// A vertical table the size of holder, filled top down, added to it at (0, 0).
+// A vertical table the size of holder, filled in order, its opacity
+// cascading, added to holder at (0, 0); not loaded yet. None without a holder.
+engine::TableView* addTable(engine::Node* holder, engine::TableViewDataSource* source,
+                            engine::TableViewDelegate* delegate, engine::TableView::VerticalFillOrder order);
+// As addTable filled top down, its rows' opacity cascading too, and loaded.
 engine::TableView* createTable(engine::Node* holder, engine::TableViewDataSource* source,
                                engine::TableViewDelegate* delegate);
 // Places popup beside row: the row's origin in the popup parent's space, moved

@@ -6,6 +6,7 @@
 #include "TQSceneMng.h"
 #include "ccb/ScreenLoaderRegistry.h"
 #include "common/support/CustomEvents.h"
+#include "components/Guild/GuildPanels.h"
 #include "components/Guild/WebProtocol.h"
 #include "components/HomeUI/HomePages.h"
 #include "components/HomeUI/NavgationBar.h"
@@ -45,16 +46,7 @@ void LivesGiftListUI::initUI() {
 void LivesGiftListUI::createTableView() {
     engine::Node* holder = _tableHolder.get();
     if (!holder || _tableView) return;
-    engine::TableView* table = engine::TableView::create(this, holder->getContentSize());
-    table->setDelegate(this);
-    table->setPosition(engine::Vec2::ZERO);
-    table->setDirection(engine::ScrollView::Direction::VERTICAL);
-    table->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-    table->setCascadeOpacityEnabled(true);
-    if (engine::Node* container = table->getContainer()) container->setCascadeOpacityEnabled(true);
-    holder->addChild(table, 0);
-    _tableView = table;
-    table->reloadData();
+    _tableView = GuildPanels::createTable(holder, this, this);
 }
 
 zuvream::ControlHandler LivesGiftListUI::onResolveZUVCCControlSelector(engine::Ref* target,

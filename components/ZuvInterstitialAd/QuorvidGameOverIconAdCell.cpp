@@ -2,9 +2,8 @@
 
 #include <new>
 
+#include "QuorvidAd/house/HouseAdFileReader.h"
 #include "engine/base/Log.h"
-#include "engine/builder/BuilderNodeLoader.h"
-#include "engine/builder/BuilderReader.h"
 
 QuorvidGameOverIconAdCell* QuorvidGameOverIconAdCell::createNode() {
     auto* cell = new (std::nothrow) QuorvidGameOverIconAdCell();
@@ -13,29 +12,13 @@ QuorvidGameOverIconAdCell* QuorvidGameOverIconAdCell::createNode() {
 }
 
 QuorvidGameOverIconAdCell* QuorvidGameOverIconAdCell::Layer() {
-    using namespace engine::builder;
-    BuilderNodeLoaderLibrary* library = BuilderNodeLoaderLibrary::newDefaultLibrary();
-    library->registerNodeLoader(kClassName, BuilderNodeLoader::create([] { return createNode(); }));
-    BuilderReader* reader = BuilderReader::create(library);
-    auto* cell = dynamic_cast<QuorvidGameOverIconAdCell*>(reader->readNodeGraphFromFile(kFile));
+    HouseAdFileReader reader(kClassName, [] { return createNode(); });
+    auto* cell = reader.read<QuorvidGameOverIconAdCell>(kFile);
     if (!cell) return nullptr;
-    cell->setAnimationManager(reader->getAnimationManager());
     return cell;
 }
 
-QuorvidGameOverIconAdCell::~QuorvidGameOverIconAdCell() {
-    if (_manager) _manager->setDelegate(nullptr);
-    engine::safeRelease(_manager);
-}
-
-void QuorvidGameOverIconAdCell::setAnimationManager(engine::builder::BuilderAnimationManager* manager) {
-    if (manager == _manager) return;
-    if (manager) manager->retain();
-    if (_manager) _manager->setDelegate(nullptr);
-    engine::safeRelease(_manager);
-    _manager = manager;
-    if (_manager) _manager->setDelegate(this);
-}
+QuorvidGameOverIconAdCell::~QuorvidGameOverIconAdCell() = default;
 
 bool QuorvidGameOverIconAdCell::onAssignBuilderMemberVariable(engine::Ref* target, const std::string& name,
                                                               engine::Node* node) {
@@ -47,9 +30,4 @@ bool QuorvidGameOverIconAdCell::onAssignBuilderMemberVariable(engine::Ref* targe
 
 void QuorvidGameOverIconAdCell::completedAnimationSequenceNamed(const std::string& name) {
     if (name == "close") removeFromParent();
-}
-
-void QuorvidGameOverIconAdCell::onExit() {
-    engine::TableViewCell::onExit();
-    if (_manager) _manager->setDelegate(nullptr);
 }

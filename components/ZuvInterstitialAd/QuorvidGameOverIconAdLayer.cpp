@@ -2,10 +2,9 @@
 
 #include <new>
 
+#include "QuorvidAd/house/HouseAdFileReader.h"
 #include "components/ZuvInterstitialAd/QuorvidGameOverIconAdCell.h"
 #include "engine/base/Log.h"
-#include "engine/builder/BuilderNodeLoader.h"
-#include "engine/builder/BuilderReader.h"
 
 QuorvidGameOverIconAdLayer* QuorvidGameOverIconAdLayer::createNode() {
     auto* layer = new (std::nothrow) QuorvidGameOverIconAdLayer();
@@ -14,30 +13,15 @@ QuorvidGameOverIconAdLayer* QuorvidGameOverIconAdLayer::createNode() {
 }
 
 QuorvidGameOverIconAdLayer* QuorvidGameOverIconAdLayer::Layer() {
-    using namespace engine::builder;
-    BuilderNodeLoaderLibrary* library = BuilderNodeLoaderLibrary::newDefaultLibrary();
-    library->registerNodeLoader(kClassName, BuilderNodeLoader::create([] { return createNode(); }));
-    BuilderReader* reader = BuilderReader::create(library);
-    auto* layer = dynamic_cast<QuorvidGameOverIconAdLayer*>(reader->readNodeGraphFromFile(kFile));
+    HouseAdFileReader reader(kClassName, [] { return createNode(); });
+    auto* layer = reader.read<QuorvidGameOverIconAdLayer>(kFile);
     if (!layer) return nullptr;
-    layer->setAnimationManager(reader->getAnimationManager());
     layer->setContent();
     return layer;
 }
 
 QuorvidGameOverIconAdLayer::~QuorvidGameOverIconAdLayer() {
     setContent();
-    if (_manager) _manager->setDelegate(nullptr);
-    engine::safeRelease(_manager);
-}
-
-void QuorvidGameOverIconAdLayer::setAnimationManager(engine::builder::BuilderAnimationManager* manager) {
-    if (manager == _manager) return;
-    if (manager) manager->retain();
-    if (_manager) _manager->setDelegate(nullptr);
-    engine::safeRelease(_manager);
-    _manager = manager;
-    if (_manager) _manager->setDelegate(this);
 }
 
 void QuorvidGameOverIconAdLayer::setContent() {
@@ -61,9 +45,4 @@ bool QuorvidGameOverIconAdLayer::onAssignBuilderMemberVariable(engine::Ref* targ
 
 void QuorvidGameOverIconAdLayer::completedAnimationSequenceNamed(const std::string& name) {
     if (name == "close") removeFromParent();
-}
-
-void QuorvidGameOverIconAdLayer::onExit() {
-    engine::Layer::onExit();
-    if (_manager) _manager->setDelegate(nullptr);
 }

@@ -6,20 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "QuorvidAd/house/HouseAdNode.h"
 #include "engine/2d/Layer.h"
-#include "engine/builder/BuilderAnimationManager.h"
-#include "engine/builder/BuilderReaderDelegates.h"
 #include "engine/ui/TableView.h"
 
 class QuorvidGameOverIconAdCell;
 
-class QuorvidGameOverIconAdLayer : public engine::Layer,
+class QuorvidGameOverIconAdLayer : public HouseAdNode<engine::Layer>,
                                    public engine::TableViewDataSource,
-                                   public engine::TableViewDelegate,
-                                   public engine::builder::BuilderMemberVariableAssigner,
-                                   public engine::builder::BuilderSelectorResolver,
-                                   public engine::builder::BuilderNodeLoaderListener,
-                                   public engine::builder::BuilderAnimationManagerDelegate {
+                                   public engine::TableViewDelegate {
 public:
     static constexpr const char* kFile = "QuorvidGameOverIconAdLayer.ccbi";
     static constexpr const char* kClassName = "QuorvidGameOverIconAdLayer";
@@ -28,8 +23,6 @@ public:
     static QuorvidGameOverIconAdLayer* createNode();
     ~QuorvidGameOverIconAdLayer() override;
 
-    void setAnimationManager(engine::builder::BuilderAnimationManager* manager);
-    engine::builder::BuilderAnimationManager* getAnimationManager() const { return _manager; }
     // Lets go of every cell.
     void setContent();
     void onUrlClick(engine::Ref*) {}
@@ -44,20 +37,13 @@ public:
     void scrollViewDidScroll(engine::ScrollView*) override {}
     void scrollViewDidZoom(engine::ScrollView*) override {}
 
-    void onExit() override;
     bool onAssignBuilderMemberVariable(engine::Ref* target, const std::string& name,
                                        engine::Node* node) override;
-    std::function<void(engine::Node*)> onResolveBuilderCallFuncSelector(engine::Ref*,
-                                                                        const std::string&) override {
-        return nullptr;
-    }
-    void onBuilderNodeLoaded(engine::Node*, engine::builder::BuilderNodeLoader*) override {}
     void completedAnimationSequenceNamed(const std::string& name) override;
 
 private:
     QuorvidGameOverIconAdLayer() = default;
-    engine::Node* _nodeSlide = nullptr;  // a descendant
-    engine::builder::BuilderAnimationManager* _manager = nullptr;
+    engine::Node* _nodeSlide = nullptr;              // a descendant
     std::vector<QuorvidGameOverIconAdCell*> _cells;  // one reference each
     engine::Size _cellSize;
 };

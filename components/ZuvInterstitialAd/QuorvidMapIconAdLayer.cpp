@@ -2,10 +2,9 @@
 
 #include <new>
 
+#include "QuorvidAd/house/HouseAdFileReader.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "engine/builder/BuilderNodeLoader.h"
-#include "engine/builder/BuilderReader.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/ui/ControlButton.h"
 
@@ -16,31 +15,15 @@ QuorvidMapIconAdLayer* QuorvidMapIconAdLayer::createNode() {
 }
 
 QuorvidMapIconAdLayer* QuorvidMapIconAdLayer::Layer() {
-    using namespace engine::builder;
-    BuilderNodeLoaderLibrary* library = BuilderNodeLoaderLibrary::newDefaultLibrary();
-    library->registerNodeLoader(kClassName, BuilderNodeLoader::create([] { return createNode(); }));
-    library->registerNodeLoader("ControlButton",
-                                BuilderNodeLoader::create([] { return engine::ControlButton::create(); }));
-    BuilderReader* reader = BuilderReader::create(library);
-    auto* layer = dynamic_cast<QuorvidMapIconAdLayer*>(reader->readNodeGraphFromFile(kFile));
+    HouseAdFileReader reader(
+        kClassName, [] { return createNode(); }, true);
+    auto* layer = reader.read<QuorvidMapIconAdLayer>(kFile);
     if (!layer) return nullptr;
-    layer->setAnimationManager(reader->getAnimationManager());
     layer->setContent();
     return layer;
 }
 
-QuorvidMapIconAdLayer::~QuorvidMapIconAdLayer() {
-    engine::safeRelease(_manager);
-}
-
-void QuorvidMapIconAdLayer::setAnimationManager(engine::builder::BuilderAnimationManager* manager) {
-    if (manager == _manager) return;
-    if (manager) manager->retain();
-    if (_manager) _manager->setDelegate(nullptr);
-    engine::safeRelease(_manager);
-    _manager = manager;
-    if (_manager) _manager->setDelegate(this);
-}
+QuorvidMapIconAdLayer::~QuorvidMapIconAdLayer() = default;
 
 bool QuorvidMapIconAdLayer::onAssignBuilderMemberVariable(engine::Ref* target, const std::string& name,
                                                           engine::Node* node) {
@@ -58,8 +41,7 @@ bool QuorvidMapIconAdLayer::onAssignBuilderMemberVariable(engine::Ref* target, c
 }
 
 void QuorvidMapIconAdLayer::onExit() {
-    engine::Layer::onExit();
-    if (_manager) _manager->setDelegate(nullptr);
+    HouseAdNode::onExit();
     if (_listener) {
         engine::Director::getInstance()->getEventDispatcher()->removeEventListener(_listener);
         _listener = nullptr;

@@ -4,20 +4,15 @@
 // nothing. Owned by its parent.
 #include <string>
 
+#include "QuorvidAd/house/HouseAdNode.h"
 #include "engine/2d/Layer.h"
-#include "engine/builder/BuilderAnimationManager.h"
-#include "engine/builder/BuilderReaderDelegates.h"
 
 namespace engine {
 class ControlButton;
 class EventListener;
 }  // namespace engine
 
-class QuorvidMapIconAdLayer : public engine::Layer,
-                              public engine::builder::BuilderMemberVariableAssigner,
-                              public engine::builder::BuilderSelectorResolver,
-                              public engine::builder::BuilderNodeLoaderListener,
-                              public engine::builder::BuilderAnimationManagerDelegate {
+class QuorvidMapIconAdLayer : public HouseAdNode<engine::Layer> {
 public:
     static constexpr const char* kFile = "QuorvidMapIconAdLayer.ccbi";
     static constexpr const char* kClassName = "QuorvidMapIconAdLayer";
@@ -26,7 +21,6 @@ public:
     static QuorvidMapIconAdLayer* createNode();
     ~QuorvidMapIconAdLayer() override;
 
-    void setAnimationManager(engine::builder::BuilderAnimationManager* manager);
     void setContent() {}
     void onOpenClick(engine::Ref*) {}
     engine::ControlButton* getBtnOpen() const { return _btnOpen; }
@@ -35,17 +29,10 @@ public:
     void onExit() override;
     bool onAssignBuilderMemberVariable(engine::Ref* target, const std::string& name,
                                        engine::Node* node) override;
-    std::function<void(engine::Node*)> onResolveBuilderCallFuncSelector(engine::Ref*,
-                                                                        const std::string&) override {
-        return nullptr;
-    }
-    void onBuilderNodeLoaded(engine::Node*, engine::builder::BuilderNodeLoader*) override {}
-    void completedAnimationSequenceNamed(const std::string&) override {}
 
 private:
     QuorvidMapIconAdLayer() = default;
-    engine::ControlButton* _btnOpen = nullptr;  // a descendant
-    engine::Node* _nodeIconAd = nullptr;        // a descendant
-    engine::builder::BuilderAnimationManager* _manager = nullptr;
+    engine::ControlButton* _btnOpen = nullptr;   // a descendant
+    engine::Node* _nodeIconAd = nullptr;         // a descendant
     engine::EventListener* _listener = nullptr;  // none is ever added
 };

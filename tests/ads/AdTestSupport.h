@@ -13,23 +13,17 @@
 #include "json11/json11.h"
 #include "platform/HostJavaSide.h"
 #include "platform/NativeCallbacks.h"
-#include "support/GameTestFixture.h"
+#include "support/ScriptedJavaFixture.h"
 
-class AdTestFixture : public GameTestFixture {
+class AdTestFixture : public ScriptedJavaFixture {
 protected:
     static constexpr double kStartClock = 1798452000.0;
 
-    AdTestFixture() : GameTestFixture("ads") {}
+    AdTestFixture() : ScriptedJavaFixture("ads") {}
 
     void SetUp() override {
-        GameTestFixture::SetUp();
-        engine::Director::resetForTest();
-        engine::Clock::resetForTest();
+        ScriptedJavaFixture::SetUp();
         engine::Clock::getInstance().setUnixTimeForTest(kStartClock);
-        platform::HostJavaSide::resetForTest();
-        platform::NativeCallbacks::resetForTest();
-        platform::NativeCallbacks::bindToEngineThread();
-        java().installKeyValueStore(QuorvidPlatform::kClassPath);
         for (const char* method :
              {"init", "preload", "show", "showBanner", "hideBanner", "nativeAdShow", "nativeAdClicked",
               "nativeAdClosed", "nativeAdChoiceClicked", "bidQueryPrice", "bidNotifyWin", "bidNotifyLoss"})
@@ -37,15 +31,6 @@ protected:
         // The SDK's first use registers the ad natives, as the launch does.
         QuorvidSdk::getInstance();
     }
-    void TearDown() override {
-        GameTestFixture::TearDown();
-        platform::NativeCallbacks::resetForTest();
-        platform::HostJavaSide::resetForTest();
-        engine::Director::resetForTest();
-        engine::Clock::resetForTest();
-    }
-
-    static platform::HostJavaSide& java() { return platform::HostJavaSide::getInstance(); }
 
     // The Java ad layer's calls of one method, each as its key argument.
     static std::vector<std::string> javaCalls(const std::string& method) {

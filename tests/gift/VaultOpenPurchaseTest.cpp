@@ -9,12 +9,9 @@
 
 #include <functional>
 
-#include "GameBridge.h"
-#include "components/Gift/VaultModule.h"
+#include "VaultPopupFixture.h"
 #include "engine/base/UserDefault.h"
 #include "platform/HostStore.h"
-#include "platform/NativeCallbacks.h"
-#include "shop/ShopFixture.h"
 #include "support/WriteKill.h"
 
 namespace {
@@ -25,13 +22,8 @@ using write_kill::KillPoint;
 constexpr char kInventory[] = "file_for_item_module.dat";
 constexpr char kVault[] = "ff513072-efaf-4c62-84d0-1e3e3cd4b5e7.dat";
 
-class VaultOpenPurchaseTest : public ShopFixture {
+class VaultOpenPurchaseTest : public VaultPopupFixture {
 protected:
-    void SetUp() override {
-        ShopFixture::SetUp();
-        java().addMethod("org/utils/lib/NativeUtils", "purchaseProduct");
-        frame();
-    }
     static bool killedDuring(const KillPoint& at, const std::function<void()>& step) {
         return write_kill::killedDuring(at, step);
     }
@@ -40,51 +32,28 @@ protected:
         engine::UserDefault::resetForTest();
         engine::FileUtils::getInstance()->removeStaleTemporaryFiles();
     }
-    static VaultModule* vault() { return VaultModule::getInstance(); }
-    // A full, unlocked vault and an order for the vault's row open at the store
-    // (the sample catalogue sells row 20 for coins, so the order is put in the
-    // ledger as the real-money route leaves it): its serial.
+    // A full, unlocked vault and an order for the vault's row open at the
+    // store, no opening bought before: its serial.
     static std::string fullVaultAndOpenOrder() {
         inventory()->wipe();
         vault()->wipe();
         vault()->setUnlockStatus(true);
         vault()->setCollectionGoldCoins(500);
-        ProtoCommon::PurchaseLedger ledger = inventory()->getPurchaseLedger();
-        ledger.clear_counts();  // no opening bought before
-        const int64_t serial = ledger.lastserial() + 1;
-        ledger.set_lastserial(serial);
-        ledger.set_countsimported(true);
-        ProtoCommon::PurchaseOrder* order = ledger.add_orders();
-        order->set_serial(serial);
-        order->set_catalogueid(VaultModule::kOpenVaultRow);
-        order->set_price(4.99f);
-        order->set_goodskept(true);
-        ProtoCommon::ItemModuleProps* coins = order->add_goods();
-        coins->set_itemid(ItemProp_Gold);
-        coins->set_count(500);
-        EXPECT_TRUE(inventory()->setPurchaseLedger(ledger));
-        ShopModule::resetForTest();
-        return std::to_string(serial);
-    }
-    static void answer(const std::string& order) {
-        platform::NativeCallbacks::dispatch(
-            kPurchaseResultNative,
-            {platform::JavaValue(order), platform::JavaValue(int32_t{PurchaseResult_Success})});
-        frame();
+        return openVaultOrder(true);
     }
 };
 
 TEST_F(VaultOpenPurchaseTest, APaidOpeningEmptiesTheVaultOnceWhateverTheStoreRepeats) {
     const std::string order = fullVaultAndOpenOrder();
-    answer(order);
+    storePays(order);
     EXPECT_EQ(coins(), 500);
     EXPECT_EQ(vault()->getCollectionGoldCoins(), 0);
     EXPECT_EQ(vault()->getOpenVaultTimes(), 1);
 
     vault()->setCollectionGoldCoins(500);
-    answer(order);
+    storePays(order);
     relaunch();
-    answer(order);
+    storePays(order);
     EXPECT_EQ(coins(), 500) << "granted once";
     EXPECT_EQ(vault()->getCollectionGoldCoins(), 500) << "a repeated answer is no new opening";
     EXPECT_EQ(vault()->getOpenVaultTimes(), 1);
@@ -107,14 +76,14 @@ TEST_F(VaultOpenPurchaseTest, AnOpeningKilledInItsSavesIsDoneOnceOrNotAtAll) {
         SCOPED_TRACE(c.what);
         relaunch();
         const std::string order = fullVaultAndOpenOrder();
-        ASSERT_TRUE(killedDuring(c.at, [order] { answer(order); })) << "the child reached the kill point";
+        ASSERT_TRUE(killedDuring(c.at, [order] { storePays(order); })) << "the child reached the kill point";
         relaunch();
         EXPECT_EQ(coins(), c.paid ? 500 : 0);
         EXPECT_EQ(vault()->getCollectionGoldCoins(), c.paid ? 0 : 500);
         EXPECT_EQ(vault()->getOpenVaultTimes(), c.paid ? 1 : 0);
 
         // The store delivers the purchase again at the launch.
-        answer(order);
+        storePays(order);
         EXPECT_EQ(coins(), 500);
         EXPECT_EQ(vault()->getCollectionGoldCoins(), 0);
         EXPECT_EQ(vault()->getOpenVaultTimes(), 1) << "one purchase, one opening";

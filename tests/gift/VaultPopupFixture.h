@@ -32,9 +32,11 @@ protected:
         director()->getEventDispatcher()->dispatchCustomEvent(ShopModule::kPurchaseSuccessEvent, &row);
     }
     // An open-vault order waiting for the store, recorded as the real-money
-    // route leaves it (the sample catalogue sells the row for coins): its serial.
-    static std::string openVaultOrder() {
+    // route leaves it (the sample catalogue sells the row for coins): its
+    // serial. firstOpening drops the counts of rows bought before.
+    static std::string openVaultOrder(bool firstOpening = false) {
         ProtoCommon::PurchaseLedger ledger = inventory()->getPurchaseLedger();
+        if (firstOpening) ledger.clear_counts();
         const int64_t serial = ledger.lastserial() + 1;
         ledger.set_lastserial(serial);
         ledger.set_countsimported(true);

@@ -13,36 +13,22 @@
 #include "engine/base/UserDefault.h"
 #include "platform/HostJavaSide.h"
 #include "platform/NativeCallbacks.h"
-#include "support/GameTestFixture.h"
+#include "support/ScriptedJavaFixture.h"
 
-class UsageTestFixture : public GameTestFixture {
+class UsageTestFixture : public ScriptedJavaFixture {
 protected:
     // 2026-12-28 00:00:00 UTC, the start of a UTC day.
     static constexpr int64_t kDayStart = 1798416000;
     static constexpr int64_t kDay = 86400;
 
-    UsageTestFixture() : GameTestFixture("usage") {}
+    UsageTestFixture() : ScriptedJavaFixture("usage") {}
 
     void SetUp() override {
-        GameTestFixture::SetUp();
-        engine::Director::resetForTest();
-        engine::Clock::resetForTest();
-        platform::HostJavaSide::resetForTest();
-        platform::NativeCallbacks::resetForTest();
-        platform::NativeCallbacks::bindToEngineThread();
-        java().installKeyValueStore(QuorvidPlatform::kClassPath);
+        ScriptedJavaFixture::SetUp();
         java().setAnswer(QuorvidPlatform::kClassPath, "getTotalMemory", platform::JavaValue(int32_t{3072}));
         setClock(kDayStart);
     }
-    void TearDown() override {
-        GameTestFixture::TearDown();
-        platform::NativeCallbacks::resetForTest();
-        platform::HostJavaSide::resetForTest();
-        engine::Director::resetForTest();
-        engine::Clock::resetForTest();
-    }
 
-    static platform::HostJavaSide& java() { return platform::HostJavaSide::getInstance(); }
     static void setClock(int64_t second) { engine::Clock::getInstance().setUnixTimeForTest(double(second)); }
     static int64_t clock() { return engine::Clock::getInstance().unixTimeSeconds(); }
     // The first launch of the installation happens now.

@@ -2,11 +2,9 @@
 
 #include <new>
 
+#include "QuorvidAd/house/HouseAdFileReader.h"
 #include "QuorvidAd/house/QuorvidIconLayer.h"
 #include "engine/base/Log.h"
-#include "engine/builder/BuilderNodeLoader.h"
-#include "engine/builder/BuilderReader.h"
-#include "engine/platform/FileUtils.h"
 
 QuorvidTableViewCell* QuorvidTableViewCell::createNode() {
     auto* cell = new (std::nothrow) QuorvidTableViewCell();
@@ -15,29 +13,17 @@ QuorvidTableViewCell* QuorvidTableViewCell::createNode() {
 }
 
 QuorvidTableViewCell* QuorvidTableViewCell::Layer() {
-    using namespace engine::builder;
-    BuilderNodeLoaderLibrary* library = BuilderNodeLoaderLibrary::newDefaultLibrary();
-    library->registerNodeLoader(kClassName, BuilderNodeLoader::create([] { return createNode(); }));
-    BuilderReader* reader = BuilderReader::create(library);
-    if (!engine::FileUtils::getInstance()->isFileExist(kFile)) return nullptr;
-    auto* cell = dynamic_cast<QuorvidTableViewCell*>(reader->readNodeGraphFromFile(kFile));
+    HouseAdFileReader reader(kClassName, [] { return createNode(); });
+    if (!reader.hasFile(kFile)) return nullptr;
+    auto* cell = reader.read<QuorvidTableViewCell>(kFile);
     if (!cell) return nullptr;
-    cell->setAnimationManager(reader->getAnimationManager());
     return cell;
 }
 
-QuorvidTableViewCell::~QuorvidTableViewCell() {
-    if (_manager) _manager->setDelegate(nullptr);
-    engine::safeRelease(_manager);
-}
+QuorvidTableViewCell::~QuorvidTableViewCell() = default;
 
 void QuorvidTableViewCell::setAnimationManager(engine::builder::BuilderAnimationManager* manager) {
-    if (manager == _manager) return;
-    if (manager) manager->retain();
-    if (_manager) _manager->setDelegate(nullptr);
-    engine::safeRelease(_manager);
-    _manager = manager;
-    if (_manager) _manager->setDelegate(this);
+    _timeline.set(manager, this);
 }
 
 void QuorvidTableViewCell::setContent(const std::string& ccbiPath) {
@@ -54,11 +40,10 @@ bool QuorvidTableViewCell::onAssignBuilderMemberVariable(engine::Ref* target, co
 
 void QuorvidTableViewCell::onEnter() {
     engine::TableViewCell::onEnter();
-    if (_manager && _manager->getRunningSequenceName().empty() && _manager->getAutoPlaySequenceId() != -1)
-        _manager->runAnimationsForSequenceIdTweenDuration(_manager->getAutoPlaySequenceId(), 0.f);
+    _timeline.playAutoPlay();
 }
 
 void QuorvidTableViewCell::onExit() {
     engine::TableViewCell::onExit();
-    if (_manager) _manager->setDelegate(nullptr);
+    _timeline.detach();
 }

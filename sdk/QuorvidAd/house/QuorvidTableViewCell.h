@@ -4,7 +4,7 @@
 // by the table view; the strip holds one reference.
 #include <string>
 
-#include "engine/builder/BuilderAnimationManager.h"
+#include "QuorvidAd/house/HouseAdTimeline.h"
 #include "engine/builder/BuilderReaderDelegates.h"
 #include "engine/ui/TableViewCell.h"
 
@@ -32,6 +32,6 @@ public:
 
 private:
     QuorvidTableViewCell() = default;
-    engine::builder::BuilderAnimationManager* _manager = nullptr;
+    HouseAdTimeline _timeline;
     engine::Node* _nodeIconAd = nullptr;  // a descendant
 };

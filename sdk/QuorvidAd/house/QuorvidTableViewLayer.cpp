@@ -3,13 +3,11 @@
 #include <cmath>
 #include <new>
 
+#include "QuorvidAd/house/HouseAdFileReader.h"
 #include "QuorvidAd/house/QuorvidTableViewCell.h"
 #include "QuorvidAd/house/ZuvAdLayerController.h"
 #include "Tool/QuorvidTool.h"
 #include "engine/2d/SpriteFrameCache.h"
-#include "engine/builder/BuilderNodeLoader.h"
-#include "engine/builder/BuilderReader.h"
-#include "engine/platform/FileUtils.h"
 
 QuorvidTableViewLayer* QuorvidTableViewLayer::createNode() {
     auto* layer = new (std::nothrow) QuorvidTableViewLayer();
@@ -18,14 +16,10 @@ QuorvidTableViewLayer* QuorvidTableViewLayer::createNode() {
 }
 
 QuorvidTableViewLayer* QuorvidTableViewLayer::Layer() {
-    using namespace engine::builder;
-    BuilderNodeLoaderLibrary* library = BuilderNodeLoaderLibrary::newDefaultLibrary();
-    library->registerNodeLoader(kClassName, BuilderNodeLoader::create([] { return createNode(); }));
-    BuilderReader* reader = BuilderReader::create(library);
-    if (!engine::FileUtils::getInstance()->isFileExist(kFile)) return nullptr;
-    auto* layer = dynamic_cast<QuorvidTableViewLayer*>(reader->readNodeGraphFromFile(kFile));
+    HouseAdFileReader reader(kClassName, [] { return createNode(); });
+    if (!reader.hasFile(kFile)) return nullptr;
+    auto* layer = reader.read<QuorvidTableViewLayer>(kFile);
     if (!layer) return nullptr;
-    layer->setAnimationManager(reader->getAnimationManager());
     layer->setContent();
     return layer;
 }
@@ -36,8 +30,6 @@ QuorvidTableViewLayer::~QuorvidTableViewLayer() {
         _tableView->setDelegate(nullptr);
     }
     releaseCells();
-    if (_manager) _manager->setDelegate(nullptr);
-    engine::safeRelease(_manager);
 }
 
 void QuorvidTableViewLayer::releaseCells() {
@@ -46,12 +38,7 @@ void QuorvidTableViewLayer::releaseCells() {
 }
 
 void QuorvidTableViewLayer::setAnimationManager(engine::builder::BuilderAnimationManager* manager) {
-    if (manager == _manager) return;
-    if (manager) manager->retain();
-    if (_manager) _manager->setDelegate(nullptr);
-    engine::safeRelease(_manager);
-    _manager = manager;
-    if (_manager) _manager->setDelegate(this);
+    _timeline.set(manager, this);
 }
 
 void QuorvidTableViewLayer::setContent() {
@@ -123,11 +110,10 @@ bool QuorvidTableViewLayer::onAssignBuilderMemberVariable(engine::Ref* target, c
 
 void QuorvidTableViewLayer::onEnter() {
     engine::Layer::onEnter();
-    if (_manager && _manager->getRunningSequenceName().empty() && _manager->getAutoPlaySequenceId() != -1)
-        _manager->runAnimationsForSequenceIdTweenDuration(_manager->getAutoPlaySequenceId(), 0.f);
+    _timeline.playAutoPlay();
 }
 
 void QuorvidTableViewLayer::onExit() {
     engine::Layer::onExit();
-    if (_manager) _manager->setDelegate(nullptr);
+    _timeline.detach();
 }

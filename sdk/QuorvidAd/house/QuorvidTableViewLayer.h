@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "QuorvidAd/house/HouseAdTimeline.h"
 #include "QuorvidAd/house/QuorvidAd.h"
 #include "engine/2d/Layer.h"
-#include "engine/builder/BuilderAnimationManager.h"
 #include "engine/builder/BuilderReaderDelegates.h"
 #include "engine/ui/TableView.h"
 
@@ -52,7 +52,7 @@ private:
     QuorvidTableViewLayer() = default;
     void releaseCells();
 
-    engine::builder::BuilderAnimationManager* _manager = nullptr;
+    HouseAdTimeline _timeline;
     ssize_t _cellCount = 0;
     engine::Size _cellSize;
     engine::Node* _nodeSlide = nullptr;         // a descendant

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "QuorvidAd/AdUtils.h"
+#include "QuorvidAd/house/HouseAdFileReader.h"
 #include "QuorvidAd/house/QuorvidTableViewLayer.h"
 #include "QuorvidAd/house/ZuvAdLayerController.h"
 #include "QuorvidPlatform.h"
@@ -12,11 +13,9 @@
 #include "engine/2d/Scene.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "engine/builder/BuilderNodeLoader.h"
 #include "engine/builder/BuilderReader.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerKeyboard.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 
 namespace {
@@ -41,22 +40,17 @@ ZuvInterstitialAdLayer* ZuvInterstitialAdLayer::createNode() {
 }
 
 ZuvInterstitialAdLayer* ZuvInterstitialAdLayer::Layer() {
-    using namespace engine::builder;
-    BuilderNodeLoaderLibrary* library = BuilderNodeLoaderLibrary::newDefaultLibrary();
-    library->registerNodeLoader(kClassName, BuilderNodeLoader::create([] { return createNode(); }));
-    library->registerNodeLoader("ControlButton",
-                                BuilderNodeLoader::create([] { return engine::ControlButton::create(); }));
-    BuilderReader* reader = BuilderReader::create(library);
-    if (!engine::FileUtils::getInstance()->isFileExist(kFile)) {
+    HouseAdFileReader reader(
+        kClassName, [] { return createNode(); }, true);
+    if (!reader.hasFile(kFile)) {
         engine::log("house interstitial: %s not found", kFile);
         return nullptr;
     }
-    auto* layer = dynamic_cast<ZuvInterstitialAdLayer*>(reader->readNodeGraphFromFile(kFile));
+    auto* layer = reader.read<ZuvInterstitialAdLayer>(kFile);
     if (!layer) {
-        engine::log("house interstitial: %s gives no interstitial (%s)", kFile, reader->getError().c_str());
+        engine::log("house interstitial: %s gives no interstitial (%s)", kFile, reader.getError().c_str());
         return nullptr;
     }
-    layer->setAnimationManager(reader->getAnimationManager());
     layer->setContent();
     return layer;
 }
@@ -81,19 +75,12 @@ ZuvInterstitialAdLayer* ZuvInterstitialAdLayer::getInstance() {
 }
 
 ZuvInterstitialAdLayer::~ZuvInterstitialAdLayer() {
-    if (_manager) _manager->setDelegate(nullptr);
-    engine::safeRelease(_manager);
     if (onScreen() == this) onScreen() = nullptr;
     ad::AdUtils::setAdShowing(false);
 }
 
 void ZuvInterstitialAdLayer::setAnimationManager(engine::builder::BuilderAnimationManager* manager) {
-    if (manager == _manager) return;
-    if (manager) manager->retain();
-    if (_manager) _manager->setDelegate(nullptr);
-    engine::safeRelease(_manager);
-    _manager = manager;
-    if (_manager) _manager->setDelegate(this);
+    _timeline.set(manager, this);
 }
 
 void ZuvInterstitialAdLayer::setAnimationManagers(engine::builder::BuilderAnimationManagerMap* managers) {
@@ -120,7 +107,7 @@ void ZuvInterstitialAdLayer::onCloseClick(engine::Ref*) {
         if (!_btnClose->isEnabled()) return;
         _btnClose->setEnabled(false);
     }
-    if (_manager) _manager->runAnimationsForSequenceNamed("close");
+    if (_timeline.get()) _timeline.get()->runAnimationsForSequenceNamed("close");
 }
 
 void ZuvInterstitialAdLayer::onDownloadClick(engine::Ref*) {
@@ -175,8 +162,7 @@ void ZuvInterstitialAdLayer::onBuilderNodeLoaded(engine::Node*, engine::builder:
 
 void ZuvInterstitialAdLayer::onEnter() {
     engine::Layer::onEnter();
-    if (_manager && _manager->getRunningSequenceName().empty() && _manager->getAutoPlaySequenceId() != -1)
-        _manager->runAnimationsForSequenceIdTweenDuration(_manager->getAutoPlaySequenceId(), 0.f);
+    _timeline.playAutoPlay();
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     auto scales = [&](engine::Node* node, float* cover, float* fit) {
         const engine::Size size = node->getContentSize();
@@ -202,6 +188,6 @@ void ZuvInterstitialAdLayer::onEnter() {
 
 void ZuvInterstitialAdLayer::onExit() {
     engine::Layer::onExit();
-    if (_manager) _manager->setDelegate(nullptr);
+    _timeline.detach();
     ad::AdUtils::setAdShowing(false);
 }

@@ -7,8 +7,8 @@
 // is up; the running scene owns it.
 #include <string>
 
+#include "QuorvidAd/house/HouseAdTimeline.h"
 #include "engine/2d/Layer.h"
-#include "engine/builder/BuilderAnimationManager.h"
 #include "engine/builder/BuilderReaderDelegates.h"
 
 namespace engine {
@@ -41,7 +41,7 @@ public:
 
     void setAnimationManager(engine::builder::BuilderAnimationManager* manager);
     void setAnimationManagers(engine::builder::BuilderAnimationManagerMap* managers);
-    engine::builder::BuilderAnimationManager* getAnimationManager() const { return _manager; }
+    engine::builder::BuilderAnimationManager* getAnimationManager() const { return _timeline.get(); }
     void setContent();
     void removeSelf();
 
@@ -63,7 +63,7 @@ public:
 private:
     ZuvInterstitialAdLayer() = default;
 
-    engine::builder::BuilderAnimationManager* _manager = nullptr;
+    HouseAdTimeline _timeline;
     // Named nodes of the file: descendants of this layer, owned by it.
     engine::ControlButton* _btnClose = nullptr;
     engine::ControlButton* _btnDownload = nullptr;
