@@ -42,9 +42,9 @@ VaultModule::VaultModule() {
         _data.set_open_vault_times(0);
     }
     settlePaidOpenings();
-    _events = engine::Director::getInstance()->getEventDispatcher();
-    _events->retain();
-    _purchaseListener = _events->addCustomEventListener(
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    _events = events;
+    _purchaseListener = events->addCustomEventListener(
         ShopModule::kPurchaseSuccessEvent, [this](engine::EventCustom* event) {
             const int* id = event ? static_cast<const int*>(event->getUserData()) : nullptr;
             if (id && *id == kOpenVaultRow) settlePaidOpenings();
@@ -52,10 +52,8 @@ VaultModule::VaultModule() {
 }
 
 VaultModule::~VaultModule() {
-    if (_events) {
-        _events->removeEventListener(_purchaseListener);
-        _events->release();
-    }
+    // The dispatcher releases its listeners when it goes.
+    if (engine::EventDispatcher* events = _events.get()) events->removeEventListener(_purchaseListener);
 }
 
 void VaultModule::setUnlockStatus(bool unlocked) {

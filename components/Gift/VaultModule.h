@@ -16,9 +16,10 @@
 #include "SingletonRegistry.h"
 #include "common/support/CustomEvents.h"
 #include "common/support/SingletonSlot.h"
+#include "engine/base/WeakRef.h"
+#include "engine/events/EventDispatcher.h"
 
 namespace engine {
-class EventDispatcher;
 class EventListenerCustom;
 }  // namespace engine
 
@@ -76,6 +77,7 @@ private:
 
     ProtoCommon::VaultData _data;
     bool _collect = false;
-    engine::EventDispatcher* _events = nullptr;  // retained while the listener is on it
+    // Weak: a dispatcher kept past its director would hold listeners of nodes gone since.
+    engine::WeakRef<engine::EventDispatcher> _events;
     engine::EventListenerCustom* _purchaseListener = nullptr;
 };
