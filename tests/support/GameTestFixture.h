@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "AppSingletons.h"
+#include "QuorvidAd/worth/AdWorthHosts.h"
 #include "engine/base/Director.h"
 #include "engine/base/Ref.h"
 #include "engine/base/UserDefault.h"
@@ -31,6 +32,9 @@ protected:
         engine::FileUtils::getInstance()->setWritablePath(_dir + "writable/");
         engine::UserDefault::setFilePath(_dir + "UserDefault.xml");
         srand(1);
+        // No test asks the public geo-IP services: their lookups would wait on the name server.
+        for (ad::AdWorthHost host : {ad::AdWorthHost::GeoIp1, ad::AdWorthHost::GeoIp2, ad::AdWorthHost::GeoIp3})
+            ad::AdWorthHosts::set(host, "http://127.0.0.1:9/geo");
     }
     void TearDown() override {
         // What a test made and never stepped a frame past is let go here.

@@ -42,7 +42,8 @@ protected:
             UrlEncodeHelper::url_decode(body.substr(head.size(), body.size() - head.size() - tail.size())),
             error);
     }
-    ScriptedGateway gateway;
+    // Only the retention gateway: other requests must not take its scripted replies.
+    ScriptedGateway gateway{{Gateway::Retention}};
 };
 
 TEST_F(RetentionReportsTest, TheFirstLaunchFetchesTheDateAndItsReplySendsTheReport) {
@@ -79,7 +80,11 @@ TEST_F(RetentionReportsTest, TheNextDayReportsItsReturnBitAndTheDailyReportItsLa
     firstLaunchNow();
     gateway.script({{200, "{\"data\": 1798000000}"}, {200, "{\"status\": 1}"}});
     launch();
-    ASSERT_TRUE(replies());
+    // The day's report answered before the clock moves on: a late answer would mark the next day sent.
+    ASSERT_TRUE(stepFramesUntil([&] {
+        return QuorvidPlatform::getLongForKey("ReturnIntervalSendDay2", 0) == today() &&
+               engine::HttpClient::getInstance()->undeliveredCount() == 0;
+    }));
     setClock(clock() + 300);
     tracker()->applicationOnPause();
     const int day0 = today();
@@ -91,7 +96,10 @@ TEST_F(RetentionReportsTest, TheNextDayReportsItsReturnBitAndTheDailyReportItsLa
     setClock(kDayStart + kDay + 3600);
     gateway.script({{200, "{\"status\": 0}"}, {200, "{\"status\": 1}"}});
     launch();
-    ASSERT_TRUE(replies());
+    // The daily report follows the report's reply: wait for it as well as for the answers.
+    ASSERT_TRUE(stepFramesUntil([&] {
+        return gateway.hits() >= 4 && engine::HttpClient::getInstance()->undeliveredCount() == 0;
+    }));
     auto received = gateway.received();
     ASSERT_EQ(received.size(), 4u);
     const json11::Json report = postedReport(received[2].body);
