@@ -9,6 +9,7 @@
 
 #include "FuzzScratch.h"
 #include "core/gamedata/HotAssetsModule.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
 #include "engine/network/HttpRequest.h"
@@ -37,5 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     module->onRequestCfgCallback(nullptr, response);
     response->release();
     if (module->getLevelVersion() != INT_MAX) __builtin_trap();
+    // What a frame would let go of (the usage client's records among it).
+    engine::AutoreleasePool::getInstance()->clear();
     return 0;
 }
