@@ -32,9 +32,11 @@ protected:
         engine::FileUtils::getInstance()->setWritablePath(_dir + "writable/");
         engine::UserDefault::setFilePath(_dir + "UserDefault.xml");
         srand(1);
-        // No test asks the public geo-IP services: their lookups would wait on the name server.
-        for (ad::AdWorthHost host : {ad::AdWorthHost::GeoIp1, ad::AdWorthHost::GeoIp2, ad::AdWorthHost::GeoIp3})
-            ad::AdWorthHosts::set(host, "http://127.0.0.1:9/geo");
+        // No test reaches the ad-value services' public hosts: their lookups would wait on the
+        // name server. A test that talks to one points it at its own loopback server.
+        for (ad::AdWorthHost host : {ad::AdWorthHost::GeoIp1, ad::AdWorthHost::GeoIp2, ad::AdWorthHost::GeoIp3,
+                                     ad::AdWorthHost::Ecpm, ad::AdWorthHost::Log, ad::AdWorthHost::SmaatoEcpm})
+            ad::AdWorthHosts::set(host, "http://127.0.0.1:9");
     }
     void TearDown() override {
         // What a test made and never stepped a frame past is let go here.
