@@ -46,10 +46,11 @@ void QuorvidRetained::resetForTest() {
 
 QuorvidRetained::~QuorvidRetained() {
     *_alive = false;
-    if (!_events) return;
+    // A dispatcher gone before the tracker took its listeners with it.
+    engine::EventDispatcher* events = _events.get();
+    if (!events) return;
     for (engine::EventListenerCustom* listener : _listeners)
-        if (listener) _events->removeEventListener(listener);
-    _events->release();
+        if (listener) events->removeEventListener(listener);
 }
 
 int64_t QuorvidRetained::now() {
@@ -141,22 +142,22 @@ void QuorvidRetained::registerListeners() {
         getInstance()->resetSendDay();
         getInstance()->handSendRequest();
     };
-    if (_events) return;
-    _events = engine::Director::getInstance()->getEventDispatcher();
-    _events->retain();
+    if (_events.get()) return;
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    _events = events;
     // The listeners find the tracker anew: it is a singleton for the whole run.
     _listeners[0] =
-        _events->addCustomEventListener(CustomEvents::kNetworkOnChange, [](engine::EventCustom* event) {
+        events->addCustomEventListener(CustomEvents::kNetworkOnChange, [](engine::EventCustom* event) {
             const auto* text = event ? static_cast<const std::string*>(event->getUserData()) : nullptr;
             QuorvidRetained* retained = getInstance();
             if (text && string2Int(*text) == 1 && retained->isIntervalSendDayFinished())
                 retained->sendRequest(false);
         });
-    _listeners[1] = _events->addCustomEventListener(
+    _listeners[1] = events->addCustomEventListener(
         CustomEvents::kResetSendDay, [](engine::EventCustom*) { getInstance()->resetSendDay(); });
-    _listeners[2] = _events->addCustomEventListener(
+    _listeners[2] = events->addCustomEventListener(
         CustomEvents::kHandSendRequest, [](engine::EventCustom*) { getInstance()->handSendRequest(); });
-    _listeners[3] = _events->addCustomEventListener(CustomEvents::kResetSendDayAndHandSendRequest,
+    _listeners[3] = events->addCustomEventListener(CustomEvents::kResetSendDayAndHandSendRequest,
                                                     [](engine::EventCustom*) {
                                                         getInstance()->resetSendDay();
                                                         getInstance()->handSendRequest();

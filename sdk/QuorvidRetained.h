@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/WeakRef.h"
+#include "engine/events/EventDispatcher.h"
 #include "json11/json11.h"
 
 namespace engine {
@@ -167,6 +169,7 @@ private:
 
     // Replies still on their way after the tracker went find nobody.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
-    engine::EventDispatcher* _events = nullptr;  // retained while the listeners are on it
+    // Weak: a dispatcher kept past its director would hold listeners of nodes gone since.
+    engine::WeakRef<engine::EventDispatcher> _events;
     std::array<engine::EventListenerCustom*, 4> _listeners{};
 };

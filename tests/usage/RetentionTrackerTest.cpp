@@ -300,4 +300,19 @@ TEST_F(RetentionTrackerTest, EventsFacadeAndANewInstallSourceSendTheReportAgain)
     EXPECT_EQ(stored("ZUVReturnArray"), "30,0,0,0,0,0,0,0,0,0");
 }
 
+TEST_F(RetentionTrackerTest, AfterTheDirectorIsReplacedTheTrackerListensOnTheNewDispatcher) {
+    setClock(kDayStart + 9 * 3600);
+    firstLaunchNow();
+    tracker()->init();
+    tracker()->setSendDay();
+    engine::Director::resetForTest();
+    // The old dispatcher went with its director, the tracker's listeners with it.
+    tracker()->init();
+    tracker()->setSendDay();
+    ASSERT_NE(tracker()->getSendDay(), 0);
+    dispatch("resetSendDay");
+    EXPECT_EQ(tracker()->getSendDay(), 0);
+    QuorvidRetained::resetForTest();
+}
+
 }  // namespace
