@@ -484,6 +484,15 @@ TEST_F(ConversionEventsTest, DamagedDocumentsGiveNoEventOrLeaveTheBadDefinitionO
     EXPECT_TRUE(refused);
 }
 
+TEST_F(ConversionEventsTest, TheShippedDocumentLoadsWhole) {
+    // The fixture's start read the packaged sample data.
+    std::vector<std::string> types;
+    for (const ad::AdWorthEvent* event : scheduler()->getEvents()) types.push_back(event->getEventType());
+    EXPECT_EQ(types, (std::vector<std::string>{"eventType11", "eventType2", "eventType5", "eventType6",
+                                               "eventType8"}));
+    EXPECT_TRUE(scheduler()->isTickScheduled());
+}
+
 TEST_F(ConversionEventsTest, TypeNamesAndServerToServerNamesMatchExactly) {
     EXPECT_EQ(ad::hash_(""), 14695981039346656037ULL);
     EXPECT_EQ(ad::hash_("a"), 0xaf63dc4c8601ec8cULL);
