@@ -3,6 +3,7 @@
 // one-shot states and the Facebook-side queue across restarts, the queue's
 // length repair, the start version gate and the game-start pass, and damaged
 // documents giving no event or leaving out the bad definition.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -18,10 +19,13 @@
 #include "QuorvidPlatform.h"
 #include "QuorvidSdk.h"
 #include "ads/AdMediationSupport.h"
+#include "analytics/ConversionTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
+#include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "gtuser2/GTUser.h"
+#include "sdk/analytics/AdMobNetWork.h"
 
 namespace {
 
@@ -321,6 +325,40 @@ TEST_F(ConversionEventsTest, TheReportsGoToTheAnalyticsWithTheValuesTheTypesSet)
     EXPECT_NE(records(12)[0].find("\"zuv_ad_purchase\":2.5"), std::string::npos) << records(12)[0];
     // Only the first purchase event in the order carries the value: it clears it.
     EXPECT_TRUE(java().callsTo("EventUserAdWorthEventAllIn1").empty());
+}
+
+TEST_F(ConversionEventsTest, TheServerToServerConversionsGoOutWithTheAppFilesDummyToken) {
+    PathScriptedServer server;
+    server.script("/api/ip", {{200, R"({"client_ip":"127.0.0.1","unixtime":1798452000})"}});
+    server.script(AdMobNetWork::kConversionPath,
+                  {{200, R"({"ad_events":[],"errors":[],"attributed":false})"}});
+    // A dummy token, not a real secret.
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(
+        "[gs2s]\ngoogleS2SToken = dummy-s2s-token\ngoogleS2SLinkId = link-9\n", _documents + "app.txt"));
+    freshInstall(documentOf("eventType11", R"({"sendGoogle": "ADD_TO_CART", "sendCostom": "paid once",
+                                             "sendGoogleValue": 0.5, "sendPurchase": 1.5})"),
+                 [] { store()->setStringForKey("adsource_idfa_real", "ad-id-1"); });
+    // The start's own requests behind their closed ports; the conversions to the server.
+    ASSERT_TRUE(stepFramesUntil([] { return engine::HttpClient::getInstance()->undeliveredCount() == 0; }));
+    server.pointAll();
+    bookkeeping()->updatePurchaseIncreaseValue(0.99f);
+    ticks(1);
+    ASSERT_TRUE(stepFramesUntil([] { return engine::HttpClient::getInstance()->undeliveredCount() == 0; }));
+    std::vector<std::string> kinds;
+    for (const SeenRequest& request : server.seenAt(AdMobNetWork::kConversionPath)) {
+        const std::string& target = request.target;
+        EXPECT_EQ(target.find("dev_token=dummy-s2s-token&link_id=link-9&"), target.find('?') + 1) << target;
+        const size_t kind = target.find("app_event_type=");
+        kinds.push_back(target.substr(kind, target.find("&rdid") - kind) +
+                        (target.find("&value=1.5000") != std::string::npos ? " 1.5" : ""));
+    }
+    std::sort(kinds.begin(), kinds.end());
+    EXPECT_EQ(kinds, (std::vector<std::string>{"app_event_type=add_to_cart",
+                                               "app_event_type=custom&app_event_name=paid%20once",
+                                               "app_event_type=in_app_purchase 1.5"}));
+    engine::HttpClient::resetForTest();
+    GatewayAddresses::resetForTest();
+    ConversionHosts::resetForTest();
 }
 
 TEST_F(ConversionEventsTest, OneShotStatesAndTheFacebookQueueOutliveARestart) {
