@@ -1,6 +1,7 @@
 #include "SdkServiceHooks.h"
 
 #include "GameTimeDataMonitor.h"
+#include "QuorvidAd/AdWorthEventUtils.h"
 #include "QuorvidAd/worth/AdWorthDataUtils.h"
 #include "QuorvidAd/worth/AdWorthEventDataUtils.h"
 #include "QuorvidAd/worth/AdWorthLogSender.h"
@@ -55,8 +56,13 @@ SdkServiceHooks builtServices() {
         ad::AdWorthStatistic::getInstance();
         // The conversion events' counters take the worth of every ad shown from now on.
         ad::AdWorthEventDataUtils::getInstance()->init();
+        // The conversion events loaded and their tick started.
+        ad::AdWorthEventUtils::getInstance()->init();
         // The ad statistics take the ad managers' show and click reports.
         QuorvidAdStatistics::getInstance();
+    };
+    h.sendTotalWorthForEventByGame = [] {
+        ad::AdWorthEventUtils::getInstance()->sendTotalWorthForEventByGame();
     };
     h.readEcpmFromServer = [] { ad::AdWorthUtils::getInstance()->readEcpmFromServer(); };
     h.adWorthLogPause = [] { ad::AdWorthLogSender::getInstance()->onAppPause(); };
