@@ -116,12 +116,9 @@ std::string AdWorthEvent::refusalOf(const AdWorthEventDefinition& definition, co
         const json11::Json* value = find(definition, key);
         return value && value->is_number() && value->number_value() > 0;
     };
-    if (record->oneShot) {
-        const json11::Json* name = find(definition, "eventName");
-        if (!name || textOf(*name).empty())
-            return "a one-shot event without \"eventName\" would fire on every tick";
-        return std::string();
-    }
+    // A one-shot event without "eventName" is never marked sent and fires on every tick its
+    // condition holds, as documents may rely on.
+    if (record->oneShot) return std::string();
     if (type == "eventType3" && !positive("timeIntervalMins"))
         return "\"timeIntervalMins\" is not above 0, so the event would fire on every tick";
     if ((type == "eventType4" || type == "eventType6") && !positive("worthInterval"))

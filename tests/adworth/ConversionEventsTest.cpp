@@ -387,9 +387,10 @@ TEST_F(ConversionEventsTest, OneShotStatesAndTheFacebookQueueOutliveARestart) {
     restart();
     EXPECT_TRUE(ticks(40).empty());
 
-    // A one-shot type without a one-shot name would fire on every tick: it is left out.
+    // A one-shot type without a one-shot name is never marked sent: it fires on every tick.
     freshInstall(documentOf("eventType2", R"({"playTimeMins": 0, "sendFacebook": 1})"));
-    EXPECT_TRUE(scheduler()->getEvents().empty());
+    EXPECT_EQ(scheduler()->getEvents().size(), 1u);
+    EXPECT_EQ(tickNumbers(ticks(4)), (std::vector<int>{2, 3, 4})) << "play time passes 0 from the second tick";
 }
 
 TEST_F(ConversionEventsTest, StoredQueuesOfDifferentLengthsAreRepaired) {
@@ -490,8 +491,8 @@ TEST_F(ConversionEventsTest, DamagedDocumentsGiveNoEventOrLeaveTheBadDefinitionO
          "eventType3/a is left out"},
         {"no worth threshold", R"({"events": {"eventType4": {"a": {"worthKey": 1}}}})", 0,
          "eventType4/a is left out"},
-        {"a one-shot name of the wrong type", R"({"events": {"eventType2": {"a": {"eventName": 7}}}})", 0,
-         "eventType2/a is left out"},
+        {"a one-shot name of the wrong type reads as none", R"({"events": {"eventType2": {"a": {"eventName": 7}}}})",
+         1, nullptr},
         {"huge and wrongly typed numbers",
          R"({"events": {"eventType2": {"a": {"eventName": "huge", "playTimeMins": 1e300, "showInterstitialAd": "x",
              "sendFacebook": -1e300, "sendFirebase": 1e300, "sendPurchase": 1e300}},
