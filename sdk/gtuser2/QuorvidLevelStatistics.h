@@ -72,15 +72,14 @@ public:
                                  int spare3);
     const ReplayReport* getLastReplayReport() const { return _hasReplay ? &_lastReplay : nullptr; }
 
-    // The record a level event posts, and the replay upload's; exposed for tests.
+    static constexpr const char* kUploadReplayFirstTimeKey = "UploadReplayFirstTime";
+
+private:
+    // The record a level event posts, and the replay upload's.
     json11::Json levelRecord(int group, int level, int type, int shots, int score, int stars, int curSkill,
                              int totalSkill, const std::string& text, int reportLevel, int64_t secondsInLevel);
     json11::Json replayRecord(int group, int level, int state, const std::string& text, int shots, int seconds,
                               int totalSkill, int result, int channel, int spare1, int spare2, int spare3);
-
-    static constexpr const char* kUploadReplayFirstTimeKey = "UploadReplayFirstTime";
-
-private:
     // The bookkeeping of one event; answers the seconds spent in the level.
     int64_t bookkeeping(int level, int type, int shots);
     static bool isSampled();
