@@ -22,9 +22,11 @@
 #include "CoreFunc.h"
 #include "LevelListing.h"
 #include "LevelPlayer.h"
+#include "LoopbackStatisticsServer.h"
 #include "LoopbackTimeService.h"
 #include "MapRoad.h"
 #include "NetAct.h"
+#include "QuorvidFile.h"
 #include "QuorvidAd/AdUtils.h"
 #include "QuorvidAd/MAdUtils.h"
 #include "QuorvidAd/layer/AdPlatformUtils.h"
@@ -331,15 +333,30 @@ int replayFile(const AppRunOptions& options) {
     return replayed;
 }
 
+// The level's replay upload, the first to land on the statistics server after
+// number before, fetched back from the server into out, one a line.
+void fetchUploadedReplay(LoopbackStatisticsServer& statistics, size_t before, int level, FILE* out) {
+    std::string landed;
+    if (!statistics.waitForReplays(before + 1, 30) || !statistics.fetchReplay(before, landed) ||
+        landed.empty()) {
+        std::printf("level %d: its replay upload never landed\n", level + 1);
+        return;
+    }
+    std::fprintf(out, "%s\n", landed.c_str());
+    std::fflush(out);
+}
+
 // The built-in player on the chosen levels, one printed line each; a level
 // that cannot be loaded is reported and the run goes on. With inFirstLevel a
 // new player's level 1, started by the title, is open and played first where it
 // is. Answers how many levels were entered.
-int playLevels(const AppRunOptions& options, bool inFirstLevel) {
+int playLevels(const AppRunOptions& options, bool inFirstLevel, LoopbackStatisticsServer* statistics) {
     int played = 0;
     FILE* records = options.recordFile.empty() ? nullptr : std::fopen(options.recordFile.c_str(), "w");
     if (!options.recordFile.empty() && !records)
         std::printf("record: cannot write %s\n", options.recordFile.c_str());
+    FILE* uploads = statistics ? std::fopen(options.uploadReplaysFile.c_str(), "w") : nullptr;
+    if (statistics && !uploads) std::printf("upload: cannot write %s\n", options.uploadReplaysFile.c_str());
     ScreenRecordController* recorder = ScreenRecordController::getInstance();
     srand(options.seed);
     LevelPlayer player(options.seed);
@@ -361,6 +378,7 @@ int playLevels(const AppRunOptions& options, bool inFirstLevel) {
         }
         const int mode = MMapData::getInstance()->getLevelMode(level);
         recorder->clearLastRecord();
+        const size_t uploadedBefore = statistics ? statistics->replays() : 0;
         const bool entered = inFirstLevel && level == 0;
         const LevelOutcome o = playLevel(level, player, &stepFrame, entered);
         if (o.refused) {
@@ -378,6 +396,7 @@ int playLevels(const AppRunOptions& options, bool inFirstLevel) {
                         describeTopBarLives().c_str());
         const std::string record = recorder->getLastRecordText();
         if (records && !record.empty()) std::fprintf(records, "%s\n", record.c_str());
+        if (uploads && !record.empty()) fetchUploadedReplay(*statistics, uploadedBefore, level, uploads);
         if (!options.verifyReplay) continue;
         if (record.empty()) {
             std::printf("level %d: no play record to replay (the level did not end)\n", level + 1);
@@ -400,6 +419,7 @@ int playLevels(const AppRunOptions& options, bool inFirstLevel) {
         std::fflush(stdout);
     }
     if (records) std::fclose(records);
+    if (uploads) std::fclose(uploads);
     return played;
 }
 
@@ -437,6 +457,11 @@ int parseAppRunOption(int argc, char** argv, int i, AppRunOptions& options) {
     if (std::strcmp(flag, "--verify-replay") == 0) {
         options.verifyReplay = true;
         return 1;
+    }
+    if (std::strcmp(flag, "--upload-replays") == 0) {
+        if (!hasValue) return -1;
+        options.uploadReplaysFile = argv[i + 1];
+        return 2;
     }
     if (std::strcmp(flag, "--record") == 0 || std::strcmp(flag, "--replay") == 0) {
         if (!hasValue) return -1;
@@ -593,6 +618,10 @@ int runApp(const AppRunOptions& options) {
     engine::Clock::getInstance().setUnixTimeForTest(options.deviceClock);
     noteDeviceClock();
     LoopbackTimeService timeService;
+    // The level-statistics gateway only for a run that uploads its replays.
+    const bool uploading = !options.uploadReplaysFile.empty() && (options.level >= 0 || options.allLevels);
+    std::unique_ptr<LoopbackStatisticsServer> statistics;
+    if (uploading) statistics = std::make_unique<LoopbackStatisticsServer>();
     const bool playing = options.level >= 0 || options.allLevels || !options.replayFile.empty();
     int played = 0;
     for (int launch = 1; launch <= options.launches; ++launch) {
@@ -600,6 +629,11 @@ int runApp(const AppRunOptions& options) {
         startProcess(options, writable);
         g_interstitialsShown = g_videosShown = 0;
         TimeModule::getInstance()->setTimeServerHost(timeService.host());
+        if (statistics) {
+            GatewayAddresses::set(Gateway::LevelStatistics, statistics->host());
+            // A sampled installation: its level records and replays are sent.
+            QuorvidFile::getInstance()->setLevelStatisticsUser(true);
+        }
         if (options.parallelGroup >= 0)
             engine::UserDefault::getInstance()->setIntegerForKey("group_parallel_1", options.parallelGroup);
         AppDelegate app;
@@ -623,7 +657,7 @@ int runApp(const AppRunOptions& options) {
         if (playing && !options.replayFile.empty())
             played += replayFile(options);
         else if (playing)
-            played += playLevels(options, road == RoadEnd::InFirstLevel);
+            played += playLevels(options, road == RoadEnd::InFirstLevel, statistics.get());
         if (playing && options.replayFile.empty()) printTournamentSummary([] { stepFrame(); });
         stepFrames(options.frames);
         app.enterBackground();

@@ -19,6 +19,7 @@ struct AppRunOptions {
     unsigned seed = 1;                // the game's draws and the player's
     std::string recordFile;           // the play record of each level played, one a line
     std::string replayFile;           // play records to replay, one a line
+    std::string uploadReplaysFile;    // the play records uploaded to the runner's statistics server, fetched back
     bool verifyReplay = false;        // replays each level played and says whether it ended alike
     int lives = -1;                   // the profile's lives at the first launch (-1: as the save has them)
     bool noNetwork = false;           // the Java side answers that there is no network
@@ -27,7 +28,8 @@ struct AppRunOptions {
 
 // Recognises one of the app's flags at argv[i] (--launches N, --small-device,
 // --writable DIR, --lang CODE, --parallel-group N, --road, --device-clock SECONDS,
-// --level N, --all-levels, --record FILE, --replay FILE, --verify-replay, --lives N, --no-network, --last-level N);
+// --level N, --all-levels, --record FILE, --replay FILE, --verify-replay, --lives N, --no-network, --last-level N,
+// --upload-replays FILE);
 // answers how many entries
 // it used, 0 when the flag is not the app's, -1 when its value is bad.
 int parseAppRunOption(int argc, char** argv, int i, AppRunOptions& options);

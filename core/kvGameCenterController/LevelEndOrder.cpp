@@ -73,7 +73,6 @@ const char* const kReport[] = {
     "InvalidStepStatistics::sendToServer",   "ElementStatistics::sendToServer",
     "UserOperationStatistics::sendToServer", "UserProfileStatistics::statistics",
     "MentalflowStatistics::statistics",      "GTUserCustomIntDicMgr::saveData",
-    "ZuvGoogleAnalytics::onLevelEnd",
 };
 
 template <size_t N>

@@ -1,12 +1,14 @@
-// The analytics level events of real play: entering a level sends its start,
-// and every end (won with its shots, restarted, left) sends its end through
-// the level-end table, numbered after the start.
+// The analytics level events of real play, sent by the usage statistics the
+// level statistics tell: entering a level sends its start, and every end (won
+// with its shots, restarted or left through the pause menu) sends its end,
+// numbered after the start.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "LevelFlowFixture.h"
+#include "components/Setting/MSettingView.h"
 #include "core/gamedata/MPlayerData.h"
 #include "json11/json11.h"
 
@@ -23,14 +25,23 @@ protected:
         launch();
         ASSERT_TRUE(enterLevel(5));
     }
-    // The records of one type, read back.
+    // The pause menu the game opens over the level.
+    static MSettingView* openMenu() {
+        flow()->pause();
+        for (engine::Node* child : game()->getChildren())
+            if (auto* menu = dynamic_cast<MSettingView*>(child)) return menu;
+        return nullptr;
+    }
+    // The records of one type about a game level (the launch's loading screens
+    // are levels -1 and -2).
     static std::vector<json11::Json> records(int type) {
         std::vector<json11::Json> out;
         for (const auto& call : platform::HostJavaSide::getInstance().callsTo("SendGoogleAnalyticsEventLog")) {
             if (call.args.at(0).asInt() != type) continue;
             std::string err;
-            out.push_back(json11::Json::parse(call.args.at(1).asString(), err));
+            const json11::Json record = json11::Json::parse(call.args.at(1).asString(), err);
             EXPECT_EQ(err, "");
+            if (record["level_id"].int_value() >= 1) out.push_back(record);
         }
         return out;
     }
@@ -55,8 +66,14 @@ TEST_F(LevelAnalyticsTest, AWonLevelSendsItsStartThenItsEndWithTheShotsItTook) {
 
 TEST_F(LevelAnalyticsTest, RestartingAndLeavingSendTheirEndTypesWithoutMoves) {
     playLevel({1, 20, {" B B R R"}});
-    flow()->gameOver(GameOverType_Restart);
-    flow()->gameOver(GameOverType_Quit);
+    MSettingView* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->onQuitClick();
+    ASSERT_TRUE(stepUntil([] { return game() && flow()->getTipsStep() >= 21; }, 20.f));
+    MSettingView* again = openMenu();
+    ASSERT_NE(again, nullptr);
+    again->onResetClick();
+    EXPECT_EQ(records(3).size(), 2u) << "the restart started the level again";
     const auto ends = records(4);
     ASSERT_EQ(ends.size(), 2u);
     EXPECT_EQ(ends[0]["end_type"].int_value(), 3);

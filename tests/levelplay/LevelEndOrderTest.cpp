@@ -23,8 +23,7 @@ Trace report(const Trace& own) {
     for (const char* name :
          {"report/InvalidStepStatistics::sendToServer", "report/ElementStatistics::sendToServer",
           "report/UserOperationStatistics::sendToServer", "report/UserProfileStatistics::statistics",
-          "report/MentalflowStatistics::statistics", "report/GTUserCustomIntDicMgr::saveData",
-          "report/ZuvGoogleAnalytics::onLevelEnd"})
+          "report/MentalflowStatistics::statistics", "report/GTUserCustomIntDicMgr::saveData"})
         rows.push_back(name);
     return rows;
 }

@@ -71,7 +71,9 @@ protected:
 
 TEST_F(QuorvidSdkTest, TheStartRunsItsStepsInTheirOrderWithTheFirstLaunchFactsBeforeTheTrackers) {
     recordHooks();
-    ScriptedGateway gateway;
+    // Only the ad configuration's gateway: the level-0 start's usage report
+    // asks the retention gateway too.
+    ScriptedGateway gateway({Gateway::AdsAccount});
     gateway.script({{500, "down"}, {500, "down"}, {500, "down"}});
     sdk()->init(nullptr, 18, 18);
     const std::vector<std::string> expected = {
