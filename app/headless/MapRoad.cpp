@@ -9,7 +9,6 @@
 #include "LevelPlayer.h"
 #include "MMainUsedScene.h"
 #include "TQSceneMng.h"
-#include "common/support/ClosablePopup.h"
 #include "components/Activity/FreeGoldUI.h"
 #include "components/GamePower/GamePowerLifeLuckLayer.h"
 #include "components/GameUI/MoreStepUI.h"
@@ -147,14 +146,6 @@ std::string declineAfterLevelChain(MHomeLayer* page, void (*frame)()) {
             MHomeLayer* home = held.get();
             if (!home || home->isPasslevelLogicEnded()) return true;
             gifts += takeGiftBox();
-            engine::Node* scene = engine::Director::getInstance()->getRunningScene();
-            ClosablePopup* shown = nullptr;
-            for (engine::Node* child : scene ? scene->getChildren() : std::vector<engine::Node*>{})
-                if (auto* popup = dynamic_cast<ClosablePopup*>(child)) shown = popup;
-            if (shown) {
-                engine::log("runner: a popup of the after-level chain is declined");
-                shown->close();
-            }
             declineRatePrompt();
             declineBundleOffers(frame);
             return home->isPasslevelLogicEnded();

@@ -2,7 +2,6 @@
 // queue and the level start it ends in; and the video offer's rules.
 #include "HomeFixture.h"
 #include "QuorvidAd/MAdUtils.h"
-#include "common/support/ClosablePopup.h"
 #include "components/HomeUI/MLevelUI.h"
 #include "components/HomeUI/MLevelVideo.h"
 #include "components/HomeUI/MLevelVideoModule.h"
