@@ -5,8 +5,6 @@
 #include "SingletonRegistry.h"
 #include "Tool/QuorvidTool.h"
 #include "engine/base/ClampedCast.h"
-#include "engine/base/Director.h"
-#include "engine/base/Scheduler.h"
 #include "engine/base/UserDefault.h"
 
 namespace {
@@ -40,11 +38,7 @@ void GameTimeDataMonitor::resetForTest() {
     instanceSlot().reset();
 }
 
-GameTimeDataMonitor::~GameTimeDataMonitor() {
-    if (!_tickScheduler) return;
-    _tickScheduler->unschedule(kTickKey, this);
-    _tickScheduler->release();
-}
+GameTimeDataMonitor::~GameTimeDataMonitor() = default;
 
 int GameTimeDataMonitor::currentDayIndex() {
     return QuorvidTool::getInstance()->getIntervalDayForFirstLaunch() - 1;
@@ -111,17 +105,7 @@ void GameTimeDataMonitor::_saveVector() {
 }
 
 void GameTimeDataMonitor::_scheduler() {
-    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
-    if (_tickScheduler != scheduler) {
-        if (_tickScheduler) {
-            _tickScheduler->unschedule(kTickKey, this);
-            _tickScheduler->release();
-        }
-        _tickScheduler = scheduler;
-        _tickScheduler->retain();
-    }
-    _tickScheduler->unschedule(kTickKey, this);
-    _tickScheduler->schedule([this](float) { _tick(); }, this, kTickSeconds, false, kTickKey);
+    _ticker.start(this, kTickSeconds, [this](float) { _tick(); });
 }
 
 void GameTimeDataMonitor::_tick() {

@@ -10,11 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "Tool/RepeatingTick.h"
 #include "json11/json11.h"
-
-namespace engine {
-class Scheduler;
-}
 
 class GameTimeDataMonitor {
 public:
@@ -84,5 +81,5 @@ private:
     int32_t _todayIndex = -1;
     int32_t _todayPlaySec = 0;
     json11::Json::array _dayPlaySecList;
-    engine::Scheduler* _tickScheduler = nullptr;  // retained while the tick is on it
+    RepeatingTick _ticker{kTickKey};
 };

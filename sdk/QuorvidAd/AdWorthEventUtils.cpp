@@ -15,9 +15,7 @@
 #include "SingletonRegistry.h"
 #include "Tool/QuorvidTool.h"
 #include "engine/base/ClampedCast.h"
-#include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "engine/base/Scheduler.h"
 #include "engine/base/UserDefault.h"
 #include "engine/platform/FileUtils.h"
 
@@ -60,12 +58,7 @@ void AdWorthEventUtils::destroyInstance() {
     if (old) old->release();
 }
 
-AdWorthEventUtils::~AdWorthEventUtils() {
-    if (_tickScheduler) {
-        _tickScheduler->unschedule(kTickKey, this);
-        _tickScheduler->release();
-    }
-}
+AdWorthEventUtils::~AdWorthEventUtils() = default;
 
 void AdWorthEventUtils::init() {
     _read();
@@ -252,21 +245,11 @@ void AdWorthEventUtils::_scheduler() {
         return;
     }
     QuorvidTool::AdLog("adworth get first version %d,event version %d,start", first, start);
-    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
-    if (_tickScheduler != scheduler) {
-        if (_tickScheduler) {
-            _tickScheduler->unschedule(kTickKey, this);
-            _tickScheduler->release();
-        }
-        _tickScheduler = scheduler;
-        _tickScheduler->retain();
-    }
-    _tickScheduler->unschedule(kTickKey, this);
-    _tickScheduler->schedule([this](float) { _tick(); }, this, kTickSeconds, false, kTickKey);
+    _ticker.start(this, kTickSeconds, [this](float) { _tick(); });
 }
 
 bool AdWorthEventUtils::isTickScheduled() const {
-    return _tickScheduler && _tickScheduler->isScheduled(kTickKey, this);
+    return _ticker.isRunning();
 }
 
 void AdWorthEventUtils::_tick() {

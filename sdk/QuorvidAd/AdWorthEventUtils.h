@@ -12,12 +12,9 @@
 #include <vector>
 
 #include "QuorvidAd/AdWorthEvent.h"
+#include "Tool/RepeatingTick.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefVector.h"
-
-namespace engine {
-class Scheduler;
-}
 
 namespace ad {
 
@@ -99,7 +96,7 @@ private:
     std::vector<int> _facebookEventIndexes;
     std::vector<float> _facebookEventWorths;
     AdWorthEventDefinition _eventsJson;
-    engine::Scheduler* _tickScheduler = nullptr;  // retained while the tick is on it
+    RepeatingTick _ticker{kTickKey};
 };
 
 }  // namespace ad
