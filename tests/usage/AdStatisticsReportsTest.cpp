@@ -6,29 +6,17 @@
 
 #include "QuorvidNet.h"
 #include "Tool/QuorvidTool.h"
-#include "ads/AdMediationSupport.h"
 #include "gtuser2/QuorvidAdStatistics.h"
-#include "sdk/GatewayTestSupport.h"
+#include "usage/AdGatewayFixture.h"
 
 namespace {
 
 constexpr const char* kOther = "/other/www/wwwroot/";
 
-class AdStatisticsReportsTest : public AdMediationFixture {
+class AdStatisticsReportsTest : public AdGatewayFixture {
 protected:
-    void SetUp() override {
-        AdMediationFixture::SetUp();
-        java().setAnswer(QuorvidPlatform::kClassPath, "getPackageName", platform::JavaValue("game pkg"));
-        apply(document(R"({"pools": {"p": {"U": 1}},
-                "pools_load_strategy": {"p": {"root": "U", "strategy": {"U": {"platform": "admob"}}}},
-                "pages": {"I": {"ctrl": {}, "pools": ["p"]}}})"));
-        _gateway = std::make_unique<ScriptedGateway>(std::vector<Gateway>{Gateway::Other});
-    }
-    void TearDown() override {
-        engine::HttpClient::resetForTest();
-        _gateway.reset();
-        AdMediationFixture::TearDown();
-    }
+    AdStatisticsReportsTest() : AdGatewayFixture(Gateway::Other) {}
+
     static QuorvidFile* file() { return QuorvidFile::getInstance(); }
     static QuorvidAdStatistics* statistics() { return QuorvidAdStatistics::getInstance(); }
 
@@ -48,7 +36,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<ScriptedGateway> _gateway;
 };
 
 TEST_F(AdStatisticsReportsTest, TheClickReportGoesFromTheTenthClickUntilAReplyAcceptsIt) {

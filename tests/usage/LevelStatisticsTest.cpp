@@ -15,32 +15,20 @@
 #include "QuorvidUserData.h"
 #include "Tool/QuorvidTool.h"
 #include "UrlEncodeHelper.h"
-#include "ads/AdMediationSupport.h"
 #include "gtuser2/GTDataDay.h"
 #include "gtuser2/GTDataUser.h"
 #include "gtuser2/GTUser.h"
 #include "gtuser2/QuorvidLevelStatistics.h"
-#include "sdk/GatewayTestSupport.h"
+#include "usage/AdGatewayFixture.h"
 
 namespace {
 
 constexpr const char* kGatewayPath = "/gildrest/selfpush/gameframe/www/wwwroot/gateway.php";
 
-class LevelStatisticsTest : public AdMediationFixture {
+class LevelStatisticsTest : public AdGatewayFixture {
 protected:
-    void SetUp() override {
-        AdMediationFixture::SetUp();
-        java().setAnswer(QuorvidPlatform::kClassPath, "getPackageName", platform::JavaValue("game pkg"));
-        apply(document(R"({"pools": {"p": {"U": 1}},
-                "pools_load_strategy": {"p": {"root": "U", "strategy": {"U": {"platform": "admob"}}}},
-                "pages": {"I": {"ctrl": {}, "pools": ["p"]}}})"));
-        _gateway = std::make_unique<ScriptedGateway>(std::vector<Gateway>{Gateway::LevelStatistics});
-    }
-    void TearDown() override {
-        engine::HttpClient::resetForTest();
-        _gateway.reset();
-        AdMediationFixture::TearDown();
-    }
+    LevelStatisticsTest() : AdGatewayFixture(Gateway::LevelStatistics) {}
+
     static QuorvidLevelStatistics* stats() { return QuorvidLevelStatistics::getInstance(); }
     static QuorvidFile* file() { return QuorvidFile::getInstance(); }
     static gtuser2::GTUser* usage() { return gtuser2::GTUser::getInstance(); }
@@ -72,7 +60,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<ScriptedGateway> _gateway;
 };
 
 TEST_F(LevelStatisticsTest, AStartAndAWinReachEveryReceiverAndAnInstallationNotSampledPostsNothing) {
