@@ -3,6 +3,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "QuorvidAd/layer/AdUnitReports.h"
 #include "QuorvidFile.h"
 #include "QuorvidPlatform.h"
 #include "QuorvidSdk.h"
@@ -71,6 +72,7 @@ ZuvGoogleAnalytics* ZuvGoogleAnalytics::getInstance() {
         slot.reset(new ZuvGoogleAnalytics());
         REGISTER_SINGLETON_RESET(ZuvGoogleAnalytics);
         slot->create();
+        installAdReceivers();
     }
     return slot.get();
 }
@@ -90,6 +92,23 @@ void ZuvGoogleAnalytics::create() {
     QuorvidPlatform::SetGoogleAnalyticsUserID(QuorvidFile::getInstance()->getRandomUUID());
     const std::string deviceId = QuorvidFile::getInstance()->getDeviceId();
     if (!deviceId.empty()) isInAnalyticsBlacklist(deviceId);
+}
+
+// The ad layer's analytics reports. The receivers reach the service through
+// getInstance, so they never hold one that was reset.
+void ZuvGoogleAnalytics::installAdReceivers() {
+    ad::AdUnitReports& reports = ad::AdUnitReports::get();
+    reports.analyticsAdClicked = [](const std::string& adKey) { getInstance()->onAdClicked(adKey); };
+    reports.analyticsAdShouldShow = [](int kind, const std::string& page, int level) {
+        getInstance()->onAdShouldShow(kind, page, level);
+    };
+    reports.analyticsAdShown = [](const std::string& adId) { getInstance()->onInternetOKShouldShowAd(adId); };
+    reports.bannerShowOrRefresh = [](const std::string& adId, float ecpm, int seconds, int last, int now) {
+        getInstance()->onBannerShowOrRefresh(adId, ecpm, seconds, last, now);
+    };
+    reports.onFacebookBannerBid = [](int levelStartInGame, int elapsed) {
+        getInstance()->onFacebookBannerBid(levelStartInGame, elapsed);
+    };
 }
 
 // ---- blacklist ------------------------------------------------------------------

@@ -178,6 +178,7 @@ public:
 private:
     ZuvGoogleAnalytics() = default;
     void create();
+    static void installAdReceivers();
     void _registUser();
     static bool matchesBlacklist(const std::string& id);
     static int64_t nowMillis();

@@ -35,7 +35,6 @@ protected:
             if (r.target.rfind(kOther, 0) == 0) out.push_back(r.target);
         return out;
     }
-
 };
 
 TEST_F(AdStatisticsReportsTest, TheClickReportGoesFromTheTenthClickUntilAReplyAcceptsIt) {
