@@ -4,6 +4,7 @@
 
 #include "DeviceIdUtils.h"
 #include "GameToolNet.h"
+#include "QuorvidAd/layer/AdUnitReports.h"
 #include "QuorvidAd/worth/AdWorthDataUtils.h"
 #include "QuorvidAd/worth/AdWorthEventDataUtils.h"
 #include "QuorvidAd/worth/AdWorthLogSender.h"
@@ -63,8 +64,20 @@ GTUser* GTUser::getInstance() {
     if (!slot) {
         slot = std::make_unique<GTUser>();
         REGISTER_SINGLETON_RESET(GTUser);
+        installAdReceivers();
     }
     return slot.get();
+}
+
+// The ad layer's placement reports. The receivers reach the client through
+// getInstance, so they never hold one that was reset.
+void GTUser::installAdReceivers() {
+    ad::AdUnitReports& reports = ad::AdUnitReports::get();
+    reports.shouldDisplayPlacement = [](const std::string& page) { getInstance()->shouldDisplayPlacement(page); };
+    reports.displayedPlacement = [](const std::string& page, bool houseAd, const std::string& adapterKey) {
+        getInstance()->hasDisplayPlacement(page, houseAd, adapterKey);
+    };
+    reports.clickPlacement = [](const std::string& page) { getInstance()->clickPlacement(page); };
 }
 
 void GTUser::resetForTest() {

@@ -31,6 +31,7 @@ class GTUser {
 public:
     static GTUser* getInstance();
     static void resetForTest();
+    static void installAdReceivers();
     GTUser();
     ~GTUser();
 

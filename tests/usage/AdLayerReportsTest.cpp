@@ -1,18 +1,22 @@
-// The ad layer's analytics events through the launch's own wiring: a page's
-// wish to show, the click of a unit, the banner's show, its refresh log and a
-// level time gone negative reach the analytics service as their events.
+// The ad layer's reports through the launch's own wiring: a page's wish to
+// show, the show and the click of a unit reach the usage client's placement
+// counters of the day and the analytics service; the banner's show, its
+// refresh log and a level time gone negative reach their analytics events.
 #include <string>
 #include <vector>
 
 #include "QuorvidAd/layer/AdUnitReports.h"
+#include "gtuser2/GTDataDay.h"
+#include "gtuser2/GTDataUser.h"
+#include "gtuser2/GTUser.h"
 #include "json11/json11.h"
 #include "usage/AdGatewayFixture.h"
 
 namespace {
 
-class AdAnalyticsEventsTest : public AdGatewayFixture {
+class AdLayerReportsTest : public AdGatewayFixture {
 protected:
-    AdAnalyticsEventsTest() : AdGatewayFixture(Gateway::Other) {}
+    AdLayerReportsTest() : AdGatewayFixture(Gateway::Other) {}
 
     void SetUp() override {
         AdGatewayFixture::SetUp();
@@ -32,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(AdAnalyticsEventsTest, AnInterstitialsWishToShowAndItsClickAreSent) {
+TEST_F(AdLayerReportsTest, AnInterstitialsWishToShowItsShowAndItsClickAreCountedAndSent) {
     loaded("U");
     interstitials()->show(
         "I", [] {}, [](std::string) {});
@@ -48,9 +52,19 @@ TEST_F(AdAnalyticsEventsTest, AnInterstitialsWishToShowAndItsClickAreSent) {
     const auto clicks = records(6);
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_EQ(clicks[0]["ad_id"].string_value(), "U");
+
+    gtuser2::GTUser* usage = gtuser2::GTUser::getInstance();
+    const gtuser2::GTDataDay* today = usage->getUserData()->getDay(usage->getCurrentDayIndex());
+    ASSERT_NE(today, nullptr);
+    const auto placement = today->placementMap.find("I");
+    ASSERT_NE(placement, today->placementMap.end());
+    EXPECT_EQ(placement->second.shouldDisplayCount, 1);
+    EXPECT_EQ(placement->second.hasDisplayCount, 1);
+    EXPECT_EQ(placement->second.clickCount, 1);
+    EXPECT_EQ(placement->second.quorvidDisplayCount, 0);
 }
 
-TEST_F(AdAnalyticsEventsTest, TheBannerAndLevelTimeReportsReachTheirEvents) {
+TEST_F(AdLayerReportsTest, TheBannerAndLevelTimeReportsReachTheirEvents) {
     const ad::AdUnitReports& reports = ad::AdUnitReports::get();
     ASSERT_TRUE(reports.bannerShowOrRefresh && reports.onFacebookBannerBid && reports.analyticsAdShown);
     reports.bannerShowOrRefresh("B", 2.5f, 40, 100, 140);
