@@ -30,7 +30,9 @@
 #include "QuorvidAd/AdUtils.h"
 #include "QuorvidAd/MAdUtils.h"
 #include "QuorvidAd/layer/AdPlatformUtils.h"
+#include "QuorvidAd/worth/AdWorthHosts.h"
 #include "SceneRoad.h"
+#include "analytics/ConversionHosts.h"
 #include "TournamentSummary.h"
 #include "TimeModule.h"
 #include "components/HomeUI/Map/MapLevelController.h"
@@ -176,6 +178,13 @@ void startProcess(const AppRunOptions& options, const std::string& writable) {
     for (Gateway gateway : {Gateway::Push, Gateway::AdTracking, Gateway::Other, Gateway::AdsAccount,
                             Gateway::LevelStatistics, Gateway::Retention, Gateway::Statistics})
         GatewayAddresses::set(gateway, "http://127.0.0.1:9");
+    // And the ad-value and conversion services'.
+    for (ad::AdWorthHost host : {ad::AdWorthHost::GeoIp1, ad::AdWorthHost::GeoIp2, ad::AdWorthHost::GeoIp3,
+                                 ad::AdWorthHost::Ecpm, ad::AdWorthHost::Log, ad::AdWorthHost::SmaatoEcpm})
+        ad::AdWorthHosts::set(host, "http://127.0.0.1:9");
+    for (ConversionHost host :
+         {ConversionHost::AppConversion, ConversionHost::TimeAndIp, ConversionHost::UnityConversion})
+        ConversionHosts::set(host, "http://127.0.0.1:9");
 }
 
 // One frame of 1/60 s, counted.
