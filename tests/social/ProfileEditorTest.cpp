@@ -13,6 +13,7 @@
 #include "engine/base/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
+#include "engine/network/HttpClient.h"
 #include "homeui/HomeFixture.h"
 #include "support/LoopbackServer.h"
 
@@ -90,6 +91,15 @@ TEST_F(ProfileEditorTest, AnAvatarChosenShowsAtOnceButIsWrittenOnlyBySaving) {
     EXPECT_EQ(MPlayerData::getInstance()->getProfileIcon(), 5);
 }
 
+// The upload fails on a worker thread: frames are stepped until its answer is in,
+// then through the second the editor keeps its busy overlay at the least.
+void uploadFailed() {
+    ASSERT_TRUE(stepFramesUntil([] { return engine::HttpClient::getInstance()->undeliveredCount() == 0; }));
+    for (int frame = 0; frame < 70 && BustlingUI::getInstance()->isBusy(); ++frame)
+        engine::Director::getInstance()->stepFrame(1.f / 60.f);
+    ASSERT_FALSE(BustlingUI::getInstance()->isBusy());
+}
+
 TEST_F(ProfileEditorTest, SavesAreThirtySecondsApartAndAFailedUploadLeavesTheEditorOpen) {
     int updates = 0;
     auto* listener = engine::EventListenerCustom::create(CustomEvents::kUserInfoUpdated,
@@ -102,8 +112,7 @@ TEST_F(ProfileEditorTest, SavesAreThirtySecondsApartAndAFailedUploadLeavesTheEdi
     editor->onClickSave();
     EXPECT_EQ(MPlayerData::getInstance()->getUserName(), "Mira");
     EXPECT_TRUE(BustlingUI::getInstance()->isBusy());
-    // The upload fails on a worker thread: frames are stepped until its answer is in.
-    ASSERT_TRUE(stepFramesUntil([] { return !BustlingUI::getInstance()->isBusy(); }));
+    uploadFailed();
     EXPECT_EQ(toastText(), "Modify user info failed.");
     EXPECT_EQ(updates, 1);
     EXPECT_NE(editor->getParent(), nullptr) << "stays open after a failure";
@@ -120,8 +129,7 @@ TEST_F(ProfileEditorTest, SavesAreThirtySecondsApartAndAFailedUploadLeavesTheEdi
     engine::Clock::getInstance().setUnixTimeForTest(kStart + 30);
     editor->onClickSave();
     EXPECT_EQ(MPlayerData::getInstance()->getUserName(), "Other");
-    // The upload fails on a worker thread: frames are stepped until its answer is in.
-    ASSERT_TRUE(stepFramesUntil([] { return !BustlingUI::getInstance()->isBusy(); }));
+    uploadFailed();
     EXPECT_EQ(updates, 2);
     director()->getEventDispatcher()->removeEventListener(listener);
 }

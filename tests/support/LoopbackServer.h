@@ -47,14 +47,15 @@ private:
     std::thread _thread;
 };
 
-// Steps engine frames until done() holds, for answers that worker threads
-// deliver; false after ten seconds of wall time.
+// Steps engine frames of no time until done() holds, for answers that worker
+// threads deliver: engine time does not run ahead of a slow worker (a retry due
+// seconds later stays due). False after ten seconds of wall time.
 template <class Pred>
 bool stepFramesUntil(Pred done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
-        engine::Director::getInstance()->stepFrame(1.f / 60.f);
+        engine::Director::getInstance()->stepFrame(0.f);
         std::this_thread::yield();
     }
     return true;
