@@ -26,12 +26,7 @@ protected:
         gateway.pointAddresses();
         QuorvidSdk::getInstance()->init(nullptr, 4, 4);
         // Frames of no time: the clock the counts read stays where the test put it.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (engine::HttpClient::getInstance()->undeliveredCount() > 0 &&
-               std::chrono::steady_clock::now() < deadline) {
-            engine::Director::getInstance()->stepFrame(0.f);
-            std::this_thread::yield();
-        }
+        ASSERT_TRUE(waitForReplies());
     }
     static QuorvidRetained* tracker() { return QuorvidRetained::getInstance(); }
     ScriptedGateway gateway;

@@ -71,14 +71,7 @@ protected:
         sdk()->init(nullptr, kGroup, kGroup);
         settle();
     }
-    static void settle() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (engine::HttpClient::getInstance()->undeliveredCount() > 0 &&
-               std::chrono::steady_clock::now() < deadline) {
-            engine::Director::getInstance()->stepFrame(0.f);
-            std::this_thread::yield();
-        }
-    }
+    static void settle() { ASSERT_TRUE(waitForReplies()); }
     // The telemetry's reports the gateway received, unscrambled, in arrival order.
     std::vector<Report> reports() const {
         std::vector<Report> out;
