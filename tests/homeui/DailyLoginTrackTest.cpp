@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "HomeFixture.h"
+#include "DayClockFixture.h"
 #include "TimeModule.h"
 #include "common/support/CustomEvents.h"
 #include "components/GameUI/DailyLoginLayer.h"
@@ -37,20 +37,8 @@ MPlayerData* profile() {
     return MPlayerData::getInstance();
 }
 
-class DailyLoginTrackTest : public HomeFixture {
+class DailyLoginTrackTest : public DayClockFixture {
 protected:
-    void SetUp() override {
-        HomeFixture::SetUp();
-        launchToHomePage();
-        TimeModule::Date date;
-        TimeModule::getTimeDate(static_cast<int64_t>(kMonday), &date);
-        midnight = static_cast<int64_t>(kMonday) - date.hour * 3600 - date.minute * 60 - date.second;
-    }
-    // The server time and the device clock at t.
-    static void at(int64_t t) {
-        engine::Clock::getInstance().setUnixTimeForTest(static_cast<double>(t));
-        TimeModule::getInstance()->onServerTime(t);
-    }
     // The track as the console shows it.
     static DailyLoginLayer* showTrack() {
         DailyLoginLayer* track = DailyLoginLayer::Layer();
@@ -83,7 +71,6 @@ protected:
         stepUntil([] { return !trackShown(); }, 5.f);
         return grade;
     }
-    int64_t midnight = 0;
 };
 
 TEST_F(DailyLoginTrackTest, TheDaysGradeLabelsAndIntroFollowTheStreak) {

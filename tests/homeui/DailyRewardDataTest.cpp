@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "HomeFixture.h"
+#include "DayClockFixture.h"
 #include "TimeModule.h"
 #include "components/GameUI/DailyRewardData.h"
 #include "core/gamedata/ItemModule.h"
@@ -18,20 +18,8 @@ namespace {
 
 constexpr int64_t kDay = 86400;
 
-class DailyRewardDataTest : public HomeFixture {
+class DailyRewardDataTest : public DayClockFixture {
 protected:
-    void SetUp() override {
-        HomeFixture::SetUp();
-        launchToHomePage();
-        TimeModule::Date date;
-        TimeModule::getTimeDate(static_cast<int64_t>(kMonday), &date);
-        midnight = static_cast<int64_t>(kMonday) - date.hour * 3600 - date.minute * 60 - date.second;
-    }
-    // The server time and the device clock at seconds after the first midnight.
-    static void at(int64_t t) {
-        engine::Clock::getInstance().setUnixTimeForTest(static_cast<double>(t));
-        TimeModule::getInstance()->onServerTime(t);
-    }
     static engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
     static DailyRewardData* daily() { return DailyRewardData::getInstance(); }
     static void unlockAt(int level) {
@@ -39,7 +27,6 @@ protected:
         store()->setBoolForKey(DailyRewardData::kShownKey, true);
     }
     static void takeToday() { store()->setBoolForKey(DailyRewardData::kTakenKey, true); }
-    int64_t midnight = 0;
 };
 
 TEST_F(DailyRewardDataTest, UnlockNeedsTheFlagAndLevel12) {
