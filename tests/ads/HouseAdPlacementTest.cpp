@@ -252,5 +252,21 @@ TEST_F(HouseAdPlacementTest, ImpressionAndClickReportsAndTheStorePage) {
     EXPECT_EQ(market[0].args[0].asString(), "com.a");
 }
 
+TEST_F(HouseAdPlacementTest, TheClickTrackingQueryEncodesTheReplysValues) {
+    writeFile("ui", housePath("packA/ZuvInterstitialAd.ccbi"));
+    server.listAds({{"com.a&pn=other", "7 7#", server.packUrl("packA.zip")}});
+    QuorvidAd ad("rep&x");
+    ad.requestAdArray("dev");
+    ASSERT_TRUE(settle());
+    const size_t before = server.targets().size();
+    ad.clickAd(0);
+    ASSERT_TRUE(settle());
+    const auto targets = server.targets();
+    ASSERT_EQ(targets.size(), before + 2);
+    const std::string track = targets[before + 1];
+    EXPECT_NE(track.find("&placementId=rep%26x&adsId=7%207%23&pn=com.a%26pn%3Dother&lan="), std::string::npos)
+        << track;
+}
+
 }  // namespace
 }  // namespace houseads

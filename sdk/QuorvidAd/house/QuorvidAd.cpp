@@ -10,6 +10,7 @@
 #include "Tool/QuorvidTool.h"
 #include "analytics/ZuvGoogleAnalytics.h"
 #include "engine/base/Log.h"
+#include "engine/network/UrlEscape.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {
@@ -394,10 +395,13 @@ std::string QuorvidAd::getClickAdUrl_s2s(const std::string& pn, const std::strin
     char numbers[64];
     std::snprintf(numbers, sizeof numbers, "&launchDay=%d&maxLevel=%d", launchDay(),
                   QuorvidFile::getInstance()->getMaxLevel());
-    const std::string text = "dd=" + QuorvidTool::getInstance()->encrypt(device) +
-                             "&placementId=" + placement + "&adsId=" + adsId + "&pn=" + pn +
-                             "&lan=" + QuorvidTool::getInstance()->getCurrentLanguageCode() +
-                             "&country=" + QuorvidPlatform::getCountryCode() + numbers;
+    // The ad and product ids come from the list reply, the codes from the device:
+    // each value is percent-encoded.
+    const std::string text = "dd=" + engine::urlEscape(QuorvidTool::getInstance()->encrypt(device)) +
+                             "&placementId=" + engine::urlEscape(placement) +
+                             "&adsId=" + engine::urlEscape(adsId) + "&pn=" + engine::urlEscape(pn) +
+                             "&lan=" + engine::urlEscape(QuorvidTool::getInstance()->getCurrentLanguageCode()) +
+                             "&country=" + engine::urlEscape(QuorvidPlatform::getCountryCode()) + numbers;
     QuorvidTool::AdLog("QuorvidAdUrl_ClickAdUrl_s2s:%s", text.c_str());
     return text;
 }
