@@ -251,7 +251,7 @@ MapEntry enterLevelThroughMap(int level, void (*frame)()) {
     }
     declineAfterLevelChain(page, frame);
     if (MPlayerData::getInstance()->getUserLevel(level)->getIsLock() && !AppDelegate::getIsLevelAllOpen()) {
-        engine::log("runner: level %d is locked on the map; the developer console opens every level",
+        engine::log("runner: level %d is locked on the map; the runner opens every level",
                     level + 1);
         openEveryLevelForRunner();
     }
