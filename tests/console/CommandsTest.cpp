@@ -55,6 +55,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/Director.h"
 #include "engine/base/FrameStats.h"
+#include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/UserDefault.h"
 #include "engine/platform/FileUtils.h"
@@ -377,6 +378,18 @@ TEST_F(LevelCommandsTest, EachTypedLineActsOnTheRunningLevel) {
         {"morestep", nullptr, [] { return MoreStepUI::getInstance()->getParent() == game(); }},
     };
     typeEach(cases);
+}
+
+TEST(CommandTableTest, ANameRegisteredTwiceIsLoggedAndTheFirstIsKept) {
+    const DebugCommand* first = DebugCommands::find("setgold");
+    ASSERT_NE(first, nullptr);
+    const size_t size = DebugCommands::size();
+    engine::LogCapture log;
+    EXPECT_TRUE(DebugCommands::add({{"setgold", 0, [](DebugWindow&, const std::vector<std::string>&) {}}}));
+    EXPECT_TRUE(log.contains("command setgold is registered twice"));
+    EXPECT_EQ(DebugCommands::size(), size);
+    ASSERT_EQ(DebugCommands::find("setgold"), first);
+    EXPECT_EQ(first->minArguments, 1u) << "the first registration's";
 }
 
 TEST_F(CommandsTest, TheTestPageOpensOverHttpsWithoutTheDeviceId) {
