@@ -58,6 +58,19 @@ TEST_F(UnstartedLessonsTest, TheSwapDemoHoldsTheScreenUntilItsOutAndActsOncePerL
     EXPECT_EQ(GuideLevelController::kSwapDemoLockTag, 3002);
 }
 
+TEST_F(UnstartedLessonsTest, WithoutItsPanelTheSwapDemoStillReleasesTheScreen) {
+    enterALevel();
+    // An empty UI file ahead of the packaged one: the panel does not read.
+    test_support::writeFreshFile(scratch() + "Level301.zuvream", "");
+    GameModelController::getInstance()->setLevel(300);
+    guides()->check301Guide(0.5f);
+    EXPECT_TRUE(locked(GuideLevelController::kSwapDemoLockTag));
+    step(0.6f);
+    EXPECT_EQ(panelNamed("Level301"), nullptr);
+    EXPECT_FALSE(guides()->isLessonRunning());
+    EXPECT_FALSE(locked(GuideLevelController::kSwapDemoLockTag)) << "nothing else would release it";
+}
+
 TEST_F(UnstartedLessonsTest, TheAbsorbStepReleasesItsLockAndOtherLevelsLockNothing) {
     enterALevel();
     guides()->check301Guide(0.5f);
