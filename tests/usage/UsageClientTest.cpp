@@ -1,8 +1,9 @@
 // The usage-statistics client over a scripted session: uses, foreground
 // seconds, levels, coins, purchases, custom integers and ad placements
 // counted per user and per day, the usage report with the days it must carry
-// and the days an accepted reply flags, and item and purchase uploads that
-// overlap, fail, retry and are killed without losing or repeating a record.
+// and the days an accepted reply flags, item and purchase uploads that
+// overlap, fail, retry and are killed without losing or repeating a record,
+// and the network check.
 #include <cstdlib>
 #include <deque>
 #include <map>
@@ -430,6 +431,33 @@ TEST_F(UsageClientTest, UnsentPurchasesOutliveARestartAndLeaveOnlyOnAcceptance) 
     EXPECT_EQ(gateway.uploads(StatisticsGateway::kPurchases).back().first, (std::set<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_TRUE(user()->_getUnsendPurchases().empty());
     EXPECT_EQ(stored(GTUser::kUnsentPurchasesKey), "");
+}
+
+TEST_F(UsageClientTest, TheNetworkCheckHandsOnItsReplyUnjudgedOrNetworkFailOnce) {
+    StatisticsGateway gateway;
+    std::vector<std::string> answers;
+    const auto answer = [&answers](const std::string& text) { answers.push_back(text); };
+    gateway.script(StatisticsGateway::kNetworkCheck, {{200, R"({"status":0,"data":"x"})"}});
+    user()->neworkIsOk(answer);
+    ASSERT_TRUE(waitForReplies());
+    ASSERT_EQ(gateway.received(StatisticsGateway::kNetworkCheck).size(), 1u);
+    EXPECT_EQ(gateway.received().back().target, "/statistics/www/wwwroot/gateway.php?act=115&data=")
+        << "no payload";
+    EXPECT_EQ(answers, std::vector<std::string>{R"({"status":0,"data":"x"})"}) << "the reply text as it came";
+
+    // Every try fails: three more, five seconds apart, then one answer.
+    gateway.script(StatisticsGateway::kNetworkCheck, {500, 500, 500, 500});
+    user()->neworkIsOk(answer);
+    for (int retry = 1; retry <= 3; ++retry) {
+        ASSERT_TRUE(waitForReplies());
+        step(4);
+        EXPECT_EQ(gateway.received(StatisticsGateway::kNetworkCheck).size(), size_t(1 + retry))
+            << "not yet due";
+        step(1);
+    }
+    ASSERT_TRUE(waitForReplies());
+    EXPECT_EQ(gateway.received(StatisticsGateway::kNetworkCheck).size(), 5u);
+    EXPECT_EQ(answers, (std::vector<std::string>{R"({"status":0,"data":"x"})", "NETWORK_FAIL"}));
 }
 
 // Kills the process at the n-th write of the stored settings that reaches the stage.
