@@ -3,7 +3,7 @@
 // counted per user and per day, the usage report with the days it must carry
 // and the days an accepted reply flags, item and purchase uploads that
 // overlap, fail, retry and are killed without losing or repeating a record,
-// and the network check.
+// the network check, and the silence of an install outside the sampling.
 #include <cstdlib>
 #include <deque>
 #include <map>
@@ -11,6 +11,7 @@
 #include <set>
 #include <vector>
 
+#include "DeviceIdUtils.h"
 #include "GameToolNet.h"
 #include "NetAct.h"
 #include "QuorvidFile.h"
@@ -458,6 +459,46 @@ TEST_F(UsageClientTest, TheNetworkCheckHandsOnItsReplyUnjudgedOrNetworkFailOnce)
     ASSERT_TRUE(waitForReplies());
     EXPECT_EQ(gateway.received(StatisticsGateway::kNetworkCheck).size(), 5u);
     EXPECT_EQ(answers, (std::vector<std::string>{R"({"status":0,"data":"x"})", "NETWORK_FAIL"}));
+}
+
+TEST_F(UsageClientTest, AnInstallOutsideTheSamplingSendsNoReportAndNoUpload) {
+    StatisticsGateway gateway;
+    const struct {
+        const char* what;
+        void (*sampling)();
+    } cases[] = {
+        {"never drawn", [] {}},
+        {"drawn in but blacklisted",
+         [] {
+             sampled();
+             GTUser::getInstance()->addStatisticsBlacklist("other device");
+             GTUser::getInstance()->addStatisticsBlacklist(DeviceIdUtils::getDeviceId());
+         }},
+        {"a later launch of the blacklisted install", [] {}},
+    };
+    setClock(kDayStart + 10 * 3600);
+    int purchases = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        relaunch();
+        gateway.pointAddresses();
+        setClock(clock() + 600);
+        c.sampling();
+        user()->setup(1);
+        user()->updateCustomIntDic(100005, 1);
+        user()->updatePropNum(1, 5, -10, 3, {{2, 1}}, 0, 0);
+        user()->purchase(2, 11, 0.99f, 12, {{3, 1}}, 0, 0);
+        ASSERT_TRUE(waitForReplies());
+        EXPECT_TRUE(gateway.received().empty()) << "nothing reaches the statistics gateway";
+        EXPECT_EQ(user()->getUserTotalPayCount(), ++purchases) << "the counting goes on";
+        engine::UserDefault* settings = engine::UserDefault::getInstance();
+        EXPECT_EQ(settings->getIntegerForKey("gtu2128919_r_1"), user()->getUserTotalUseCount());
+        EXPECT_EQ(settings->getIntegerForKey("gtu2128919_r_4"), purchases) << "the totals are still written";
+        EXPECT_TRUE(user()->_getUnsendProps().empty()) << "no list of records that never leave";
+        EXPECT_TRUE(user()->_getUnsendPurchases().empty());
+    }
+    EXPECT_FALSE(user()->isInStatisticsBlacklist()) << "the list is this launch's; the drawn-out state stays";
+    EXPECT_EQ(QuorvidFile::getInstance()->getGTStatisticsUserState(), 0);
 }
 
 // Kills the process at the n-th write of the stored settings that reaches the stage.
