@@ -66,9 +66,10 @@ public:
     static AdWorthEvent* create(const AdWorthEventDefinition& definition, const std::string& type);
     ~AdWorthEvent() override = default;
 
-    // Why a definition is left out (empty when it is usable): a one-shot type
-    // without "eventName" would fire on every tick for ever, and so would a
-    // repeating type whose interval or worth threshold is not above 0.
+    // Why a definition is left out (empty when it is usable): a repeating type
+    // whose interval or worth threshold is not above 0 would fire on every
+    // tick. A one-shot type is always usable; without "eventName" it is never
+    // marked sent and fires on every tick its condition holds.
     static std::string refusalOf(const AdWorthEventDefinition& definition, const std::string& type);
     // Whether the type is one of the eleven.
     static bool isKnownType(const std::string& type);

@@ -75,7 +75,8 @@ TEST_F(QuorvidSdkTest, TheStartRunsItsStepsInTheirOrderWithTheFirstLaunchFactsBe
     // asks the retention gateway too.
     ScriptedGateway gateway({Gateway::AdsAccount});
     gateway.script({{500, "down"}, {500, "down"}, {500, "down"}});
-    sdk()->init(nullptr, 18, 18);
+    // A level type and a group that differ, so each hook shows which it was given.
+    sdk()->init(nullptr, 18, 5);
     const std::vector<std::string> expected = {
         "AdTimeCountUtils::setInGameTimeStart",
         "QuorvidAppConfig::getInstance",
@@ -105,7 +106,7 @@ TEST_F(QuorvidSdkTest, TheStartRunsItsStepsInTheirOrderWithTheFirstLaunchFactsBe
     };
     EXPECT_EQ(sdk()->getStartLog(), expected);
     // The services' hooks in their steps' order; the first launch reports a level-0 start.
-    const std::vector<std::string> hooks = {"monitor",          "adWorth",      "retainedInit",  "retainedGroup 18",
+    const std::vector<std::string> hooks = {"monitor",          "adWorth",      "retainedInit",  "retainedGroup 5",
                                             "monitorSave",      "behaviorLevelStart", "playLevelInfo",
                                             "levelType 18",     "userInfo",     "gameOut first", "retainedResume",
                                             "totalWorth"};

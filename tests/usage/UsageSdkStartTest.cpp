@@ -24,11 +24,13 @@ protected:
     }
     void start() {
         gateway.pointAddresses();
-        QuorvidSdk::getInstance()->init(nullptr, 4, 4);
+        QuorvidSdk::getInstance()->init(nullptr, kLevelType, kGroup);
         // Frames of no time: the clock the counts read stays where the test put it.
         ASSERT_TRUE(waitForReplies());
     }
     static QuorvidRetained* tracker() { return QuorvidRetained::getInstance(); }
+    static constexpr int kLevelType = 3;
+    static constexpr int kGroup = 7;
     ScriptedGateway gateway;
 };
 
@@ -40,8 +42,9 @@ TEST_F(UsageSdkStartTest, TheStartAndTheHooksCountUsesSecondsAndReturnDays) {
     EXPECT_EQ(tracker()->getLoginNumForDay(day0), 1);
     EXPECT_EQ(gtuser2::GTUser::getInstance()->getUserTotalUseCount(), 1)
         << "the usage client counts the launch";
-    EXPECT_EQ(tracker()->getGroup1_10(), 4);
-    EXPECT_EQ(storedInt("return_levelType"), 4) << "the group is the level type";
+    EXPECT_EQ(gtuser2::GTUser::getInstance()->getUserGroup(), kGroup);
+    EXPECT_EQ(tracker()->getGroup1_10(), kGroup);
+    EXPECT_EQ(storedInt("return_levelType"), kLevelType) << "the level type, not the group";
     step(60, 5);
     QuorvidSdk::getInstance()->onAppEnterBackground();
     EXPECT_EQ(tracker()->getUseSecForDay(day0), 60);
