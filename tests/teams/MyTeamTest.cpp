@@ -1,8 +1,8 @@
 // The my-team screen and the leader's edit popup on the team page of a member:
 // the team panel (weekly helps, type, counts, score), the member rows with the
 // administrator marked, the remove popup only for the administrator on
-// another member's row, leaving, and the edit popup's confirmed description,
-// type and level limit sent as an update.
+// another member's row and closed by a tap outside it, leaving, and the edit
+// popup's confirmed description, type and level limit sent as an update.
 #include <gtest/gtest.h>
 
 #include "TeamScreensFixture.h"
@@ -149,6 +149,28 @@ TEST_F(MyTeamTest, TheAdministratorRemovesAnotherMemberThroughThePopup) {
     step(0.5f);
     press(popup, "btn_kick");
     EXPECT_EQ(messageBox(), nullptr) << "no member chosen: nothing asked";
+}
+
+TEST_F(MyTeamTest, ATapOutsideTheRemovePopupClosesIt) {
+    launchInTeam(kMe);
+    QCoreLayer* popup = screen->getKickPopup();
+    const struct {
+        const char* what;
+        engine::Vec2 at;  // in the screen's space
+    } taps[] = {
+        {"on the team panel", {320, 760}},
+        {"on the member table below the rows", {320, 200}},
+    };
+    for (const auto& t : taps) {
+        SCOPED_TRACE(t.what);
+        press(row(1), "btn");
+        ASSERT_EQ(popup->getTag(), 1);
+        engine::TouchInjector::getInstance()->tap(screen->convertToWorldSpace(t.at));
+        frame();
+        EXPECT_EQ(popup->getTag(), 0);
+        EXPECT_EQ(messageBox(), nullptr);
+        step(0.5f);
+    }
 }
 
 TEST_F(MyTeamTest, TheEditPopupSendsTheConfirmedDescriptionTypeAndLevelLimit) {
