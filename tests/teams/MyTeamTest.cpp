@@ -2,7 +2,8 @@
 // the team panel (weekly helps, type, counts, score), the member rows with the
 // administrator marked, the remove popup only for the administrator on
 // another member's row and closed by a tap outside it, leaving, and the edit
-// popup's confirmed description, type and level limit sent as an update.
+// popup's confirmed description, type and level limit sent as an update, its
+// close callback run once however often it is closed.
 #include <gtest/gtest.h>
 
 #include "TeamScreensFixture.h"
@@ -171,6 +172,28 @@ TEST_F(MyTeamTest, ATapOutsideTheRemovePopupClosesIt) {
         EXPECT_EQ(messageBox(), nullptr);
         step(0.5f);
     }
+}
+
+TEST_F(MyTeamTest, TheEditPopupsCloseCallbackRunsOnceHoweverOftenItIsClosed) {
+    launchInTeam(kMe);
+    GuildEditUI* edit = GuildEditUI::newUI();
+    ASSERT_NE(edit, nullptr);
+    edit->retain();  // held past its removal, which the request's frames reach
+    int closes = 0;
+    edit->show([&closes] { ++closes; });
+    scriptData(RequestProtocol_GuildUpdateInfo, "null");
+    press(edit, "btn_summit");
+    press(edit, "btn_close");
+    press(edit, "btn_close");
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(edit->isClosing());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(toastText(), "Update successed");
+    EXPECT_EQ(closes, 1) << "the update's success closes it once more, without the callback";
+    step(0.5f);
+    EXPECT_EQ(edit->getParent(), nullptr);
+    EXPECT_EQ(closes, 1);
+    edit->release();
 }
 
 TEST_F(MyTeamTest, TheEditPopupSendsTheConfirmedDescriptionTypeAndLevelLimit) {
