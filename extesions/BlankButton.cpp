@@ -10,14 +10,23 @@ BlankButton* BlankButton::create() {
     return button ? engine::finishCreate(button, button->init()) : nullptr;
 }
 
-bool BlankButton::init() {
-    if (!Layer::init()) return false;
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch*, engine::Event*) {
+void BlankButton::onEnter() {
+    Layer::onEnter();
+    engine::EventDispatcher* dispatcher = getEventDispatcher();
+    if (_touches || !dispatcher) return;
+    _touches = engine::EventListenerTouchOneByOne::create();
+    _touches->setSwallowTouches(true);
+    _touches->onTouchBegan = [this](engine::Touch*, engine::Event*) {
         return _onTouchBegan ? _onTouchBegan(this) : false;
     };
-    if (engine::EventDispatcher* dispatcher = getEventDispatcher())
-        dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
-    return true;
+    dispatcher->addEventListenerWithSceneGraphPriority(_touches, this);
+}
+
+void BlankButton::onExit() {
+    if (_touches) {
+        if (engine::EventDispatcher* dispatcher = getEventDispatcher())
+            dispatcher->removeEventListener(_touches);
+        _touches = nullptr;
+    }
+    Layer::onExit();
 }

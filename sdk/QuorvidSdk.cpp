@@ -1,6 +1,5 @@
 #include "QuorvidSdk.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -56,14 +55,14 @@ void storeFirstLaunchFacts() {
     file->addLoginGameNum();
 }
 
-// The decimal version of a reply's "adVersion": 0 for anything but a numeric text.
+// The decimal version of a reply's "adVersion": 0 for anything but a numeric text;
+// one past the int range is held at its edge (strtoll holds it at its own first).
 int adVersionOf(const json11::Json& value) {
     if (!value.is_string()) return 0;
     const std::string& text = value.string_value();
-    errno = 0;
     char* end = nullptr;
     const long long n = std::strtoll(text.c_str(), &end, 10);
-    if (end == text.c_str() || errno == ERANGE) return 0;
+    if (end == text.c_str()) return 0;
     return engine::clampedCast<int>(n);
 }
 

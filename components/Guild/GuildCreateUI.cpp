@@ -180,10 +180,13 @@ void GuildCreateUI::onClickCreate(engine::Ref*, engine::Control::EventType) {
         name ? name->getText() : "", _icon, desc ? desc->getText() : "", _type, _levelLimit,
         [self, busy](bool ok) {
             BustlingUI::getInstance()->close(busy);
-            // The team exists whether or not the form is still up.
-            if (ok)
+            // The team exists, and its price is paid and shown, whether or not the form is still up.
+            if (ok) {
                 ItemModule::getInstance()->exchangeItems(IAPPlacement_GuildCreate, ItemProp_Gold, -kPrice,
                                                          nullptr, false, 0.f, -1);
+                if (MTopbar* top = MTopbar::getInstance())
+                    if (GoldCoinBarUI* coins = top->getGoldCoinBar()) coins->refreshUI();
+            }
             if (GuildCreateUI* form = self.get()) form->finishCreate(ok);
         });
 }
@@ -191,8 +194,6 @@ void GuildCreateUI::onClickCreate(engine::Ref*, engine::Control::EventType) {
 void GuildCreateUI::finishCreate(bool ok) {
     _creating = false;
     if (!ok) return;
-    if (MTopbar* top = MTopbar::getInstance())
-        if (GoldCoinBarUI* coins = top->getGoldCoinBar()) coins->refreshUI();
     ToastUI::getInstance()->show(kCreatedText);
     reset();
     refreshUI();

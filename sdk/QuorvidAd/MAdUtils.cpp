@@ -11,6 +11,7 @@
 #include "TimeModule.h"
 #include "Tool/QuorvidTool.h"
 #include "components/Statistics/GTUserCustomIntDicMgr.h"
+#include "engine/base/ClampedCast.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
 
@@ -32,13 +33,6 @@ std::map<int, int>& videoPreloads() {
 int countOf(const std::map<int, int>& counts, int placement) {
     const auto it = counts.find(placement);
     return it == counts.end() ? 0 : it->second;
-}
-
-// The window's start is kept as an int of seconds: a clock outside its range is held at the edge.
-int clampedSeconds(int64_t seconds) {
-    if (seconds > INT32_MAX) return INT32_MAX;
-    if (seconds < INT32_MIN) return INT32_MIN;
-    return static_cast<int>(seconds);
 }
 
 // The remove-ads offer comes after the second and the sixth ready interstitial of a window.
@@ -88,7 +82,8 @@ void MAdUtils::countReadyInterstitial() {
     const int64_t now = TimeModule::getLocalTime();
     if (now - settings->getIntegerForKey(kInterstitialWindowKey, 0) > kWindowSec) {
         settings->setIntegerForKey(kInterstitialTimesKey, 0);
-        settings->setIntegerForKey(kInterstitialWindowKey, clampedSeconds(now));
+        // Kept as an int of seconds: a clock outside its range is held at the edge.
+        settings->setIntegerForKey(kInterstitialWindowKey, engine::clampedCast<int>(now));
     }
     const int before = settings->getIntegerForKey(kInterstitialTimesKey, 0);
     settings->setIntegerForKey(kInterstitialTimesKey, before + 1);
@@ -124,10 +119,8 @@ void MAdUtils::onInterstitialShown(const std::string& adKey) {
     settings->setFloatForKey(kShownEcpmSumKey, sum);
     engine::log("interstitial shown: %s, %d shown, eCPM sum %f", adKey.c_str(), times, sum);
     if (times != kEcpmSumShow) return;
-    // Truncated toward zero; a sum too large for an int is held at its edge.
-    const float scaled = sum * 1000.f;
-    const int value = scaled >= 2147483520.f ? INT32_MAX : scaled <= -2147483520.f ? INT32_MIN
-                                                                                     : static_cast<int>(scaled);
+    // Truncated toward zero; a sum too large for an int is held at its edge, one not a number reads 0.
+    const int value = engine::clampedCast<int>(sum * 1000.f);
     engine::log("first %d interstitials' eCPM sum x1000: %d", kEcpmSumShow, value);
     GTUserCustomIntDicMgr::getInstance()->setSumOfFirst5ecpmsForAdinter(value);
 }

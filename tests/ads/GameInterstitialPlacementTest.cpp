@@ -1,13 +1,18 @@
 // The game's interstitial placements over a scripted run of levels: each
 // placement paced on its own gap from launch, the gap restarted by every ask
 // that passed it, the remove-ads offer after the second and sixth ready
-// interstitial of a rolling day, the free-gold trigger, and the lifetime
-// count and eCPM sum of interstitials shown.
+// interstitial of a rolling day, the free-gold trigger, the lifetime count
+// and eCPM sum of interstitials shown, and those counters held in the int
+// range past its edges.
+#include <climits>
+#include <cmath>
+#include <limits>
+
 #include "AdMediationSupport.h"
 #include "QuorvidAd/MAdChecker.h"
 #include "QuorvidAd/MAdUtils.h"
-#include "gtuser2/GTUser.h"
 #include "engine/base/UserDefault.h"
+#include "gtuser2/GTUser.h"
 
 namespace {
 
@@ -151,6 +156,53 @@ TEST_F(GameInterstitialPlacementTest, AFreeGoldPopupAlreadyShownStaysShown) {
     int closes = 0;
     EXPECT_EQ(levelEnd(true, &closes), 1);
     EXPECT_EQ(settings()->getIntegerForKey(MAdUtils::kFreeGoldPopStatusKey), 2);
+}
+
+TEST_F(GameInterstitialPlacementTest, AClockPastTheIntRangeHoldsTheWindowStartAtItsEdgeAndStillCounts) {
+    // Past 2038: the window's start is stored as the largest int.
+    engine::Clock::getInstance().setUnixTimeForTest(static_cast<double>(INT32_MAX) + 1000);
+    MAdChecker::resetForTest();
+    MAdChecker::getInstance();
+    advance(MAdChecker::kFirstLaunchLevelFinishGapSec);
+    MAdUtils::showRemoveAds = false;
+    int closes = 0;
+    EXPECT_EQ(levelEnd(true, &closes), 1);
+    EXPECT_EQ(settings()->getIntegerForKey(MAdUtils::kInterstitialWindowKey), INT32_MAX);
+    EXPECT_EQ(settings()->getIntegerForKey(MAdUtils::kInterstitialTimesKey), 1);
+    advance(MAdChecker::kLevelFinishGapSec);
+    EXPECT_EQ(levelEnd(true, &closes), 1);
+    EXPECT_EQ(settings()->getIntegerForKey(MAdUtils::kInterstitialTimesKey), 2) << "the same window";
+    EXPECT_TRUE(MAdUtils::showRemoveAds);
+}
+
+TEST_F(GameInterstitialPlacementTest, TheFifthShowsEcpmSumIsHeldInTheIntRange) {
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        float storedSum;  // "ad.inter.shownecpm.sum" before the fifth show
+        float ecpm;       // of the fifth
+        int counter;      // handed to the analytics counters
+    };
+    const Case cases[] = {
+        {"a sum in range", 0.02f, 0.0034f, 23},
+        {"a sum past the largest int", 3e6f, 1.f, INT_MAX},
+        {"a sum past the smallest int", -3e6f, 0.f, INT_MIN},
+        {"an infinite eCPM", 1.f, inf, INT_MAX},
+        {"a sum that is not a number", 1.f, std::nanf(""), 0},
+    };
+    int closes = 0;
+    advance(MAdChecker::kFirstLaunchLevelFinishGapSec);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings()->setIntegerForKey(MAdUtils::kShownTimesKey, MAdUtils::kEcpmSumShow - 1);
+        settings()->setFloatForKey(MAdUtils::kShownEcpmSumKey, c.storedSum);
+        gtuser2::GTUser::getInstance()->updateCustomIntDic(kFirst5EcpmSumKey, -7);
+        _ecpm["U"] = c.ecpm;
+        ASSERT_EQ(levelEnd(true, &closes), 1);
+        EXPECT_EQ(settings()->getIntegerForKey(MAdUtils::kShownTimesKey), MAdUtils::kEcpmSumShow);
+        EXPECT_EQ(gtuser2::GTUser::getInstance()->getCustomInt(kFirst5EcpmSumKey), c.counter);
+        advance(MAdChecker::kLevelFinishGapSec);
+    }
 }
 
 }  // namespace

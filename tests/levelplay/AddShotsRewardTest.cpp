@@ -1,9 +1,11 @@
 // The platform controller on an entered level: the extra-shots reward adds
-// its shots at once (the video-finished call 0.1 s later), shows its count,
-// flies five balls from the reward screen to the shot counter and, on the
-// last arrival, announces the shots and counts them as additional; and the
-// Java side's values reach the controller through their natives.
+// its shots at once (the Java side's video-finished native 0.1 s later),
+// shows its count, flies five balls from the reward screen to the shot
+// counter and, on the last arrival, announces the shots and counts them as
+// additional; and the Java side's values reach the controller through their
+// natives.
 #include <gtest/gtest.h>
+#include <jni.h>
 
 #include <set>
 
@@ -15,6 +17,9 @@
 #include "engine/2d/Label.h"
 #include "extesions/AnimationController.h"
 #include "platform/NativeCallbacks.h"
+
+extern "C" JNIEXPORT void JNICALL Java_org_utils_lib_NativeUtils_nativeOnVideoFinishCallBack(JNIEnv*, jobject,
+                                                                                             jstring);
 
 namespace {
 
@@ -66,13 +71,18 @@ TEST_F(AddShotsRewardTest, TheRewardAddsItsShotsAtOnceAndTheLastBallAnnouncesThe
     EXPECT_EQ(rewardScreen(), nullptr) << "\"out\" removed it";
 }
 
-TEST_F(AddShotsRewardTest, AVideoFinishedGrantsItsShotsATenthOfASecondLater) {
+TEST_F(AddShotsRewardTest, TheJavaSidesVideoFinishedGrantsTenShotsATenthOfASecondLater) {
     ASSERT_TRUE(enterLevel(5));
     const int steps = model()->getStepNum();
-    controller()->onVideoFinishCallBack("any", VXPlantformController::kVideoFinishShots);
+    // As the Java class calls it, with a null text: the native ignores it.
+    Java_org_utils_lib_NativeUtils_nativeOnVideoFinishCallBack(nullptr, nullptr, nullptr);
     EXPECT_EQ(model()->getStepNum(), steps);
-    for (int i = 0; i < 10; ++i) step(0.05f);
+    step(0.05f);
+    EXPECT_EQ(model()->getStepNum(), steps) << "not before a tenth of a second";
+    step(0.1f);
     EXPECT_EQ(model()->getStepNum(), steps + VXPlantformController::kVideoFinishShots);
+    ASSERT_NE(rewardScreen(), nullptr);
+    EXPECT_EQ(rewardScreen()->getCcbVarByName<engine::Label>("lblCount")->getString(), "\n+10");
 }
 
 TEST_F(AddShotsRewardTest, WithoutALevelSceneOnlyTheShotsAreAdded) {

@@ -1,6 +1,6 @@
 // The prompt boxes on a launched app: the one warning popup of the prompt-box
-// controller, the Java side's ad prompt, the native ad card and its
-// ad-choices badge. Every Java call these make is read back from the host
+// controller, the Java side's ad prompt, the native ad card (none on a
+// return without an ad) and its ad-choices badge. Every Java call these make is read back from the host
 // stand-in's record.
 #include <gtest/gtest.h>
 
@@ -237,6 +237,15 @@ TEST_F(PromptBoxesTest, TheNativeCardShowsTheAdReportsItsCodesAndReadsPicturesOn
     std::filesystem::create_directories(cache + "/ads");
     std::filesystem::copy_file(TEST_BUILD_DIR "/data/game_ui_upline_2.png", cache + "/ads/cover.png");
     java().setAnswer(kUtils, "GetCacheDir", platform::JavaValue(cache));
+
+    // The return to the app with no ad on the Java side: no card, nothing reported.
+    java().setAnswer(kUtils, "IsHaveFaceBookAd", platform::JavaValue(false));
+    dispatch(VXPlantformController::kLoadingBackAdsNative);
+    step(0.2f);
+    EXPECT_FALSE(prompts()->isLoadingAdsLayer());
+    EXPECT_EQ(javaLog({"IsHaveFaceBookAd", "getFacebookGameAdContent", "callFacebookAdPos"}),
+              std::vector<std::string>{"IsHaveFaceBookAd(GameBackground)"});
+
     java().setAnswer(kUtils, "IsHaveFaceBookAd", platform::JavaValue(true));
     java().setAnswer(
         kUtils, "getFacebookGameAdContent",

@@ -1,6 +1,7 @@
 // The SDK's start in its fixed order, its play-time accounting over trips to
 // the background and level events under stepped time, the shot line, and
 // the ad configuration fetched from the ads-account gateway.
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -246,14 +247,23 @@ TEST_F(QuorvidSdkTest, AdConfigurationRepliesThatFailChangeNothingStored) {
         {"a failed request", "NETWORK_FAIL", 3, true},
         {"no data", R"({"status":1})", 3, true},
         {"no adJson", R"({"data":{"adVersion":"9"}})", 3, true},
-        {"adJson not a document", R"({"data":{"adJson":")" + scrambled("not json") + R"(","adVersion":"9"}})", 3,
-         true},
+        {"adJson not a document", R"({"data":{"adJson":")" + scrambled("not json") + R"(","adVersion":"9"}})",
+         3, true},
         {"a document without ad still sets the version",
          R"({"data":{"adJson":")" + scrambled(R"({"x":1})") + R"(","adVersion":"9"}})", 9, true},
         {"a version written as a number stores 0",
          R"({"data":{"adJson":")" + scrambled(R"({"x":1})") + R"(","adVersion":9}})", 0, true},
         {"a version that is not a number stores 0",
          R"({"data":{"adJson":")" + scrambled(R"({"x":1})") + R"(","adVersion":"v2"}})", 0, true},
+        {"a version too large for an int is held at the largest",
+         R"({"data":{"adJson":")" + scrambled(R"({"x":1})") + R"(","adVersion":"4294967303"}})", INT_MAX,
+         true},
+        {"a version too small for an int is held at the smallest",
+         R"({"data":{"adJson":")" + scrambled(R"({"x":1})") + R"(","adVersion":"-4294967303"}})", INT_MIN,
+         true},
+        {"a version past every integer is held at the largest",
+         R"({"data":{"adJson":")" + scrambled(R"({"x":1})") + R"(","adVersion":"99999999999999999999999"}})",
+         INT_MAX, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -2,8 +2,10 @@
 // without a team: the recommended list, the search paced by its pending
 // request, the lists switched by the search text, the starred characters, the
 // join limit of 30 member ids, and the view popup that fetches a whole team
-// into the team view.
+// into the team view and closes when typing starts or a tap lands outside it.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "TeamScreensFixture.h"
 #include "components/Guild/GuildListItemUI.h"
@@ -163,6 +165,37 @@ TEST_F(JoinTeamTest, TheViewPopupOpensTheWholeTeamInTheTeamView) {
     EXPECT_EQ(toastText(), "Send successed");
     step(0.5f);
     EXPECT_EQ(shown<GuildViewUI>(), nullptr) << "closed after the join request";
+}
+
+TEST_F(JoinTeamTest, TypingInTheSearchBoxOrATapOutsideClosesTheViewPopup) {
+    QCoreLayer* popup = screen->getViewPopup();
+    ASSERT_NE(popup, nullptr);
+    const struct {
+        const char* what;
+        std::function<void()> close;
+    } closers[] = {
+        {"the keyboard opens on the search box",
+         [this] {
+             screen->getEditBox()->attachWithIME();
+             screen->getEditBox()->detachWithIME();
+         }},
+        {"a tap on the table below the rows",
+         [this] {
+             engine::TouchInjector::getInstance()->tap(screen->convertToWorldSpace(engine::Vec2(320, 400)));
+             frame();
+         }},
+    };
+    for (const auto& c : closers) {
+        SCOPED_TRACE(c.what);
+        press(row<GuildListItemUI>(screen, 0), "btn_view");
+        ASSERT_EQ(popup->getTag(), 1);
+        c.close();
+        EXPECT_EQ(popup->getTag(), 0);
+        step(0.5f);
+    }
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(sent(RequestProtocol_GuildGetInfoFull), 0) << "closing fetches nothing";
+    EXPECT_EQ(shown<GuildViewUI>(), nullptr);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The my-team screen and the leader's edit popup on the team page of a member:
 // the team panel (weekly helps, type, counts, score), the member rows with the
 // administrator marked, the remove popup only for the administrator on
-// another member's row, leaving, and the edit popup's confirmed description,
-// type and level limit sent as an update.
+// another member's row and closed by a tap outside it, leaving, and the edit
+// popup's confirmed description, type and level limit sent as an update, its
+// close callback run once however often it is closed.
 #include <gtest/gtest.h>
 
 #include "TeamScreensFixture.h"
@@ -149,6 +150,50 @@ TEST_F(MyTeamTest, TheAdministratorRemovesAnotherMemberThroughThePopup) {
     step(0.5f);
     press(popup, "btn_kick");
     EXPECT_EQ(messageBox(), nullptr) << "no member chosen: nothing asked";
+}
+
+TEST_F(MyTeamTest, ATapOutsideTheRemovePopupClosesIt) {
+    launchInTeam(kMe);
+    QCoreLayer* popup = screen->getKickPopup();
+    const struct {
+        const char* what;
+        engine::Vec2 at;  // in the screen's space
+    } taps[] = {
+        {"on the team panel", {320, 760}},
+        {"on the member table below the rows", {320, 200}},
+    };
+    for (const auto& t : taps) {
+        SCOPED_TRACE(t.what);
+        press(row(1), "btn");
+        ASSERT_EQ(popup->getTag(), 1);
+        engine::TouchInjector::getInstance()->tap(screen->convertToWorldSpace(t.at));
+        frame();
+        EXPECT_EQ(popup->getTag(), 0);
+        EXPECT_EQ(messageBox(), nullptr);
+        step(0.5f);
+    }
+}
+
+TEST_F(MyTeamTest, TheEditPopupsCloseCallbackRunsOnceHoweverOftenItIsClosed) {
+    launchInTeam(kMe);
+    GuildEditUI* edit = GuildEditUI::newUI();
+    ASSERT_NE(edit, nullptr);
+    edit->retain();  // held past its removal, which the request's frames reach
+    int closes = 0;
+    edit->show([&closes] { ++closes; });
+    scriptData(RequestProtocol_GuildUpdateInfo, "null");
+    press(edit, "btn_summit");
+    press(edit, "btn_close");
+    press(edit, "btn_close");
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(edit->isClosing());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(toastText(), "Update successed");
+    EXPECT_EQ(closes, 1) << "the update's success closes it once more, without the callback";
+    step(0.5f);
+    EXPECT_EQ(edit->getParent(), nullptr);
+    EXPECT_EQ(closes, 1);
+    edit->release();
 }
 
 TEST_F(MyTeamTest, TheEditPopupSendsTheConfirmedDescriptionTypeAndLevelLimit) {

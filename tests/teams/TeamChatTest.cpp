@@ -145,6 +145,7 @@ TEST_F(TeamChatTest, AskingForLivesWaitsFourHoursAndNeedsRoomInTheInbox) {
         bool sends;
         std::vector<std::string> countdown;  // hours, minutes, seconds; empty: the ask button
     } steps[] = {
+        {-86400, false, {"04", "00", "00"}},  // a stored time a day ahead: never more than the four hours
         {10739, false, {"01", "01", "01"}},
         {14399, false, {"00", "00", "01"}},
         {14400, true, {}},

@@ -1,14 +1,17 @@
 // The create-a-team form on the team page: the name and description checks as
 // a table of typed texts, the type and level-limit buttons, the badge chosen
 // in the chooser, and the 100 gold taken once, only for a creation the service
-// confirmed, with the form reset for the next team.
+// confirmed, with the form reset for the next team, or gone before the reply.
 #include <gtest/gtest.h>
 
 #include "TeamScreensFixture.h"
 #include "components/Guild/GuildCreateUI.h"
 #include "components/Guild/GuildIcon.h"
 #include "components/Guild/GuildIconListUI.h"
+#include "components/HomeUI/MTopbar.h"
+#include "components/Shop/GoldCoinBarUI.h"
 #include "core/gamedata/ItemModule.h"
+#include "engine/base/WeakRef.h"
 
 namespace {
 
@@ -160,6 +163,28 @@ TEST_F(TeamCreateTest, GoldIsTakenOnceAndOnlyForACreationTheServiceConfirmed) {
     ASSERT_TRUE(settle());
     EXPECT_EQ(sent(RequestProtocol_GuildCreate), 2) << "no create with an empty name after the reset";
     EXPECT_EQ(gold(), 150);
+}
+
+TEST_F(TeamCreateTest, GoldIsTakenOnceWhenTheFormIsGoneBeforeTheReply) {
+    setGold(250);
+    GoldCoinBarUI* coins = MTopbar::getInstance()->getGoldCoinBar();
+    ASSERT_NE(coins, nullptr);
+    coins->refreshUI();
+    type(form->getNameBox(), "Red Fox");
+    scriptData(RequestProtocol_GuildCreate, teamJson("t1", kMe, kMe));
+    form->onClickCreate();
+    // The form leaves while the request is out, and goes at the end of that frame.
+    engine::WeakRef<GuildCreateUI> held(form);
+    form->removeFromParent();
+    form = nullptr;
+    engine::AutoreleasePool::getInstance()->clear();
+    ASSERT_EQ(held.get(), nullptr);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(sent(RequestProtocol_GuildCreate), 1);
+    EXPECT_EQ(gold(), 150);
+    EXPECT_FALSE(BustlingUI::getInstance()->isBusy());
+    EXPECT_TRUE(GuildModule::getInstance()->isImInGuild());
+    EXPECT_EQ(coins->getShownGold(), 150) << "the top bar shows the coins left";
 }
 
 }  // namespace
