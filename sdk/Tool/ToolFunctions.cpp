@@ -41,13 +41,21 @@ int getTime() {
 
 std::string format(const char* formatText, ...) {
     if (!formatText) return std::string();
-    std::string out(kFormatBufferBytes, '\0');
-    va_list args;
+    va_list args, again;
     va_start(args, formatText);
-    const int written = std::vsnprintf(out.data(), out.size(), formatText, args);
+    va_copy(again, args);
+    const int needed = std::vsnprintf(nullptr, 0, formatText, args);
     va_end(args);
-    if (written < 0) return std::string();
-    out.resize(std::min(static_cast<size_t>(written), kFormatBufferBytes - 1));
+    if (needed < 0) {
+        va_end(again);
+        return std::string();
+    }
+    // Cut at the buffer's size; the text holds only its own bytes, not the buffer.
+    const size_t kept = std::min(static_cast<size_t>(needed), kFormatBufferBytes - 1);
+    std::string out(kept + 1, '\0');
+    std::vsnprintf(out.data(), out.size(), formatText, again);
+    va_end(again);
+    out.resize(kept);
     return out;
 }
 

@@ -143,6 +143,8 @@ class ToolFunctionsTest : public AppTestFixture {};
 TEST_F(ToolFunctionsTest, FormatAndNumbers) {
     EXPECT_EQ(format("%s-%d", "a", 7), "a-7");
     EXPECT_EQ(format("%200000d", 1).size(), 102399u);
+    // Many short texts are kept at once (a day's level list): none holds the whole buffer.
+    EXPECT_LT(format("%d*%d*%d", 12, 1, 30).capacity(), 1024u);
     EXPECT_EQ(long2String(-12345678901L), "-12345678901");
     EXPECT_FLOAT_EQ(string2Float(" 2.5x"), 2.5f);
     EXPECT_EQ(split1("a;b,", ",;"), (std::vector<std::string>{"a", "b", ""}));
