@@ -731,10 +731,8 @@ void Node::cleanup() {
     ++_cleanupCount;
     stopAllActions();
     unscheduleAllCallbacks();
-    if (_sceneListeners != 0) {
-        if (EventDispatcher* dispatcher = getEventDispatcher())
-            dispatcher->removeEventListenersForTarget(this);
-    }
+    // Scene-graph listeners stay: paused while off the stage, resumed when the
+    // node enters again, removed when it is destroyed.
     // A child dropped during the walk is still cleaned up when its turn comes.
     if (!_children.empty()) {
         walkChildren(

@@ -27,13 +27,6 @@ bool Control::init() {
     return true;
 }
 
-void Control::onEnter() {
-    Layer::onEnter();
-    // A clean-up on an earlier removal drops the listener; a control that comes back takes touches again.
-    if (_touchListener && !_touchListener->isRegistered())
-        getEventDispatcher()->addEventListenerWithSceneGraphPriority(_touchListener, this);
-}
-
 void Control::setEnabled(bool enabled) {
     _enabled = enabled;
     needsLayout();

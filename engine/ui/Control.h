@@ -69,7 +69,6 @@ public:
     // True between a claimed touch-down and its end or cancel.
     bool isPushed() const { return _pushed; }
 
-    void onEnter() override;
 
     // The press tracking of a button: claims a touch inside a visible, enabled
     // control and reports down, drag enter/inside/exit/outside, up and cancel.

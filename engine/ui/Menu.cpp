@@ -49,13 +49,6 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
     return true;
 }
 
-void Menu::onEnter() {
-    Layer::onEnter();
-    // A clean-up on an earlier removal drops the listener; a menu that comes back takes touches again.
-    if (_touchListener && !_touchListener->isRegistered())
-        getEventDispatcher()->addEventListenerWithSceneGraphPriority(_touchListener, this);
-}
-
 void Menu::onExit() {
     if (_state == State::TRACKING_TOUCH) {
         if (_selectedItem) {

@@ -34,7 +34,6 @@ public:
     void alignItemsHorizontally(float padding = 5.f);
 
     void removeChild(Node* child, bool cleanup = true) override;
-    void onEnter() override;
     void onExit() override;
 
     bool onTouchBegan(Touch* touch, Event* event) override;

@@ -365,13 +365,6 @@ void ScrollView::removeAllChildrenWithCleanup(bool cleanup) {
     _container = nullptr;
 }
 
-void ScrollView::onEnter() {
-    Layer::onEnter();
-    // A clean-up on an earlier removal drops the listener; a view that comes back takes touches again.
-    if (_touchListener && !_touchListener->isRegistered())
-        getEventDispatcher()->addEventListenerWithSceneGraphPriority(_touchListener, this);
-}
-
 void ScrollView::onExit() {
     _dragging = false;
     _touchMoved = false;

@@ -114,7 +114,6 @@ public:
     void removeAllChildren() override;
     void removeAllChildrenWithCleanup(bool cleanup) override;
 
-    void onEnter() override;
     void onExit() override;
 
     bool onTouchBegan(Touch* touch, Event* event) override;

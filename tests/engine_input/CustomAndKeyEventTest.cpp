@@ -41,6 +41,28 @@ TEST_F(InputTest, CustomEventReachesListenersOfItsNameWithUserData) {
 
 // Each listener of a name comes and goes on its own: dropping one leaves the
 // others heard, and a name heard again after its last listener went is heard anew.
+// A node kept while off the stage (a scene run again later, a popup shown
+// again) hears its listeners again once back, though leaving cleaned it up.
+TEST_F(InputTest, AListenerOfANodeTakenOffWithCleanupHearsAgainWhenItIsBack) {
+    int heard = 0;
+    Node* kept = Node::create();
+    kept->retain();
+    scene->addChild(kept);
+    dispatcher().addEventListenerWithSceneGraphPriority(
+        EventListenerCustom::create("CustomEvent_Turn", [&heard](EventCustom*) { ++heard; }), kept);
+    kept->removeFromParentAndCleanup(true);
+    step();
+    dispatcher().dispatchCustomEvent("CustomEvent_Turn");
+    EXPECT_EQ(heard, 0) << "off the stage";
+    scene->addChild(kept);
+    dispatcher().dispatchCustomEvent("CustomEvent_Turn");
+    EXPECT_EQ(heard, 1) << "back on the stage";
+    kept->removeFromParent();
+    kept->release();
+    step();
+    EXPECT_FALSE(dispatcher().hasEventListener("CustomEvent_Turn")) << "gone with its node";
+}
+
 TEST_F(InputTest, ListenersOfANameComeAndGoOneByOne) {
     std::vector<std::string> calls;
     auto listen = [&](const char* name) {
@@ -73,7 +95,8 @@ TEST_F(InputTest, ListenersOfANameComeAndGoOneByOne) {
     EXPECT_EQ(turn(), "node second");
     paused->removeFromParent();
     dispatcher().removeEventListener(second);
-    EXPECT_EQ(turn(), "");
+    EXPECT_EQ(turn(), "") << "a node off the stage hears nothing";
+    step();  // the frame's end lets go of the node, and its listener with it
     EXPECT_FALSE(dispatcher().hasEventListener("CustomEvent_Turn"));
 
     listen("again");
