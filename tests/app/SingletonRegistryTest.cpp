@@ -1,6 +1,7 @@
 // Singletons register their reset when created, so resetAppSingletons starts
 // every test and relaunch clean; a class that forgets to register fails here.
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -95,10 +96,31 @@ std::set<std::string> singletonClassesIn(const GameSources& sources) {
     return classes;
 }
 
-bool registersItself(const std::string& sources, const std::string& className) {
-    const std::regex registration("(REGISTER_SINGLETON_RESET|REGISTER_STATIC_STATE_RESET)\\((\\w+::)*" +
-                                  className + "\\)|SingletonRegistry::add\\(\"" + className + "\"");
-    return std::regex_search(sources, registration);
+// Every class named by a registration in the sources, read in one pass:
+// REGISTER_SINGLETON_RESET(ns::Name), REGISTER_STATIC_STATE_RESET(Name),
+// SingletonRegistry::add("Name", ...).
+std::set<std::string> registeredClasses(const std::string& sources) {
+    const auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    std::set<std::string> names;
+    const struct {
+        const char* opening;
+        char closing;
+    } forms[] = {{"REGISTER_SINGLETON_RESET(", ')'},
+                 {"REGISTER_STATIC_STATE_RESET(", ')'},
+                 {"SingletonRegistry::add(\"", '"'}};
+    for (const auto& form : forms) {
+        const std::string opening = form.opening;
+        for (size_t at = sources.find(opening); at != std::string::npos; at = sources.find(opening, at + 1)) {
+            size_t end = at + opening.size();
+            while (end < sources.size() && (isWord(sources[end]) || sources[end] == ':')) ++end;
+            if (end >= sources.size() || sources[end] != form.closing) continue;
+            std::string name = sources.substr(at + opening.size(), end - at - opening.size());
+            const size_t colons = name.rfind("::");
+            if (colons != std::string::npos) name.erase(0, colons + 2);
+            if (!name.empty()) names.insert(name);
+        }
+    }
+    return names;
 }
 
 TEST(SingletonRegistryTest, EverySingletonInTheGameSourcesRegistersItsReset) {
@@ -108,9 +130,10 @@ TEST(SingletonRegistryTest, EverySingletonInTheGameSourcesRegistersItsReset) {
     for (const char* known : {"MPlayerData", "NamesMgr", "PromptBoxController", "BubbleCore",
                               "QuorvidPlatform", "QuorvidUserData", "TQSceneMng", "CoreFunc", "AdUtils"})
         EXPECT_TRUE(classes.count(known)) << known << " not found by the scan";
+    const std::set<std::string> registered = registeredClasses(sources.all);
     std::vector<std::string> unregistered;
     for (const std::string& name : classes)
-        if (!registersItself(sources.all, name)) unregistered.push_back(name);
+        if (!registered.count(name)) unregistered.push_back(name);
     EXPECT_TRUE(unregistered.empty())
         << "no REGISTER_SINGLETON_RESET for: " << ::testing::PrintToString(unregistered);
 }
