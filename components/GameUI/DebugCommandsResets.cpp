@@ -1,6 +1,7 @@
 // Console commands that reset stored state.
 #include "AppDelegate.h"
 #include "CoreFunc.h"
+#include "GameBridge.h"
 #include "components/Activity/JackPot/RouletteModule.h"
 #include "components/Activity/WeekTaskModule.h"
 #include "components/GameUI/DebugCommands.h"
@@ -26,6 +27,7 @@ void resetPlayer(DebugWindow&, const Args&) {
     store()->setBoolForKey(DebugWindow::kLogSwitchKey, false);
     store()->setStringForKey("UserData_GiftNumStr", "");
     for (const char* key : {"UserData_GiftPiece", "UserData_GiftColNum", "UserData_PropID"}) store()->setIntegerForKey(key, 0);
+    clearUserDefault();  // nothing to clear on this platform
     AppDelegate::setIsLevelAllOpen(false);
     store()->setStringForKey(kPurchaseTimesKey, "");
     MPlayerData::getInstance()->setLifeTime(0);

@@ -56,10 +56,13 @@ const bool kRegistered = DebugCommands::add({
     {"servertime", 0, [](DebugWindow&, const Args&) { TimeModule::getInstance()->requestServerTimeimmediately(true); }},
     {"rank_debug", 0,
      [](DebugWindow&, const Args& a) {
-         // The tournament keeps no debug position of the player's row yet: the
-         // argument form only switches the time's debug mode as well.
-         if (!a.empty()) TimeModule::getInstance()->setDebugMode(true);
-         LeaderboardModule::getInstance()->setDebugStatus(true);
+         // With a position: the player's own row is sorted to that index.
+         LeaderboardModule* tournament = LeaderboardModule::getInstance();
+         if (!a.empty()) {
+             TimeModule::getInstance()->setDebugMode(true);
+             tournament->debugRank = DebugCommands::toInt(a[0]);
+         }
+         tournament->setDebugStatus(true);
      }},
     {"lp", 1,
      [](DebugWindow&, const Args& a) {

@@ -191,6 +191,11 @@ TEST_F(CommandsTest, EachTypedLineChangesItsState) {
         {"rt", [] { SettingModule::getInstance()->setRTEnabled(false); },
          [] { return SettingModule::getInstance()->isRTEnabled(); }},
         {"time_debug 1", nullptr, [] { return TimeModule::getInstance()->isDebugMode(); }},
+        {"rank_debug 4", [] { TimeModule::getInstance()->setDebugMode(false); },
+         [] {
+             return LeaderboardModule::getInstance()->debugRank == 4 && TimeModule::getInstance()->isDebugMode() &&
+                    LeaderboardModule::getInstance()->isDebugMode();
+         }},
         {"time_debug 0", nullptr, [] { return !TimeModule::getInstance()->isDebugMode(); }},
         {"rank_debug", nullptr, [] { return LeaderboardModule::getInstance()->isDebugMode(); }},
         {"lp 1", nullptr,
