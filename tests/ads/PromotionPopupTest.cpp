@@ -5,6 +5,8 @@
 #include "AdTestSupport.h"
 #include "QuorvidAd/IAPAdsMgr.h"
 #include "TimeModule.h"
+#include "components/Social/LeaderboardModule.h"
+#include "core/gamedata/MPlayerData.h"
 #include "engine/base/UserDefault.h"
 
 namespace {
@@ -49,6 +51,18 @@ TEST_F(PromotionPopupTest, TheDailyRecordIsKeptByLaterRunsOfTheDayAndClearedByAN
     EXPECT_TRUE(manager()->isCanShow(IAPAdsPopup_DailyReward));
     EXPECT_EQ(store()->getStringForKey(IAPAdsMgr::kLastLoginKey),
               std::to_string(TimeModule::getInstance()->getServerTime()));
+}
+
+TEST_F(PromotionPopupTest, ARunThatOffersADailyPopupRecordsItForTheRestOfTheDay) {
+    ASSERT_TRUE(manager()->loadDocument(R"({"ad": {"interstitials": {"HomePage": {"configs": [3]}}}})"));
+    MPlayerData::getInstance()->unLockLevel(LeaderboardModule::getUnlockLevel() + 1, 0);
+    ASSERT_EQ(manager()->getAllAdId(IAPAdsPlacement_HomePage), (std::vector<int>{IAPAdsPopup_Leaderboard}));
+    EXPECT_EQ(runAll(IAPAdsPlacement_HomePage), 1);
+    EXPECT_EQ(storedMask(), 1 << IAPAdsPopup_Leaderboard) << "the run's own popup reaches the store";
+    EXPECT_FALSE(manager()->isCanShow(IAPAdsPopup_Leaderboard));
+    passDays(0.01);
+    EXPECT_EQ(runAll(IAPAdsPlacement_HomePage), 1);
+    EXPECT_EQ(storedMask(), 1 << IAPAdsPopup_Leaderboard) << "not offered again, still recorded";
 }
 
 TEST_F(PromotionPopupTest, GapPacedPopupsWaitForTheGapAfterTheLastClose) {
