@@ -5,13 +5,14 @@
 # replay shows no lessons, so the play's lessons are left out of the comparison.
 # Usage: replay_prints_play_lines.sh RUNNER DATA ARGS...
 set -euo pipefail
+source "$(dirname "$0")/level_lines.sh"
 runner="$1"
 data="$2"
 shift 2
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 "$runner" --data "$data" --launches 1 --frames 10 --record "$work/records.txt" "$@" 2>/dev/null |
-  grep '^level [0-9]* (' | grep -v ': stuck, ' | sed 's/, lessons [a-z, ]*$//' >"$work/played.txt"
+  played_level_lines >"$work/played.txt"
 "$runner" --data "$data" --launches 1 --frames 10 --replay "$work/records.txt" 2>/dev/null |
   grep '^level [0-9]* (' >"$work/replayed.txt" || true
 cat "$work/replayed.txt"

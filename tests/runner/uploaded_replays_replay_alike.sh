@@ -6,6 +6,7 @@
 # flag the run prints what it printed with it.
 # Usage: uploaded_replays_replay_alike.sh RUNNER DATA ARGS...
 set -euo pipefail
+source "$(dirname "$0")/level_lines.sh"
 runner="$1"
 data="$2"
 shift 2
@@ -31,8 +32,7 @@ if ! cmp -s "$work/records.txt" "$work/landed.txt"; then
   diff <(cut -c1-120 "$work/records.txt") <(cut -c1-120 "$work/landed.txt") >&2 || true
   exit 1
 fi
-grep '^level [0-9]* (' "$work/uploading.txt" | grep -v ': stuck, ' | perl -pe 's/, lessons .*?(?=, gift box|$)//' \
-  >"$work/played.txt"
+played_level_lines <"$work/uploading.txt" >"$work/played.txt"
 "$runner" --data "$data" --launches 1 --frames 10 --replay "$work/landed.txt" 2>/dev/null |
   grep '^level [0-9]* (' >"$work/replayed.txt" || true
 cat "$work/replayed.txt"
