@@ -262,8 +262,8 @@ void MShooterLayer::_restoreAirBubbles(bool show) {
 bool MShooterLayer::stopsAimLine(MBubble* bubble) {
     if (!bubble->isValid()) return false;
     if (!isSeeThrough(bubble->getBubType())) return true;
-    if (bubble->isAttach(AttachType_Switch)) return !bubble->isSwitchOn();
-    return bubble->isAttach(AttachType_Frozen);
+    if (bubble->hasAttachTrait(AttachTrait_Toggles)) return !bubble->isSwitchOn();
+    return bubble->hasAttachTrait(AttachTrait_Freezes);
 }
 
 bool MShooterLayer::_isFind(MBubble* bubble) {

@@ -69,8 +69,7 @@ engine::Vec2 Skills::snapStrikeEnd(ShootModule::Path& path, const engine::Vec2& 
 
 bool Skills::wouldPop(MBubble* bubble) {
     return bubble && bubble->isUsable() && bubble->getStrikeResistance() == StrikeResistance_None &&
-           !bubble->isAttach(AttachType_Cane) && !bubble->isAttach(AttachType_Frozen) &&
-           bubble->isSwitchValid();
+           !bubble->hasAttachTrait(AttachTrait_Shields | AttachTrait_Freezes) && bubble->isSwitchValid();
 }
 
 void Skills::hideAllPrompts() {
@@ -107,5 +106,5 @@ void Skills::leave(const Done& done) {
 
 bool Skills::isDestroyable(MBubble* bubble) {
     if (bubble->getStrikeResistance() == StrikeResistance_Iron) return false;
-    return !bubble->isAttach(AttachType_Switch) || bubble->isSwitchOn();
+    return bubble->isSwitchValid();
 }

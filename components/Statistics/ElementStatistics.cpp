@@ -1,6 +1,5 @@
 #include "components/Statistics/ElementStatistics.h"
 
-#include "components/Bubbles/Attach/MAttachSwitch.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/Shooter/MShooterLayer.h"
 #include "components/Shooter/MShooterUI.h"
@@ -79,8 +78,7 @@ void ElementStatistics::attachSwitchStatistics(MBubble* placed) {
     runCheck(*this, placed,
              {221,
               [](MBubble* n) {
-                  auto* sw = dynamic_cast<MAttachSwitch*>(n->getAttach(AttachType_Switch));
-                  return sw && !sw->isSwitchOn();
+                  return !n->isSwitchValid();
               },
               &GTUserCustomIntDicMgr::alterCarelessAttachSwitchTimes, "Careless attach switch!"});
 }

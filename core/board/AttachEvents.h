@@ -16,6 +16,31 @@ enum class AttachDrop : unsigned char {
     BatFlight,  // a bat carries it off
 };
 
+// What shared board code asks of a bubble's attachments, one bit each: an
+// attachment's registration record names the ones its class has, and a
+// bubble answers for the union of those riding on it.
+enum AttachTrait : unsigned {
+    AttachTrait_None = 0u,
+    // Carries its bubble off to another cell instead of letting it fall.
+    AttachTrait_CarriesOff = 1u << 0,
+    // Holds its bubble out of matching: any colour's chain joins it but goes no
+    // further, a pop beside it breaks it, and the kind is told it is frozen.
+    AttachTrait_Freezes = 1u << 1,
+    // Hangs its bubble from its neighbours for the anchor search.
+    AttachTrait_Web = 1u << 2,
+    // Puts its bubble in and out of play (offHolds answers which).
+    AttachTrait_Toggles = 1u << 3,
+    // Leaves once its bubble has come onto the screen, unless the kind keeps it.
+    AttachTrait_ClearsOnScreen = 1u << 4,
+    // Shields its bubble from a booster's strike.
+    AttachTrait_Shields = 1u << 5,
+    // Draws the aim hint on its bubble; made the first time the bubble shows one.
+    AttachTrait_Hint = 1u << 6,
+};
+
+// The two moments of a carry-off (AttachTrait_CarriesOff).
+enum class AttachCarry : unsigned char { TakeOff, Landing };
+
 // A chain popping through the bubble.
 struct AttachChainPop {
     // The bubble whose chain pops.

@@ -340,10 +340,10 @@ void GhostNode::updateCollision() {
             if (MBubble* head = b->getStrikeHead()) head->drop_ghost(0.f);
             continue;
         }
-        if (b->isAttach(AttachType_Bat) || b->isMonitor()) {
+        if (b->hasAttachTrait(AttachTrait_CarriesOff) || b->isMonitor()) {
             b->setNextIdDelayTime(0.f);
             board->deleteBubbleWithGrid(MMap::index2Grid(index));
-            (b->isMonitor() && !b->isAttach(AttachType_Bat) ? placeholders : bats).push_back(b);
+            (b->isMonitor() && !b->hasAttachTrait(AttachTrait_CarriesOff) ? placeholders : bats).push_back(b);
         } else {
             b->drop_ghost(0.f);
         }

@@ -8,8 +8,7 @@
 #include "SingletonRegistry.h"
 #include "TQSceneMng.h"
 #include "components/Bubbles/Attach/MAttach.h"
-#include "components/Bubbles/Attach/MAttachPrompt.h"
-#include "components/Bubbles/Attach/MAttachSwitch.h"
+#include "components/Bubbles/Attach/MAttachRegistry.h"
 #include "components/Bubbles/Attach/MBubbleAttach.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
@@ -266,6 +265,18 @@ bool MBubble::holderHas(AttachType type) const {
     return _attachHolder->isAttach(type);
 }
 
+bool MBubble::holderHasTrait(unsigned traits) const {
+    return _attachHolder->hasTrait(traits);
+}
+
+void MBubble::deleteAttachWith(AttachTrait trait, float delay) {
+    if (_attachHolder) _attachHolder->deleteAttachWith(trait, delay);
+}
+
+void MBubble::carryAttach(AttachCarry step) {
+    if (_attachHolder) _attachHolder->carry(step);
+}
+
 void MBubble::holderPop(AttachPop step) {
     _attachHolder->pop(step);
 }
@@ -298,7 +309,7 @@ void MBubble::setAttach(AttachType type, int parameter) {
     MBubbleAttach* holder = attachHolder();
     if (!holder) return;
     holder->setAttach(type, parameter);
-    if (type == AttachType_Frozen) changeToFrozen();
+    if (MAttachRegistry::traitsOf(type) & AttachTrait_Freezes) changeToFrozen();
 }
 
 void MBubble::setAttach(AttachType type, MAttach* attach) {
@@ -317,35 +328,31 @@ MAttach* MBubble::getAttach(AttachType type) {
 void MBubble::setPromptVisible(bool visible) {
     MBubbleAttach* holder = attachHolder();
     if (!holder) return;
-    if (!holder->isAttach(AttachType_Prompt)) holder->setAttach(AttachType_Prompt, _index);
-    if (auto* prompt = dynamic_cast<MAttachPrompt*>(holder->getAttach(AttachType_Prompt)))
-        prompt->setPromptVisible(visible);
+    holder->showHint(visible, _index);
 }
 
 bool MBubble::isSwitchOn() {
-    auto* sw = dynamic_cast<MAttachSwitch*>(getAttach(AttachType_Switch));
-    return sw && sw->isSwitchOn();
+    return hasAttachTrait(AttachTrait_Toggles) && !_attachHolder->holdsBubbleOff();
 }
 
 bool MBubble::isSwitchValid() {
-    auto* sw = dynamic_cast<MAttachSwitch*>(getAttach(AttachType_Switch));
-    return !sw || sw->isSwitchOn();
+    return !_attachHolder || !_attachHolder->holdsBubbleOff();
 }
 
 bool MBubble::isAttachValid() {
-    if (isAttach(AttachType_Frozen)) return false;
+    if (hasAttachTrait(AttachTrait_Freezes)) return false;
     return isSwitchValid();
 }
 
 bool MBubble::isAttachChained(MBubble* b, int colour) {
     if (!b) return false;
-    if (b->isAttach(AttachType_Frozen)) return true;
+    if (b->hasAttachTrait(AttachTrait_Freezes)) return true;
     return b->isSwitchValid() ? b->isChained(colour) : false;
 }
 
 bool MBubble::isRoundExplodeBubble(MBubble* b) {
     if (!b) return false;
-    if (b->isAttach(AttachType_Frozen)) return true;
+    if (b->hasAttachTrait(AttachTrait_Freezes)) return true;
     return BubbleKindRegistry::has(b->getBubType(), BubbleKindTrait_PopsWithNeighbour);
 }
 
@@ -364,8 +371,7 @@ unsigned MBubble::holderPhases() const {
 
 bool MBubble::isThrowTarget() {
     // A plain awake bubble on screen, not switched on.
-    return !_asleep && hasKindTrait(BubbleKindTrait_ThrowTarget) && isIphone6ScreenIn() &&
-           (!isAttach(AttachType_Switch) || !isSwitchOn());
+    return !_asleep && hasKindTrait(BubbleKindTrait_ThrowTarget) && isIphone6ScreenIn() && !isSwitchOn();
 }
 
 void MBubble::takePaint(int colour) {

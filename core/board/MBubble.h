@@ -187,6 +187,13 @@ public:
     virtual void removeItemSpine();
     // Most bubbles carry no attachment: asking or deleting then costs no call.
     bool isAttach(AttachType type) { return _attachHolder && holderHas(type); }
+    // Whether an attachment riding here has the trait, or one of the traits
+    // (AttachTrait bits), as its record says.
+    bool hasAttachTrait(unsigned traits) const { return _attachHolder && holderHasTrait(traits); }
+    // Takes off, after delay, the attachments here with the trait.
+    void deleteAttachWith(AttachTrait trait, float delay);
+    // Tells the attachments here that a carry-off of the bubble takes off or lands.
+    void carryAttach(AttachCarry step);
     virtual void setAttach(AttachType type, int parameter);
     void deleteAttach(AttachType type, float delay) {
         if (_attachHolder) deleteFromHolder(type, delay);
@@ -394,7 +401,7 @@ public:
     // Hangs from the sky for the anchor search (a kind with that trait, or a web
     // with a neighbour).
     bool isSkyBubble() {
-        if (isAttach(AttachType_Hang)) return isHungSkyBubble();
+        if (hasAttachTrait(AttachTrait_Web)) return isHungSkyBubble();
         return BubbleKindRegistry::has(_type, BubbleKindTrait_HangsFromSky);
     }
     // A neighbour of these kinds makes a landing shot wait for the settle step.
@@ -477,6 +484,7 @@ protected:
     // The attachments holder, made (as a child) on first use.
     MBubbleAttach* attachHolder();
     bool holderHas(AttachType type) const;
+    bool holderHasTrait(unsigned traits) const;
     void holderPop(AttachPop step);
     void holderDrop(AttachDrop how, float delay);
     bool holderStrike(float delay);

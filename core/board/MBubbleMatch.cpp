@@ -11,7 +11,6 @@
 #include "StepSchedule.h"
 #include "TQSceneMng.h"
 #include "common/support/CustomEvents.h"
-#include "components/Bubbles/Attach/MAttachBat.h"
 #include "components/Bubbles/Attach/MBubbleAttach.h"
 #include "components/Bubbles/MTaichiGeneratorBubble.h"
 #include "components/Bubbles/MTimePoisonBubble.h"
@@ -505,18 +504,18 @@ void MBubble::attachBatAnim(const engine::Vec2& grid, float delay) {
     engine::WeakRef<MBubble> self(this);
     auto step1 = engine::CallFunc::create([self]() {
         MBubble* b = self.get();
-        if (!b || !b->isAttach(AttachType_Bat)) return;
-        if (auto* bat = dynamic_cast<MAttachBat*>(b->getAttach(AttachType_Bat))) bat->fly();
+        if (!b || !b->hasAttachTrait(AttachTrait_CarriesOff)) return;
+        b->carryAttach(AttachCarry::TakeOff);
         if (MGameLayer* layer = boardLayer()) b->toOtherLayer(layer->getTopLayer(), b->_monitorIndex);
     });
     auto step2 = engine::CallFunc::create([self]() {
         MBubble* b = self.get();
         if (!b) return;
-        if (auto* bat = dynamic_cast<MAttachBat*>(b->getAttach(AttachType_Bat))) bat->flyDown();
+        b->carryAttach(AttachCarry::Landing);
     });
     auto step3 = engine::CallFunc::create([self, grid]() {
         MBubble* b = self.get();
-        if (!b || !TQSceneMng::getInstance()->getGameScene() || !b->isAttach(AttachType_Bat)) return;
+        if (!b || !TQSceneMng::getInstance()->getGameScene() || !b->hasAttachTrait(AttachTrait_CarriesOff)) return;
         b->retain();
         b->_exploded = false;
         if (b->_monitorIndex != -1) b->getEventDispatcher()->removeCustomEventListeners(std::to_string(b->_monitorIndex));

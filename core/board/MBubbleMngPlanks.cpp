@@ -29,7 +29,7 @@ void MBubbleMng::initWoodenFrame() {
     std::set<int> keys;
     for (const auto& entry : _bubbleMap) {
         auto* frame = dynamic_cast<MWoodenFrameBubble*>(entry.second);
-        if (!frame || frame->getAttach(AttachType_Switch)) continue;
+        if (!frame || frame->hasAttachTrait(AttachTrait_Toggles)) continue;
         frames.push_back(frame);
         keys.insert(cellKey(MMap::index2Grid(entry.first)));
     }

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "components/Bubbles/Attach/MAttachRegistry.h"
 #include "core/board/BubbleKindRegistry.h"
 #include "core/board/MBubbleMng.h"
 #include "core/board/MMap.h"
@@ -184,7 +185,7 @@ void MBubbleMng::markAnchored(bool includeMonitored, const MBubble* stopAt, bool
     std::vector<int>& webs = _anchorWebs;
     webs.clear();
     _bubbleMap.forEachEntry([&](int key, MBubble* b) {
-        const bool web = b->isAttach(AttachType_Hang);
+        const bool web = b->hasAttachTrait(AttachTrait_Web);
         if (web) webs.push_back(key);
         if (web ? b->isSkyBubble() : b->hasKindTrait(BubbleKindTrait_HangsFromSky)) mark(b, key);
     });
@@ -203,7 +204,7 @@ bool MBubbleMng::anchorMarksStand(bool includeMonitored) const {
     const AnchorWalkMemo::Key& kept = memo.key();
     // Of the attachments the walk reads only whether a bubble has a web.
     if (!CustomMap<int, MAttach>::writesSince(kept.attachMaps,
-                                              [](int type) { return type != AttachType_Hang; }))
+                                              [](int type) { return !(MAttachRegistry::traitsOf(type) & AttachTrait_Web); }))
         return false;
     constexpr size_t kLog = AnchorWrites::kLog;
     int cells[kLog];
@@ -233,7 +234,7 @@ bool MBubbleMng::anchorMarksStand(bool includeMonitored) const {
                 if (at == key) return false;
         }
         if (!b) return true;
-        return !anchorsThrough(b, includeMonitored) && !b->isAttach(AttachType_Hang) &&
+        return !anchorsThrough(b, includeMonitored) && !b->hasAttachTrait(AttachTrait_Web) &&
                !b->hasKindTrait(BubbleKindTrait_HangsFromSky) && !b->hasKindTrait(BubbleKindTrait_CoverCell);
     };
     for (size_t i = 0; i < cellCount; ++i)

@@ -207,7 +207,7 @@ float MBubbleMng::startupChain(float start) {
         const std::vector<int>& group = groups[g];
         int frozen = 0, onScreen = 0;
         for (int m : group) {
-            frozen += mice[static_cast<size_t>(m)]->isAttach(AttachType_Frozen) ? 1 : 0;
+            frozen += mice[static_cast<size_t>(m)]->hasAttachTrait(AttachTrait_Freezes) ? 1 : 0;
             onScreen += mice[static_cast<size_t>(m)]->isIphone6ScreenIn() ? 1 : 0;
         }
         if (group.size() == 1) {
@@ -218,7 +218,7 @@ float MBubbleMng::startupChain(float start) {
             turns[g] = onScreen > 0 && share >= 0.5f;
             if (turns[g]) {
                 for (int m : group) {
-                    mice[static_cast<size_t>(m)]->deleteAttach(AttachType_Frozen, start + kLiftSeconds);
+                    mice[static_cast<size_t>(m)]->deleteAttachWith(AttachTrait_Freezes, start + kLiftSeconds);
                     mice[static_cast<size_t>(m)]->playRotateAnim(start);
                 }
             }

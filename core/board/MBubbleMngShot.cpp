@@ -98,7 +98,7 @@ MBubble* MBubbleMng::preAddBubbleWithGrid(MBubble* shot, const engine::Vec2& gri
             held->release();
             break;
         }
-        if (held && held->isAttach(AttachType_Bat)) {
+        if (held && held->hasAttachTrait(AttachTrait_CarriesOff)) {
             held->retain();
             deleteBubbleWithGrid(grid);
             held->drop_attachBat(0.f);
@@ -236,7 +236,7 @@ float MBubbleMng::dropFuncAcceRandom(float start) {
         }
         // Drawn for every candidate; only the timed ones use it, through the record.
         const float spread = randUnit();
-        const bool bat = b->isAttach(AttachType_Bat) || b->hasKindTrait(BubbleKindTrait_CountsAsBuddy);
+        const bool bat = b->hasAttachTrait(AttachTrait_CarriesOff) || b->hasKindTrait(BubbleKindTrait_CountsAsBuddy);
         const bool timed = bat || b->isMonitor();
         const int step = timed ? ScreenRecordController::getInstance()->draw(
                                      RecordDraw_DropSpread, [spread] { return int(spread * kDropSpreadSteps); })
@@ -276,7 +276,7 @@ float MBubbleMng::dropBubbles(float start) {
             delay = 0.05f - d;
             d = d <= 0.048f ? d + 0.002f : 0.048f;
         }
-        if (b->isAttach(AttachType_Bat)) {
+        if (b->hasAttachTrait(AttachTrait_CarriesOff)) {
             b->setNextIdDelayTime(delay);
             deleteBubbleOf(b);
             addSumOfBubbles(b);
@@ -652,10 +652,10 @@ void MBubbleMng::updateCirrusLogic(float t) {
             for (MBubble* b : board->walk(true)) {
                 if (!b || !b->isUsable()) continue;
                 if (!b->isViewScreenIn()) break;
-                if (!b->isAttach(AttachType_Cirrus) || b->keepsCirrus()) continue;
+                if (!b->hasAttachTrait(AttachTrait_ClearsOnScreen) || b->keepsCirrus()) continue;
                 collected.pushBack(b);
             }
-            for (MBubble* b : collected) b->deleteAttach(AttachType_Cirrus, 0.f);
+            for (MBubble* b : collected) b->deleteAttachWith(AttachTrait_ClearsOnScreen, 0.f);
         },
         this, t);
 }

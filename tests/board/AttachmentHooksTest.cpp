@@ -6,7 +6,9 @@
 
 #include "BoardFixture.h"
 #include "components/Bubbles/Attach/MAttach.h"
+#include "components/Bubbles/Attach/MAttachRegistry.h"
 #include "components/Bubbles/Attach/MBubbleAttach.h"
+#include "components/SkillsModule/Skills.h"
 #include "core/kvGameCenterController/GameModelController.h"
 
 namespace boardtest {
@@ -46,9 +48,31 @@ public:
         return _takesChainPop;
     }
 
+    bool holdsBubbleOff() const override { return _holdsOff; }
+    void onCarry(AttachCarry step) override {
+        _calls->push_back(step == AttachCarry::TakeOff ? "take off" : "landing");
+    }
+    void showHint(bool visible) override { _calls->push_back(visible ? "hint shown" : "hint hidden"); }
+    bool _holdsOff = false;
+
 private:
     std::vector<std::string>* _calls = nullptr;
     bool _takesChainPop = false;
+};
+
+// Gives the probe's type (the custom picture's) the traits for one test, then
+// puts the picture's own record back.
+class ProbeTraits {
+public:
+    explicit ProbeTraits(unsigned traits) : _kept(*MAttachRegistry::find(AttachType_Custom)) {
+        MAttachRecord record = _kept;
+        record.traits = traits;
+        MAttachRegistry::add(record);
+    }
+    ~ProbeTraits() { MAttachRegistry::add(_kept); }
+
+private:
+    MAttachRecord _kept;
 };
 
 class AttachmentHooksTest : public BoardFixture {
@@ -150,6 +174,53 @@ TEST_F(AttachmentHooksTest, ABlastMeetsTheOutermostCoverFirst) {
             });
         EXPECT_EQ(left, c.left) << c.what;
     }
+}
+
+TEST_F(AttachmentHooksTest, SharedCodeAsksTheTraitsOnTheRecordNotTheType) {
+    struct Case {
+        const char* what;
+        unsigned traits;
+        bool holdsOff;
+        bool matchable, joinsAnyChain, inPlay, switchedOn, strikePops;
+    };
+    const Case cases[] = {
+        {"no traits: a plain bubble", AttachTrait_None, false, true, false, true, false, true},
+        {"freezes: out of matching, joins any chain", AttachTrait_Freezes, false, false, true, true, false, false},
+        {"toggles, on", AttachTrait_Toggles, false, true, false, true, true, true},
+        {"toggles, off: out of play", AttachTrait_Toggles, true, false, false, false, false, false},
+        {"shields: a strike leaves it", AttachTrait_Shields, false, true, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        ProbeTraits traits(c.traits);
+        loadBoard({" . . . . . . . . . .", ". R . . . . . . . . ."}, kLegend);
+        MBubble* bubble = at(1, 1);
+        probeOn(bubble)->_holdsOff = c.holdsOff;
+        EXPECT_EQ(bubble->isAttachValid(), c.matchable) << c.what;
+        EXPECT_EQ(MBubble::isAttachChained(bubble, BubColor_Blue), c.joinsAnyChain) << c.what;
+        EXPECT_EQ(bubble->isSwitchValid(), c.inPlay) << c.what;
+        EXPECT_EQ(bubble->isSwitchOn(), c.switchedOn) << c.what;
+        EXPECT_EQ(Skills::wouldPop(bubble), c.strikePops) << c.what;
+    }
+}
+
+TEST_F(AttachmentHooksTest, TheHintIsMadeByTheTypeWhoseRecordDrawsIt) {
+    {
+        ProbeTraits traits(AttachTrait_Hint);
+        loadBoard({" . . . . . . . . . .", ". R . . . . . . . . ."}, kLegend);
+        MBubble* bubble = at(1, 1);
+        probeOn(bubble);
+        bubble->setPromptVisible(true);
+        bubble->setPromptVisible(false);
+        EXPECT_EQ(callsSoFar(), "hint shown, hint hidden");
+        EXPECT_FALSE(bubble->isAttach(AttachType_Prompt)) << "the probe draws the hint: no glow is made";
+    }
+    loadBoard({" . . . . . . . . . .", ". R . . . . . . . . ."}, kLegend);
+    MBubble* bubble = at(1, 1);
+    bubble->setPromptVisible(true);
+    ASSERT_TRUE(bubble->isAttach(AttachType_Prompt)) << "the glow is made on first use";
+    EXPECT_TRUE(bubble->getAttach(AttachType_Prompt)->isVisible());
+    bubble->setPromptVisible(false);
+    EXPECT_FALSE(bubble->getAttach(AttachType_Prompt)->isVisible());
 }
 
 }  // namespace

@@ -85,6 +85,16 @@ public:
     // Keeps the attachments under it (the grass under ice) from pops and strikes.
     virtual bool coversOthers() const { return false; }
 
+    // ---- what its traits (AttachTrait, on its record) ask of it ----------------------
+    // A carry-off of its bubble takes off or lands.
+    virtual void onCarry(AttachCarry step) {}
+    // Keeps its bubble out of play now (a switch turned off).
+    virtual bool holdsBubbleOff() const { return false; }
+    // The scale its bubble is shown at while it rides.
+    virtual float bubbleScale() const { return 1.f; }
+    // Shows or hides the aim hint it draws, if it draws one.
+    virtual void showHint(bool visible) {}
+
 protected:
     MAttach() = default;
     // The game layer's attach layer (or top layer); none without a game scene.

@@ -90,5 +90,5 @@ float MAttachBat::explode(float delay) {
     return delay;
 }
 
-REGISTER_ATTACH(Bat, {AttachType_Bat, "Bat", &createAttachOf<MAttachBat>})
+REGISTER_ATTACH(Bat, {AttachType_Bat, "Bat", &createAttachOf<MAttachBat>, AttachTrait_CarriesOff})
 REGISTER_ATTACH_LOAD_CODE(Bat, {LoadType_Bat, AttachType_Bat})

@@ -14,6 +14,7 @@ public:
     void fly();
     // Landing: "flydown", then a "normal_" animation.
     void flyDown();
+    void onCarry(AttachCarry step) override { step == AttachCarry::TakeOff ? fly() : flyDown(); }
     // The bat flies off beyond a side edge at once; answers delay.
     float explode(float delay) override;
     bool leavesOnPop(MBubble&, AttachPop step, bool) override { return step == AttachPop::AfterEffect; }

@@ -51,5 +51,5 @@ bool MAttachCane::onChainPop(MBubble&, const AttachChainPop& pop, bool) {
     return true;
 }
 
-REGISTER_ATTACH(Cane, {AttachType_Cane, "Cane", &createAttachOf<MAttachCane>})
+REGISTER_ATTACH(Cane, {AttachType_Cane, "Cane", &createAttachOf<MAttachCane>, AttachTrait_Shields})
 REGISTER_ATTACH_LOAD_CODE(Cane, {LoadType_Cane, AttachType_Cane})

@@ -24,5 +24,5 @@ void MAttachFrozen::playIn() {
     _spine->playSpineAnim("in", [spine] { spine->playRandom("normal_"); });
 }
 
-REGISTER_ATTACH(Frozen, {AttachType_Frozen, "Frozen", &createAttachOf<MAttachFrozen>})
+REGISTER_ATTACH(Frozen, {AttachType_Frozen, "Frozen", &createAttachOf<MAttachFrozen>, AttachTrait_Freezes})
 REGISTER_ATTACH_LOAD_CODE(Frozen, {LoadType_Frozen, AttachType_Frozen})

@@ -54,5 +54,5 @@ float MAttachHang::explode(float delay) {
     return delay + d;
 }
 
-REGISTER_ATTACH(Hang, {AttachType_Hang, "Hang", &createAttachOf<MAttachHang>})
+REGISTER_ATTACH(Hang, {AttachType_Hang, "Hang", &createAttachOf<MAttachHang>, AttachTrait_Web})
 REGISTER_ATTACH_LOAD_CODE(Hang, {LoadType_Hang, AttachType_Hang})

@@ -15,4 +15,4 @@ bool MAttachPrompt::init(int value) {
     return true;
 }
 
-REGISTER_ATTACH(Prompt, {AttachType_Prompt, "Prompt", &createAttachOf<MAttachPrompt>})
+REGISTER_ATTACH(Prompt, {AttachType_Prompt, "Prompt", &createAttachOf<MAttachPrompt>, AttachTrait_Hint})

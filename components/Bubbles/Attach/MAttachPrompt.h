@@ -10,6 +10,7 @@ public:
     // The glow's UI file "ef_prompt".
     bool init(int value) override;
     void setPromptVisible(bool visible) { setVisible(visible); }
+    void showHint(bool visible) override { setPromptVisible(visible); }
 
 protected:
     MAttachPrompt() = default;

@@ -22,3 +22,14 @@ const MAttachLoadRecord* MAttachRegistry::findLoadCode(int code) {
     return code > 0 && code < kLoadTypeLimit && s_codes[code].code != LoadType_None ? &s_codes[code]
                                                                                     : nullptr;
 }
+
+unsigned MAttachRegistry::traitsOf(int type) {
+    const MAttachRecord* record = find(type);
+    return record ? record->traits : AttachTrait_None;
+}
+
+int MAttachRegistry::typeWith(AttachTrait trait) {
+    for (int type = 0; type < kAttachTypeLimit; ++type)
+        if (traitsOf(type) & trait) return type;
+    return -1;
+}

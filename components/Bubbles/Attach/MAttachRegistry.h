@@ -9,11 +9,13 @@
 // hooks it needs (its part in its bubble's pop, drop, strike, chain pop and in
 // blasts: leavesOnPop, leavesOnDrop, onStrike, onChainPop, onBlast and
 // blastLayer; the turn end, the sleep check, the board's set-up); in its .cpp
-// register its type with REGISTER_ATTACH and the class's creator
-// createAttachOf<Class>, and each load code with REGISTER_ATTACH_LOAD_CODE (a
-// prepare step sets the new attachment up from its code after initAttach).
-// Shared code never tests an attachment's type to decide what it does: a
-// reaction the hooks cannot say is a new hook (or a new field of AttachBlast).
+// register its type with REGISTER_ATTACH, the class's creator
+// createAttachOf<Class> and its traits (AttachTrait: what shared code asks of
+// it, e.g. that it carries its bubble off), and each load code with
+// REGISTER_ATTACH_LOAD_CODE (a prepare step sets the new attachment up from its
+// code after initAttach). Shared code never tests an attachment's type to
+// decide what it does: a reaction the hooks and traits cannot say is a new hook,
+// a new trait or a new field of AttachBlast.
 #include "core/board/BubbleKindRegistry.h"
 #include "core/board/BubbleTypes.h"
 #include "components/Bubbles/Attach/MAttach.h"
@@ -26,6 +28,8 @@ struct MAttachRecord {
     AttachType type = AttachType_Bat;
     const char* name = nullptr;
     MAttachCreator create = nullptr;
+    // The AttachTrait bits shared code asks about.
+    unsigned traits = AttachTrait_None;
 };
 
 struct MAttachLoadRecord {
@@ -42,6 +46,10 @@ public:
     // None without a record.
     static const MAttachRecord* find(int type);
     static const MAttachLoadRecord* findLoadCode(int code);
+    // The traits of a type's record; none without one.
+    static unsigned traitsOf(int type);
+    // The first type whose record has the trait; -1 when none has.
+    static int typeWith(AttachTrait trait);
 
 private:
     // Constant-initialised, so records added before main() find them ready.

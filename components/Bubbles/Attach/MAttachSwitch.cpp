@@ -7,6 +7,7 @@
 #include "common/support/spine/QCoreSpine.h"
 #include "components/Bubbles/Attach/AttachSteps.h"
 #include "components/Bubbles/Attach/MAttachRegistry.h"
+#include "components/Bubbles/Attach/MBubbleAttach.h"
 #include "components/Bubbles/MRocketBuddy.h"
 #include "core/board/MBubble.h"
 #include "engine/actions/ActionInstant.h"
@@ -22,6 +23,10 @@ bool MAttachSwitch::init(int value) {
     _spine = makeSpine("spine_switch", true);
     addToLayer(_spine, value, false);
     return true;
+}
+
+float MAttachSwitch::bubbleScale() const {
+    return MBubbleAttach::kSwitchBubbleScale;
 }
 
 void MAttachSwitch::setSwitchState(bool on) {
@@ -48,7 +53,7 @@ float MAttachSwitch::changeSwitchState(float delay) {
 }
 
 void MAttachSwitch::onTurnEnd(MBubble& bubble, TurnEndPass& pass) {
-    if (pass.phase != TurnEndPhase::Switch || bubble.isAttach(AttachType_Frozen) || bubble.isChangeState())
+    if (pass.phase != TurnEndPhase::Switch || bubble.hasAttachTrait(AttachTrait_Freezes) || bubble.isChangeState())
         return;
     changeSwitchState(pass.start);
 }
@@ -85,6 +90,6 @@ void prepareSwitch(MAttach& attach, LoadType code) {
 }
 }  // namespace
 
-REGISTER_ATTACH(Switch, {AttachType_Switch, "Switch", &createAttachOf<MAttachSwitch>})
+REGISTER_ATTACH(Switch, {AttachType_Switch, "Switch", &createAttachOf<MAttachSwitch>, AttachTrait_Toggles})
 REGISTER_ATTACH_LOAD_CODE(SwitchOn, {LoadType_SwitchOn, AttachType_Switch, &prepareSwitch})
 REGISTER_ATTACH_LOAD_CODE(SwitchOff, {LoadType_SwitchOff, AttachType_Switch, &prepareSwitch})

@@ -9,6 +9,9 @@ public:
     AttachType getAttachType() const override { return AttachType_Switch; }
     bool init(int value) override;
     bool isSwitchOn() const { return _on; }
+    bool holdsBubbleOff() const override { return !_on; }
+    // Its bubble shrinks inside the cage.
+    float bubbleScale() const override;
     // Stores the state and shows it ("normal_o" on, "normal_c" off).
     void setSwitchState(bool on);
     // The turn's flip: the state changes at once, the picture after delay;

@@ -9,6 +9,7 @@
 #include "TQSceneMng.h"
 #include "components/Bubbles/Attach/MAttach.h"
 #include "components/Bubbles/Attach/MAttachFactory.h"
+#include "components/Bubbles/Attach/MAttachRegistry.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "core/board/MBubble.h"
@@ -45,7 +46,38 @@ SleepCheck MBubbleAttach::checkSleep(float time, SleepCheck kindAnswer) const {
 
 void MBubbleAttach::refreshPhases() {
     _phases = 0u;
-    forEach([this](MAttach* a) { _phases |= a->turnEndPhases(); });
+    _traits = AttachTrait_None;
+    _attaches.forEachEntry([this](int type, MAttach* a) {
+        _phases |= a->turnEndPhases();
+        _traits |= MAttachRegistry::traitsOf(type);
+    });
+}
+
+void MBubbleAttach::deleteAttachWith(AttachTrait trait, float delay) {
+    if (!hasTrait(trait)) return;
+    std::vector<int> types;
+    for (const auto& entry : _attaches)
+        if (entry.second && (MAttachRegistry::traitsOf(entry.first) & trait)) types.push_back(entry.first);
+    for (int type : types) deleteAttach(static_cast<AttachType>(type), delay);
+}
+
+void MBubbleAttach::carry(AttachCarry step) const {
+    if (!hasTrait(AttachTrait_CarriesOff)) return;
+    forEach([step](MAttach* a) { a->onCarry(step); });
+}
+
+bool MBubbleAttach::holdsBubbleOff() const {
+    bool off = false;
+    forEach([&off](MAttach* a) { off = off || a->holdsBubbleOff(); });
+    return off;
+}
+
+void MBubbleAttach::showHint(bool visible, int parameter) {
+    if (!hasTrait(AttachTrait_Hint)) {
+        const int type = MAttachRegistry::typeWith(AttachTrait_Hint);
+        if (type >= 0) setAttach(static_cast<AttachType>(type), parameter);
+    }
+    forEach([visible](MAttach* a) { a->showHint(visible); });
 }
 
 void MBubbleAttach::onTurnEnd(TurnEndPass& pass) const {
@@ -200,8 +232,8 @@ void MBubbleAttach::setAttach(AttachType type, MAttach* attach) {
         return;
     }
     adopt(type, attach);
-    if (type == AttachType_Switch)
-        if (MBubble* bubble = _bubble.get()) bubble->setScale(kSwitchBubbleScale);
+    if (attach->bubbleScale() != 1.f)
+        if (MBubble* bubble = _bubble.get()) bubble->setScale(attach->bubbleScale());
 }
 
 void MBubbleAttach::adopt(AttachType type, MAttach* attach) {
@@ -238,8 +270,9 @@ void MBubbleAttach::deleteAttach(AttachType type, float delay) {
     _attaches.erase(type);
     refreshPhases();
     attach->explode(delay);
+    const bool scaled = attach->bubbleScale() != 1.f;
     attach->release();
-    if (type == AttachType_Switch)
+    if (scaled)
         if (MBubble* bubble = _bubble.get()) bubble->setScale(1.f);
 }
 

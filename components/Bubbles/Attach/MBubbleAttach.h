@@ -2,6 +2,7 @@
 // The attachments holder of a bubble: a node added as the bubble's child that
 // keeps one attachment per type (retained) and mirrors the bubble's transform
 // onto them.
+#include "core/board/AttachEvents.h"
 #include "core/board/BubbleTypes.h"
 #include "core/board/CustomMap.h"
 #include "core/board/MBubble.h"
@@ -60,6 +61,18 @@ public:
     unsigned phases() const { return _phases; }
     // Attachments in type order until one answers.
     void onBoardReady() const;
+    // ---- traits (AttachTrait) and what they ask ----------------------------------------
+    // Whether some attachment here has the trait, or one of the traits (AttachTrait bits).
+    bool hasTrait(unsigned traits) const { return (_traits & traits) != 0u; }
+    // Takes off, after delay, every attachment here with the trait.
+    void deleteAttachWith(AttachTrait trait, float delay);
+    // Tells every attachment here of a carry-off's step.
+    void carry(AttachCarry step) const;
+    // Whether some attachment here keeps the bubble out of play now.
+    bool holdsBubbleOff() const;
+    // Shows or hides the aim hint here, first making the attachment that draws
+    // it (set up with parameter) when there is none.
+    void showHint(bool visible, int parameter);
     // Calls f(type, attachment) for every attachment here, in type order.
     template <class F>
     void forEachAttached(F&& f) const {
@@ -82,7 +95,7 @@ public:
     // Back into the board's attach layer at z.
     void backToLayer(int z);
 
-    // A bubble carrying a switch is shown at this scale.
+    // A bubble in a switch's cage is shown at this scale.
     static constexpr float kSwitchBubbleScale = 0.85f;
 
 private:
@@ -91,7 +104,7 @@ private:
     template <class F>
     void forEach(F&& apply) const;
 
-    // The turn-end phases some attachment here takes part in.
+    // The turn-end phases and traits of the attachments here.
     void refreshPhases();
     // The attachments here in type order (blast order when byLayer), held while
     // their hooks may take them off; answers how many.
@@ -106,4 +119,5 @@ private:
     engine::WeakRef<MBubble> _bubble;
     CustomMap<int, MAttach> _attaches;
     unsigned _phases = 0u;
+    unsigned _traits = AttachTrait_None;
 };
