@@ -6,6 +6,7 @@
 #include "Sound.h"
 #include "StepSchedule.h"
 #include "TQSceneMng.h"
+#include "components/Bubbles/Attach/MBubbleAttach.h"
 #include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
@@ -223,6 +224,8 @@ float MSpitBubble::spitBubble(int side, float start) {
 
     _pendingSpits = static_cast<int>(pushed.size()) + 1;
     if (QCoreSpine* spine = getItemSpine()) spine->setToSetupPose();
+    playBatAnim(start);
+    playSwitchAnim(start);
     playSpitAnim(start);
 
     for (size_t i = 0; i < pushed.size(); ++i) {
@@ -247,6 +250,24 @@ float MSpitBubble::spitBubble(int side, float start) {
         if (MSpitBubble* spit = self.get()) spit->afterDelay(s, moving);
     });
     return getSpitTime(start);
+}
+
+void MSpitBubble::playBatAnim(float delay) {
+    playAttachSpitAnim(delay, AttachTrait_CarriesOff);
+}
+
+void MSpitBubble::playSwitchAnim(float delay) {
+    playAttachSpitAnim(delay, AttachTrait_Toggles);
+}
+
+void MSpitBubble::playAttachSpitAnim(float delay, unsigned traits) {
+    if (!hasAttachTrait(traits)) return;
+    engine::WeakRef<MSpitBubble> self(this);
+    StepSchedule::after(getTimerNode(), delay, [self, traits]() {
+        MSpitBubble* spit = self.get();
+        if (MBubbleAttach* holder = spit ? spit->getMBubbleAttach() : nullptr)
+            holder->spit(spit->_direction == 1, traits);
+    });
 }
 
 void MSpitBubble::playSpitAnim(float delay) {

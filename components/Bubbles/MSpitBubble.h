@@ -43,7 +43,12 @@ protected:
     MSpitBubble() = default;
 
 private:
+    // The spitting show: the bat's part, the switch's part, the spitter's own.
+    void playBatAnim(float delay);
+    void playSwitchAnim(float delay);
     void playSpitAnim(float delay);
+    // After delay, the spit's part of the attachments here with one of the traits.
+    void playAttachSpitAnim(float delay, unsigned traits);
     // The spat bubbles move: the pushed ones one cell over, the new one shows.
     void afterDelay(int step, const BubbleArray& moving);
     void callBack();

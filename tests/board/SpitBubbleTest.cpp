@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "ShotFixture.h"
+#include "components/Bubbles/Attach/MAttachBat.h"
+#include "components/Bubbles/Attach/MAttachSwitch.h"
 #include "components/Bubbles/MSpitBubble.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "core/board/GhostNode.h"
@@ -162,6 +164,41 @@ TEST_F(SpitBubbleTest, TheSpatColourPassesTheRecord) {
     spitPhase();
     ASSERT_EQ(recorder->getRecord().draws[RecordDraw_SpitBubble].size(), 1u);
     EXPECT_EQ(recorder->getRecord().draws[RecordDraw_SpitBubble][0], at(1, 1)->getBubColor()) << "noted";
+}
+
+TEST_F(SpitBubbleTest, ItsBatAndSwitchTakePartInTheSpittingShow) {
+    struct Case {
+        const char* what;
+        const char* row;  // 1330 spits right, 1301 left
+        int column;
+        bool switchOn;
+        const char* bat;
+        const char* cage;
+    };
+    const Case cases[] = {
+        {"to the right, the switch on", "1330 . . . . . . . . . .", 0, true, "spit_R", "spit_c_r"},
+        {"to the left, the switch off", ". 1301 . . . . . . . . .", 1, false, "spit_L", "spit_o_l"},
+    };
+    for (const Case& c : cases) {
+        draw({kTop, c.row}, kLegend);
+        auto* spit = dynamic_cast<MSpitBubble*>(drawn(c.column, 1));
+        ASSERT_TRUE(spit) << c.what;
+        spit->setAttach(AttachType_Bat, spit->getIndex());
+        spit->setAttach(AttachType_Switch, spit->getIndex());
+        auto* bat = dynamic_cast<MAttachBat*>(spit->getAttach(AttachType_Bat));
+        auto* cage = dynamic_cast<MAttachSwitch*>(spit->getAttach(AttachType_Switch));
+        ASSERT_TRUE(bat && bat->getSpine() && cage && cage->getSpine()) << c.what;
+        cage->setSwitchState(c.switchOn);
+        spitPhase();
+        stepFrames(61);  // past the phase's start
+        ASSERT_TRUE(bat->getSpine()->getRunningAnimName(0)) << c.what;
+        EXPECT_STREQ(bat->getSpine()->getRunningAnimName(0), c.bat) << c.what;
+        ASSERT_TRUE(cage->getSpine()->getRunningAnimName(0)) << c.what;
+        EXPECT_STREQ(cage->getSpine()->getRunningAnimName(0), c.cage) << c.what;
+        stepFrames(40);  // the bat's spit ends: one of its after-spit loops
+        const char* after = bat->getSpine()->getRunningAnimName(0);
+        EXPECT_TRUE(after && std::string(after).rfind("spit_normal_", 0) == 0) << c.what;
+    }
 }
 
 }  // namespace

@@ -94,6 +94,9 @@ public:
     virtual float bubbleScale() const { return 1.f; }
     // Shows or hides the aim hint it draws, if it draws one.
     virtual void showHint(bool visible) {}
+    // Its bubble, a spitter, spits towards its right (or left) side now: the
+    // attachment's part in the spitting show.
+    virtual void onSpit(MBubble& bubble, bool right) {}
 
 protected:
     MAttach() = default;

@@ -45,6 +45,12 @@ void MAttachBat::flyDown() {
     _spine->playSpineAnim("flydown", [spine] { spine->playRandom("normal_"); });
 }
 
+void MAttachBat::onSpit(MBubble&, bool right) {
+    if (!_spine) return;
+    QCoreSpine* spine = _spine;
+    _spine->playSpineAnim(right ? "spit_R" : "spit_L", [spine] { spine->playRandom("spit_normal_"); });
+}
+
 namespace {
 float uniform() {
     return static_cast<float>(rand()) / (static_cast<float>(RAND_MAX) + 1.f);

@@ -15,6 +15,8 @@ public:
     // Landing: "flydown", then a "normal_" animation.
     void flyDown();
     void onCarry(AttachCarry step) override { step == AttachCarry::TakeOff ? fly() : flyDown(); }
+    // Its spitter spits: "spit_R" or "spit_L" once, then one of its "spit_normal_" animations.
+    void onSpit(MBubble& bubble, bool right) override;
     // The bat flies off beyond a side edge at once; answers delay.
     float explode(float delay) override;
     bool leavesOnPop(MBubble&, AttachPop step, bool) override { return step == AttachPop::AfterEffect; }

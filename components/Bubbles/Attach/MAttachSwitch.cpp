@@ -52,6 +52,12 @@ float MAttachSwitch::changeSwitchState(float delay) {
     return delay;
 }
 
+void MAttachSwitch::onSpit(MBubble&, bool right) {
+    if (!_spine) return;
+    const char* name = _on ? (right ? "spit_c_r" : "spit_c_l") : (right ? "spit_o_r" : "spit_o_l");
+    _spine->play(name, false, 0);
+}
+
 void MAttachSwitch::onTurnEnd(MBubble& bubble, TurnEndPass& pass) {
     if (pass.phase != TurnEndPhase::Switch || bubble.hasAttachTrait(AttachTrait_Freezes) || bubble.isChangeState())
         return;

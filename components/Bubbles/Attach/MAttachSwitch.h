@@ -20,6 +20,8 @@ public:
     // Flips on a bubble that is not frozen and did not change state this turn.
     void onTurnEnd(MBubble& bubble, TurnEndPass& pass) override;
     unsigned turnEndPhases() const override { return phaseBit(TurnEndPhase::Switch); }
+    // Its spitter spits: on, "spit_c_r" or "spit_c_l" once; off, "spit_o_r" or "spit_o_l".
+    void onSpit(MBubble& bubble, bool right) override;
     // The cage breaks after delay; answers delay.
     float explode(float delay) override;
     // Leaves before its bubble's pop effect plays (and after, if still there).

@@ -66,6 +66,14 @@ void MBubbleAttach::carry(AttachCarry step) const {
     forEach([step](MAttach* a) { a->onCarry(step); });
 }
 
+void MBubbleAttach::spit(bool right, unsigned traits) const {
+    MBubble* bubble = _bubble.get();
+    if (!bubble) return;
+    _attaches.forEachEntry([&](int type, MAttach* a) {
+        if (MAttachRegistry::traitsOf(type) & traits) a->onSpit(*bubble, right);
+    });
+}
+
 bool MBubbleAttach::holdsBubbleOff() const {
     bool off = false;
     forEach([&off](MAttach* a) { off = off || a->holdsBubbleOff(); });

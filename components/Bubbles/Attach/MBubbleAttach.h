@@ -68,6 +68,9 @@ public:
     void deleteAttachWith(AttachTrait trait, float delay);
     // Tells every attachment here of a carry-off's step.
     void carry(AttachCarry step) const;
+    // Tells the attachments here with one of the traits (AttachTrait bits) that
+    // the bubble spits now, towards its right or left.
+    void spit(bool right, unsigned traits) const;
     // Whether some attachment here keeps the bubble out of play now.
     bool holdsBubbleOff() const;
     // Shows or hides the aim hint here, first making the attachment that draws
