@@ -22,6 +22,7 @@
 #include "core/kvGameCenterController/GameCenterController.h"
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/ParticleSystemQuad.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -341,12 +342,43 @@ float MTimePoisonBubble::updateLife(float t) {
             return;
         }
         b->_state = 2;
+        // Into the animation layer, in a puff of smoke that stops when the flight starts.
+        engine::WeakRef<engine::ParticleSystemQuad> smoke;
+        if (engine::Node* top = AnimationController::getInstance()->getAnimationNode()) {
+            b->toOtherLayer(top, 1);
+            b->toBubbleLayerState();
+            if (engine::ParticleSystemQuad* puff = engine::ParticleSystemQuad::create("210yan.plist")) {
+                puff->setAutoRemoveOnFinish(true);
+                puff->setPosition(b->getPosition());
+                top->addChild(puff, 1);
+                smoke = puff;
+            }
+        }
         b->playItem("dead_3", 0.f);
+        const float dying = animTime(b->_item, "dead_3");
+        StepSchedule::after(b->getTimerNode(), dying, [smoke]() {
+            if (engine::ParticleSystemQuad* puff = smoke.get()) puff->stopSystem();
+        });
+        b->playDeadAnim(dying);
         if (r) r->playAnim("dead");
-        b->playDeadAnim(animTime(b->_item, "dead_3"));
     });
     _life = lives - 1;
     return t;
+}
+
+engine::BezierConfig MTimePoisonBubble::deadFlightCurve(const engine::Vec2& from, const engine::Vec2& to,
+                                                       bool fromRight) {
+    // Control points drawn for a flight between two reference points, carried
+    // over to this flight's own start and end.
+    const engine::Vec2 a = fromRight ? engine::Vec2(547.f, 272.f) : engine::Vec2(106.f, 272.f);
+    const engine::Vec2 b = fromRight ? engine::Vec2(106.f, 556.f) : engine::Vec2(547.f, 556.f);
+    const engine::Vec2 c1 = fromRight ? engine::Vec2(547.f, 493.f) : engine::Vec2(106.f, 493.f);
+    const engine::Vec2 c2 = fromRight ? engine::Vec2(299.f, 571.f) : engine::Vec2(354.f, 571.f);
+    engine::BezierConfig curve;
+    curve.endPosition = to;
+    curve.controlPoint_1 = CoreFunc::getControlPoint(a, b, c1, from, to);
+    curve.controlPoint_2 = CoreFunc::getControlPoint(a, b, c2, from, to);
+    return curve;
 }
 
 void MTimePoisonBubble::playDeadAnim(float start) {
@@ -356,10 +388,25 @@ void MTimePoisonBubble::playDeadAnim(float start) {
     const bool right = p.x > w / 2.f;
     const float y = p.y + static_cast<float>(rand() % 601 - 300);
     const engine::Vec2 end(right ? -200.f : w + 200.f, y);
-    const float length = p.distance(end);
-    const float duration = length / 60.f * 0.12f;
+    const engine::BezierConfig curve = deadFlightCurve(p, end, right);
+    const float duration = CoreFunc::estimateBezierLength(p, curve) / 60.f * 0.12f;
+    // The trail follows the same curve and stops at its end.
+    if (engine::ParticleSystemQuad* trail = engine::ParticleSystemQuad::create("210tuowei.plist")) {
+        if (engine::Node* layer = getParent()) {
+            trail->setPositionType(engine::ParticleSystem::PositionType::FREE);
+            trail->setAutoRemoveOnFinish(true);
+            trail->setPosition(p);
+            layer->addChild(trail, getLocalZOrder());
+            engine::WeakRef<engine::ParticleSystemQuad> held(trail);
+            trail->runAction(engine::Sequence::create(
+                {engine::DelayTime::create(start), engine::BezierTo::create(duration, curve),
+                 engine::CallFunc::create([held] {
+                     if (engine::ParticleSystemQuad* t = held.get()) t->stopSystem();
+                 })}));
+        }
+    }
     engine::WeakRef<MTimePoisonBubble> self(this);
-    runAction(engine::Sequence::create({engine::DelayTime::create(start), engine::MoveTo::create(duration, end),
+    runAction(engine::Sequence::create({engine::DelayTime::create(start), engine::BezierTo::create(duration, curve),
                                         engine::CallFunc::create([self] {
                                             if (MTimePoisonBubble* b = self.get()) b->removeFromParent();
                                         })}));

@@ -5,6 +5,7 @@
 // beside it stuns it for the turn; each direct hit costs a life; at the last it
 // dies and flies off the screen. It never pops in a chain and gives no score.
 #include "components/Bubbles/MBigBubble.h"
+#include "engine/actions/ActionInterval.h"
 
 class QCoreLayer;
 
@@ -56,6 +57,9 @@ public:
     float updateTime(float start);
     // The attack: steals up to three shots; answers its end time.
     float animationStart(float start);
+
+    // The flight-off's cubic curve from from to to, leaving from the right half or the left.
+    static engine::BezierConfig deadFlightCurve(const engine::Vec2& from, const engine::Vec2& to, bool fromRight);
 
 protected:
     MTimePoisonBubble() = default;

@@ -182,6 +182,8 @@ public:
     void setEmissionRate(float rate) { _emissionRate = rate; }
     virtual int getTotalParticles() const { return _totalParticles; }
     virtual void setTotalParticles(int count) { _totalParticles = count; }
+    // The particle file it was made from; empty for one made in code.
+    const std::string& getFile() const { return _plistFile; }
     PositionType getPositionType() const { return _positionType; }
     void setPositionType(PositionType type) { _positionType = type; }
     virtual bool isAutoRemoveOnFinish() const { return _isAutoRemoveOnFinish; }

@@ -8,6 +8,8 @@
 #include "components/Bubbles/MTwoColorBubble.h"
 #include "core/kvGameCenterController/GameCenterController.h"
 #include "core/kvGameCenterController/GameModelController.h"
+#include "engine/2d/ParticleSystemQuad.h"
+#include "extesions/AnimationController.h"
 #include "extesions/CreateBubbleItem.h"
 
 namespace boardtest {
@@ -187,6 +189,55 @@ TEST_F(BigKindsTest, AStunnedPoisonSkipsATurnAndHitsCostLives) {
     EXPECT_EQ(at(0, 1), nullptr);
     EXPECT_EQ(at(1, 1), nullptr);
     stepFrames(240);
+}
+
+TEST_F(BigKindsTest, ADeadPoisonFliesOffOnItsCurveInSmokeWithATrail) {
+    // The control points are drawn for a flight between two reference points:
+    // a flight between those very points gets them as they are.
+    struct Curve {
+        bool fromRight;
+        engine::Vec2 from, to, control1, control2;
+    };
+    const Curve curves[] = {
+        {true, {547.f, 272.f}, {106.f, 556.f}, {547.f, 493.f}, {299.f, 571.f}},
+        {false, {106.f, 272.f}, {547.f, 556.f}, {106.f, 493.f}, {354.f, 571.f}},
+    };
+    for (const Curve& c : curves) {
+        const engine::BezierConfig curve = MTimePoisonBubble::deadFlightCurve(c.from, c.to, c.fromRight);
+        EXPECT_EQ(curve.endPosition, c.to);
+        EXPECT_NEAR(curve.controlPoint_1.x, c.control1.x, 0.01f) << c.fromRight;
+        EXPECT_NEAR(curve.controlPoint_1.y, c.control1.y, 0.01f) << c.fromRight;
+        EXPECT_NEAR(curve.controlPoint_2.x, c.control2.x, 0.01f) << c.fromRight;
+        EXPECT_NEAR(curve.controlPoint_2.y, c.control2.y, 0.01f) << c.fromRight;
+    }
+
+    loadBoard({" 210 . . . . . . . . .", ". . . . . . . . . . .", " R . . . . . . . . ."});
+    auto* poison = kindAt<MTimePoisonBubble>(0, 0);
+    ASSERT_NE(poison, nullptr);
+    engine::RefVector<MBubble> held{poison};
+    engine::Node* top = AnimationController::getInstance()->getAnimationNode();
+    ASSERT_NE(top, nullptr);
+    const auto particles = [top](const char* file) {
+        int n = 0;
+        for (engine::Node* child : top->getChildren())
+            if (auto* p = dynamic_cast<engine::ParticleSystemQuad*>(child)) {
+                const std::string& made = p->getFile();
+                const std::string name = std::string("/") + file;
+                n += made.size() >= name.size() && made.compare(made.size() - name.size(), name.size(), name) == 0;
+            }
+        return n;
+    };
+    poison->updateLife(0.f);
+    poison->updateLife(0.f);
+    const float dead = poison->updateLife(0.f);
+    stepFrames(static_cast<int>(dead * 60.f) + 2);
+    EXPECT_EQ(poison->getParent(), top) << "it dies in the animation layer";
+    EXPECT_EQ(particles("210yan.plist"), 1) << "in its smoke";
+    const float dying = poison->getItem() ? poison->getItem()->getAnimTime("dead_3") : 0.f;
+    stepFrames(static_cast<int>(dying * 60.f) + 2);
+    EXPECT_EQ(particles("210tuowei.plist"), 1) << "its trail follows the flight";
+    stepFrames(600);
+    EXPECT_EQ(poison->getParent(), nullptr) << "gone off the screen";
 }
 
 }  // namespace
