@@ -109,17 +109,12 @@ std::vector<AdBiddable> AdPage::_sortBiddableByPrice() const {
         candidates.push_back({reports.getEcpmForAdKey(key), adapter, false, nullptr});
     }
     for (AdBidder* bidder : _bidders)
-        if (bidder->bidState == AdBidState_PriceReady || bidder->bidState == AdBidState_Loaded)
-            candidates.push_back({bidder->price, bidder->adapter, true, bidder});
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const AdBiddable& a, const AdBiddable& b) { return a.price > b.price; });
-    return candidates;
+        if (hasBidPrice(*bidder)) candidates.push_back({bidder->price, bidder->adapter, true, bidder});
+    return sortedByPrice(std::move(candidates));
 }
 
 AdBiddable AdPage::_getMaxPriceBiddable() const {
-    for (const AdBiddable& candidate : _sortBiddableByPrice())
-        if (candidate.adapter && candidate.adapter->isReady()) return candidate;
-    return AdBiddable();
+    return firstReady(_sortBiddableByPrice());
 }
 
 bool AdPage::isReady() {
