@@ -17,6 +17,7 @@ QuorvidTableViewCell* QuorvidTableViewCell::Layer() {
     if (!reader.hasFile(kFile)) return nullptr;
     auto* cell = reader.read<QuorvidTableViewCell>(kFile);
     if (!cell) return nullptr;
+    HouseAdFileReader::reportMissingNodes({{"nodeIconAd", cell->_nodeIconAd}});
     return cell;
 }
 

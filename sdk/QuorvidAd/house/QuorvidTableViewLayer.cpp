@@ -20,6 +20,7 @@ QuorvidTableViewLayer* QuorvidTableViewLayer::Layer() {
     if (!reader.hasFile(kFile)) return nullptr;
     auto* layer = reader.read<QuorvidTableViewLayer>(kFile);
     if (!layer) return nullptr;
+    HouseAdFileReader::reportMissingNodes({{"nodeSlide", layer->_nodeSlide}});
     layer->setContent();
     return layer;
 }
