@@ -6,6 +6,7 @@
 
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BuilderFilesTestSupport.h"
@@ -31,40 +32,43 @@ BuilderButtonCallback recording(const std::string& name) {
     return [name](engine::Ref*) { presses().push_back(name); };
 }
 
-// The file's root: resolves "onPress" and "onRootMenu" for itself.
-class ButtonOwner : public engine::Layer, public engine::builder::BuilderSelectorResolver {
+// Resolves one control and one menu selector name, each only on itself.
+template <class Base>
+class Resolving : public Base, public engine::builder::BuilderSelectorResolver {
+public:
+    Resolving(std::string control, std::string menu) : _control(std::move(control)), _menu(std::move(menu)) {}
+    std::function<void(engine::Node*)> onResolveBuilderCallFuncSelector(engine::Ref*,
+                                                                        const std::string&) override {
+        return nullptr;
+    }
+    BuilderButtonCallback onResolveBuilderControlSelector(engine::Ref* target, const std::string& name) override {
+        return target == this && name == _control ? recording(name) : nullptr;
+    }
+    BuilderButtonCallback onResolveBuilderMenuItemSelector(engine::Ref* target,
+                                                           const std::string& name) override {
+        return target == this && name == _menu ? recording(name) : nullptr;
+    }
+
+private:
+    std::string _control, _menu;
+};
+
+// The file's root.
+class ButtonOwner : public Resolving<engine::Layer> {
 public:
     static ButtonOwner* createNode() {
         auto* node = new (std::nothrow) ButtonOwner();
         return node ? engine::finishCreate(node, node->init()) : nullptr;
     }
-    std::function<void(engine::Node*)> onResolveBuilderCallFuncSelector(engine::Ref*,
-                                                                        const std::string&) override {
-        return nullptr;
-    }
-    BuilderButtonCallback onResolveBuilderControlSelector(engine::Ref* target, const std::string& name) override {
-        return target == this && name == "onPress" ? recording(name) : nullptr;
-    }
-    BuilderButtonCallback onResolveBuilderMenuItemSelector(engine::Ref* target,
-                                                           const std::string& name) override {
-        return target == this && name == "onRootMenu" ? recording(name) : nullptr;
-    }
+
+private:
+    ButtonOwner() : Resolving("onPress", "onRootMenu") {}
 };
 
-// The owner of a read: a control and a menu selector of its own.
-class OwnerResolver : public engine::Ref, public engine::builder::BuilderSelectorResolver {
+// The owner of a read.
+class OwnerResolver : public Resolving<engine::Ref> {
 public:
-    std::function<void(engine::Node*)> onResolveBuilderCallFuncSelector(engine::Ref*,
-                                                                        const std::string&) override {
-        return nullptr;
-    }
-    BuilderButtonCallback onResolveBuilderControlSelector(engine::Ref* target, const std::string& name) override {
-        return target == this && name == "onOwnerPress" ? recording(name) : nullptr;
-    }
-    BuilderButtonCallback onResolveBuilderMenuItemSelector(engine::Ref* target,
-                                                           const std::string& name) override {
-        return target == this && name == "onMenu" ? recording(name) : nullptr;
-    }
+    OwnerResolver() : Resolving("onOwnerPress", "onMenu") {}
 };
 
 class BuilderSelectorsTest : public buildertest::BuilderFilesTest {
