@@ -27,13 +27,6 @@ namespace {
 constexpr int kShouldShowBanner = 1;
 constexpr const char* kBannerAdId = "banner";
 
-AdType adTypeByAdKey(const std::string& key) {
-    const AdUnitReports& reports = AdUnitReports::get();
-    if (reports.adTypeByAdKey) return reports.adTypeByAdKey(key);
-    const AdAdapter* adapter = AdAdapterFactory::getInstance()->getAdapter(key);
-    return adapter ? adapter->getAdType() : AdType_Unknown;
-}
-
 // One reference for a scope: a Java answer inside the call may drop the factory's.
 template <class T>
 class Held {
@@ -311,23 +304,8 @@ AdBidder* AdBannerPage::_doAuctionFacebook(int levelSeconds) {
             bidder->notifyLoss();
         }
     }
-    if (winner) winner->matchedAdKey = valuationKeyFor(*winner);
+    if (winner) winner->matchedAdKey = valuationKeyFor(*winner, _poolItemKeys);
     return winner;
-}
-
-std::string AdBannerPage::valuationKeyFor(const AdBidder& winner) const {
-    std::string key = winner.adapter ? winner.adapter->getAdKey() : std::string();
-    float best = std::numeric_limits<float>::max();
-    const AdUnitReports& reports = AdUnitReports::get();
-    for (const std::string& itemKey : _poolItemKeys) {
-        if (adTypeByAdKey(itemKey) == AdType_Native_Quorvid) continue;
-        const float distance = std::fabs(reports.getEcpmForAdKey(itemKey) - winner.price);
-        if (distance < best) {
-            best = distance;
-            key = itemKey;
-        }
-    }
-    return key;
 }
 
 void AdBannerPage::showBiddingBanner() {

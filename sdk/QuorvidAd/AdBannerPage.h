@@ -75,7 +75,6 @@ private:
     void setCurrent(AdAdapter* adapter);
     void setSetAside(AdAdapter* adapter);
     void firstShown();
-    std::string valuationKeyFor(const AdBidder& winner) const;
 
     std::string _name;
     AdCheckChain* _checkChain = nullptr;

@@ -3,6 +3,7 @@
 // or a bidder priced by its bid. Built anew for each decision; holds nothing,
 // so it lives no longer than the decision that made it.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "QuorvidAd/layer/AdAdapter.h"
@@ -35,5 +36,10 @@ inline AdBiddable firstReady(const std::vector<AdBiddable>& candidates) {
         if (candidate.adapter && candidate.adapter->isReady()) return candidate;
     return AdBiddable();
 }
+
+// The key the winning bidder is valued by: the pool key whose eCPM lies
+// nearest its price (the first on a tie), house units left out; the
+// bidder's own ad id when there is none.
+std::string valuationKeyFor(const AdBidder& winner, const std::vector<std::string>& poolItemKeys);
 
 }  // namespace ad

@@ -20,13 +20,6 @@ constexpr int kShouldShowInterstitial = 2;
 constexpr int kShouldShowVideo = 3;
 
 // The ad statistics' type of a key; without them, the type of the unit the key names.
-AdType adTypeByAdKey(const std::string& key) {
-    const AdUnitReports& reports = AdUnitReports::get();
-    if (reports.adTypeByAdKey) return reports.adTypeByAdKey(key);
-    const AdAdapter* adapter = AdAdapterFactory::getInstance()->getAdapter(key);
-    return adapter ? adapter->getAdType() : AdType_Unknown;
-}
-
 void reportShouldShow(int kind, const std::string& page) {
     const AdUnitReports& reports = AdUnitReports::get();
     if (reports.shouldDisplayPlacement) reports.shouldDisplayPlacement(page);
@@ -153,22 +146,7 @@ void AdPage::_doAuction() {
             bidder->notifyLoss();
         }
     }
-    if (winner) winner->matchedAdKey = valuationKeyFor(*winner);
-}
-
-std::string AdPage::valuationKeyFor(const AdBidder& winner) const {
-    std::string key = winner.adapter ? winner.adapter->getAdKey() : std::string();
-    float best = std::numeric_limits<float>::max();
-    const AdUnitReports& reports = AdUnitReports::get();
-    for (const std::string& itemKey : _poolItemKeys) {
-        if (adTypeByAdKey(itemKey) == AdType_Native_Quorvid) continue;
-        const float distance = std::fabs(reports.getEcpmForAdKey(itemKey) - winner.price);
-        if (distance < best) {
-            best = distance;
-            key = itemKey;
-        }
-    }
-    return key;
+    if (winner) winner->matchedAdKey = valuationKeyFor(*winner, _poolItemKeys);
 }
 
 void AdPage::showInterstitial(AdIntersitialShowListener* listener) {
