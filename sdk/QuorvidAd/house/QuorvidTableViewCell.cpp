@@ -23,10 +23,6 @@ QuorvidTableViewCell* QuorvidTableViewCell::Layer() {
 
 QuorvidTableViewCell::~QuorvidTableViewCell() = default;
 
-void QuorvidTableViewCell::setAnimationManager(engine::builder::BuilderAnimationManager* manager) {
-    _timeline.set(manager, this);
-}
-
 void QuorvidTableViewCell::setContent(const std::string& ccbiPath) {
     if (!_nodeIconAd) return;
     if (QuorvidIconLayer* icon = QuorvidIconLayer::Layer(ccbiPath)) icon->toParentLayer(_nodeIconAd);
@@ -41,10 +37,5 @@ bool QuorvidTableViewCell::onAssignBuilderMemberVariable(engine::Ref* target, co
 
 void QuorvidTableViewCell::onEnter() {
     engine::TableViewCell::onEnter();
-    _timeline.playAutoPlay();
-}
-
-void QuorvidTableViewCell::onExit() {
-    engine::TableViewCell::onExit();
-    _timeline.detach();
+    playAutoPlay();
 }

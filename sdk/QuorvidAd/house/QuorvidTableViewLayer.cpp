@@ -38,10 +38,6 @@ void QuorvidTableViewLayer::releaseCells() {
     _cells.clear();
 }
 
-void QuorvidTableViewLayer::setAnimationManager(engine::builder::BuilderAnimationManager* manager) {
-    _timeline.set(manager, this);
-}
-
 void QuorvidTableViewLayer::setContent() {
     releaseCells();
     ZuvAdLayerController* controller = ZuvAdLayerController::getInstance();
@@ -111,10 +107,5 @@ bool QuorvidTableViewLayer::onAssignBuilderMemberVariable(engine::Ref* target, c
 
 void QuorvidTableViewLayer::onEnter() {
     engine::Layer::onEnter();
-    _timeline.playAutoPlay();
-}
-
-void QuorvidTableViewLayer::onExit() {
-    engine::Layer::onExit();
-    _timeline.detach();
+    playAutoPlay();
 }
