@@ -7,6 +7,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
+#include "engine/base/ClampedCast.h"
 #include "engine/base/Director.h"
 #include "engine/base/EngineConfig.h"
 #include "engine/builder/BuilderReader.h"
@@ -14,7 +15,6 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/MenuItem.h"
-#include "engine/base/ClampedCast.h"
 
 namespace engine::builder {
 
@@ -179,8 +179,9 @@ void BuilderNodeLoader::onHandleProperty(Node* node, Node* parent, const std::st
         const BuilderButtonCallback callback =
             control ? reader->resolveControlSelector(clampedCast<int>(v.numbers[0]), v.texts[0]) : nullptr;
         if (callback)
-            control->addHandlerForControlEvents([callback](Ref* sender, Control::EventType) { callback(sender); },
-                                                Control::EventType(clampedCast<uint32_t>(v.numbers[1])));
+            control->addHandlerForControlEvents(
+                [callback](Ref* sender, Control::EventType) { callback(sender); },
+                Control::EventType(clampedCast<uint32_t>(v.numbers[1])));
     } else if (name == "block" && v.type == kPropTypeBlock) {
         auto* item = dynamic_cast<MenuItem*>(node);
         const BuilderButtonCallback callback =

@@ -229,7 +229,8 @@ AdAdapter* AdBannerPage::showBanner() {
     const Held<AdAdapter> chosen(best.adapter);
     QuorvidTool::AdLog("banner::show_adapter: %s", chosen->getAdapterKey().c_str());
     std::string description;
-    if (replaceShown(chosen.get(), best.fromBidder ? static_cast<AdBannerShowListener*>(best.bidder) : nullptr,
+    if (replaceShown(chosen.get(),
+                     best.fromBidder ? static_cast<AdBannerShowListener*>(best.bidder) : nullptr,
                      &description))
         firstShown();
     setCurrent(chosen.get());

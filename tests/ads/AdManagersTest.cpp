@@ -218,8 +218,7 @@ TEST_F(AdManagersTest, CountersAfterAScriptedSession) {
 TEST_F(AdManagersTest, AVideoWithNothingReadyAfterAnEarlierClickEndsAsAFailedShowAndCountsNoValidClick) {
     loaded("VU");
     int closes = 0;
-    videos()->showVideo(
-        "V", nullptr, [&] { ++closes; });
+    videos()->showVideo("V", nullptr, [&] { ++closes; });
     javaSays("nativeOnAdShow", {"VU"});
     javaSays("nativeOnAdClicked", {"VU"});
     step(1);
@@ -229,8 +228,7 @@ TEST_F(AdManagersTest, AVideoWithNothingReadyAfterAnEarlierClickEndsAsAFailedSho
     const int valid = file()->getTotalInterstitialAdValidClickNum();
     const int opens = _delegate.opens, delegateCloses = _delegate.closes;
 
-    videos()->showVideo(
-        "V", nullptr, [&] { ++closes; });
+    videos()->showVideo("V", nullptr, [&] { ++closes; });
     EXPECT_EQ(closes, 2) << "the caller still hears the end";
     EXPECT_FALSE(videos()->isShowing());
     EXPECT_EQ(file()->getTotalInterstitialAdValidClickNum(), valid) << "no show, no click judged";

@@ -189,7 +189,8 @@ TEST_F(AdPageTest, AUnitLoadedAgainAnHourAfterItsLastLoadIsReadyInItsOwnAnswerAn
     engine::Clock::getInstance().setUnixTimeForTest(engine::Clock::getInstance().unixTime() + 61 * 60);
     java().clearCalls();
     loaded("S");
-    EXPECT_EQ(unit("S")->getLoadState(), ad::AdLoadState_Loaded) << "not expired by the auction in its answer";
+    EXPECT_EQ(unit("S")->getLoadState(), ad::AdLoadState_Loaded)
+        << "not expired by the auction in its answer";
     EXPECT_TRUE(interstitials()->getPage("single")->isReady());
     interstitials()->show("single", nullptr, nullptr);
     EXPECT_EQ(javaCalls("show"), std::vector<std::string>{"S"});

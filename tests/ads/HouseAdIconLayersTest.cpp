@@ -96,19 +96,26 @@ TEST_F(HouseAdIconLayersTest, EachFrameLogsTheNamedNodesItsFileLacksAndTheGameOv
         std::vector<const char*> missing;
         std::function<bool()> build;
     } cases[] = {
-        {"QuorvidGameOverIconAdCell", {"nodeIconAd"}, [] { return QuorvidGameOverIconAdCell::Layer() != nullptr; }},
-        {"QuorvidGameOverIconAdLayer", {"nodeSlide"}, [] { return QuorvidGameOverIconAdLayer::Layer() != nullptr; }},
-        {"QuorvidMapIconAdLayer", {"btnOpen", "nodeIconAd"}, [] { return QuorvidMapIconAdLayer::Layer() != nullptr; }},
+        {"QuorvidGameOverIconAdCell",
+         {"nodeIconAd"},
+         [] { return QuorvidGameOverIconAdCell::Layer() != nullptr; }},
+        {"QuorvidGameOverIconAdLayer",
+         {"nodeSlide"},
+         [] { return QuorvidGameOverIconAdLayer::Layer() != nullptr; }},
+        {"QuorvidMapIconAdLayer",
+         {"btnOpen", "nodeIconAd"},
+         [] { return QuorvidMapIconAdLayer::Layer() != nullptr; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        files->writeStringToFile(
-            files->getStringFromFile(TEST_BUILD_DIR "/fixtures/houseads/" + std::string(c.file) + "Bare.ccbi"),
-            folder + c.file + ".ccbi");
+        files->writeStringToFile(files->getStringFromFile(TEST_BUILD_DIR "/fixtures/houseads/" +
+                                                          std::string(c.file) + "Bare.ccbi"),
+                                 folder + c.file + ".ccbi");
         engine::builder::BuilderReader::purgeCache();
         engine::LogCapture log;
         ASSERT_TRUE(c.build()) << "loading goes on without them";
-        for (const char* name : c.missing) EXPECT_TRUE(log.contains(std::string("ccb无这个变量") + name)) << name;
+        for (const char* name : c.missing)
+            EXPECT_TRUE(log.contains(std::string("ccb无这个变量") + name)) << name;
     }
 
     files->writeStringToFile(

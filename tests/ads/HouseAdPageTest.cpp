@@ -161,7 +161,8 @@ TEST_F(HouseAdPageTest, AScreenWithoutItsCloseTimelineClosesAtThePressAndOneWith
             ASSERT_NE(layer, nullptr);
             EXPECT_EQ(one.shown.size(), 1u);
             layer->getBtnClose()->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
-            EXPECT_EQ(ZuvInterstitialAdLayer::getInstance(), nullptr) << "closed at once, with no timeline to wait for";
+            EXPECT_EQ(ZuvInterstitialAdLayer::getInstance(), nullptr)
+                << "closed at once, with no timeline to wait for";
         } else {
             EXPECT_EQ(layer, nullptr) << "a screen that could not be closed is not put up";
             EXPECT_TRUE(one.shown.empty());

@@ -41,7 +41,8 @@ public:
                                                                         const std::string&) override {
         return nullptr;
     }
-    BuilderButtonCallback onResolveBuilderControlSelector(engine::Ref* target, const std::string& name) override {
+    BuilderButtonCallback onResolveBuilderControlSelector(engine::Ref* target,
+                                                          const std::string& name) override {
         return target == this && name == _control ? recording(name) : nullptr;
     }
     BuilderButtonCallback onResolveBuilderMenuItemSelector(engine::Ref* target,
@@ -79,10 +80,12 @@ protected:
     }
     engine::Node* read(engine::Ref* owner) {
         BuilderNodeLoaderLibrary* library = BuilderNodeLoaderLibrary::newDefaultLibrary();
-        library->registerNodeLoader("ButtonOwner", BuilderNodeLoader::create([] { return ButtonOwner::createNode(); }));
-        library->registerNodeLoader("ControlButton",
-                                    BuilderNodeLoader::create([] { return engine::ControlButton::create(); }));
-        library->registerNodeLoader("MenuItem", BuilderNodeLoader::create([] { return engine::MenuItem::create(); }));
+        library->registerNodeLoader("ButtonOwner",
+                                    BuilderNodeLoader::create([] { return ButtonOwner::createNode(); }));
+        library->registerNodeLoader(
+            "ControlButton", BuilderNodeLoader::create([] { return engine::ControlButton::create(); }));
+        library->registerNodeLoader("MenuItem",
+                                    BuilderNodeLoader::create([] { return engine::MenuItem::create(); }));
         BuilderReader* reader = BuilderReader::create(library);
         engine::Node* root = reader->readNodeGraphFromFile("bf_buttons", owner);
         if (root) scene()->addChild(root);

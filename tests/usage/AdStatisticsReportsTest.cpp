@@ -1,7 +1,8 @@
 // The ad statistics reports through the launch's own wiring: clicks counted by
 // the interstitial manager send the click report, one a call, once ten were
-// counted before the click, until an accepted reply; the day and position show reports stay silent while their
-// switch is off and, once on, count each day and report the earlier one.
+// counted before the click, until an accepted reply; the day and position
+// show reports stay silent while their switch is off and, once on, count
+// each day and report the earlier one.
 #include <string>
 
 #include "QuorvidNet.h"
@@ -42,10 +43,13 @@ TEST_F(AdStatisticsReportsTest, TheClickReportGoesFromTheEleventhClickOneACallUn
     const std::string prefix = std::string(kOther) + "gateway.php?act=301&data=";
     for (int click = 1; click <= 10; ++click) interstitialShown(true);
     ASSERT_TRUE(waitForReplies());
-    EXPECT_EQ(targets().size(), 0u) << "each report reads the clicks counted before its own: nine at the tenth";
+    EXPECT_EQ(targets().size(), 0u)
+        << "each report reads the clicks counted before its own: nine at the tenth";
 
     // The unit and its manager both report the eleventh click: one report each.
-    _gateway->script({{200, R"({"status":0})"}, {200, R"({"status":"1"})"}, {200, R"({"status":1})"},
+    _gateway->script({{200, R"({"status":0})"},
+                      {200, R"({"status":"1"})"},
+                      {200, R"({"status":1})"},
                       {200, R"({"status":1})"}});
     interstitialShown(true);
     ASSERT_TRUE(waitForReplies());

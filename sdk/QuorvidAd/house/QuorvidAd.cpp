@@ -385,7 +385,8 @@ std::string QuorvidAd::getShowAdUrl(const std::string& placement, const std::str
 
 std::string QuorvidAd::getClickAdUrl(const std::string& placement, const std::string& device,
                                      const std::string& adsId) const {
-    return reportUrl("Click", "QuorvidAdUrl_ClickAdUrl:%s", "QuorvidAd_clickAdUrl:%s", placement, device, adsId);
+    return reportUrl("Click", "QuorvidAdUrl_ClickAdUrl:%s", "QuorvidAd_clickAdUrl:%s", placement, device,
+                     adsId);
 }
 
 std::string QuorvidAd::getClickAdUrl_s2s(const std::string& pn, const std::string& placement,

@@ -65,7 +65,8 @@ ZuvInterstitialAdLayer* ZuvInterstitialAdLayer::Layer() {
                                            {"nodeTableView", layer->_nodeTableView},
                                            {"ndBg", layer->_ndBg}});
     if (!layer->_closeWired) {
-        engine::log("house interstitial: no control of %s runs \"onCloseClick\"; the pack is not shown", kFile);
+        engine::log("house interstitial: no control of %s runs \"onCloseClick\"; the pack is not shown",
+                    kFile);
         return nullptr;
     }
     layer->setContent();
