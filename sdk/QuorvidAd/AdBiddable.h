@@ -18,7 +18,7 @@ struct AdBiddable {
     AdBidder* bidder = nullptr;  // the bidder of a bidder candidate
 };
 
-// A bidder whose price may take part in a decision.
+// A bidder whose price counts in a decision.
 inline bool hasBidPrice(const AdBidder& bidder) {
     return bidder.bidState == AdBidState_PriceReady || bidder.bidState == AdBidState_Loaded;
 }
