@@ -15,6 +15,7 @@ QuorvidGameOverIconAdCell* QuorvidGameOverIconAdCell::Layer() {
     HouseAdFileReader reader(kClassName, [] { return createNode(); });
     auto* cell = reader.read<QuorvidGameOverIconAdCell>(kFile);
     if (!cell) return nullptr;
+    HouseAdFileReader::reportMissingNodes({{"nodeIconAd", cell->_nodeIconAd}});
     return cell;
 }
 
@@ -24,7 +25,6 @@ bool QuorvidGameOverIconAdCell::onAssignBuilderMemberVariable(engine::Ref* targe
                                                               engine::Node* node) {
     if (target != this || name != "nodeIconAd") return false;
     _nodeIconAd = node;
-    if (!node) engine::log("assertion: %s gives no node \"nodeIconAd\"", kFile);
     return true;
 }
 

@@ -13,9 +13,11 @@ QuorvidGameOverIconAdLayer* QuorvidGameOverIconAdLayer::createNode() {
 }
 
 QuorvidGameOverIconAdLayer* QuorvidGameOverIconAdLayer::Layer() {
-    HouseAdFileReader reader(kClassName, [] { return createNode(); });
+    HouseAdFileReader reader(
+        kClassName, [] { return createNode(); }, true);
     auto* layer = reader.read<QuorvidGameOverIconAdLayer>(kFile);
     if (!layer) return nullptr;
+    HouseAdFileReader::reportMissingNodes({{"nodeSlide", layer->_nodeSlide}});
     layer->setContent();
     return layer;
 }
@@ -39,8 +41,13 @@ bool QuorvidGameOverIconAdLayer::onAssignBuilderMemberVariable(engine::Ref* targ
                                                                engine::Node* node) {
     if (target != this || name != "nodeSlide") return false;
     _nodeSlide = node;
-    if (!node) engine::log("assertion: %s gives no node \"nodeSlide\"", kFile);
     return true;
+}
+
+engine::builder::BuilderButtonCallback QuorvidGameOverIconAdLayer::onResolveBuilderControlSelector(
+    engine::Ref* target, const std::string& name) {
+    if (target != this || name != "onUrlClick") return nullptr;
+    return [this](engine::Ref* sender) { onUrlClick(sender); };
 }
 
 void QuorvidGameOverIconAdLayer::completedAnimationSequenceNamed(const std::string& name) {

@@ -39,6 +39,9 @@ public:
 
     bool onAssignBuilderMemberVariable(engine::Ref* target, const std::string& name,
                                        engine::Node* node) override;
+    // "onUrlClick" on this layer.
+    engine::builder::BuilderButtonCallback onResolveBuilderControlSelector(engine::Ref* target,
+                                                                           const std::string& name) override;
     void completedAnimationSequenceNamed(const std::string& name) override;
 
 private:

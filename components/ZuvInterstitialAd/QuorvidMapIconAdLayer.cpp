@@ -19,6 +19,7 @@ QuorvidMapIconAdLayer* QuorvidMapIconAdLayer::Layer() {
         kClassName, [] { return createNode(); }, true);
     auto* layer = reader.read<QuorvidMapIconAdLayer>(kFile);
     if (!layer) return nullptr;
+    HouseAdFileReader::reportMissingNodes({{"btnOpen", layer->_btnOpen}, {"nodeIconAd", layer->_nodeIconAd}});
     layer->setContent();
     return layer;
 }

@@ -7,12 +7,14 @@
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
+#include "engine/base/ClampedCast.h"
 #include "engine/base/Director.h"
 #include "engine/base/EngineConfig.h"
 #include "engine/builder/BuilderReader.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
-#include "engine/base/ClampedCast.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/MenuItem.h"
 
 namespace engine::builder {
 
@@ -172,6 +174,19 @@ void BuilderNodeLoader::onHandleProperty(Node* node, Node* parent, const std::st
         node->setTag(clampedCast<int>(v.numbers[0]));
     } else if (name == "ignoreAnchorPointForPosition") {
         node->setIgnoreAnchorPointForPosition(v.numbers[0] != 0.f);
+    } else if (name == "ccControl" && v.type == kPropTypeBlockControl) {
+        auto* control = dynamic_cast<Control*>(node);
+        const BuilderButtonCallback callback =
+            control ? reader->resolveControlSelector(clampedCast<int>(v.numbers[0]), v.texts[0]) : nullptr;
+        if (callback)
+            control->addHandlerForControlEvents(
+                [callback](Ref* sender, Control::EventType) { callback(sender); },
+                Control::EventType(clampedCast<uint32_t>(v.numbers[1])));
+    } else if (name == "block" && v.type == kPropTypeBlock) {
+        auto* item = dynamic_cast<MenuItem*>(node);
+        const BuilderButtonCallback callback =
+            item ? reader->resolveMenuItemSelector(clampedCast<int>(v.numbers[0]), v.texts[0]) : nullptr;
+        if (callback) item->setCallback(callback);
     } else if (auto* sprite = dynamic_cast<Sprite*>(node)) {
         if (name == "displayFrame") {
             if (SpriteFrame* frame = resolveSpriteFrame(v.texts[0], v.texts[1]))

@@ -286,6 +286,36 @@ void BuilderReader::bindMember(Node* node, int memberType, const std::string& me
     if (_assigner) _assigner->onAssignBuilderMemberVariable(target, memberName, node);
 }
 
+Ref* BuilderReader::selectorTarget(int targetType) const {
+    if (targetType == 1) return _manager ? _manager->getRootNode() : nullptr;
+    return targetType == 2 ? _owner : nullptr;
+}
+
+BuilderButtonCallback BuilderReader::resolveButton(int targetType, const std::string& name,
+                                                   bool control) const {
+    Ref* target = selectorTarget(targetType);
+    if (!target || name.empty() || _jsControlled) return nullptr;
+    auto ask = [&](BuilderSelectorResolver* resolver) -> BuilderButtonCallback {
+        if (!resolver) return nullptr;
+        return control ? resolver->onResolveBuilderControlSelector(target, name)
+                       : resolver->onResolveBuilderMenuItemSelector(target, name);
+    };
+    BuilderButtonCallback callback = ask(dynamic_cast<BuilderSelectorResolver*>(target));
+    if (!callback) callback = ask(_resolver);
+    if (!callback)
+        log("builder file %s: %s selector \"%s\" resolves to nothing", _fileName.c_str(),
+            control ? "control" : "menu item", name.c_str());
+    return callback;
+}
+
+BuilderButtonCallback BuilderReader::resolveControlSelector(int targetType, const std::string& name) const {
+    return resolveButton(targetType, name, true);
+}
+
+BuilderButtonCallback BuilderReader::resolveMenuItemSelector(int targetType, const std::string& name) const {
+    return resolveButton(targetType, name, false);
+}
+
 Node* BuilderReader::readNode(Node* parent) {
     if (_depth >= kMaxNodeDepth) {
         _in.fail("node records nest deeper than " + std::to_string(kMaxNodeDepth) + " levels");

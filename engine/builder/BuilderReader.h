@@ -62,6 +62,11 @@ public:
     const std::string& getError() const { return _error; }
     // The size positions are measured in for a root record (the window's).
     Size getRootContainerSize() const;
+    // A button selector of the file being read (target type 1 the file's
+    // root, 2 the owner): asked of the target when it resolves selectors,
+    // else of the reader's resolver; none for another type or an unknown name.
+    BuilderButtonCallback resolveControlSelector(int targetType, const std::string& name) const;
+    BuilderButtonCallback resolveMenuItemSelector(int targetType, const std::string& name) const;
 
     // Forgets the cached bytes (tests).
     static void purgeCache();
@@ -82,6 +87,8 @@ private:
     Node* readEmbeddedFile(const std::string& name);
     const std::string& readCachedString() { return engine::builder::readCachedString(_in, _strings); }
     void bindMember(Node* node, int memberType, const std::string& memberName);
+    Ref* selectorTarget(int targetType) const;
+    BuilderButtonCallback resolveButton(int targetType, const std::string& name, bool control) const;
 
     BuilderNodeLoaderLibrary* _library = nullptr;
     BuilderMemberVariableAssigner* _assigner = nullptr;

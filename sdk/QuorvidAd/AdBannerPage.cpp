@@ -27,13 +27,6 @@ namespace {
 constexpr int kShouldShowBanner = 1;
 constexpr const char* kBannerAdId = "banner";
 
-AdType adTypeByAdKey(const std::string& key) {
-    const AdUnitReports& reports = AdUnitReports::get();
-    if (reports.adTypeByAdKey) return reports.adTypeByAdKey(key);
-    const AdAdapter* adapter = AdAdapterFactory::getInstance()->getAdapter(key);
-    return adapter ? adapter->getAdType() : AdType_Unknown;
-}
-
 // One reference for a scope: a Java answer inside the call may drop the factory's.
 template <class T>
 class Held {
@@ -200,32 +193,26 @@ std::vector<AdBiddable> AdBannerPage::_sortBiddableByPriceOnlyPool() const {
             if (!adapter || !adapter->isReady()) continue;
             candidates.push_back({reports.getEcpmForAdKey(item->getAdapterKey()), adapter, false, nullptr});
         }
-    for (AdBidder* bidder : _bidders) {
-        if (bidder->bidState != AdBidState_PriceReady && bidder->bidState != AdBidState_Loaded) continue;
-        if (!bidder->adapter || bidder->adapter->getAdType() == AdType_Banner_Facebook_Bid) continue;
-        candidates.push_back({bidder->price, bidder->adapter, true, bidder});
-    }
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const AdBiddable& a, const AdBiddable& b) { return a.price > b.price; });
-    return candidates;
+    appendBidders(false, &candidates);
+    return sortedByPrice(std::move(candidates));
 }
 
 std::vector<AdBiddable> AdBannerPage::_sortBiddableByPriceOnlyBid() const {
     std::vector<AdBiddable> candidates;
+    appendBidders(true, &candidates);
+    return sortedByPrice(std::move(candidates));
+}
+
+void AdBannerPage::appendBidders(bool facebookBid, std::vector<AdBiddable>* candidates) const {
     for (AdBidder* bidder : _bidders) {
-        if (bidder->bidState != AdBidState_PriceReady && bidder->bidState != AdBidState_Loaded) continue;
-        if (!bidder->adapter || bidder->adapter->getAdType() != AdType_Banner_Facebook_Bid) continue;
-        candidates.push_back({bidder->price, bidder->adapter, true, bidder});
+        if (!hasBidPrice(*bidder) || !bidder->adapter) continue;
+        if ((bidder->adapter->getAdType() == AdType_Banner_Facebook_Bid) != facebookBid) continue;
+        candidates->push_back({bidder->price, bidder->adapter, true, bidder});
     }
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const AdBiddable& a, const AdBiddable& b) { return a.price > b.price; });
-    return candidates;
 }
 
 AdBiddable AdBannerPage::_getMaxPriceBiddable() const {
-    for (const AdBiddable& candidate : _sortBiddableByPriceOnlyPool())
-        if (candidate.adapter && candidate.adapter->isReady()) return candidate;
-    return AdBiddable();
+    return firstReady(_sortBiddableByPriceOnlyPool());
 }
 
 void AdBannerPage::firstShown() {
@@ -242,17 +229,10 @@ AdAdapter* AdBannerPage::showBanner() {
     const Held<AdAdapter> chosen(best.adapter);
     QuorvidTool::AdLog("banner::show_adapter: %s", chosen->getAdapterKey().c_str());
     std::string description;
-    if (_currentAdapter && _currentAdapter != chosen.get())
-        if (AdAdapterBanner* shown = asBanner(_currentAdapter)) {
-            description += "隐藏当前:" + shown->getAdapterKey() + ", ";
-            shown->visibleHide();
-        }
-    if (AdAdapterBanner* banner = asBanner(chosen.get())) {
-        description += "展示banner广告:" + banner->getAdapterKey();
-        setBannerRefreshLog();
-        banner->showBanner(best.fromBidder ? static_cast<AdBannerShowListener*>(best.bidder) : nullptr);
+    if (replaceShown(chosen.get(),
+                     best.fromBidder ? static_cast<AdBannerShowListener*>(best.bidder) : nullptr,
+                     &description))
         firstShown();
-    }
     setCurrent(chosen.get());
     QuorvidTool::AdLog("banner::showAdapter: %s", description.c_str());
     AdUtils::shared()->getBanner()->resetScheduleAutoRefresh(refreshTimeOf(chosen->getAdapterKey()));
@@ -325,23 +305,8 @@ AdBidder* AdBannerPage::_doAuctionFacebook(int levelSeconds) {
             bidder->notifyLoss();
         }
     }
-    if (winner) winner->matchedAdKey = valuationKeyFor(*winner);
+    if (winner) winner->matchedAdKey = valuationKeyFor(*winner, _poolItemKeys);
     return winner;
-}
-
-std::string AdBannerPage::valuationKeyFor(const AdBidder& winner) const {
-    std::string key = winner.adapter ? winner.adapter->getAdKey() : std::string();
-    float best = std::numeric_limits<float>::max();
-    const AdUnitReports& reports = AdUnitReports::get();
-    for (const std::string& itemKey : _poolItemKeys) {
-        if (adTypeByAdKey(itemKey) == AdType_Native_Quorvid) continue;
-        const float distance = std::fabs(reports.getEcpmForAdKey(itemKey) - winner.price);
-        if (distance < best) {
-            best = distance;
-            key = itemKey;
-        }
-    }
-    return key;
 }
 
 void AdBannerPage::showBiddingBanner() {
@@ -388,24 +353,29 @@ void AdBannerPage::onCloseBiddingBanner() {
         AdUtils::shared()->getBanner()->resetScheduleAutoRefresh(refreshTimeOf(chosen->getAdapterKey()));
     }
     QuorvidTool::AdLog("banner::show_adapter: %s", chosen->getAdapterKey().c_str());
+    AdBannerShowListener* listener = nullptr;
+    for (AdBidder* bidder : _bidders)
+        if (bidder->adapter == chosen.get()) listener = bidder;
     std::string description;
-    if (_currentAdapter && _currentAdapter != chosen.get())
-        if (AdAdapterBanner* shown = asBanner(_currentAdapter)) {
-            description += "隐藏当前:" + shown->getAdapterKey() + ", ";
-            shown->visibleHide();
-        }
-    if (AdAdapterBanner* banner = asBanner(chosen.get())) {
-        description += "展示banner广告:" + banner->getAdapterKey();
-        setBannerRefreshLog();
-        AdBannerShowListener* listener = nullptr;
-        for (AdBidder* bidder : _bidders)
-            if (bidder->adapter == chosen.get()) listener = bidder;
-        banner->showBanner(listener);
-    }
+    replaceShown(chosen.get(), listener, &description);
     setCurrent(chosen.get());
     QuorvidTool::AdLog("banner::showAdapter: %s", description.c_str());
     setSetAside(nullptr);
     _visible = true;
+}
+
+bool AdBannerPage::replaceShown(AdAdapter* chosen, AdBannerShowListener* listener, std::string* description) {
+    if (_currentAdapter && _currentAdapter != chosen)
+        if (AdAdapterBanner* shown = asBanner(_currentAdapter)) {
+            *description += "隐藏当前:" + shown->getAdapterKey() + ", ";
+            shown->visibleHide();
+        }
+    AdAdapterBanner* banner = asBanner(chosen);
+    if (!banner) return false;
+    *description += "展示banner广告:" + banner->getAdapterKey();
+    setBannerRefreshLog();
+    banner->showBanner(listener);
+    return true;
 }
 
 void AdBannerPage::visibleShow() {

@@ -58,6 +58,8 @@ public:
     std::vector<AdBiddable> _sortBiddableByPriceOnlyPool() const;
     // Priced Facebook bidders, highest price first.
     std::vector<AdBiddable> _sortBiddableByPriceOnlyBid() const;
+    // The priced bidders of the Facebook banner bid type, or of every other type.
+    void appendBidders(bool facebookBid, std::vector<AdBiddable>* candidates) const;
     AdBiddable _getMaxPriceBiddable() const;
     bool _isAuctionPrepareReady() const;
     AdBidder* _doAuctionFacebook(int levelSeconds);
@@ -66,11 +68,13 @@ private:
     AdBannerPage() = default;
     void _onOnePoolPreloadFinished(const std::string& poolName);
     void setBannerRefreshLog();
+    // Hides the banner on screen when another is chosen and shows chosen with
+    // listener, the steps added to description; false when chosen is no banner.
+    bool replaceShown(AdAdapter* chosen, AdBannerShowListener* listener, std::string* description);
     bool checkPasses() const;
     void setCurrent(AdAdapter* adapter);
     void setSetAside(AdAdapter* adapter);
     void firstShown();
-    std::string valuationKeyFor(const AdBidder& winner) const;
 
     std::string _name;
     AdCheckChain* _checkChain = nullptr;

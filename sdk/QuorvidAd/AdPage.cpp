@@ -20,13 +20,6 @@ constexpr int kShouldShowInterstitial = 2;
 constexpr int kShouldShowVideo = 3;
 
 // The ad statistics' type of a key; without them, the type of the unit the key names.
-AdType adTypeByAdKey(const std::string& key) {
-    const AdUnitReports& reports = AdUnitReports::get();
-    if (reports.adTypeByAdKey) return reports.adTypeByAdKey(key);
-    const AdAdapter* adapter = AdAdapterFactory::getInstance()->getAdapter(key);
-    return adapter ? adapter->getAdType() : AdType_Unknown;
-}
-
 void reportShouldShow(int kind, const std::string& page) {
     const AdUnitReports& reports = AdUnitReports::get();
     if (reports.shouldDisplayPlacement) reports.shouldDisplayPlacement(page);
@@ -109,17 +102,12 @@ std::vector<AdBiddable> AdPage::_sortBiddableByPrice() const {
         candidates.push_back({reports.getEcpmForAdKey(key), adapter, false, nullptr});
     }
     for (AdBidder* bidder : _bidders)
-        if (bidder->bidState == AdBidState_PriceReady || bidder->bidState == AdBidState_Loaded)
-            candidates.push_back({bidder->price, bidder->adapter, true, bidder});
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const AdBiddable& a, const AdBiddable& b) { return a.price > b.price; });
-    return candidates;
+        if (hasBidPrice(*bidder)) candidates.push_back({bidder->price, bidder->adapter, true, bidder});
+    return sortedByPrice(std::move(candidates));
 }
 
 AdBiddable AdPage::_getMaxPriceBiddable() const {
-    for (const AdBiddable& candidate : _sortBiddableByPrice())
-        if (candidate.adapter && candidate.adapter->isReady()) return candidate;
-    return AdBiddable();
+    return firstReady(_sortBiddableByPrice());
 }
 
 bool AdPage::isReady() {
@@ -158,22 +146,7 @@ void AdPage::_doAuction() {
             bidder->notifyLoss();
         }
     }
-    if (winner) winner->matchedAdKey = valuationKeyFor(*winner);
-}
-
-std::string AdPage::valuationKeyFor(const AdBidder& winner) const {
-    std::string key = winner.adapter ? winner.adapter->getAdKey() : std::string();
-    float best = std::numeric_limits<float>::max();
-    const AdUnitReports& reports = AdUnitReports::get();
-    for (const std::string& itemKey : _poolItemKeys) {
-        if (adTypeByAdKey(itemKey) == AdType_Native_Quorvid) continue;
-        const float distance = std::fabs(reports.getEcpmForAdKey(itemKey) - winner.price);
-        if (distance < best) {
-            best = distance;
-            key = itemKey;
-        }
-    }
-    return key;
+    if (winner) winner->matchedAdKey = valuationKeyFor(*winner, _poolItemKeys);
 }
 
 void AdPage::showInterstitial(AdIntersitialShowListener* listener) {

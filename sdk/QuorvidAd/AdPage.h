@@ -57,8 +57,6 @@ public:
 
 private:
     AdPage() = default;
-    // The pool key nearest the winning price, house units left out; the bidder's own ad id when none is.
-    std::string valuationKeyFor(const AdBidder& winner) const;
 
     std::string _name;
     AdCheckChain* _checkChain = nullptr;

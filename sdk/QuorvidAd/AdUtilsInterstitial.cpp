@@ -10,20 +10,11 @@
 #include "QuorvidAd/layer/AdUnitReports.h"
 #include "QuorvidDelegate.h"
 #include "QuorvidFile.h"
-#include "QuorvidSdk.h"
-#include "QuorvidUserData.h"
 #include "Tool/QuorvidTool.h"
 
 namespace ad {
 
 namespace {
-constexpr const char* kClickStopwatch = "StatisticsAdClickedTimeSec";
-constexpr int kValidClickSec = 4;
-
-QuorvidDelegate* delegate() {
-    return QuorvidSdk::getInstance()->getQuorvidDelegate();
-}
-
 bool isAdmobCounted(const AdAdapter* adapter) {
     return adapter && (adapter->getAdType() == AdType_Interstitial_Admob ||
                        adapter->getAdType() == AdType_Interstitial_AdmobOpen);
@@ -62,10 +53,6 @@ void AdUtilsInterstitial::init(const json11::Json& section) {
     preloadAllPages();
 }
 
-AdPage* AdUtilsInterstitial::getPage(const std::string& name) const {
-    return AdSection::findPage(_pages, name);
-}
-
 bool AdUtilsInterstitial::_isAdPageDisabled(const std::string& page) const {
     const auto it = _disabledPages.find(page);
     return it != _disabledPages.end() && it->second;
@@ -97,9 +84,7 @@ void AdUtilsInterstitial::preload(const std::string& name) {
 }
 
 void AdUtilsInterstitial::preloadAllPages() {
-    std::vector<std::string> names;
-    for (const AdPage* page : _pages) names.push_back(page->getName());
-    for (const std::string& name : names) preload(name);
+    for (const std::string& name : pageNames()) preload(name);
 }
 
 void AdUtilsInterstitial::show(const std::string& name, const std::function<void()>& onClose,
@@ -130,11 +115,6 @@ void AdUtilsInterstitial::show(const std::string& name, const std::function<void
     page->release();
 }
 
-std::string AdUtilsInterstitial::getCurrentShowingPageName() const {
-    const AdPage* page = _currentPage.get();
-    return page ? page->getName() : std::string(kUnknownPage);
-}
-
 void AdUtilsInterstitial::endShow() {
     _showing = false;
     AdUtils::setAdShowing(false);
@@ -152,14 +132,7 @@ void AdUtilsInterstitial::endShow() {
 void AdUtilsInterstitial::onIntersitialAdShown(AdAdapter* adapter) {
     const std::string key = adapter ? adapter->getAdapterKey() : std::string();
     QuorvidTool::AdLog("AdUtilsInterstitial::ad shown: %s", key.c_str());
-    const std::string page = getCurrentShowingPageName();
-    const AdUnitReports& reports = AdUnitReports::get();
-    if (reports.adPositionShow) reports.adPositionShow(page);
-    QuorvidTool::getInstance()->resetStartTime(kClickStopwatch);
-    QuorvidFile::getInstance()->addTotalAdShowNum();
-    if (reports.displayedPlacement)
-        reports.displayedPlacement(page, adapter && adapter->getAdType() == AdType_Native_Quorvid, key);
-    if (QuorvidDelegate* d = delegate()) d->quorvidInterstitialAdOpen();
+    reportShown(adapter);
     std::function<void(std::string)> shown = std::move(_shownCallback);
     _shownCallback = nullptr;
     if (shown) shown(adapter ? adapter->getAdKey() : std::string());
@@ -174,7 +147,7 @@ void AdUtilsInterstitial::onIntersitialAdClosed(AdAdapter* adapter) {
     QuorvidTool::AdLog("AdUtilsInterstitial::ad closed: %s", adapter ? adapter->getAdapterKey().c_str() : "");
     endShow();
     AdConditionGameResume::shared()->houseAdShowing = false;
-    if (QuorvidTool::getInstance()->getIntervalTimeForStart(kClickStopwatch) > kValidClickSec) {
+    if (isValidClick()) {
         QuorvidFile* file = QuorvidFile::getInstance();
         file->addTotalInterstitialAdValidClickNum();
         if (isAdmobCounted(adapter)) file->addTotalInterstitialAdValidClickNum_admob();
@@ -185,16 +158,12 @@ void AdUtilsInterstitial::onIntersitialAdClosed(AdAdapter* adapter) {
 }
 
 void AdUtilsInterstitial::onIntersitialAdClicked(AdAdapter* adapter) {
-    QuorvidFile* file = QuorvidFile::getInstance();
-    file->addTotalInterstitialAdClickNum();
-    if (isAdmobCounted(adapter)) file->addTotalInterstitialAdClickNum_admob();
-    if (isFacebookCounted(adapter)) file->addTotalInterstitialAdClickNum_facebook();
-    const int level = QuorvidUserData::getInstance()->getCurLevel();
-    file->setLevelAdClick(level, file->getLevelAdClick(level) + 1);
-    QuorvidTool::getInstance()->setStartTime(kClickStopwatch);
-    if (const auto& report = AdUnitReports::get().clickPlacement) report(getCurrentShowingPageName());
-    // After the click is counted, which the click report's threshold reads.
-    if (const auto& report = AdUnitReports::get().sendAdVipUser) report();
+    reportClicked([adapter] {
+        QuorvidFile* file = QuorvidFile::getInstance();
+        file->addTotalInterstitialAdClickNum();
+        if (isAdmobCounted(adapter)) file->addTotalInterstitialAdClickNum_admob();
+        if (isFacebookCounted(adapter)) file->addTotalInterstitialAdClickNum_facebook();
+    });
 }
 
 }  // namespace ad

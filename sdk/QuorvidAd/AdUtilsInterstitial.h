@@ -9,8 +9,7 @@
 #include <map>
 #include <string>
 
-#include "QuorvidAd/AdPage.h"
-#include "QuorvidAd/AdSection.h"
+#include "QuorvidAd/AdFullScreenPages.h"
 #include "QuorvidAd/layer/AdListeners.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefVector.h"
@@ -19,10 +18,8 @@
 
 namespace ad {
 
-class AdUtilsInterstitial : public AdIntersitialShowListener, public engine::Ref {
+class AdUtilsInterstitial : public AdIntersitialShowListener, public AdFullScreenPages, public engine::Ref {
 public:
-    static constexpr const char* kUnknownPage = "Unknown";
-
     // Autoreleased, with no pages.
     static AdUtilsInterstitial* create();
     ~AdUtilsInterstitial() override;
@@ -43,12 +40,6 @@ public:
     // For the rest of the run.
     void disableAdPage(const std::string& page);
     bool _isAdPageDisabled(const std::string& page) const;
-    std::string getCurrentShowingPageName() const;
-    // Every pool item of the section, highest weight first.
-    engine::RefVector<AdPoolItem> getAllPoolMap() const { return _section.getItemsByWeight(); }
-
-    AdPage* getPage(const std::string& name) const;
-    const engine::RefVector<AdPage>& getPages() const { return _pages; }
     bool isShowing() const { return _showing; }
 
     void onIntersitialAdShown(AdAdapter* adapter) override;
@@ -62,9 +53,6 @@ private:
     AdUtilsInterstitial();
     void endShow();
 
-    AdSection _section;
-    engine::RefVector<AdPage> _pages;  // by name, ascending
-    engine::WeakRef<AdPage> _currentPage;
     std::function<void()> _closeCallback;
     std::function<void(std::string)> _shownCallback;
     std::map<std::string, bool> _disabledPages;

@@ -3,27 +3,14 @@
 #include <new>
 
 #include "QuorvidAd/AdUtils.h"
-#include "QuorvidAd/AdUtilsInterstitial.h"
 #include "QuorvidAd/layer/AdAdapterFactory.h"
 #include "QuorvidAd/layer/AdBidderFactory.h"
 #include "QuorvidAd/layer/AdConditionGameResume.h"
-#include "QuorvidAd/layer/AdUnitReports.h"
 #include "QuorvidDelegate.h"
 #include "QuorvidFile.h"
-#include "QuorvidSdk.h"
-#include "QuorvidUserData.h"
 #include "Tool/QuorvidTool.h"
 
 namespace ad {
-
-namespace {
-constexpr const char* kClickStopwatch = "StatisticsAdClickedTimeSec";
-constexpr int kValidClickSec = 4;
-
-QuorvidDelegate* delegate() {
-    return QuorvidSdk::getInstance()->getQuorvidDelegate();
-}
-}  // namespace
 
 AdUtilsVideo* AdUtilsVideo::create() {
     AdUtilsVideo* manager = new (std::nothrow) AdUtilsVideo();
@@ -50,10 +37,6 @@ void AdUtilsVideo::init(const json11::Json& section) {
     _pages = _section.readPages(section, false);
 }
 
-AdPage* AdUtilsVideo::getPage(const std::string& name) const {
-    return AdSection::findPage(_pages, name);
-}
-
 bool AdUtilsVideo::hasVideo(const std::string& name) {
     AdPage* page = getPage(name);
     return page && page->isReady();
@@ -64,9 +47,7 @@ void AdUtilsVideo::preload(const std::string& name, const std::function<void()>&
 }
 
 void AdUtilsVideo::preloadAllPages() {
-    std::vector<std::string> names;
-    for (const AdPage* page : _pages) names.push_back(page->getName());
-    for (const std::string& name : names) preload(name, nullptr);
+    for (const std::string& name : pageNames()) preload(name, nullptr);
 }
 
 void AdUtilsVideo::showVideo(const std::string& name, const std::function<void()>& onReward,
@@ -83,18 +64,12 @@ void AdUtilsVideo::showVideo(const std::string& name, const std::function<void()
     AdPage* page = getPage(name);
     _currentPage = page;
     if (!page) {
-        QuorvidTool::AdLog("adpage:%s:展示视频：无广告可展示", name.c_str());
-        onVideoAdClosed(nullptr);
+        endUnshown("no page " + name);
         return;
     }
     page->retain();
     page->showVideo(this);
     page->release();
-}
-
-std::string AdUtilsVideo::getCurrentShowingPageName() const {
-    const AdPage* page = _currentPage.get();
-    return page ? page->getName() : std::string(AdUtilsInterstitial::kUnknownPage);
 }
 
 void AdUtilsVideo::clearShowing() {
@@ -110,15 +85,7 @@ void AdUtilsVideo::runClose() {
 
 void AdUtilsVideo::onVideoAdShown(AdAdapter* adapter) {
     QuorvidTool::AdLog("AdUtilsVideo::ad shown: %s", adapter ? adapter->getAdapterKey().c_str() : "");
-    const std::string page = getCurrentShowingPageName();
-    const AdUnitReports& reports = AdUnitReports::get();
-    if (reports.adPositionShow) reports.adPositionShow(page);
-    QuorvidTool::getInstance()->resetStartTime(kClickStopwatch);
-    QuorvidFile::getInstance()->addTotalAdShowNum();
-    if (reports.displayedPlacement)
-        reports.displayedPlacement(page, adapter && adapter->getAdType() == AdType_Native_Quorvid,
-                                   adapter ? adapter->getAdapterKey() : std::string());
-    if (QuorvidDelegate* d = delegate()) d->quorvidInterstitialAdOpen();
+    reportShown(adapter);
 }
 
 void AdUtilsVideo::onVideoAdRewardGot(AdAdapter*) {
@@ -135,23 +102,27 @@ void AdUtilsVideo::onVideoAdRewardCanceled(AdAdapter*) {
     runClose();
 }
 
-void AdUtilsVideo::onVideoAdClosed(AdAdapter*) {
+void AdUtilsVideo::endUnshown(const std::string& reason) {
+    QuorvidTool::AdLog("AdUtilsVideo::show failed: %s", reason.c_str());
+    onVideoAdRewardCanceled(nullptr);
+}
+
+void AdUtilsVideo::onVideoAdClosed(AdAdapter* adapter) {
+    // The page closes with no unit when nothing was ready: nothing opened.
+    if (!adapter) {
+        endUnshown("nothing ready on " + getCurrentShowingPageName());
+        return;
+    }
     clearShowing();
     runClose();
     AdConditionGameResume::shared()->houseAdShowing = false;
-    if (QuorvidTool::getInstance()->getIntervalTimeForStart(kClickStopwatch) > kValidClickSec)
-        QuorvidFile::getInstance()->addTotalInterstitialAdValidClickNum();
+    if (isValidClick()) QuorvidFile::getInstance()->addTotalInterstitialAdValidClickNum();
     if (QuorvidDelegate* d = delegate()) d->quorvidInterstitialAdClose();
 }
 
 void AdUtilsVideo::onVideoAdClicked(AdAdapter*) {
-    QuorvidFile* file = QuorvidFile::getInstance();
-    const int level = QuorvidUserData::getInstance()->getCurLevel();
-    file->setLevelAdClick(level, file->getLevelAdClick(level) + 1);
-    QuorvidTool::getInstance()->setStartTime(kClickStopwatch);
-    if (const auto& report = AdUnitReports::get().clickPlacement) report(getCurrentShowingPageName());
-    // After the click is counted, which the click report's threshold reads.
-    if (const auto& report = AdUnitReports::get().sendAdVipUser) report();
+    // No click counter of the file is raised for a video.
+    reportClicked([] {});
 }
 
 }  // namespace ad

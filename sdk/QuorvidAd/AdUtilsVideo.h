@@ -3,14 +3,14 @@
 // ready, preload it, show it with a reward callback and a close callback. A
 // show's reward callback runs at most once, however often its reward is
 // reported, and never without a report; its close callback runs once when
-// the video closes, its reward is cancelled or nothing could show. The
+// the video closes, its reward is cancelled or nothing could show (a show
+// that failed: no delegate close, no click counted). The
 // manager is the show listener of all its pages. Made and held by the ad
 // manager; engine thread only.
 #include <functional>
 #include <string>
 
-#include "QuorvidAd/AdPage.h"
-#include "QuorvidAd/AdSection.h"
+#include "QuorvidAd/AdFullScreenPages.h"
 #include "QuorvidAd/layer/AdListeners.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefVector.h"
@@ -19,7 +19,7 @@
 
 namespace ad {
 
-class AdUtilsVideo : public AdVideoShowListener, public engine::Ref {
+class AdUtilsVideo : public AdVideoShowListener, public AdFullScreenPages, public engine::Ref {
 public:
     // Autoreleased, with no pages.
     static AdUtilsVideo* create();
@@ -36,11 +36,6 @@ public:
     // Nothing ready, conditions unmet or no page of the name: onClose runs before this returns.
     void showVideo(const std::string& page, const std::function<void()>& onReward,
                    const std::function<void()>& onClose);
-    std::string getCurrentShowingPageName() const;
-    engine::RefVector<AdPoolItem> getAllPoolMap() const { return _section.getItemsByWeight(); }
-
-    AdPage* getPage(const std::string& name) const;
-    const engine::RefVector<AdPage>& getPages() const { return _pages; }
     bool isShowing() const { return _showing; }
 
     void onVideoAdShown(AdAdapter* adapter) override;
@@ -56,10 +51,10 @@ private:
     void clearShowing();
     // The show's close callback, once.
     void runClose();
+    // The show ends with nothing on screen: the close callback only, no
+    // delegate close and no click judged.
+    void endUnshown(const std::string& reason);
 
-    AdSection _section;
-    engine::RefVector<AdPage> _pages;  // by name, ascending
-    engine::WeakRef<AdPage> _currentPage;
     std::function<void()> _rewardCallback;  // cleared once run: one reward a show
     std::function<void()> _closeCallback;   // cleared once run
     bool _showing = false;

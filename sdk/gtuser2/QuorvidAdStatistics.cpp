@@ -118,19 +118,15 @@ void QuorvidAdStatistics::sendDayReport(int day) {
 void QuorvidAdStatistics::sendAdVipUser() {
     QuorvidFile* file = QuorvidFile::getInstance();
     if (file->getAdVipUserSend() || file->getTotalInterstitialAdClickNum() <= kVipClickThreshold) return;
-    // The ad unit and its manager both report one click: one report goes per answer awaited.
-    if (_vipUserReportOnItsWay) return;
     const std::string report = adVipUserReport(file->getDeviceId(), QuorvidPlatform::getPackageName());
     QuorvidTool::AdLog("sendAdVipUser_data_decrypt:%s", report.c_str());
     const std::string scrambled = QuorvidTool::getInstance()->encrypt(report);
     QuorvidTool::AdLog("sendAdVipUser_data_encrypt:%s", scrambled.c_str());
-    _vipUserReportOnItsWay = true;
     std::weak_ptr<bool> alive = _alive;
     QuorvidNet::getInstance()->sendHttp(
         NET_ACT_AD_VIP_USER, scrambled,
-        [this, alive](const std::string& reply) {
+        [alive](const std::string& reply) {
             if (alive.expired() || !*alive.lock()) return;
-            _vipUserReportOnItsWay = false;
             QuorvidTool::AdLog("responseStr:%s", reply.c_str());
             if (replyAccepted(reply)) QuorvidFile::getInstance()->setAdVipUserSend();
         },

@@ -23,8 +23,8 @@ public:
     // of the first launch), an earlier day's count reported, the position
     // reported. Nothing at all while the switch is off.
     void sendAdPositionShow(const std::string& pageName);
-    // The click report, while unacknowledged and past the click threshold;
-    // a call while one is on its way sends nothing more.
+    // The click report, one a call while unacknowledged and past the click
+    // threshold (the clicks counted before the one being reported).
     void sendAdVipUser();
 
     // The query texts and the report, byte for byte as they go out; outside
@@ -42,7 +42,6 @@ private:
 
     bool _openAdPositionShowAdStatistics = false;
     std::map<std::string, int> _positionShowCounts;
-    bool _vipUserReportOnItsWay = false;
     // Replies to an instance that was reset are dropped.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

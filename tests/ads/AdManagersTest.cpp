@@ -215,4 +215,25 @@ TEST_F(AdManagersTest, CountersAfterAScriptedSession) {
     EXPECT_EQ(videos()->getCurrentShowingPageName(), "V");
 }
 
+TEST_F(AdManagersTest, AVideoWithNothingReadyAfterAnEarlierClickEndsAsAFailedShowAndCountsNoValidClick) {
+    loaded("VU");
+    int closes = 0;
+    videos()->showVideo("V", nullptr, [&] { ++closes; });
+    javaSays("nativeOnAdShow", {"VU"});
+    javaSays("nativeOnAdClicked", {"VU"});
+    step(1);
+    javaSays("nativeOnAdClosed", {"VU"});
+    ASSERT_EQ(closes, 1);
+    step(10);  // the click's stopwatch runs on past the valid-click time
+    const int valid = file()->getTotalInterstitialAdValidClickNum();
+    const int opens = _delegate.opens, delegateCloses = _delegate.closes;
+
+    videos()->showVideo("V", nullptr, [&] { ++closes; });
+    EXPECT_EQ(closes, 2) << "the caller still hears the end";
+    EXPECT_FALSE(videos()->isShowing());
+    EXPECT_EQ(file()->getTotalInterstitialAdValidClickNum(), valid) << "no show, no click judged";
+    EXPECT_EQ(_delegate.opens, opens);
+    EXPECT_EQ(_delegate.closes, delegateCloses) << "no close for an ad that never opened";
+}
+
 }  // namespace

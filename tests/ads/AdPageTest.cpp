@@ -173,4 +173,27 @@ TEST_F(AdPageTest, TheWinnerIsValuedByThePoolKeyNearestItsPrice) {
     EXPECT_EQ(bidderOf("bidF")->matchedAdKey, "bidF") << "house units only: the bidder's own ad id";
 }
 
+TEST_F(AdPageTest, AUnitLoadedAgainAnHourAfterItsLastLoadIsReadyInItsOwnAnswerAndShows) {
+    apply(document(R"({"pools": {"one": {"S": 1}},
+        "pools_load_strategy": {"one": {"root": "S", "strategy": {"S": {"platform": "admob"}}}},
+        "pages": {"single": {"ctrl": {}, "pools": ["one"]}}})"));
+    loaded("S");
+    step(4.25);
+    ASSERT_TRUE(unit("S")->isReady());
+    interstitials()->show("single", nullptr, nullptr);
+    java().clearCalls();
+    javaSays("nativeOnAdClosed", {"S"});
+    ASSERT_EQ(javaCalls("preload"), std::vector<std::string>{"S"}) << "the close loads the page again";
+
+    // The Java side answers an hour on: the page's auction runs inside that answer.
+    engine::Clock::getInstance().setUnixTimeForTest(engine::Clock::getInstance().unixTime() + 61 * 60);
+    java().clearCalls();
+    loaded("S");
+    EXPECT_EQ(unit("S")->getLoadState(), ad::AdLoadState_Loaded)
+        << "not expired by the auction in its answer";
+    EXPECT_TRUE(interstitials()->getPage("single")->isReady());
+    interstitials()->show("single", nullptr, nullptr);
+    EXPECT_EQ(javaCalls("show"), std::vector<std::string>{"S"});
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 // The icon-form house-ad frames from their builder files: the game-over layer
 // with no cells, removed by its "close" timeline only, its cell likewise, and
 // the map icon's named nodes, a plain node in place of its button logged.
+#include <functional>
+#include <vector>
+
 #include "AdTestSupport.h"
 #include "components/ZuvInterstitialAd/QuorvidGameOverIconAdCell.h"
 #include "components/ZuvInterstitialAd/QuorvidGameOverIconAdLayer.h"
@@ -80,6 +83,53 @@ TEST_F(HouseAdIconLayersTest, TheMapIconBindsItsButtonAndLogsAPlainNodeInItsPlac
     EXPECT_EQ(plain->getBtnOpen(), nullptr);
     EXPECT_TRUE(log.contains("\"btnOpen\" of QuorvidMapIconAdLayer.ccbi is not a control button"));
     EXPECT_NE(plain->getNodeIconAd(), nullptr);
+}
+
+TEST_F(HouseAdIconLayersTest, EachFrameLogsTheNamedNodesItsFileLacksAndTheGameOverLinkResolves) {
+    // Each frame's file with its root alone (the "Bare" fixtures), found first.
+    auto* files = engine::FileUtils::getInstance();
+    const std::string folder = tempDir() + "bare/";
+    files->createDirectory(folder);
+    files->addSearchPath(folder, true);
+    const struct {
+        const char* file;
+        std::vector<const char*> missing;
+        std::function<bool()> build;
+    } cases[] = {
+        {"QuorvidGameOverIconAdCell",
+         {"nodeIconAd"},
+         [] { return QuorvidGameOverIconAdCell::Layer() != nullptr; }},
+        {"QuorvidGameOverIconAdLayer",
+         {"nodeSlide"},
+         [] { return QuorvidGameOverIconAdLayer::Layer() != nullptr; }},
+        {"QuorvidMapIconAdLayer",
+         {"btnOpen", "nodeIconAd"},
+         [] { return QuorvidMapIconAdLayer::Layer() != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        files->writeStringToFile(files->getStringFromFile(TEST_BUILD_DIR "/fixtures/houseads/" +
+                                                          std::string(c.file) + "Bare.ccbi"),
+                                 folder + c.file + ".ccbi");
+        engine::builder::BuilderReader::purgeCache();
+        engine::LogCapture log;
+        ASSERT_TRUE(c.build()) << "loading goes on without them";
+        for (const char* name : c.missing)
+            EXPECT_TRUE(log.contains(std::string("ccb无这个变量") + name)) << name;
+    }
+
+    files->writeStringToFile(
+        files->getStringFromFile(TEST_BUILD_DIR "/fixtures/houseads/QuorvidGameOverIconAdLayer.ccbi"),
+        folder + "QuorvidGameOverIconAdLayer.ccbi");
+    engine::builder::BuilderReader::purgeCache();
+    engine::LogCapture log;
+    QuorvidGameOverIconAdLayer* layer = QuorvidGameOverIconAdLayer::Layer();
+    ASSERT_NE(layer, nullptr);
+    auto* link = dynamic_cast<engine::Control*>(layer->getChildByTag(3));
+    ASSERT_NE(link, nullptr) << "the file's link button reads";
+    EXPECT_FALSE(log.contains("resolves to nothing")) << "its \"onUrlClick\" is the layer's";
+    link->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_EQ(layer->numberOfCellsInTableView(nullptr), 0) << "a link with no effect";
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "QuorvidAd/layer/AdConditionGameResume.h"
 #include "QuorvidFile.h"
 #include "engine/2d/Scene.h"
+#include "engine/base/Application.h"
+#include "engine/base/Log.h"
 #include "engine/builder/BuilderReader.h"
 #include "engine/ui/ControlButton.h"
 
@@ -86,6 +88,8 @@ protected:
         for (int i = static_cast<int>(seconds / 0.05f + 0.5f); i > 0; --i)
             engine::Director::getInstance()->stepFrame(0.05f);
     }
+
+    void switchToAnAdThatCannotComeUp(bool packGone);
 
     ad::AdAdapter* adapter = nullptr;
     Heard heard;
@@ -227,6 +231,81 @@ TEST_F(HouseAdInterstitialTest, TwoSwitchesWithinTheDelayOpenOnceWithTheLaterAd)
     EXPECT_EQ(heard.shown, 1);
     EXPECT_EQ(ZuvAdLayerController::getInstance()->getCurAdIndex(), 1);
     EXPECT_EQ(engine::FileUtils::getInstance()->getSearchPaths().front(), housePath("packB/"));
+}
+
+// The strip switches to ad 1 while ad 0 is up; the touched ad's pack has
+// gone, or its interstitial is damaged.
+void HouseAdInterstitialTest::switchToAnAdThatCannotComeUp(bool packGone) {
+    writePack("packA");
+    writePack("packB", packGone ? fixture("ZuvInterstitialAd.ccbi") : "damaged");
+    makeAdapter({"packA", "packB"});
+    adapter->preload(&heard);
+    adapter->show(&heard);
+    frames(0.15f);
+    ASSERT_NE(ZuvInterstitialAdLayer::getInstance(), nullptr);
+    if (packGone) engine::FileUtils::getInstance()->removeDirectory(housePath("packB/"));
+    ZuvAdLayerController::getInstance()->changeInterstitialAdIndexLayer(1);
+    frames(0.15f);
+}
+
+TEST_F(HouseAdInterstitialTest, ASwitchToAnAdWhosePackHasGoneLeavesTheScreenUpAndItsCloseEndsTheShow) {
+    switchToAnAdThatCannotComeUp(true);
+    ZuvInterstitialAdLayer* up = ZuvInterstitialAdLayer::getInstance();
+    ASSERT_NE(up, nullptr);
+    EXPECT_EQ(heard.closed, 0);
+    EXPECT_TRUE(heard.showFailures.empty()) << "the show on screen has not failed";
+    up->onCloseClick();
+    frames(0.6f);
+    EXPECT_EQ(heard.shown, 1);
+    EXPECT_EQ(heard.closed, 1);
+    EXPECT_TRUE(heard.showFailures.empty());
+}
+
+TEST_F(HouseAdInterstitialTest, ASwitchToAScreenThatCannotBeBuiltClosesTheOneItTookDown) {
+    switchToAnAdThatCannotComeUp(false);
+    EXPECT_EQ(ZuvInterstitialAdLayer::getInstance(), nullptr);
+    EXPECT_EQ(heard.shown, 1);
+    EXPECT_EQ(heard.closed, 1) << "the screen that was up ends the show";
+    EXPECT_TRUE(heard.showFailures.empty());
+    frames(0.6f);
+    EXPECT_EQ(heard.closed, 1);
+}
+
+TEST_F(HouseAdInterstitialTest, TheWebPageButtonOfTheFileOpensTheMakersPage) {
+    writePack("packA");
+    makeAdapter({"packA"});
+    adapter->preload(&heard);
+    adapter->show(&heard);
+    frames(0.15f);
+    ZuvInterstitialAdLayer* layer = ZuvInterstitialAdLayer::getInstance();
+    ASSERT_NE(layer, nullptr);
+    std::vector<std::string> opened;
+    engine::Application::setUrlOpener([&opened](const std::string& url) { opened.push_back(url); });
+    auto* wrapper = layer->getBtnClose()->getParent();
+    auto* web = dynamic_cast<engine::Control*>(wrapper->getChildByTag(3));
+    ASSERT_NE(web, nullptr);
+    web->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    engine::Application::setUrlOpener(nullptr);
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(heard.clicked, 0) << "the web page is no ad click";
+    EXPECT_EQ(ZuvInterstitialAdLayer::getInstance(), layer);
+}
+
+TEST_F(HouseAdInterstitialTest, NamedNodesMissingFromTheFileAreLoggedAndTheScreenStillWorks) {
+    writePack("packA", fixture("ZuvInterstitialAdBare.ccbi"));
+    makeAdapter({"packA"});
+    adapter->preload(&heard);
+    engine::LogCapture log;
+    adapter->show(&heard);
+    frames(0.15f);
+    ZuvInterstitialAdLayer* layer = ZuvInterstitialAdLayer::getInstance();
+    ASSERT_NE(layer, nullptr);
+    for (const char* name : {"btnDownload", "layerWrapper", "nodeTableView", "ndBg"})
+        EXPECT_TRUE(log.contains(std::string("ccb无这个变量") + name)) << name;
+    EXPECT_FALSE(log.contains("ccb无这个变量btnClose"));
+    layer->getBtnClose()->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    frames(0.6f);
+    EXPECT_EQ(heard.closed, 1);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The ad statistics reports through the launch's own wiring: clicks counted by
-// the interstitial manager send the click report once past ten, until an
-// accepted reply; the day and position show reports stay silent while their
-// switch is off and, once on, count each day and report the earlier one.
+// the interstitial manager send the click report, one a call, once ten were
+// counted before the click, until an accepted reply; the day and position
+// show reports stay silent while their switch is off and, once on, count
+// each day and report the earlier one.
 #include <string>
 
 #include "QuorvidNet.h"
@@ -37,28 +38,31 @@ protected:
     }
 };
 
-TEST_F(AdStatisticsReportsTest, TheClickReportGoesFromTheTenthClickUntilAReplyAcceptsIt) {
+TEST_F(AdStatisticsReportsTest, TheClickReportGoesFromTheEleventhClickOneACallUntilAReplyAcceptsIt) {
     file()->setDeviceId("dev 1");
     const std::string prefix = std::string(kOther) + "gateway.php?act=301&data=";
-    for (int click = 1; click <= 9; ++click) interstitialShown(true);
+    for (int click = 1; click <= 10; ++click) interstitialShown(true);
     ASSERT_TRUE(waitForReplies());
-    EXPECT_EQ(targets().size(), 0u) << "nine clicks are not enough";
+    EXPECT_EQ(targets().size(), 0u)
+        << "each report reads the clicks counted before its own: nine at the tenth";
 
-    // The unit and its manager both report the tenth click: one report goes.
-    _gateway->script({{200, R"({"status":0})"}, {200, R"({"status":"1"})"}, {200, R"({"status":1})"}});
+    // The unit and its manager both report the eleventh click: one report each.
+    _gateway->script({{200, R"({"status":0})"},
+                      {200, R"({"status":"1"})"},
+                      {200, R"({"status":1})"},
+                      {200, R"({"status":1})"}});
     interstitialShown(true);
     ASSERT_TRUE(waitForReplies());
-    ASSERT_EQ(targets().size(), 1u);
-    ASSERT_EQ(targets()[0].rfind(prefix, 0), 0u);
-    EXPECT_EQ(QuorvidTool::getInstance()->decrypt(targets()[0].substr(prefix.size())),
-              R"({"gghm":"dev 1","pn":"game pkg"})");
-    EXPECT_FALSE(file()->getAdVipUserSend()) << "status 0 does not acknowledge";
+    ASSERT_EQ(targets().size(), 2u);
+    for (const std::string& target : targets()) {
+        ASSERT_EQ(target.rfind(prefix, 0), 0u);
+        EXPECT_EQ(QuorvidTool::getInstance()->decrypt(target.substr(prefix.size())),
+                  R"({"gghm":"dev 1","pn":"game pkg"})");
+    }
+    EXPECT_FALSE(file()->getAdVipUserSend()) << "status 0 and a text status do not acknowledge";
     interstitialShown(true);
     ASSERT_TRUE(waitForReplies());
-    EXPECT_FALSE(file()->getAdVipUserSend()) << "a text status does not acknowledge";
-    interstitialShown(true);
-    ASSERT_TRUE(waitForReplies());
-    EXPECT_EQ(targets().size(), 3u);
+    EXPECT_EQ(targets().size(), 4u);
     EXPECT_TRUE(file()->getAdVipUserSend());
 
     // Acknowledged for good: later clicks, in this run or the next, send nothing.
@@ -68,24 +72,24 @@ TEST_F(AdStatisticsReportsTest, TheClickReportGoesFromTheTenthClickUntilAReplyAc
     _gateway->pointAddresses();
     QuorvidAdStatistics::getInstance()->sendAdVipUser();
     ASSERT_TRUE(waitForReplies());
-    EXPECT_EQ(targets().size(), 3u);
+    EXPECT_EQ(targets().size(), 4u);
     EXPECT_TRUE(QuorvidFile::getInstance()->getAdVipUserSend());
 }
 
 TEST_F(AdStatisticsReportsTest, AFailedTransferIsRetriedOnceAndTheNextClickTriesAgain) {
     for (int click = 1; click <= 10; ++click) file()->addTotalInterstitialAdClickNum();
-    _gateway->script({{500, ""}, {500, ""}, {200, R"({"status":1})"}});
+    _gateway->script({{500, ""}, {500, ""}, {500, ""}, {500, ""}, {200, R"({"status":1})"}});
     statistics()->sendAdVipUser();
     statistics()->sendAdVipUser();
     ASSERT_TRUE(waitForReplies());
-    EXPECT_EQ(targets().size(), 1u) << "one report while one is on its way";
+    EXPECT_EQ(targets().size(), 2u) << "one report a call, the first still on its way";
     step(5.25);
     ASSERT_TRUE(waitForReplies());
-    EXPECT_EQ(targets().size(), 2u) << "one retry five seconds on";
+    EXPECT_EQ(targets().size(), 4u) << "each retried once five seconds on";
     EXPECT_FALSE(file()->getAdVipUserSend());
     statistics()->sendAdVipUser();
     ASSERT_TRUE(waitForReplies());
-    EXPECT_EQ(targets().size(), 3u);
+    EXPECT_EQ(targets().size(), 5u);
     EXPECT_TRUE(file()->getAdVipUserSend());
 }
 

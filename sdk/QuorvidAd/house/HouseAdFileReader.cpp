@@ -1,5 +1,6 @@
 #include "QuorvidAd/house/HouseAdFileReader.h"
 
+#include "engine/base/Log.h"
 #include "engine/builder/BuilderNodeLoader.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
@@ -17,4 +18,10 @@ HouseAdFileReader::HouseAdFileReader(const char* className, const std::function<
 
 bool HouseAdFileReader::hasFile(const char* file) const {
     return engine::FileUtils::getInstance()->isFileExist(file);
+}
+
+void HouseAdFileReader::reportMissingNodes(
+    std::initializer_list<std::pair<const char*, const engine::Node*>> named) {
+    for (const auto& [name, node] : named)
+        if (!node) engine::log("ccb无这个变量%s", name);
 }

@@ -4,7 +4,9 @@
 // control button's. Lives on the stack of the node's Layer(); the node
 // takes the file's timeline manager through its setAnimationManager.
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "engine/builder/BuilderAnimationManager.h"
 #include "engine/builder/BuilderReader.h"
@@ -26,6 +28,9 @@ public:
     }
     // What the last read failed on.
     const std::string& getError() const { return _reader->getError(); }
+    // Writes the assertion line of each named node the file did not give
+    // (none bound under its name); loading goes on without it.
+    static void reportMissingNodes(std::initializer_list<std::pair<const char*, const engine::Node*>> named);
 
 private:
     engine::builder::BuilderReader* _reader = nullptr;  // autoreleased

@@ -36,6 +36,8 @@ public:
 
 protected:
     HouseAdNode() = default;
+    // The file's auto-play sequence, when it has one and nothing runs.
+    void playAutoPlay() { _timeline.playAutoPlay(); }
 
 private:
     HouseAdTimeline _timeline;

@@ -362,32 +362,31 @@ void QuorvidAd::updateIconCcbiPathArray() {
 
 // ---- reports --------------------------------------------------------------------
 
-std::string QuorvidAd::getShowAdUrl(const std::string& placement, const std::string& device,
-                                    const std::string& adsId) const {
+std::string QuorvidAd::reportUrl(const char* cmd, const char* fieldsLog, const char* textLog,
+                                 const std::string& placement, const std::string& device,
+                                 const std::string& adsId) const {
     json11::Json::object fields = reportFields();
     fields["DeviceID"] = device;
     fields["adsId"] = adsId;
-    fields["cmd"] = "Impressions";
+    fields["cmd"] = cmd;
     fields["placementId"] = placement;
     const std::string data = json11::Json(fields).dump();
-    QuorvidTool::AdLog("QuorvidAdUrl_ShowAdUrl:%s", data.c_str());
+    QuorvidTool::AdLog(fieldsLog, data.c_str());
     const std::string text = QuorvidTool::getInstance()->encrypt(data);
-    QuorvidTool::AdLog("QuorvidAd_showAdUrl:%s", text.c_str());
+    QuorvidTool::AdLog(textLog, text.c_str());
     return text;
+}
+
+std::string QuorvidAd::getShowAdUrl(const std::string& placement, const std::string& device,
+                                    const std::string& adsId) const {
+    return reportUrl("Impressions", "QuorvidAdUrl_ShowAdUrl:%s", "QuorvidAd_showAdUrl:%s", placement, device,
+                     adsId);
 }
 
 std::string QuorvidAd::getClickAdUrl(const std::string& placement, const std::string& device,
                                      const std::string& adsId) const {
-    json11::Json::object fields = reportFields();
-    fields["DeviceID"] = device;
-    fields["adsId"] = adsId;
-    fields["cmd"] = "Click";
-    fields["placementId"] = placement;
-    const std::string data = json11::Json(fields).dump();
-    QuorvidTool::AdLog("QuorvidAdUrl_ClickAdUrl:%s", data.c_str());
-    const std::string text = QuorvidTool::getInstance()->encrypt(data);
-    QuorvidTool::AdLog("QuorvidAd_clickAdUrl:%s", text.c_str());
-    return text;
+    return reportUrl("Click", "QuorvidAdUrl_ClickAdUrl:%s", "QuorvidAd_clickAdUrl:%s", placement, device,
+                     adsId);
 }
 
 std::string QuorvidAd::getClickAdUrl_s2s(const std::string& pn, const std::string& placement,

@@ -84,6 +84,11 @@ private:
     void removePackFolder(const std::string& folder) const;
     void saveList() const;
     json11::Json::object reportFields() const;
+    // The scrambled impression or click report of cmd, its fields and its
+    // text logged through the two formats.
+    std::string reportUrl(const char* cmd, const char* fieldsLog, const char* textLog,
+                          const std::string& placement, const std::string& device,
+                          const std::string& adsId) const;
 
     std::string placementId;
     std::string deviceId;

@@ -17,14 +17,11 @@ QuorvidTableViewCell* QuorvidTableViewCell::Layer() {
     if (!reader.hasFile(kFile)) return nullptr;
     auto* cell = reader.read<QuorvidTableViewCell>(kFile);
     if (!cell) return nullptr;
+    HouseAdFileReader::reportMissingNodes({{"nodeIconAd", cell->_nodeIconAd}});
     return cell;
 }
 
 QuorvidTableViewCell::~QuorvidTableViewCell() = default;
-
-void QuorvidTableViewCell::setAnimationManager(engine::builder::BuilderAnimationManager* manager) {
-    _timeline.set(manager, this);
-}
 
 void QuorvidTableViewCell::setContent(const std::string& ccbiPath) {
     if (!_nodeIconAd) return;
@@ -40,10 +37,5 @@ bool QuorvidTableViewCell::onAssignBuilderMemberVariable(engine::Ref* target, co
 
 void QuorvidTableViewCell::onEnter() {
     engine::TableViewCell::onEnter();
-    _timeline.playAutoPlay();
-}
-
-void QuorvidTableViewCell::onExit() {
-    engine::TableViewCell::onExit();
-    _timeline.detach();
+    playAutoPlay();
 }

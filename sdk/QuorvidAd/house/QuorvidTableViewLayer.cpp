@@ -20,6 +20,7 @@ QuorvidTableViewLayer* QuorvidTableViewLayer::Layer() {
     if (!reader.hasFile(kFile)) return nullptr;
     auto* layer = reader.read<QuorvidTableViewLayer>(kFile);
     if (!layer) return nullptr;
+    HouseAdFileReader::reportMissingNodes({{"nodeSlide", layer->_nodeSlide}});
     layer->setContent();
     return layer;
 }
@@ -35,10 +36,6 @@ QuorvidTableViewLayer::~QuorvidTableViewLayer() {
 void QuorvidTableViewLayer::releaseCells() {
     for (QuorvidTableViewCell* cell : _cells) cell->release();
     _cells.clear();
-}
-
-void QuorvidTableViewLayer::setAnimationManager(engine::builder::BuilderAnimationManager* manager) {
-    _timeline.set(manager, this);
 }
 
 void QuorvidTableViewLayer::setContent() {
@@ -110,10 +107,5 @@ bool QuorvidTableViewLayer::onAssignBuilderMemberVariable(engine::Ref* target, c
 
 void QuorvidTableViewLayer::onEnter() {
     engine::Layer::onEnter();
-    _timeline.playAutoPlay();
-}
-
-void QuorvidTableViewLayer::onExit() {
-    engine::Layer::onExit();
-    _timeline.detach();
+    playAutoPlay();
 }

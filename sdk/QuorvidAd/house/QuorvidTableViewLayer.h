@@ -7,19 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "QuorvidAd/house/HouseAdTimeline.h"
+#include "QuorvidAd/house/HouseAdNode.h"
 #include "QuorvidAd/house/QuorvidAd.h"
 #include "engine/2d/Layer.h"
-#include "engine/builder/BuilderReaderDelegates.h"
 #include "engine/ui/TableView.h"
 
 class QuorvidTableViewCell;
 
-class QuorvidTableViewLayer : public engine::Layer,
+class QuorvidTableViewLayer : public HouseAdNode<engine::Layer>,
                               public engine::TableViewDataSource,
-                              public engine::TableViewDelegate,
-                              public engine::builder::BuilderMemberVariableAssigner,
-                              public engine::builder::BuilderAnimationManagerDelegate {
+                              public engine::TableViewDelegate {
 public:
     static constexpr const char* kFile = "QuorvidTableViewLayer.ccbi";
     static constexpr const char* kClassName = "QuorvidTableViewLayer";
@@ -29,7 +26,6 @@ public:
     static QuorvidTableViewLayer* createNode();
     ~QuorvidTableViewLayer() override;
 
-    void setAnimationManager(engine::builder::BuilderAnimationManager* manager);
     void setContent();
     const std::vector<QuorvidTableViewCell*>& getCells() const { return _cells; }
     const std::vector<IconCcbiPathData>& getIconPaths() const { return _iconPaths; }
@@ -42,17 +38,15 @@ public:
     void scrollViewDidScroll(engine::ScrollView*) override {}
     void scrollViewDidZoom(engine::ScrollView*) override {}
 
+    // The engine's enter, then the file's auto-play sequence.
     void onEnter() override;
-    void onExit() override;
     bool onAssignBuilderMemberVariable(engine::Ref* target, const std::string& name,
                                        engine::Node* node) override;
-    void completedAnimationSequenceNamed(const std::string&) override {}
 
 private:
     QuorvidTableViewLayer() = default;
     void releaseCells();
 
-    HouseAdTimeline _timeline;
     ssize_t _cellCount = 0;
     engine::Size _cellSize;
     engine::Node* _nodeSlide = nullptr;         // a descendant

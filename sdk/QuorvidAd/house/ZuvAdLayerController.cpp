@@ -86,8 +86,16 @@ void ZuvAdLayerController::changeInterstitialAdIndexLayer(int index) {
     _curAdIndex = index;
     if (!_curAdResData.is_null()) removeAdRes();
     _curAdResData = _quorvidAd ? _quorvidAd->getAdResData(index) : json11::Json();
-    if (_curAdResData.is_null()) return;
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    if (_curAdResData.is_null()) {
+        // An open still pending would find no resources.
+        scheduler->unschedule(kOpenKey, this);
+        // A screen still up ends the show with its close; with none up the
+        // opener hears now that nothing comes.
+        if (!ZuvInterstitialAdLayer::getInstance())
+            failShow("house interstitial " + std::to_string(index) + " is not ready");
+        return;
+    }
     scheduler->schedule(
         [](float) {
             ZuvAdLayerController* controller = ZuvAdLayerController::getInstance();
@@ -99,6 +107,7 @@ void ZuvAdLayerController::changeInterstitialAdIndexLayer(int index) {
 
 void ZuvAdLayerController::open() {
     cacheAdRes();
+    const bool replacing = ZuvInterstitialAdLayer::getInstance() != nullptr;
     if (ZuvInterstitialAdLayer::Show()) {
         if (_quorvidAd)
             zuvAnalytics::ZuvGoogleAnalytics::getInstance()->onInternalAdInterstitialShow(
@@ -106,10 +115,19 @@ void ZuvAdLayerController::open() {
                 _curAdIndex);
         return;
     }
+    engine::log("house interstitial %d could not be shown", _curAdIndex);
+    // The screen a switch took down was shown: its show ends as a close.
+    if (replacing) {
+        closeInterstitial();
+        return;
+    }
+    failShow("house interstitial could not be shown");
+}
+
+void ZuvAdLayerController::failShow(const std::string& reason) {
     // The opener hears of the failure: the page is not left waiting for a
     // close that never comes, and resume ads are not kept blocked.
-    engine::log("house interstitial %d could not be shown", _curAdIndex);
-    if (_curAdapter) _curAdapter->sdkCallbackOnAdShowFailed("house interstitial could not be shown");
+    if (_curAdapter) _curAdapter->sdkCallbackOnAdShowFailed(reason);
 }
 
 void ZuvAdLayerController::cacheAdRes() {

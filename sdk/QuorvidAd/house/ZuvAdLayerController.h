@@ -3,7 +3,8 @@
 // resources into the engine's caches, opens the interstitial 0.1 seconds
 // after a switch, sends the impression and click reports, tells the opener
 // (the house-ad adapter, else the SDK's delegate) of show, click, close and a
-// failed show, and releases the resources at the close. Singleton, created
+// failed show (an ad found not ready at the show too), and releases the
+// resources at the close. Singleton, created
 // on first use. Engine thread.
 #include <string>
 
@@ -54,6 +55,8 @@ public:
 private:
     ZuvAdLayerController() = default;
     void setAdapter(ad::AdAdapterQuorvid* adapter);
+    // The show of the current opener ends without a screen.
+    void failShow(const std::string& reason);
 
     json11::Json _curAdResData;
     bool _waitShow = false;

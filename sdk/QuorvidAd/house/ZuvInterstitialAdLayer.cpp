@@ -20,6 +20,14 @@
 
 namespace {
 
+constexpr const char* kCloseSequence = "close";
+
+bool hasSequence(const engine::builder::BuilderAnimationManager& timeline, const std::string& name) {
+    for (const auto& sequence : timeline.getSequences())
+        if (sequence.name == name) return true;
+    return false;
+}
+
 ZuvInterstitialAdLayer*& onScreen() {
     static ZuvInterstitialAdLayer* layer = nullptr;
     return layer;
@@ -49,6 +57,16 @@ ZuvInterstitialAdLayer* ZuvInterstitialAdLayer::Layer() {
     auto* layer = reader.read<ZuvInterstitialAdLayer>(kFile);
     if (!layer) {
         engine::log("house interstitial: %s gives no interstitial (%s)", kFile, reader.getError().c_str());
+        return nullptr;
+    }
+    HouseAdFileReader::reportMissingNodes({{"btnClose", layer->_btnClose},
+                                           {"btnDownload", layer->_btnDownload},
+                                           {"layerWrapper", layer->_layerWrapper},
+                                           {"nodeTableView", layer->_nodeTableView},
+                                           {"ndBg", layer->_ndBg}});
+    if (!layer->_closeWired) {
+        engine::log("house interstitial: no control of %s runs \"onCloseClick\"; the pack is not shown",
+                    kFile);
         return nullptr;
     }
     layer->setContent();
@@ -107,7 +125,12 @@ void ZuvInterstitialAdLayer::onCloseClick(engine::Ref*) {
         if (!_btnClose->isEnabled()) return;
         _btnClose->setEnabled(false);
     }
-    if (_timeline.get()) _timeline.get()->runAnimationsForSequenceNamed("close");
+    engine::builder::BuilderAnimationManager* timeline = _timeline.get();
+    if (!timeline || !hasSequence(*timeline, kCloseSequence)) {
+        removeSelf();
+        return;
+    }
+    timeline->runAnimationsForSequenceNamed(kCloseSequence);
 }
 
 void ZuvInterstitialAdLayer::onDownloadClick(engine::Ref*) {
@@ -119,7 +142,19 @@ void ZuvInterstitialAdLayer::onUrlClick(engine::Ref*) {
 }
 
 void ZuvInterstitialAdLayer::completedAnimationSequenceNamed(const std::string& name) {
-    if (name == "close") removeSelf();
+    if (name == kCloseSequence) removeSelf();
+}
+
+engine::builder::BuilderButtonCallback ZuvInterstitialAdLayer::onResolveBuilderControlSelector(
+    engine::Ref* target, const std::string& name) {
+    if (target != this) return nullptr;
+    if (name == "onCloseClick") {
+        _closeWired = true;
+        return [this](engine::Ref* sender) { onCloseClick(sender); };
+    }
+    if (name == "onDownloadClick") return [this](engine::Ref* sender) { onDownloadClick(sender); };
+    if (name == "onUrlClick") return [this](engine::Ref* sender) { onUrlClick(sender); };
+    return nullptr;
 }
 
 bool ZuvInterstitialAdLayer::onAssignBuilderMemberVariable(engine::Ref* target, const std::string& name,
@@ -146,15 +181,6 @@ bool ZuvInterstitialAdLayer::onAssignBuilderMemberVariable(engine::Ref* target, 
 
 void ZuvInterstitialAdLayer::onBuilderNodeLoaded(engine::Node*, engine::builder::BuilderNodeLoader*) {
     QuorvidTool::swallowTouches(this);
-    // The reader carries no button selectors: the two named buttons are
-    // wired to their handlers here.
-    using Event = engine::Control::EventType;
-    if (_btnClose)
-        _btnClose->addHandlerForControlEvents([this](engine::Ref* sender, Event) { onCloseClick(sender); },
-                                              Event::TOUCH_UP_INSIDE);
-    if (_btnDownload)
-        _btnDownload->addHandlerForControlEvents(
-            [this](engine::Ref* sender, Event) { onDownloadClick(sender); }, Event::TOUCH_UP_INSIDE);
     if (_nodeTableView) {
         if (QuorvidTableViewLayer* list = QuorvidTableViewLayer::Layer()) _nodeTableView->addChild(list);
     }

@@ -5,6 +5,7 @@
 // window and its wrapper to fit it, the strip of the placement's other ads in
 // "nodeTableView", and its close, download and web-page buttons. At most one
 // is up; the running scene owns it.
+#include <functional>
 #include <string>
 
 #include "QuorvidAd/house/HouseAdTimeline.h"
@@ -21,6 +22,7 @@ class BuilderAnimationManagerMap;
 
 class ZuvInterstitialAdLayer : public engine::Layer,
                                public engine::builder::BuilderMemberVariableAssigner,
+                               public engine::builder::BuilderSelectorResolver,
                                public engine::builder::BuilderNodeLoaderListener,
                                public engine::builder::BuilderAnimationManagerDelegate {
 public:
@@ -28,7 +30,8 @@ public:
     static constexpr const char* kClassName = "ZuvInterstitialAd";
     static constexpr int kZOrder = 999999;
 
-    // None when the UI file is missing or unreadable.
+    // None when the UI file is missing or unreadable, or when no control of
+    // it carries "onCloseClick": a screen that cannot be closed is not shown.
     static ZuvInterstitialAdLayer* Layer();
     // Replaces the interstitial on screen by a new one; false (the slot
     // empty) without a running scene or when the new one cannot be built.
@@ -45,6 +48,8 @@ public:
     void setContent();
     void removeSelf();
 
+    // Runs the "close" timeline, whose end removes the layer; a file without
+    // that timeline is removed at once.
     void onCloseClick(engine::Ref* sender = nullptr);
     void onDownloadClick(engine::Ref* sender = nullptr);
     void onUrlClick(engine::Ref* sender = nullptr);
@@ -53,6 +58,14 @@ public:
     void onExit() override;
     bool onAssignBuilderMemberVariable(engine::Ref* target, const std::string& name,
                                        engine::Node* node) override;
+    // "onCloseClick", "onDownloadClick" and "onUrlClick" on this layer.
+    engine::builder::BuilderButtonCallback onResolveBuilderControlSelector(engine::Ref* target,
+                                                                           const std::string& name) override;
+    // The file carries no timeline callbacks.
+    std::function<void(engine::Node*)> onResolveBuilderCallFuncSelector(engine::Ref*,
+                                                                        const std::string&) override {
+        return nullptr;
+    }
     void onBuilderNodeLoaded(engine::Node* node, engine::builder::BuilderNodeLoader* loader) override;
     void completedAnimationSequenceNamed(const std::string& name) override;
 
@@ -71,4 +84,6 @@ private:
     engine::Node* _nodeTableView = nullptr;
     engine::Node* _ndBg = nullptr;
     engine::EventListenerKeyboard* _keyboard = nullptr;
+    // Whether a control of the file runs onCloseClick.
+    bool _closeWired = false;
 };

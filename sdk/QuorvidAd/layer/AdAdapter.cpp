@@ -218,8 +218,10 @@ void AdAdapter::sdkCallbackOnAdStartLoading() {
 
 void AdAdapter::sdkCallbackOnAdLoaded() {
     _loadState = AdLoadState_Loaded;
-    if (_preloadListener) _preloadListener->onLoadSuccess(this);
+    // The load minute is the new one before the listener asks isReady, or a
+    // unit last loaded an hour ago reads as expired inside its own answer.
     _loadedMinute = adClockMinute();
+    if (_preloadListener) _preloadListener->onLoadSuccess(this);
     unscheduleRequestDelayChecker();
     unscheduleRequestTimeoutChecker();
     runRegistry(_loadedCallbacks);

@@ -28,11 +28,15 @@ void AdAdapterQuorvid::preload(AdPreloadListener* listener) {
 void AdAdapterQuorvid::show(AdIntersitialShowListener* listener) {
     _interstitialListener = listener;
     QuorvidInterstitialAd* ad = QuorvidAdController::getInstance()->getQuorvidInterstitialAd(_adapterKey);
-    if (!ad) return;
-    ZuvAdLayerController::getInstance()->openInterstitialAdLayer(QuorvidAdType_Interstitial, ad,
-                                                                 ad->getCurShowAdIndex(), this);
+    if (!ad) {
+        sdkCallbackOnAdShowFailed("no house interstitial for " + _adapterKey);
+        return;
+    }
+    // Set before the open, which may answer a failed show at once.
     AdConditionGameResume::shared()->houseAdShowing = true;
     _ready = false;
+    ZuvAdLayerController::getInstance()->openInterstitialAdLayer(QuorvidAdType_Interstitial, ad,
+                                                                 ad->getCurShowAdIndex(), this);
 }
 
 void AdAdapterQuorvid::sdkCallbackOnAdShowFailed(const std::string& error) {
