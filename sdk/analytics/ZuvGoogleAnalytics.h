@@ -97,6 +97,7 @@ public:
 
     // The process-wide blacklist, kept apart from the builder: ids appended
     // while the builder exists are checked against the device id at once.
+    // The device id is DeviceIdUtils::getDeviceId, the usage statistics' one.
     static void addAnalyticsBlacklist(const std::string& deviceId);
     static const std::vector<std::string>& getAnalyticsBlacklist();
     // Sets the blacklisted flag when id is listed; an empty id is not checked.
