@@ -251,6 +251,12 @@ void ZuvGoogleAnalytics::consume(int sku, int count, int level, const std::map<i
 }
 
 void ZuvGoogleAnalytics::initPurchase(int sku, int timing, int level) {
+    PurchaseAnalyticsEvent event;
+    event.event = kEventInitPurchase;
+    event.sku = sku;
+    event.timing = timing;
+    event.level = level;
+    _purchaseEvents.push_back(std::move(event));
     Fields fields{{"sku", sku}, {"timing", timing}, {"level_id", level}};
     addOtherEventInfoAndSend(ANA_LOG_INIT_PURCHASE, fields);
 }
