@@ -99,6 +99,7 @@ void TimeModule::getTimeFromServer(int tries, const std::function<void(int)>& ca
     auto* request = new engine::HttpRequest();
     request->setRequestType(engine::HttpRequest::Type::GET);
     request->setUrl(_host + kRequestPath);
+    request->setMaxResponseBytes(kMaxReplyBytes);
     request->setResponseCallback([tries, callback](engine::HttpClient*, engine::HttpResponse* response) {
         if (!response) return;
         const char* failure = nullptr;

@@ -36,6 +36,8 @@ public:
     static constexpr int64_t kClockJumpSeconds = 179;
     static constexpr float kRetryDelay = 5.f;
     static constexpr int kRetries = 3;
+    // The largest reply body taken: the reply is one small document.
+    static constexpr size_t kMaxReplyBytes = 16 * 1024;
 
     // The time service's host ("https://host", no path); a setting, like the
     // other gateway addresses.

@@ -17,13 +17,7 @@ std::unique_ptr<GameToolNet>& instanceSlot() {
     return instance;
 }
 
-struct Route {
-    int act;
-    Gateway gateway;
-    const char* path;
-};
-
-const Route kRoutes[] = {
+const GatewayRoute kRoutes[] = {
     {NET_ACT_GT_STATS, Gateway::Statistics, "/statistics/www/wwwroot/gateway.php?act=109&data="},
     {NET_ACT_S2S_CALL, Gateway::AdTracking, "/adtrack/www/wwwroot/gateway.php?act=114"},
     {NET_ACT_S2S_IGNORE, Gateway::AdTracking, "/adtrack/www/wwwroot/gateway.php?act=112"},
@@ -65,9 +59,13 @@ GameToolNet::GameToolNet() {
 }
 
 std::string GameToolNet::getUrl(int act) const {
-    for (const Route& route : kRoutes)
-        if (route.act == act) return GatewayAddresses::get(route.gateway) + route.path;
-    return std::string();
+    const GatewayRoute* route = findGatewayRoute(kRoutes, act);
+    return route ? GatewayAddresses::get(route->gateway) + route->path : std::string();
+}
+
+size_t GameToolNet::maxReplyBytes(int act) const {
+    const GatewayRoute* route = findGatewayRoute(kRoutes, act);
+    return route ? gatewayReplyLimit(route->gateway) : 0;
 }
 
 bool GameToolNet::isInflatedKind(int act) {

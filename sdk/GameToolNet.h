@@ -7,6 +7,8 @@
 // failure. The user-data and statistics kinds must answer "status": 1. Also
 // the usage reports' payload scramble (it takes no key), gzip helpers and
 // random helpers. Created on first use. Engine thread.
+// Those replies are taken as sent, so one labelled Content-Encoding gzip stays
+// compressed until this client inflates it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@ public:
     static void resetForTest();
 
     std::string getUrl(int act) const override;
+    size_t maxReplyBytes(int act) const override;
     bool checkResponeDataStatus(int act, const std::string& reply) const override;
 
     void sendHttp(int act, const std::string& text, const Callback& callback, int retries, int delay) {
@@ -49,6 +52,7 @@ public:
 protected:
     void logLine(Method method, LogCase what, const std::string& detail, long code) const override;
     bool replyText(int act, const std::vector<char>& body, std::string& out) const override;
+    bool takesBodyAsSent(int act) const override { return isInflatedKind(act); }
     std::string randomKeyCharacters() override { return randomString(5); }
     bool reportsDownloadProgress() const override { return false; }
 

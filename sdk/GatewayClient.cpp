@@ -38,6 +38,8 @@ void GatewayClient::send(Method method, int act, const std::string& text, const 
     request->setRequestType(method == Method::GET ? engine::HttpRequest::Type::GET : engine::HttpRequest::Type::POST);
     request->setUrl(wire.url);
     if (method == Method::POST) request->setRequestData(wire.body.data(), wire.body.size());
+    request->setMaxResponseBytes(maxReplyBytes(act));
+    request->setBodyAsSent(takesBodyAsSent(act));
     // The remaining retries ride in the request's own slot.
     request->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(retries)));
     const std::weak_ptr<bool> alive = _alive;

@@ -44,6 +44,8 @@ public:
     // The base address of the kind and its path; empty for a kind the client
     // does not map.
     virtual std::string getUrl(int act) const = 0;
+    // The largest reply body of the kind, in bytes (0: the HTTP client's limit).
+    virtual size_t maxReplyBytes(int act) const = 0;
     // Whether a reply text of that kind counts as accepted.
     virtual bool checkResponeDataStatus(int act, const std::string& reply) const = 0;
 
@@ -71,6 +73,9 @@ protected:
     // The reply text of a 200 answer; false when the body cannot be read (a
     // format failure).
     virtual bool replyText(int act, const std::vector<char>& body, std::string& out) const;
+    // Whether the kind's body is taken as the server sent it (no transfer
+    // decoding of a Content-Encoding label).
+    virtual bool takesBodyAsSent(int) const { return false; }
     // Five characters for a retry key or a download identifier.
     virtual std::string randomKeyCharacters() = 0;
     // Whether the caller's callback hears "DOWNLOAD_PROGRESS%.2f".

@@ -26,7 +26,32 @@ std::map<Gateway, std::string>& addresses() {
     return table;
 }
 
+struct ReplyLimit {
+    Gateway gateway;
+    size_t bytes;
+};
+
+// What each gateway's replies need: acknowledgements and small documents take
+// 256 KiB (their readers refuse more than 64 KiB themselves); the house-ad list
+// and the level statistics 1 MiB; the ad configuration and the statistics
+// kinds' compressed replies 4 MiB.
+constexpr ReplyLimit kReplyLimits[] = {
+    {Gateway::Push, 1024 * 1024},
+    {Gateway::AdTracking, 256 * 1024},
+    {Gateway::Other, 256 * 1024},
+    {Gateway::AdsAccount, 4 * 1024 * 1024},
+    {Gateway::LevelStatistics, 1024 * 1024},
+    {Gateway::Retention, 256 * 1024},
+    {Gateway::Statistics, 4 * 1024 * 1024},
+};
+
 }  // namespace
+
+size_t gatewayReplyLimit(Gateway gateway) {
+    for (const ReplyLimit& limit : kReplyLimits)
+        if (limit.gateway == gateway) return limit.bytes;
+    return 256 * 1024;
+}
 
 const std::string& GatewayAddresses::get(Gateway gateway) {
     return addresses()[gateway];

@@ -2,6 +2,7 @@
 // The request kinds of the SDK's two gateway clients. Each selects a gateway,
 // a path with its query prefix and a method; QuorvidNet maps the ones of its
 // table, GameToolNet the statistics and attribution kinds.
+#include <cstddef>
 #include <string>
 
 enum NET_ACT {
@@ -44,3 +45,22 @@ public:
     static void set(Gateway gateway, const std::string& base);
     static void resetForTest();
 };
+
+// The largest reply body of each gateway's requests, in bytes, from one table
+// (NetAct.cpp); a longer reply fails in the transfer, with no body kept.
+size_t gatewayReplyLimit(Gateway gateway);
+
+// One request kind of a client's table: its gateway and its path.
+struct GatewayRoute {
+    int act;
+    Gateway gateway;
+    const char* path;
+};
+
+// The kind's route in the table; none for a kind the table does not map.
+template <size_t N>
+const GatewayRoute* findGatewayRoute(const GatewayRoute (&routes)[N], int act) {
+    for (const GatewayRoute& route : routes)
+        if (route.act == act) return &route;
+    return nullptr;
+}

@@ -11,13 +11,7 @@ std::unique_ptr<QuorvidNet>& instanceSlot() {
     return instance;
 }
 
-struct Route {
-    int act;
-    Gateway gateway;
-    const char* path;
-};
-
-const Route kRoutes[] = {
+const GatewayRoute kRoutes[] = {
     {NET_ACT_HOUSE_AD_LIST, Gateway::Push, "/newPush/www/wwwroot/gateway.php?act=106&data="},
     {NET_ACT_HOUSE_AD_SHOW, Gateway::Push, "/newPush/www/wwwroot/gateway.php?act=105&data="},
     {NET_ACT_HOUSE_AD_CLICK, Gateway::Push, "/newPush/www/wwwroot/gateway.php?act=105&data="},
@@ -55,9 +49,13 @@ void QuorvidNet::resetForTest() {
 }
 
 std::string QuorvidNet::getUrl(int act) const {
-    for (const Route& route : kRoutes)
-        if (route.act == act) return GatewayAddresses::get(route.gateway) + route.path;
-    return std::string();
+    const GatewayRoute* route = findGatewayRoute(kRoutes, act);
+    return route ? GatewayAddresses::get(route->gateway) + route->path : std::string();
+}
+
+size_t QuorvidNet::maxReplyBytes(int act) const {
+    const GatewayRoute* route = findGatewayRoute(kRoutes, act);
+    return route ? gatewayReplyLimit(route->gateway) : 0;
 }
 
 bool QuorvidNet::checkResponeDataStatus(int act, const std::string& body) const {

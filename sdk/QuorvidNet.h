@@ -14,6 +14,7 @@ public:
     static void resetForTest();
 
     std::string getUrl(int act) const override;
+    size_t maxReplyBytes(int act) const override;
     bool checkResponeDataStatus(int act, const std::string& body) const override;
 
     void sendHttp(int act, const std::string& text, const Callback& callback, int retries, int delay) {

@@ -1,5 +1,6 @@
 #include "QuorvidSdk.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -168,6 +169,10 @@ void QuorvidSdk::addPlaySlice() {
     QuorvidUserData::getInstance()->addCurPlayGameTimeSec(seconds);
 }
 
+int QuorvidSdk::levelSeconds() {
+    return std::max(tool()->getIntervalTimeForStart(kLevelTotalTime), 0);
+}
+
 void QuorvidSdk::onAppEnterBackground() {
     ServerSendController::getInstance()->resetAllOnPause();
     ad::AdUtils::shared()->onPause();
@@ -209,9 +214,9 @@ void QuorvidSdk::levelStart(int level) {
 }
 
 void QuorvidSdk::levelEnd(int, int state) {
-    const int levelSeconds = tool()->getIntervalTimeForStart(kLevelTotalTime);
-    QuorvidFile::getInstance()->addLevelTotalTimeSec(levelSeconds);
-    SdkServiceHooks::run(hooks().behaviorLevelEnd, levelSeconds, state);
+    const int seconds = levelSeconds();
+    QuorvidFile::getInstance()->addLevelTotalTimeSec(seconds);
+    SdkServiceHooks::run(hooks().behaviorLevelEnd, seconds, state);
     SdkServiceHooks::run(hooks().sendPlayLevelInfo);
     addPlaySlice();
     SdkServiceHooks::run(hooks().sendUserInfo);
@@ -223,7 +228,7 @@ void QuorvidSdk::levelEnd(int, int state) {
 
 void QuorvidSdk::levelShootStart() {
     tool()->setStartTimeMsec(kCurShootTime);
-    SdkServiceHooks::run(hooks().behaviorShotStart, tool()->getIntervalTimeForStart(kLevelTotalTime));
+    SdkServiceHooks::run(hooks().behaviorShotStart, levelSeconds());
     SdkServiceHooks::run(hooks().playTimeMonitorSave);
 }
 

@@ -79,6 +79,8 @@ public:
 private:
     // The "GameTotalTime" stopwatch's seconds, capped, into both play-time sums.
     void addPlaySlice();
+    // The "LevelTotalTime" stopwatch's seconds, 0 for a clock set back.
+    static int levelSeconds();
 
     QuorvidDelegate* _delegate = nullptr;
     bool _inited = false;

@@ -78,8 +78,15 @@ const bool kRegistered = DebugCommands::add({
              VaultGoldCoinsCollectionFullUI::popup(VaultGoldCoinsCollectionFullUI::StartupStatus_JustFull, nullptr);
          }
      }},
-    {"rankstar", 0, [](DebugWindow&, const Args&) { LeaderboardStar::getInstance()->open(nullptr); }},
-    {"rename", 0, [](DebugWindow&, const Args&) { RenameUI::getInstance()->open(nullptr); }},
+    // Either popup is none (logged) when its UI file does not read.
+    {"rankstar", 0,
+     [](DebugWindow&, const Args&) {
+         if (LeaderboardStar* table = LeaderboardStar::getInstance()) table->open(nullptr);
+     }},
+    {"rename", 0,
+     [](DebugWindow&, const Args&) {
+         if (RenameUI* popup = RenameUI::getInstance()) popup->open(nullptr);
+     }},
     {"dailylogin", 0,
      [](DebugWindow&, const Args&) {
          MMainUsedScene* scene = TQSceneMng::getInstance()->getUIScene();

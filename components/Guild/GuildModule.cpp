@@ -112,7 +112,9 @@ GuildModule::GuildItem GuildModule::parse2guildItem(const json11::Json& json) {
     item.guild_desc = text(json, "guild_desc");
     item.guild_admin = text(json, "guild_admin");
     item.guild_member_max = number(json, "guild_member_max");
-    item.guild_create_time = static_cast<int64_t>(std::atol(text(json, "guild_create_time").c_str()));
+    // Held at the 64-bit limits when the text lies past them.
+    item.guild_create_time =
+        static_cast<int64_t>(std::strtoll(text(json, "guild_create_time").c_str(), nullptr, 10));
     item.guild_type = number(json, "guild_type");
     item.guild_level_limit = number(json, "guild_level_limit");
     item.guild_helplives_cnt = number(json, "guild_helplives_cnt");

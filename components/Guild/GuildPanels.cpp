@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "TimeModule.h"
 #include "components/Guild/GuildIcon.h"
@@ -10,7 +11,11 @@
 namespace GuildPanels {
 
 double weeklyHelps(const GuildModule::GuildItem& team, int64_t now) {
-    int64_t age = now - team.guild_create_time;
+    // The creation time comes from the reply and may lie anywhere in the
+    // 64-bit range: a difference past it is the longest age, or none.
+    int64_t age = 0;
+    if (__builtin_sub_overflow(now, team.guild_create_time, &age))
+        age = team.guild_create_time < 0 ? std::numeric_limits<int64_t>::max() : 0;
     if (age < 0) age = 0;
     const double weeks = static_cast<double>(age) / static_cast<double>(kWeekSeconds);
     if (weeks < 1.0) return team.guild_helplives_cnt;

@@ -52,6 +52,7 @@ void sendAttempt(const std::string& address, const WebReqCompletion& completion,
     auto* request = new engine::HttpRequest();
     request->setRequestType(engine::HttpRequest::Type::GET);
     request->setUrl(address);
+    request->setMaxResponseBytes(WebReplyEnvelope::kMaxBodyBytes);
     const int left = attempts - 1;
     request->setResponseCallback(
         [address, completion, left](engine::HttpClient*, engine::HttpResponse* response) {

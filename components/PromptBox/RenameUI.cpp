@@ -84,10 +84,15 @@ void RenameUI::setConfirmEnabled(bool enabled) {
 }
 
 void RenameUI::open(const std::function<void()>& onClosed) {
-    _onClosed = onClosed;
+    // Opened again while "out" plays: that close ends its own opening now (its
+    // callback runs once) and the removal it scheduled is called off.
+    std::function<void()> closedBefore = _closing ? std::move(_onClosed) : nullptr;
+    ++_openings;
     _closing = false;
+    _onClosed = onClosed;
     TQSceneMng::getInstance()->addUI2PromptLayer(this);
     playAnim("in");
+    if (closedBefore) closedBefore();
 }
 
 void RenameUI::close() {
@@ -95,8 +100,10 @@ void RenameUI::close() {
     if (_closing) return;
     _closing = true;
     playAnim("out");
+    const unsigned opening = _openings;
     CoreFunc::delayNodeFunction(
-        [this] {
+        [this, opening] {
+            if (opening != _openings) return;  // opened again meanwhile
             retain();
             _closing = false;
             std::function<void()> onClosed = std::move(_onClosed);

@@ -23,6 +23,8 @@ public:
     static std::string acceptedName(const std::string& text);
 
     // Shows it in the prompt layer ("in"); onClosed replaces an earlier callback.
+    // Opened while "out" plays, it stays: that close's callback runs at once
+    // and its removal is called off.
     void open(const std::function<void()>& onClosed);
     // Plays "out", then runs the callback once and leaves. A close while one runs does nothing.
     void close();
@@ -49,6 +51,7 @@ private:
     engine::WeakRef<engine::EditBox> _editBox;
     std::string _name;
     bool _closing = false;
+    unsigned _openings = 0;  // each open() counts one; a close's removal is for its own
 };
 
 QCORE_SCREEN_LOADER(RenameUILoader, RenameUI);

@@ -48,6 +48,12 @@ int outsideLevel() {
     return TQSceneMng::getInstance()->getGameScene() ? 0 : 1;
 }
 
+// The analytics' level: the level number plus 1, or 1 without a level model.
+int levelForReports() {
+    GameModelController* model = GameModelController::getInstance();
+    return (model->getGameModel() ? model->getGameLevel() : 0) + 1;
+}
+
 // Order serials are decimal texts of at most 18 digits.
 constexpr int64_t kLastOrderSerial = 999999999999999999;
 
@@ -224,6 +230,8 @@ void ShopModule::askForUnfinishedPurchases() {
 }
 
 bool ShopModule::purchaseWithMoney(const ShopItemInfo& row) {
+    zuvAnalytics::ZuvGoogleAnalytics::getInstance()->initPurchase(row.id, outsideLevel(), levelForReports());
+    reportPayment(row.id, zuvAnalytics::ZuvGoogleAnalytics::kPaymentStarted, 0);
     // The order, with the goods it is for, is saved before the store hears of
     // it, so its answer finds it even after the app was killed meanwhile.
     ProtoCommon::PurchaseLedger opened = ledger();
@@ -269,11 +277,11 @@ bool ShopModule::purchaseWithMoney(const ShopItemInfo& row) {
 }
 
 void ShopModule::onPurchaseResult(const std::string& order, int result) {
-    takeStoreAnswer(order, -1, result);
+    takeStoreAnswer(order, -1, result, false);
 }
 
 void ShopModule::onUnfinishedPurchase(const std::string& order, int catalogueId, int state) {
-    takeStoreAnswer(order, catalogueId, state);
+    takeStoreAnswer(order, catalogueId, state, true);
 }
 
 int ShopModule::getOpenOrderCount() const {
@@ -296,7 +304,7 @@ int ShopModule::findOrder(const ProtoCommon::PurchaseLedger& ledger, int64_t ser
     return -1;
 }
 
-void ShopModule::takeStoreAnswer(const std::string& order, int catalogueId, int result) {
+void ShopModule::takeStoreAnswer(const std::string& order, int catalogueId, int result, bool unfinished) {
     const int64_t serial = orderSerial(order);
     if (serial <= 0) {
         engine::log(
@@ -308,7 +316,7 @@ void ShopModule::takeStoreAnswer(const std::string& order, int catalogueId, int 
     const int index = findOrder(ledger(), serial);
     switch (result) {
         case PurchaseResult_Success:
-            takePayment(order, serial, index, catalogueId);
+            takePayment(order, serial, index, catalogueId, unfinished);
             return;
         case PurchaseResult_Failed:
         case PurchaseResult_Cancelled:
@@ -330,13 +338,12 @@ void ShopModule::takeStoreAnswer(const std::string& order, int catalogueId, int 
         engine::log("shop: the close of order %s could not be saved; it stays open", order.c_str());
     engine::log("shop: order %s for row %d %s; nothing granted", order.c_str(), id, resultName(result));
     GTUserCustomIntDicMgr::getInstance()->alterPayFailedTimes(result, 1);
-    reportPayment(id,
-                  result == PurchaseResult_Cancelled ? zuvAnalytics::ZuvGoogleAnalytics::kPaymentCancelled
-                                                     : zuvAnalytics::ZuvGoogleAnalytics::kPaymentFailed,
-                  result);
+    // A cancel is a failed payment with its code; a row the catalogue lost is -1.
+    reportPayment(getItemInfo(id) ? id : -1, zuvAnalytics::ZuvGoogleAnalytics::kPaymentFailed, result);
 }
 
-void ShopModule::takePayment(const std::string& order, int64_t serial, int index, int catalogueId) {
+void ShopModule::takePayment(const std::string& order, int64_t serial, int index, int catalogueId,
+                             bool unfinished) {
     ItemModule* inventory = ItemModule::getInstance();
     if (index >= 0 && ledger().orders(index).state() == ProtoCommon::ORDER_GRANTED) {
         // Delivered again: the store was not told, or did not hear. The grant is
@@ -388,7 +395,7 @@ void ShopModule::takePayment(const std::string& order, int64_t serial, int index
     entry->clear_goods();
     entry->set_goodskept(false);
     raiseCount(granted, id);
-    applyPurchaseProduct(order, id, goods, price, granted);
+    applyPurchaseProduct(order, id, goods, price, granted, unfinished);
 }
 
 void ShopModule::raiseCount(ProtoCommon::PurchaseLedger& ledger, int catalogueId) {
@@ -404,7 +411,8 @@ void ShopModule::raiseCount(ProtoCommon::PurchaseLedger& ledger, int catalogueId
 }
 
 void ShopModule::applyPurchaseProduct(const std::string& order, int id, const std::map<ItemProp, int>& goods,
-                                      float price, const ProtoCommon::PurchaseLedger& granted) {
+                                      float price, const ProtoCommon::PurchaseLedger& granted,
+                                      bool unfinished) {
     // Items, the raised count and the granted order: one save; the store is
     // told only once it is on disk.
     const bool saved = ItemModule::getInstance()->exchangeItemsWithLedger(
@@ -417,10 +425,8 @@ void ShopModule::applyPurchaseProduct(const std::string& order, int id, const st
         engine::log("shop: the grant of order %s could not be saved; the store is not told", order.c_str());
 
     const ShopItemInfo* row = getItemInfo(id);
-    GameModelController* model = GameModelController::getInstance();
-    const int level = model->getGameModel() ? model->getGameLevel() : 0;
     zuvAnalytics::ZuvGoogleAnalytics::getInstance()->inAppPurchased(
-        id, level + 1, outsideLevel(), std::map<int, int>(goods.begin(), goods.end()));
+        id, levelForReports(), outsideLevel(), std::map<int, int>(goods.begin(), goods.end()));
     GTUserCustomIntDicMgr::getInstance()->alterPaySucTimes(1);
     engine::log("shop: order %s for row %d granted (%s)", order.c_str(), id,
                 row ? row->name.c_str() : "no row");
@@ -434,7 +440,7 @@ void ShopModule::applyPurchaseProduct(const std::string& order, int id, const st
     int eventId = id;
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kPurchaseSuccessEvent,
                                                                                &eventId);
-    reportPayment(id, zuvAnalytics::ZuvGoogleAnalytics::kPaymentPaid, 0);
+    if (unfinished) reportPayment(id, zuvAnalytics::ZuvGoogleAnalytics::kPaymentPaid, 0);
     if (id == ShopItemId_FirstCoins || id == ShopItemId_MapBundle1 || id == ShopItemId_MapBundle2 ||
         id == ShopItemId_WeekendBox) {
         if (MMainUsedScene* home = TQSceneMng::getInstance()->getUIScene()) {

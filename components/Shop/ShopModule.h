@@ -106,14 +106,16 @@ private:
     bool purchaseWithCoins(const ShopItemInfo& row, IAPPlacement placement);
     bool purchaseWithMoney(const ShopItemInfo& row);
     // One answer for an order; catalogueId is the store's product, -1 when the
-    // answer does not say.
-    void takeStoreAnswer(const std::string& order, int catalogueId, int result);
+    // answer does not say; unfinished when it comes from the store's list of
+    // unfinished purchases.
+    void takeStoreAnswer(const std::string& order, int catalogueId, int result, bool unfinished);
     // A payment for the order (index in the ledger, -1 when it has none).
-    void takePayment(const std::string& order, int64_t serial, int index, int catalogueId);
+    void takePayment(const std::string& order, int64_t serial, int index, int catalogueId, bool unfinished);
     // The grant of a paid order: goods, count and granted order in one save;
-    // then the store told, the reports, the message and the event.
+    // then the store told, the reports (a completed unfinished purchase as
+    // payment action 1), the message and the event.
     void applyPurchaseProduct(const std::string& order, int id, const std::map<ItemProp, int>& goods,
-                              float price, const ProtoCommon::PurchaseLedger& granted);
+                              float price, const ProtoCommon::PurchaseLedger& granted, bool unfinished);
     static int findOrder(const ProtoCommon::PurchaseLedger& ledger, int64_t serial);
     static void raiseCount(ProtoCommon::PurchaseLedger& ledger, int catalogueId);
     static const ProtoCommon::PurchaseLedger& ledger();

@@ -1,5 +1,6 @@
 #include "components/Social/UserInfoUI.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "CoreFunc.h"
@@ -196,27 +197,23 @@ void UserInfoUI::uploadUserInfo2Server() {
     const int64_t started = nowSeconds();
     engine::WeakRef<UserInfoUI> self(this);
     UserInfoModule::getInstance()->c2s_uploadUserInfo([self, busy, started](bool ok) {
-        UserInfoUI* editor = self.get();
-        if (editor) {
-            const int64_t elapsed = nowSeconds() - started;
-            if (elapsed < 1)
-                CoreFunc::delayNodeFunction([editor, busy, ok] { editor->finishUpload(busy, ok); }, editor,
-                                            static_cast<float>(1 - elapsed));
-            else
-                editor->finishUpload(busy, ok);
-        } else {
-            BustlingUI::getInstance()->close(busy);
+        const int64_t elapsed = nowSeconds() - started;
+        if (elapsed >= 1) {
+            finishUpload(self, busy, ok);
+            return;
         }
+        // Waited on the scheduler, not on the editor: the step runs even when
+        // the editor was closed meanwhile.
+        const float wait = static_cast<float>(std::min<int64_t>(1 - elapsed, 1));
+        CoreFunc::delaySchedule([self, busy, ok](float) { finishUpload(self, busy, ok); },
+                                engine::Director::getInstance(), wait);
     });
 }
 
-void UserInfoUI::finishUpload(int32_t busyId, bool ok) {
+void UserInfoUI::finishUpload(const engine::WeakRef<UserInfoUI>& editor, int32_t busyId, bool ok) {
     BustlingUI::getInstance()->close(busyId);
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(CustomEvents::kUserInfoUpdated);
-    if (ok) {
-        ToastUI::getInstance()->show(kSavedText);
-        close();
-    } else {
-        ToastUI::getInstance()->show(kFailedText);
-    }
+    ToastUI::getInstance()->show(ok ? kSavedText : kFailedText);
+    if (!ok) return;
+    if (UserInfoUI* popup = editor.get()) popup->close();
 }

@@ -54,7 +54,9 @@ public:
                                                           const std::string& name) override;
 
 private:
-    void finishUpload(int32_t busyId, bool ok);
+    // The upload's last step: the busy overlay closed, the update broadcast and
+    // the toast shown whether or not the editor is still up; a success closes it.
+    static void finishUpload(const engine::WeakRef<UserInfoUI>& editor, int32_t busyId, bool ok);
 
     engine::WeakRef<engine::EditBox> _editBox;
     std::function<void()> _closeCallback;

@@ -215,6 +215,7 @@ void HotAssetsModule::downLevelCfg() {
     request->setRequestType(engine::HttpRequest::Type::POST);
     request->setUrl(url);
     request->setRequestData(body.data(), body.size());
+    request->setMaxResponseBytes(kMaxConfigReplyBytes);
     request->setResponseCallback([this](engine::HttpClient* client, engine::HttpResponse* response) {
         onRequestCfgCallback(client, response);
     });

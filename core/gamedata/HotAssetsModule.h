@@ -86,6 +86,8 @@ public:
     // A bigger archive is refused whole before anything is written.
     static constexpr size_t kMaxUpdateEntries = 4096;
     static constexpr uint64_t kMaxUpdateBytes = 64ull * 1024 * 1024;
+    // The largest reply body of the update check: one configuration document.
+    static constexpr size_t kMaxConfigReplyBytes = 1024 * 1024;
 
     static const char* const kPackageName;
     static const char* const kGatewayPath;

@@ -1,8 +1,12 @@
 #include "engine/base/ZipFile.h"
 
+#include <fcntl.h>
 #include <minizip/unzip.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "engine/base/Log.h"
@@ -173,6 +177,17 @@ bool ZipFile::getFileData(const std::string& name, std::vector<uint8_t>* out) co
 
 bool ZipFile::readEntry(size_t index, std::vector<uint8_t>* out) const {
     out->clear();
+    // The buffer grows with the data actually inflated, so a header that lies
+    // about its size costs no large allocation.
+    const bool ok = streamEntry(index, [out](const uint8_t* data, size_t size) {
+        out->insert(out->end(), data, data + size);
+        return true;
+    });
+    if (!ok) out->clear();
+    return ok;
+}
+
+bool ZipFile::streamEntry(size_t index, const std::function<bool(const uint8_t*, size_t)>& sink) const {
     const Entry& e = _entries[index];
     const std::string& name = e.name;
     if (e.uncompressedSize > _maxEntryBytes) {
@@ -197,30 +212,69 @@ bool ZipFile::readEntry(size_t index, std::vector<uint8_t>* out) const {
         log("zip %s: cannot open entry '%s'", _label.c_str(), name.c_str());
         return false;
     }
-    // The buffer grows with the data actually inflated, so a header that lies
-    // about its size costs no large allocation.
-    const size_t declared = static_cast<size_t>(e.uncompressedSize);
-    size_t got = 0;
+    // Read in chunks of kChunkBytes, each handed on before the next.
+    const uint64_t declared = e.uncompressedSize;
+    std::vector<uint8_t> chunk(static_cast<size_t>(std::min<uint64_t>(declared, kChunkBytes)) + 1);
+    uint64_t got = 0;
     bool ok = true;
+    bool refused = false;
     while (got < declared) {
-        const size_t chunk = std::min<size_t>(declared - got, 1u << 20);
-        out->resize(got + chunk);
-        const int n = unzReadCurrentFile(h, out->data() + got, static_cast<unsigned>(chunk));
+        const size_t want = static_cast<size_t>(std::min<uint64_t>(declared - got, kChunkBytes));
+        const int n = unzReadCurrentFile(h, chunk.data(), static_cast<unsigned>(want));
         if (n <= 0) break;
-        got += static_cast<size_t>(n);
+        got += static_cast<uint64_t>(n);
+        if (!sink(chunk.data(), static_cast<size_t>(n))) {
+            refused = true;
+            break;
+        }
     }
-    out->resize(got);
-    if (got != declared) ok = false;
-    uint8_t extra = 0;
-    if (ok && unzReadCurrentFile(h, &extra, 1) != 0) ok = false;  // more data than declared
+    if (got != declared || refused) ok = false;
+    if (ok && unzReadCurrentFile(h, chunk.data(), 1) != 0) ok = false;  // more data than declared
     const int closeRc = unzCloseCurrentFile(h);
     if (ok && closeRc != UNZ_OK) ok = false;  // CRC mismatch
-    if (!ok) {
-        log("zip %s: entry '%s' is damaged (read %zu of %llu bytes%s)", _label.c_str(), name.c_str(), got,
-            static_cast<unsigned long long>(e.uncompressedSize), closeRc == UNZ_CRCERROR ? ", bad CRC" : "");
-        out->clear();
+    if (!ok && !refused) {
+        log("zip %s: entry '%s' is damaged (read %llu of %llu bytes%s)", _label.c_str(), name.c_str(),
+            static_cast<unsigned long long>(got), static_cast<unsigned long long>(declared),
+            closeRc == UNZ_CRCERROR ? ", bad CRC" : "");
+    }
+    return ok;
+}
+
+bool ZipFile::extractEntry(size_t index, const std::string& target) const {
+    const std::string disk = FileUtils::getInstance()->diskPathFor(target);
+    std::string tmp = FileUtils::temporaryFileTemplate(disk);
+    const int fd = ::mkstemp(tmp.data());
+    if (fd < 0) {
+        log("zip %s: cannot create a temporary file for %s (%s)", _label.c_str(), disk.c_str(),
+            std::strerror(errno));
         return false;
     }
+    ::fchmod(fd, 0644);
+    bool writeFailed = false;
+    bool ok = streamEntry(index, [&](const uint8_t* data, size_t size) {
+        size_t done = 0;
+        while (done < size) {
+            const ssize_t n = ::write(fd, data + done, size - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                writeFailed = true;
+                return false;
+            }
+            done += static_cast<size_t>(n);
+        }
+        return true;
+    });
+    if (ok && ::fsync(fd) != 0) writeFailed = true;
+    if (::close(fd) != 0) writeFailed = true;
+    if (ok && !writeFailed && ::rename(tmp.c_str(), disk.c_str()) != 0) writeFailed = true;
+    if (!ok || writeFailed) {
+        if (writeFailed)
+            log("zip %s: cannot write %s (%s)", _label.c_str(), disk.c_str(), std::strerror(errno));
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    FileUtils::syncParentFolder(disk);
+    FileUtils::getInstance()->forgetMissingFiles();
     return true;
 }
 
@@ -277,9 +331,8 @@ bool ZipFile::extractAll(const std::string& destFolder) const {
         }
         const size_t slash = target.find_last_of('/');
         if (!fu->createDirectory(target.substr(0, slash + 1))) return false;
-        std::vector<uint8_t> data;
-        if (!readEntry(i, &data)) return false;
-        if (!fu->writeDataToFile(data, target)) return false;
+        // Streamed to its file: an entry is never held whole.
+        if (!extractEntry(i, target)) return false;
     }
     return true;
 }

@@ -5,6 +5,7 @@
 // against the declared size and CRC, and extraction refuses entry names that
 // would leave the destination.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -42,7 +43,8 @@ public:
     bool getFileData(const std::string& name, std::vector<uint8_t>* out) const;
 
     // Extracts every entry below destFolder (a full disk path, created when
-    // missing), each file written atomically. The whole archive is checked
+    // missing), each file streamed to a temporary file beside it and renamed
+    // into place (never held whole in memory). The whole archive is checked
     // first: when any entry name is unsafe (absolute, a drive letter, a ".."
     // component, with "/" or "\" as separator) or the sizes exceed the limits,
     // nothing is written and the result is false. A damaged entry found while
@@ -60,6 +62,13 @@ private:
     ZipFile();
     bool readIndex();
     bool readEntry(size_t index, std::vector<uint8_t>* out) const;
+    // Inflates the entry in chunks into sink (false from it stops the read);
+    // true when the whole entry came out checked against its size and CRC.
+    bool streamEntry(size_t index, const std::function<bool(const uint8_t*, size_t)>& sink) const;
+    // Streams the entry into the file at target, atomically.
+    bool extractEntry(size_t index, const std::string& target) const;
+
+    static constexpr size_t kChunkBytes = 1u << 20;
 
     std::unique_ptr<Source> _source;
     std::string _label;

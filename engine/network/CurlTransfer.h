@@ -23,6 +23,9 @@ struct CurlTransfer {
     // row fails as stalled (0 seconds: no limit).
     int lowSpeedBytesPerSecond = 100;
     int lowSpeedSeconds = 30;
+    // Asks for a compressed transfer and undoes a Content-Encoding label; off,
+    // the body arrives as the server sent it.
+    bool decodeContent = true;
     // Receives the body as it arrives; false aborts the transfer.
     std::function<bool(const char* data, size_t size)> onBody;
     // Bytes received so far and expected in all (0 when unknown).

@@ -1,5 +1,7 @@
 #include "engine/network/HttpClient.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/network/CurlTransfer.h"
 
@@ -128,7 +130,9 @@ void HttpClient::perform(HttpResponse* response) {
 
     std::vector<char> body;
     bool tooLarge = false;
-    const size_t maxBytes = _maxResponseBytes;
+    const size_t clientMax = _maxResponseBytes;
+    const size_t requestMax = request->getMaxResponseBytes();
+    const size_t maxBytes = requestMax > 0 ? std::min(requestMax, clientMax) : clientMax;
     CurlTransfer transfer;
     transfer.url = request->getUrl();
     transfer.method = methodName(request->getRequestType());
@@ -140,6 +144,7 @@ void HttpClient::perform(HttpResponse* response) {
     transfer.totalTimeoutSeconds =
         request->getTotalTimeout() > 0 ? request->getTotalTimeout() : _totalTimeout.load();
     transfer.stop = &_stopping;
+    transfer.decodeContent = !request->isBodyAsSent();
     transfer.onBody = [&](const char* data, size_t size) {
         if (body.size() + size > maxBytes) {
             tooLarge = true;
@@ -171,6 +176,8 @@ void HttpClient::perform(HttpResponse* response) {
     } else {
         response->setSucceed(true);
     }
+    // What arrived of an unfinished transfer is no reply.
+    if (tooLarge || !result.transferred) body.clear();
     response->setResponseData(std::move(body));
 }
 

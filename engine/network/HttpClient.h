@@ -36,7 +36,9 @@ public:
     int getTimeoutForConnect() const { return _connectTimeout; }
     void setTimeoutForRead(int seconds) { _totalTimeout = seconds; }
     int getTimeoutForRead() const { return _totalTimeout; }
-    // Largest body accepted; larger answers fail. Default 64 MiB.
+    // Largest body accepted; larger answers fail. Default 64 MiB; a request
+    // may ask for less (HttpRequest::setMaxResponseBytes).
+    static constexpr size_t kDefaultMaxResponseBytes = 64u * 1024u * 1024u;
     void setMaxResponseBytes(size_t bytes) { _maxResponseBytes = bytes; }
 
     // Threads of sendImmediate() not yet joined; a finished one is joined at
@@ -67,7 +69,7 @@ private:
 
     std::atomic<int> _connectTimeout{30};
     std::atomic<int> _totalTimeout{60};
-    std::atomic<size_t> _maxResponseBytes{64u * 1024u * 1024u};
+    std::atomic<size_t> _maxResponseBytes{kDefaultMaxResponseBytes};
     std::atomic<bool> _stopping{false};
     std::atomic<size_t> _undelivered{0};
     std::mutex _mutex;

@@ -53,6 +53,14 @@ public:
     bool isQuerySecret() const { return _queryIsSecret; }
     // The address as log lines may show it.
     std::string getLoggableUrl() const { return _queryIsSecret ? _url.substr(0, _url.find('?')) : _url; }
+    // Largest body this request takes, in bytes (0: the client's limit; the
+    // smaller of the two holds); a longer answer fails with no body.
+    void setMaxResponseBytes(size_t bytes) { _maxResponseBytes = bytes; }
+    size_t getMaxResponseBytes() const { return _maxResponseBytes; }
+    // The body as the server sent it: no compressed transfer is asked for and
+    // a Content-Encoding label is not undone (for bodies compressed on purpose).
+    void setBodyAsSent(bool asSent) { _bodyAsSent = asSent; }
+    bool isBodyAsSent() const { return _bodyAsSent; }
 
 private:
     Type _type = Type::UNKNOWN;
@@ -65,6 +73,8 @@ private:
     int _connectTimeout = 0;
     int _totalTimeout = 0;
     bool _queryIsSecret = false;
+    size_t _maxResponseBytes = 0;
+    bool _bodyAsSent = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // The outcome of one HttpRequest: success flag (transfer done and a 2xx code),
 // response code (0 when no answer came), body and header bytes, error text.
+// A transfer that did not finish (cut short, past its size limit) has no body.
 #include <string>
 #include <vector>
 

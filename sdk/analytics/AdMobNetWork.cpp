@@ -121,6 +121,7 @@ void AdMobNetWork::getJson(const std::string& url, std::function<void(engine::Ht
     auto* request = new engine::HttpRequest();
     request->setRequestType(engine::HttpRequest::Type::GET);
     request->setUrl(url);
+    request->setMaxResponseBytes(kMaxReplyBytes);
     std::weak_ptr<bool> alive = _alive;
     request->setResponseCallback([alive, onReply](engine::HttpClient*, engine::HttpResponse* response) {
         if (alive.expired()) return;
@@ -213,6 +214,7 @@ void AdMobNetWork::SendS2SRequest(const std::string& url, const std::string& /*i
     request->setRequestType(engine::HttpRequest::Type::POST);
     request->setUrl(url);
     request->setQueryIsSecret(true);
+    request->setMaxResponseBytes(kMaxReplyBytes);
     // The outcome reaches this conversion's own callback, even after the sender is gone.
     request->setResponseCallback([callback](engine::HttpClient*, engine::HttpResponse* response) {
         const bool answered = response && response->isSucceed() && response->getResponseCode() == 200;

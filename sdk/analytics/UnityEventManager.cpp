@@ -167,6 +167,7 @@ void UnityEventManager::sendGet(const std::string& url, std::function<void(bool)
     auto* request = new engine::HttpRequest();
     request->setRequestType(engine::HttpRequest::Type::GET);
     request->setUrl(url);
+    request->setMaxResponseBytes(kMaxReplyBytes);
     std::weak_ptr<bool> alive = _alive;
     request->setResponseCallback([alive, onReply](engine::HttpClient*, engine::HttpResponse* response) {
         if (alive.expired()) return;

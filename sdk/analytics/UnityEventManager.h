@@ -104,6 +104,8 @@ public:
     float adRevenueSum() const { return _adRevenueSum; }
 
     static constexpr size_t kMaxLogText = 3000;
+    // The largest reply body taken; only the reply's status is read.
+    static constexpr size_t kMaxReplyBytes = 64 * 1024;
     static constexpr const char* kTimerKey = "UnityEventManager_ScheduleCountTimeForAdRevenueEvent";
     static constexpr float kTimerSeconds = 3.f;
     static constexpr const char* kInstallTimeKey = "UnityEventsSaveKey_InstallTime";

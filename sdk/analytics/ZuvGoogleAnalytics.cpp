@@ -3,6 +3,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "DeviceIdUtils.h"
 #include "QuorvidAd/layer/AdUnitReports.h"
 #include "QuorvidFile.h"
 #include "QuorvidPlatform.h"
@@ -90,7 +91,8 @@ void ZuvGoogleAnalytics::create() {
     _sessionStartMs = nowMillis();
     _savedIdfa = store()->getStringForKey(kSavedIdfaKey);
     QuorvidPlatform::SetGoogleAnalyticsUserID(QuorvidFile::getInstance()->getRandomUUID());
-    const std::string deviceId = QuorvidFile::getInstance()->getDeviceId();
+    // The id the usage statistics use, as their blacklist compares it.
+    const std::string deviceId = DeviceIdUtils::getDeviceId();
     if (!deviceId.empty()) isInAnalyticsBlacklist(deviceId);
 }
 
@@ -117,7 +119,7 @@ void ZuvGoogleAnalytics::addAnalyticsBlacklist(const std::string& deviceId) {
     blacklist().push_back(deviceId);
     ZuvGoogleAnalytics* builder = instanceSlot().get();
     if (!builder || builder->_blacklisted) return;
-    const std::string own = QuorvidFile::getInstance()->getDeviceId();
+    const std::string own = DeviceIdUtils::getDeviceId();
     if (!own.empty() && own.size() == deviceId.size() && own == deviceId) {
         engine::log("在统计黑名单里，不统计！");
         builder->_blacklisted = true;
@@ -249,6 +251,12 @@ void ZuvGoogleAnalytics::consume(int sku, int count, int level, const std::map<i
 }
 
 void ZuvGoogleAnalytics::initPurchase(int sku, int timing, int level) {
+    PurchaseAnalyticsEvent event;
+    event.event = kEventInitPurchase;
+    event.sku = sku;
+    event.timing = timing;
+    event.level = level;
+    _purchaseEvents.push_back(std::move(event));
     Fields fields{{"sku", sku}, {"timing", timing}, {"level_id", level}};
     addOtherEventInfoAndSend(ANA_LOG_INIT_PURCHASE, fields);
 }

@@ -58,9 +58,9 @@ struct ItemAnalyticsEvent {
     std::map<int, int> extraItems;
 };
 
-// A purchase event as handed on: 103 a real-money purchase granted (sku, level,
-// timing, items), 105 a payment step (sku, timing, action, error). timing: 1
-// outside a level, 0 inside.
+// A purchase event as handed on: 102 a real-money purchase started (sku,
+// timing, level), 103 one granted (sku, level, timing, items), 105 a payment
+// step (sku, timing, action, error). timing: 1 outside a level, 0 inside.
 struct PurchaseAnalyticsEvent {
     int event = 0;
     int sku = 0;
@@ -97,6 +97,7 @@ public:
 
     // The process-wide blacklist, kept apart from the builder: ids appended
     // while the builder exists are checked against the device id at once.
+    // The device id is DeviceIdUtils::getDeviceId, the usage statistics' one.
     static void addAnalyticsBlacklist(const std::string& deviceId);
     static const std::vector<std::string>& getAnalyticsBlacklist();
     // Sets the blacklisted flag when id is listed; an empty id is not checked.
@@ -158,12 +159,14 @@ public:
                        const std::string& subChannelCreative, const std::string& country, float price,
                        const std::string& campaignId);
 
-    // The shop's payment actions as it reports them: 1 paid, 2 failed, 3 cancelled.
+    // The shop's payment actions: 0 a purchase started (after its initPurchase),
+    // 1 an unfinished purchase completed, 2 a payment failed (a cancel too).
+    static constexpr int kEventInitPurchase = ANA_LOG_INIT_PURCHASE;
     static constexpr int kEventInAppPurchased = ANA_LOG_IN_APP_PURCHASED;
     static constexpr int kEventPaymentAction = ANA_LOG_PAYMENT_ACTION;
+    static constexpr int kPaymentStarted = 0;
     static constexpr int kPaymentPaid = 1;
     static constexpr int kPaymentFailed = 2;
-    static constexpr int kPaymentCancelled = 3;
 
     // The item and purchase events of this process, in order, as their
     // callers handed them (the callers' own checks read them).

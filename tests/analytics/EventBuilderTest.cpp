@@ -2,6 +2,7 @@
 // common fields in the compact layout, the registration event goes out once
 // per install, and a blacklisted device falls silent.
 #include "AnalyticsTestSupport.h"
+#include "DeviceIdUtils.h"
 #include "QuorvidFile.h"
 #include "QuorvidSdk.h"
 #include "analytics/ZuvGoogleAnalytics.h"
@@ -98,6 +99,31 @@ TEST_F(EventBuilderTest, ABlacklistedDeviceSendsNothingWhicheverSideOfCreationIt
         // The device id is a persistent identifier: it never reaches the log.
         EXPECT_FALSE(log.contains("dev-42"));
         EXPECT_FALSE(log.contains("idfa:"));
+    }
+}
+
+// The list names devices by the usage statistics' id (DeviceIdUtils), which
+// stays what it first was while the Java side's stored id may differ.
+TEST_F(EventBuilderTest, TheBlacklistIsComparedWithTheUsageStatisticsDeviceId) {
+    const struct {
+        const char* listed;
+        bool silenced;
+    } cases[] = {{"usage-id", true}, {"java-id", false}};
+    for (const auto& c : cases) {
+        for (const bool listedFirst : {true, false}) {
+            SCOPED_TRACE(std::string(c.listed) +
+                         (listedFirst ? ", listed before creation" : ", listed after"));
+            ZuvGoogleAnalytics::resetForTest();
+            engine::UserDefault::getInstance()->setStringForKey(DeviceIdUtils::kStoredIdKey, "usage-id");
+            QuorvidFile::getInstance()->setDeviceId("java-id");
+            if (listedFirst) ZuvGoogleAnalytics::addAnalyticsBlacklist(c.listed);
+            ZuvGoogleAnalytics* builder = ZuvGoogleAnalytics::getInstance();
+            if (!listedFirst) ZuvGoogleAnalytics::addAnalyticsBlacklist(c.listed);
+            EXPECT_EQ(builder->isBlacklisted(), c.silenced);
+            javaSide().clearCalls();
+            builder->onLevelStart(1);
+            EXPECT_EQ(sent().empty(), c.silenced);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "ConversionTestSupport.h"
 #include "QuorvidFile.h"
+#include "QuorvidSdk.h"
 #include "engine/base/Log.h"
 #include "sdk/analytics/AdMobNetWork.h"
 #include "sdk/analytics/CampaignNameDecoder.h"
@@ -173,7 +174,12 @@ TEST_F(ServerToServerConversionTest, WithoutAnAdvertisingIdOnlyTheCustomConversi
     EXPECT_NE(queryOfLast().find("&rdid=&id_type="), std::string::npos);
 }
 
+// With the SDK's logging on, so the ad channel's lines are searched too.
 TEST_F(ServerToServerConversionTest, TheTokenIsNeverLoggedAndTheFirstSenderKeepsItsValues) {
+    QuorvidSdk::setLogMode(true);
+    struct LogModeOff {
+        ~LogModeOff() { QuorvidSdk::setLogMode(false); }
+    } logModeOff;
     engine::LogCapture capture;
     server.script("/api/ip", {{500, ""}});
     server.script("/adtrack/www/wwwroot/getip.php", {{500, ""}});
@@ -183,8 +189,9 @@ TEST_F(ServerToServerConversionTest, TheTokenIsNeverLoggedAndTheFirstSenderKeeps
     server.script(kConversion, {{500, "secret"}});
     SendCustomEvent("other-token", "other-link", std::string(600, 'n'), nullptr);
     ASSERT_TRUE(settle());
+    EXPECT_FALSE(capture.lines().empty()) << "the exchange was logged";
     for (const std::string& line : capture.lines())
-        EXPECT_EQ(line.find("secret-token-value"), std::string::npos);
+        EXPECT_EQ(line.find("secret-token-value"), std::string::npos) << line;
     EXPECT_EQ(AdMobNetWork::getInstance("x", "y")->getLinkId(), kLink);
     // A long custom name goes out whole.
     EXPECT_GT(server.seenAt(kConversion).back().target.size(), 600u);

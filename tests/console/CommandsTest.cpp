@@ -397,6 +397,27 @@ TEST(CommandTableTest, ANameRegisteredTwiceIsLoggedAndTheFirstIsKept) {
     EXPECT_EQ(first->minArguments, 1u) << "the first registration's";
 }
 
+// A popup whose UI file does not read is none: its command logs and opens nothing.
+TEST_F(CommandsTest, APopupWhoseScreenDoesNotReadOpensNothing) {
+    launchToHomePage();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string folder = files->getWritablePath() + "damaged_screens/";
+    ASSERT_TRUE(files->createDirectory(folder));
+    for (const char* file : {"ac_star_a.zuvream", "ac_star_name.zuvream"})
+        ASSERT_TRUE(files->writeStringToFile("not a screen", folder + file));
+    files->addSearchPath(folder, true);
+    LeaderboardStar::resetForTest();
+    RenameUI::resetForTest();
+    for (const char* line : {"rankstar", "rename"}) {
+        SCOPED_TRACE(line);
+        engine::LogCapture log;
+        type(line);
+        EXPECT_TRUE(log.contains("could not be read") || log.contains("did not read"));
+    }
+    EXPECT_EQ(anywhere<LeaderboardStar>(), nullptr);
+    EXPECT_EQ(anywhere<RenameUI>(), nullptr);
+}
+
 TEST_F(CommandsTest, TheTestPageOpensOverHttpsWithoutTheDeviceId) {
     launchToHomePage();
     std::vector<std::string> opened;

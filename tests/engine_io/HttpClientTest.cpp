@@ -4,12 +4,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "IoTestSupport.h"
 #include "engine/base/Log.h"
+#include "engine/base/PackedBytes.h"
 #include "engine/base/Scheduler.h"
 #include "engine/network/Downloader.h"
 #include "support/LoopbackServer.h"
@@ -41,7 +44,64 @@ void clientTestRoutes(httplib::Server& server) {
         res.status = 404;
         res.set_content("no", "text/plain");
     });
+    // n bytes of "x", streamed: the server holds none of them.
+    server.Get("/sized", [](const httplib::Request& req, httplib::Response& res) {
+        const size_t n = std::stoull(req.get_param_value("n"));
+        res.set_content_provider(n, "application/octet-stream",
+                                 [](size_t offset, size_t length, httplib::DataSink& sink) {
+                                     (void)offset;
+                                     const std::string chunk(std::min<size_t>(length, 64 * 1024), 'x');
+                                     return sink.write(chunk.data(), chunk.size());
+                                 });
+    });
+    // "hello" compressed, with or without its Content-Encoding label.
+    server.Get("/gzip", [](const httplib::Request& req, httplib::Response& res) {
+        if (req.has_param("labelled")) res.set_header("Content-Encoding", "gzip");
+        res.set_content(engine::deflateGzip("hello"), "application/octet-stream");
+    });
 }
+
+// A server on loopback that answers one request with the given raw bytes and
+// then closes the connection, whatever its header promised.
+class RawReplyServer {
+public:
+    explicit RawReplyServer(std::string reply) : _reply(std::move(reply)) {
+        _listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof(addr);
+        bind(_listener, reinterpret_cast<sockaddr*>(&addr), len);
+        listen(_listener, 1);
+        getsockname(_listener, reinterpret_cast<sockaddr*>(&addr), &len);
+        _port = ntohs(addr.sin_port);
+        _thread = std::thread([this] {
+            const int connection = accept(_listener, nullptr, nullptr);
+            if (connection < 0) return;
+            std::string request;
+            char buffer[1024];
+            while (request.find("\r\n\r\n") == std::string::npos) {
+                const ssize_t n = recv(connection, buffer, sizeof buffer, 0);
+                if (n <= 0) break;
+                request.append(buffer, static_cast<size_t>(n));
+            }
+            send(connection, _reply.data(), _reply.size(), 0);
+            close(connection);
+        });
+    }
+    ~RawReplyServer() {
+        shutdown(_listener, SHUT_RDWR);
+        close(_listener);
+        _thread.join();
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
+
+private:
+    std::string _reply;
+    int _listener = -1;
+    int _port = 0;
+    std::thread _thread;
+};
 
 struct Outcome {
     bool called = false;
@@ -193,6 +253,85 @@ TEST_F(HttpClientTest, ASecretQueryIsLeftOutOfTheFailureLine) {
     ASSERT_TRUE(outcome.called);
     EXPECT_TRUE(capture.contains("GET " + server.url("/missing") + " failed: HTTP response code 404"));
     EXPECT_FALSE(capture.contains("dummy-secret"));
+}
+
+// The smaller of the request's and the client's limit holds; a reply past it
+// fails with its reason and no body, one at the limit arrives whole.
+TEST_F(HttpClientTest, AReplyPastItsLimitFailsWithNoBody) {
+    const struct {
+        const char* what;
+        size_t requestLimit;
+        size_t clientLimit;
+        size_t bytes;
+        bool arrives;
+        const char* error;
+    } cases[] = {
+        {"at the request's limit", 1000, HttpClient::kDefaultMaxResponseBytes, 1000, true, ""},
+        {"a byte past the request's limit", 1000, HttpClient::kDefaultMaxResponseBytes, 1001, false,
+         "response larger than 1000 bytes"},
+        {"no request limit: the client's", 0, 2000, 2001, false, "response larger than 2000 bytes"},
+        {"a request asking more than the client allows", 5000, 2000, 3000, false,
+         "response larger than 2000 bytes"},
+        {"the default: 64 MiB and a byte", 0, HttpClient::kDefaultMaxResponseBytes,
+         HttpClient::kDefaultMaxResponseBytes + 1, false, "response larger than 67108864 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HttpClient::getInstance()->setMaxResponseBytes(c.clientLimit);
+        Outcome outcome;
+        HttpRequest* request =
+            makeRequest(HttpRequest::Type::GET, server.url("/sized?n=" + std::to_string(c.bytes)), &outcome);
+        request->setMaxResponseBytes(c.requestLimit);
+        HttpClient::getInstance()->send(request);
+        request->release();
+        ASSERT_TRUE(stepFramesUntil([&] { return outcome.called; }));
+        EXPECT_EQ(outcome.succeed, c.arrives);
+        EXPECT_EQ(outcome.body.size(), c.arrives ? c.bytes : 0u);
+        EXPECT_EQ(outcome.error, c.error);
+    }
+}
+
+TEST_F(HttpClientTest, ABodyShorterThanItsContentLengthFails) {
+    RawReplyServer truncating(
+        "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 100\r\n\r\n"
+        "{\"status\":1}");
+    Outcome outcome;
+    HttpRequest* request = makeRequest(HttpRequest::Type::GET, truncating.url(), &outcome);
+    HttpClient::getInstance()->send(request);
+    request->release();
+    ASSERT_TRUE(stepFramesUntil([&] { return outcome.called; }));
+    EXPECT_FALSE(outcome.succeed);
+    EXPECT_EQ(outcome.code, 200);
+    EXPECT_FALSE(outcome.error.empty());
+    EXPECT_EQ(outcome.body, "") << "a cut-short body is no reply";
+}
+
+// A compressed body labelled Content-Encoding gzip is inflated by the
+// transfer, unless the request takes its body as sent.
+TEST_F(HttpClientTest, AGzipLabelIsUndoneUnlessTheBodyIsTakenAsSent) {
+    const std::string packed = engine::deflateGzip("hello");
+    const struct {
+        const char* what;
+        const char* path;
+        bool asSent;
+        std::string body;
+    } cases[] = {
+        {"labelled, decoded", "/gzip?labelled=1", false, "hello"},
+        {"labelled, as sent", "/gzip?labelled=1", true, packed},
+        {"unlabelled", "/gzip", false, packed},
+        {"unlabelled, as sent", "/gzip", true, packed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Outcome outcome;
+        HttpRequest* request = makeRequest(HttpRequest::Type::GET, server.url(c.path), &outcome);
+        request->setBodyAsSent(c.asSent);
+        HttpClient::getInstance()->send(request);
+        request->release();
+        ASSERT_TRUE(stepFramesUntil([&] { return outcome.called; }));
+        EXPECT_TRUE(outcome.succeed);
+        EXPECT_TRUE(outcome.body == c.body);
+    }
 }
 
 TEST_F(HttpClientTest, SendImmediateAndManyRequestsAllComeBack) {

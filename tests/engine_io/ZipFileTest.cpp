@@ -31,9 +31,82 @@ void makeZip(const std::string& path, const Entries& entries) {
     ASSERT_EQ(zipClose(zf, nullptr), ZIP_OK);
 }
 
+// Builds an archive of one entry enciphered with the password.
+void makeEncryptedZip(const std::string& path, const std::string& name, const std::string& content,
+                      const char* password) {
+    zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+    ASSERT_NE(zf, nullptr);
+    zip_fileinfo info{};
+    const uLong crc =
+        crc32(0, reinterpret_cast<const Bytef*>(content.data()), static_cast<uInt>(content.size()));
+    ASSERT_EQ(zipOpenNewFileInZip3_64(zf, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                      Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
+                                      password, crc, 0),
+              ZIP_OK);
+    ASSERT_EQ(zipWriteInFileInZip(zf, content.data(), static_cast<unsigned>(content.size())), ZIP_OK);
+    ASSERT_EQ(zipCloseFileInZip(zf), ZIP_OK);
+    ASSERT_EQ(zipClose(zf, nullptr), ZIP_OK);
+}
+
+// Bytes that deflate poorly, so an entry of many chunks stays large in the archive too.
+std::string noisyBytes(size_t size) {
+    std::string bytes(size, '\0');
+    uint32_t state = 12345;
+    for (char& c : bytes) {
+        state = state * 1103515245u + 12345u;
+        c = static_cast<char>(state >> 24);
+    }
+    return bytes;
+}
+
 }  // namespace
 
 class ZipFileTest : public IoTest {};
+
+// Extraction streams each entry to a temporary file and renames it into place:
+// an entry of several read chunks arrives byte for byte, and a damaged one
+// leaves the file it would replace as it was, with no temporary file beside it.
+TEST_F(ZipFileTest, EntriesAreStreamedToTheirFilesAndADamagedOneReplacesNothing) {
+    const std::string archive = writable() + "pack.zip";
+    const std::string large = noisyBytes(3 * 1024 * 1024 + 123);
+    makeZip(archive, {{"pack/big.bin", large}, {"pack/small.txt", "tiny"}});
+    auto zip = ZipFile::openFile(archive);
+    ASSERT_TRUE(zip);
+    const std::string dest = writable() + "out/";
+    ASSERT_TRUE(zip->extractAll(dest));
+    EXPECT_TRUE(readDisk(dest + "pack/big.bin") == large);
+    EXPECT_EQ(readDisk(dest + "pack/small.txt"), "tiny");
+
+    // The big entry's data damaged past its first chunk.
+    std::string raw = readDisk(archive);
+    const size_t at = raw.size() / 2;
+    raw[at] = static_cast<char>(raw[at] ^ 0x5a);
+    putFile(archive, raw);
+    auto damaged = ZipFile::openFile(archive);
+    ASSERT_TRUE(damaged);
+    engine::LogCapture log;
+    EXPECT_FALSE(damaged->extractAll(dest));
+    EXPECT_TRUE(log.contains("'pack/big.bin' is damaged"));
+    EXPECT_TRUE(readDisk(dest + "pack/big.bin") == large) << "the file in place is kept";
+    EXPECT_EQ(FileUtils::getInstance()->listFiles(dest + "pack/"),
+              (std::vector<std::string>{dest + "pack/big.bin", dest + "pack/small.txt"}))
+        << "no temporary file stays";
+}
+
+TEST_F(ZipFileTest, APasswordProtectedEntryIsRefused) {
+    const std::string archive = writable() + "locked.zip";
+    makeEncryptedZip(archive, "secret.txt", "hidden text", "pass");
+    auto zip = ZipFile::openFile(archive);
+    ASSERT_TRUE(zip) << "the archive itself reads";
+    ASSERT_EQ(zip->entries().size(), 1u);
+    engine::LogCapture log;
+    std::vector<uint8_t> bytes;
+    EXPECT_FALSE(zip->getFileData("secret.txt", &bytes));
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_TRUE(log.contains("entry 'secret.txt' is encrypted"));
+    EXPECT_FALSE(zip->extractAll(writable() + "out"));
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(writable() + "out/secret.txt"));
+}
 
 TEST_F(ZipFileTest, AGoodArchiveIsListedReadAndExtracted) {
     const std::string archive = writable() + "update.zip";

@@ -120,6 +120,26 @@ TEST_F(NameAndSettingsTest, TheNameRuleKeepsLatinWordsFromTheStartAndGatesTheCon
     EXPECT_EQ(RenameUI::getInstance(), popup) << "kept for the next open";
 }
 
+// Opened again while "out" plays, the popup stays up: the earlier close ends
+// its own opening (its callback once) and the removal it scheduled is called off.
+TEST_F(NameAndSettingsTest, TheNamePopupOpenedAgainWhileItClosesStaysOpen) {
+    RenameUI* popup = RenameUI::getInstance();
+    ASSERT_NE(popup, nullptr);
+    std::vector<std::string> closed;
+    popup->open([&closed] { closed.push_back("first"); });
+    popup->close();
+    step(popup->getAnimTime("out") / 2);
+    popup->open([&closed] { closed.push_back("second"); });
+    EXPECT_EQ(closed, std::vector<std::string>{"first"});
+    step(popup->getAnimTime("out") + 0.1f);
+    EXPECT_EQ(popup->getParent(), TQSceneMng::getInstance()->getCurrentScene()) << "still open";
+    EXPECT_EQ(closed, std::vector<std::string>{"first"}) << "the second opening was not closed";
+    popup->close();
+    step(popup->getAnimTime("out") + 0.1f);
+    EXPECT_EQ(closed, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(popup->getParent(), nullptr);
+}
+
 TEST_F(NameAndSettingsTest, TheSettingSwitchesWriteTheirSettingsAndMarks) {
     MSettingViewUI* screen = settings();
     ASSERT_NE(screen, nullptr);

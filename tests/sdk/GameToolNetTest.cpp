@@ -6,6 +6,7 @@
 #include "GameToolNet.h"
 #include "GatewayTestSupport.h"
 #include "Tool/QuorvidTool.h"
+#include "engine/base/Log.h"
 #include "engine/base/PackedBytes.h"
 
 namespace {
@@ -85,6 +86,44 @@ TEST_F(GameToolNetTest, RepliesAreInflatedWholeOrRefusedAsAFormatFailure) {
         ASSERT_EQ(answers.texts.size(), 1u);
         EXPECT_EQ(answers.texts[0].size(), c.outcome.size());
         EXPECT_TRUE(answers.texts[0] == c.outcome);
+    }
+}
+
+// The statistics kinds' compressed replies read the same whether or not the
+// server labels them Content-Encoding gzip: the transfer leaves them as sent.
+TEST_F(GameToolNetTest, ACompressedReplyReadsWithOrWithoutItsGzipLabel) {
+    for (const char* label : {static_cast<const char*>(nullptr), "gzip"}) {
+        SCOPED_TRACE(label ? label : "no label");
+        ScriptedReply reply = gzipReply("{\"status\":1,\"n\":7}");
+        reply.encoding = label;
+        gateway.script({reply});
+        Answers answers;
+        net()->sendHttp(NET_ACT_GT_USER_DATA, "d", answers.callback(), 0, 5);
+        ASSERT_TRUE(waitForReplies());
+        EXPECT_EQ(answers.texts, std::vector<std::string>{"{\"status\":1,\"n\":7}"});
+    }
+}
+
+// Each gateway takes replies up to its own figure: one past it fails in the
+// transfer (retried like any failed exchange), one at it is read.
+TEST_F(GameToolNetTest, AReplyPastItsGatewaysLimitIsABasicFailure) {
+    const size_t limit = gatewayReplyLimit(Gateway::AdTracking);
+    EXPECT_EQ(limit, 256u * 1024u);
+    const struct {
+        const char* what;
+        size_t bytes;
+        bool read;
+    } cases[] = {{"at the limit", limit, true}, {"a byte past it", limit + 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gateway.script({{200, std::string(c.bytes, 'r'), 0, "text/plain"}});
+        Answers answers;
+        engine::LogCapture log;
+        net()->sendHttp(NET_ACT_S2S_CALL, "&data=abc", answers.callback(), 0, 5);
+        ASSERT_TRUE(waitForReplies());
+        ASSERT_EQ(answers.texts.size(), 1u);
+        EXPECT_EQ(answers.texts[0].size(), c.read ? c.bytes : std::string("NETWORK_FAIL").size());
+        EXPECT_EQ(log.contains("response larger than " + std::to_string(limit) + " bytes"), !c.read);
     }
 }
 

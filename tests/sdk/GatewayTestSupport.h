@@ -22,6 +22,7 @@ struct ScriptedReply {
     std::string body = "{\"status\":1}";
     int delayMs = 0;
     const char* type = "application/json";
+    const char* encoding = nullptr;  // a Content-Encoding label, none by default
 };
 
 struct ReceivedRequest {
@@ -78,6 +79,7 @@ private:
         if (reply.delayMs) std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
         res.status = reply.status;
         res.set_content(reply.body, reply.type);
+        if (reply.encoding) res.set_header("Content-Encoding", reply.encoding);
     }
 
     std::vector<Gateway> _backed;

@@ -1,6 +1,7 @@
 // The SDK's app file: every answer of the packaged "app.txt", the defaults
 // without it or with a damaged one, and the start version fixed at first use.
 #include "QuorvidAppConfig.h"
+#include "QuorvidSdk.h"
 #include "SdkTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
@@ -83,6 +84,11 @@ TEST_F(QuorvidAppConfigTest, ADamagedFileFallsBackAndTheTokenIsNeverLogged) {
     std::string damaged = fixture();
     damaged.insert(damaged.size() / 2, std::string("\0\xff\xfe[[[", 6));
     writeAppFile(damaged);
+    // With the SDK's logging on, so the ad channel's lines are searched too.
+    QuorvidSdk::setLogMode(true);
+    struct LogModeOff {
+        ~LogModeOff() { QuorvidSdk::setLogMode(false); }
+    } logModeOff;
     engine::LogCapture log;
     QuorvidAppConfig* config = QuorvidAppConfig::getInstance();
     (void)config->isUseAdSdk();

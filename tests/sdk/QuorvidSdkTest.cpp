@@ -17,6 +17,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "gtuser2/UserBehaviorData.h"
 #include "platform/NativeCallbacks.h"
 
 namespace {
@@ -170,6 +171,25 @@ TEST_F(QuorvidSdkTest, PlayTimeIsSummedOverForegroundStretchesAndLevelsOnceEach)
     advance(-300);
     sdk()->onAppEnterBackground();
     EXPECT_EQ(file()->getGameTotalTimeSec(), total0 + 210 + QuorvidSdk::kMaxPlaySliceSec);
+}
+
+// A device clock set back during a level gives it no negative seconds: not in
+// the level total, nor in the behaviour report at the shot start or the end.
+TEST_F(QuorvidSdkTest, ALevelPlayedWhileTheClockIsSetBackCountsNoSeconds) {
+    sdk()->init(nullptr, 18, 18);
+    sdk()->levelStart(4);
+    advance(20);
+    sdk()->levelEnd(4, QuorvidSdk::LevelEnd_Win);
+    const int total = file()->getLevelTotalTimeSec();
+    EXPECT_EQ(total, 20);
+    UserBehaviorData* behaviour = UserBehaviorData::getInstance();
+    sdk()->levelStart(5);
+    advance(-600);
+    sdk()->levelShootStart();
+    EXPECT_EQ(behaviour->getCurPlayLevelTimeSec(), 0) << "at the shot start";
+    sdk()->levelEnd(5, QuorvidSdk::LevelEnd_Win);
+    EXPECT_EQ(file()->getLevelTotalTimeSec(), total);
+    EXPECT_EQ(behaviour->getCurPlayLevelTimeSec(), 0) << "in the level's end report";
 }
 
 TEST_F(QuorvidSdkTest, ATripAwayCausedByAnInterstitialSendsNoAnalyticsPauseOrResume) {

@@ -13,11 +13,12 @@
 #include "components/Shop/ShopBuyDisplay.h"
 #include "components/Shop/ShopBuyWarning.h"
 #include "components/Statistics/GTUserCustomIntDicMgr.h"
-#include "sdk/gtuser2/GTUser.h"
 #include "engine/base/UserDefault.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
+#include "platform/HostStore.h"
 #include "platform/NativeCallbacks.h"
+#include "sdk/gtuser2/GTUser.h"
 #include "shop/ShopFixture.h"
 
 namespace {
@@ -52,59 +53,76 @@ protected:
     static std::string storedCounts() {
         return engine::UserDefault::getInstance()->getStringForKey(ShopModule::kKeyPurchaseTimes);
     }
-    static std::vector<zuvAnalytics::PurchaseAnalyticsEvent> reports() {
-        return zuvAnalytics::ZuvGoogleAnalytics::getInstance()->getPurchaseEvents();
+    // The purchase analytics of this process, one line each.
+    static std::vector<std::string> reportLines() {
+        using zuvAnalytics::ZuvGoogleAnalytics;
+        std::vector<std::string> lines;
+        for (const auto& e : ZuvGoogleAnalytics::getInstance()->getPurchaseEvents()) {
+            if (e.event == ZuvGoogleAnalytics::kEventInitPurchase)
+                lines.push_back("initPurchase row " + std::to_string(e.sku) + " timing " +
+                                std::to_string(e.timing) + " level " + std::to_string(e.level));
+            else if (e.event == ZuvGoogleAnalytics::kEventInAppPurchased)
+                lines.push_back("bought row " + std::to_string(e.sku));
+            else
+                lines.push_back("payment " + std::to_string(e.action) + " error " + std::to_string(e.error));
+        }
+        return lines;
     }
     std::vector<int> _heard;
 };
 
 TEST_F(RealMoneyPurchaseTest, TheStoresAnswerDecidesWhatIsGranted) {
+    // The analytics of each step: the start (initPurchase and payment action
+    // 0), a grant, and a failed payment with the store's code (a cancel too).
+    const std::vector<std::string> started = {"initPurchase row 3 timing 1 level 1", "payment 0 error 0"};
+    const auto then = [&](std::vector<std::string> more) {
+        std::vector<std::string> all = started;
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
     const struct {
         const char* what;
         std::vector<int> answers;
         bool granted;
-        bool open;        // the order still waits for a final answer
-        int action;       // the last payment report
-        size_t reported;  // payment and purchase reports
+        bool open;  // the order still waits for a final answer
+        std::vector<std::string> reports;
     } cases[] = {
-        {"success", {PurchaseResult_Success}, true, false, zuvAnalytics::ZuvGoogleAnalytics::kPaymentPaid, 2},
-        {"failure", {PurchaseResult_Failed}, false, false, zuvAnalytics::ZuvGoogleAnalytics::kPaymentFailed, 1},
-        {"cancel", {PurchaseResult_Cancelled}, false, false, zuvAnalytics::ZuvGoogleAnalytics::kPaymentCancelled, 1},
+        {"success", {PurchaseResult_Success}, true, false, then({"bought row 3"})},
+        {"failure", {PurchaseResult_Failed}, false, false, then({"payment 2 error 1"})},
+        {"cancel", {PurchaseResult_Cancelled}, false, false, then({"payment 2 error 2"})},
         {"success twice",
          {PurchaseResult_Success, PurchaseResult_Success},
          true,
          false,
-         zuvAnalytics::ZuvGoogleAnalytics::kPaymentPaid,
-         2},
+         then({"bought row 3"})},
         // The money was taken after all: granted once.
         {"a failure, then a late success",
          {PurchaseResult_Failed, PurchaseResult_Success},
          true,
          false,
-         zuvAnalytics::ZuvGoogleAnalytics::kPaymentPaid,
-         3},
+         then({"payment 2 error 1", "bought row 3"})},
         {"a cancel, then a late success, then another",
          {PurchaseResult_Cancelled, PurchaseResult_Success, PurchaseResult_Success},
          true,
          false,
-         zuvAnalytics::ZuvGoogleAnalytics::kPaymentPaid,
-         3},
-        {"failure twice", {PurchaseResult_Failed, PurchaseResult_Failed}, false, false,
-         zuvAnalytics::ZuvGoogleAnalytics::kPaymentFailed, 1},
-        {"pending", {PurchaseResult_Pending}, false, true, 0, 0},
-        {"a state the game does not know", {7}, false, true, 0, 0},
+         then({"payment 2 error 2", "bought row 3"})},
+        {"failure twice",
+         {PurchaseResult_Failed, PurchaseResult_Failed},
+         false,
+         false,
+         then({"payment 2 error 1"})},
+        {"pending", {PurchaseResult_Pending}, false, true, started},
+        {"a state the game does not know", {7}, false, true, started},
         {"pending, then paid",
          {PurchaseResult_Pending, PurchaseResult_Success},
          true,
          false,
-         zuvAnalytics::ZuvGoogleAnalytics::kPaymentPaid,
-         2},
+         then({"bought row 3"})},
         {"a success, then a late failure",
          {PurchaseResult_Success, PurchaseResult_Failed},
          true,
          false,
-         zuvAnalytics::ZuvGoogleAnalytics::kPaymentPaid,
-         2},
+         then({"bought row 3"})},
     };
     int serial = 0;
     int grants = 0;
@@ -145,13 +163,29 @@ TEST_F(RealMoneyPurchaseTest, TheStoresAnswerDecidesWhatIsGranted) {
         for (const int result : c.answers) payments += result == PurchaseResult_Success;
         EXPECT_EQ(java().callsTo("finishPurchase").size(), payments);
         for (const auto& call : java().callsTo("finishPurchase")) EXPECT_EQ(call.args.at(0).asString(), order);
-        EXPECT_EQ(reports().size(), c.reported) << "a granted purchase is also reported as bought";
-        if (c.reported > 0) {
-            EXPECT_EQ(reports().back().event, zuvAnalytics::ZuvGoogleAnalytics::kEventPaymentAction);
-            EXPECT_EQ(reports().back().action, c.action);
-        }
+        EXPECT_EQ(reportLines(), c.reports);
     }
     EXPECT_EQ(storedCounts(), "3-" + std::to_string(grants));
+}
+
+// A purchase whose answer was lost comes back in the store's unfinished list:
+// its grant is the completion of an unfinished purchase, payment action 1.
+TEST_F(RealMoneyPurchaseTest, AnUnfinishedPurchaseCompletedIsReportedAsActionOne) {
+    platform::HostStore store;
+    store.loseNextAnswer();
+    zuvAnalytics::ZuvGoogleAnalytics::resetForTest();
+    shop()->purchase(2, 0);
+    frame();
+    EXPECT_EQ(coins(), 0);
+    shop()->askForUnfinishedPurchases();
+    frame();
+    EXPECT_EQ(coins(), 2500);
+    EXPECT_EQ(reportLines(),
+              (std::vector<std::string>{"initPurchase row 2 timing 1 level 1", "payment 0 error 0",
+                                        "bought row 2", "payment 1 error 0"}));
+    shop()->askForUnfinishedPurchases();
+    frame();
+    EXPECT_EQ(reportLines().size(), 4u) << "a purchase granted before is not completed again";
 }
 
 TEST_F(RealMoneyPurchaseTest, WithoutAStoreTheOrderFailsAtOnce) {

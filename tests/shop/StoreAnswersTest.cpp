@@ -123,8 +123,12 @@ TEST_F(StoreAnswersTest, TheStoreIsNotAskedWhenTheOrderCannotBeSaved) {
         << "no money taken for an order the game may forget";
     EXPECT_EQ(shop()->getOpenOrderCount(), 0);
     const auto& reports = zuvAnalytics::ZuvGoogleAnalytics::getInstance()->getPurchaseEvents();
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].action, zuvAnalytics::ZuvGoogleAnalytics::kPaymentFailed);
+    // The purchase started (initPurchase, action 0), then its payment failed.
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[0].event, zuvAnalytics::ZuvGoogleAnalytics::kEventInitPurchase);
+    EXPECT_EQ(reports[1].action, zuvAnalytics::ZuvGoogleAnalytics::kPaymentStarted);
+    EXPECT_EQ(reports[2].event, zuvAnalytics::ZuvGoogleAnalytics::kEventPaymentAction);
+    EXPECT_EQ(reports[2].action, zuvAnalytics::ZuvGoogleAnalytics::kPaymentFailed);
     unblockInventorySaves();
     EXPECT_TRUE(shop()->purchase(2, 0));
     EXPECT_EQ(java().callsTo("purchaseProduct").size(), 1u);

@@ -26,7 +26,17 @@ protected:
         launchToHomePage();
         UserInfoUI::resetForTest();
         engine::Clock::getInstance().setUnixTimeForTest(kStart);
+        _updateListener = engine::EventListenerCustom::create(CustomEvents::kUserInfoUpdated,
+                                                              [this](engine::EventCustom*) { ++updates; });
+        director()->getEventDispatcher()->addEventListenerWithFixedPriority(_updateListener, 1);
     }
+    void TearDown() override {
+        director()->getEventDispatcher()->removeEventListener(_updateListener);
+        HomeFixture::TearDown();
+    }
+    // The "CustomEvent_UserInfoUpdated" broadcasts heard.
+    int updates = 0;
+    engine::EventListenerCustom* _updateListener = nullptr;
     static constexpr double kStart = 1767225600;
     static std::string toastText() {
         QCoreLayer* screen = ToastUI::getInstance()->getScreen();
@@ -101,10 +111,6 @@ void uploadFailed() {
 }
 
 TEST_F(ProfileEditorTest, SavesAreThirtySecondsApartAndAFailedUploadLeavesTheEditorOpen) {
-    int updates = 0;
-    auto* listener = engine::EventListenerCustom::create(CustomEvents::kUserInfoUpdated,
-                                                         [&updates](engine::EventCustom*) { ++updates; });
-    director()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
     UserInfoUI* editor = UserInfoUI::popup(nullptr);
     ASSERT_NE(editor, nullptr);
     editor->getEditBox()->setText("Mira");
@@ -131,7 +137,24 @@ TEST_F(ProfileEditorTest, SavesAreThirtySecondsApartAndAFailedUploadLeavesTheEdi
     EXPECT_EQ(MPlayerData::getInstance()->getUserName(), "Other");
     uploadFailed();
     EXPECT_EQ(updates, 2);
-    director()->getEventDispatcher()->removeEventListener(listener);
+}
+
+// The editor closed during the second the upload's last step waits for: the
+// step still closes the busy overlay, broadcasts the update and says how it went.
+TEST_F(ProfileEditorTest, TheUploadsLastStepRunsWhenTheEditorClosedWhileItWaited) {
+    UserInfoUI* editor = UserInfoUI::popup(nullptr);
+    ASSERT_NE(editor, nullptr);
+    engine::WeakRef<UserInfoUI> held(editor);
+    editor->onClickSave();
+    ASSERT_TRUE(stepFramesUntil([] { return engine::HttpClient::getInstance()->undeliveredCount() == 0; }));
+    EXPECT_TRUE(BustlingUI::getInstance()->isBusy()) << "the answer came within the second";
+    editor->close();
+    step(editor->getAnimTime("close") + 0.1f);
+    EXPECT_EQ(held.get(), nullptr) << "the editor is gone";
+    for (int frame = 0; frame < 70 && BustlingUI::getInstance()->isBusy(); ++frame) step(1.f / 60.f);
+    EXPECT_FALSE(BustlingUI::getInstance()->isBusy());
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(toastText(), "Modify user info failed.");
 }
 
 }  // namespace

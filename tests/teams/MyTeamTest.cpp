@@ -6,6 +6,8 @@
 // close callback run once however often it is closed.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "TeamScreensFixture.h"
 #include "components/Guild/GuildEditUI.h"
 #include "components/Guild/GuildIconListUI.h"
@@ -68,6 +70,26 @@ TEST(TeamPanelTest, WeeklyHelpsCountTheFirstWeekWholeAndThenRoundUp) {
         team.guild_create_time = now - c.age;
         team.guild_helplives_cnt = c.helps;
         EXPECT_EQ(GuildPanels::weeklyHelps(team, now), c.weekly);
+    }
+    // A reply's creation time at either end of the 64-bit range: the age is
+    // worked out without overflowing.
+    const struct {
+        const char* name;
+        int64_t created;
+        int64_t now;
+        double weekly;
+    } extremes[] = {
+        {"created at the earliest time", std::numeric_limits<int64_t>::min(), now, 1},
+        {"created at the latest time", std::numeric_limits<int64_t>::max(), now, 11},
+        {"the earliest time seen from before 1970", std::numeric_limits<int64_t>::min(), -5, 1},
+        {"the latest time seen from before 1970", std::numeric_limits<int64_t>::max(), -5, 11},
+    };
+    for (const auto& c : extremes) {
+        SCOPED_TRACE(c.name);
+        GuildModule::GuildItem team;
+        team.guild_create_time = c.created;
+        team.guild_helplives_cnt = 11;
+        EXPECT_EQ(GuildPanels::weeklyHelps(team, c.now), c.weekly);
     }
 }
 

@@ -4,6 +4,8 @@
 // refused with the model unchanged, and the game's client without an address.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "components/Guild/ChatModule.h"
 #include "components/Guild/GuildModule.h"
 #include "components/Statistics/GTUserCustomIntDicMgr.h"
@@ -60,6 +62,16 @@ TEST_F(TeamDataTest, ReadersTakeEveryValueAsAString) {
     EXPECT_EQ(item.guild_level_limit, 12);
     EXPECT_EQ(item.guild_member_list, (std::vector<std::string>{"a", "b", ""}));
     EXPECT_TRUE(GuildModule::parse2guildItem(parse(R"({"guild_member_list":""})")).guild_member_list.empty());
+    // Creation times at and past the 64-bit limits read as the limits.
+    for (const auto& [created, read] : std::vector<std::pair<std::string, int64_t>>{
+             {"-9223372036854775808", std::numeric_limits<int64_t>::min()},
+             {"99999999999999999999", std::numeric_limits<int64_t>::max()},
+             {"-99999999999999999999", std::numeric_limits<int64_t>::min()}}) {
+        EXPECT_EQ(GuildModule::parse2guildItem(parse(R"({"guild_create_time":")" + created + R"("})"))
+                      .guild_create_time,
+                  read)
+            << created;
+    }
 
     const GuildModule::GuildMember member = GuildModule::parse2guildMember(
         parse(R"({"name":"Ann","gender":"7","max_level":"12","user_icon":"3"})"));

@@ -36,6 +36,10 @@ void AdWorthHosts::set(AdWorthHost host, const std::string& address) {
     hosts()[host] = address;
 }
 
+size_t AdWorthHosts::maxReplyBytes(AdWorthHost host) {
+    return host == AdWorthHost::Ecpm ? 1024 * 1024 : 64 * 1024;
+}
+
 void AdWorthHosts::resetForTest() {
     hosts() = defaults();
 }

@@ -3,6 +3,7 @@
 // public geo-IP lookups (whole addresses), and the bases (scheme, host and
 // port) of the makers' eCPM endpoint, log endpoint and smaato eCPM endpoint. https by default;
 // tests and builds point them elsewhere. Engine thread.
+#include <cstddef>
 #include <string>
 
 namespace ad {
@@ -16,6 +17,9 @@ public:
     static constexpr const char* kSmaatoEcpmPath = "/getsmaatoecpm.php";
 
     static const std::string& get(AdWorthHost host);
+    // The largest reply body taken from the service, in bytes: 1 MiB for the
+    // eCPM table, 64 KiB for the others (a country, a price, a log answer).
+    static size_t maxReplyBytes(AdWorthHost host);
     static void set(AdWorthHost host, const std::string& address);
     static void resetForTest();
 };

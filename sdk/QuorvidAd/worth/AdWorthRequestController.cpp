@@ -110,6 +110,7 @@ void AdWorthRequestController::sendRequestForEcpm(const std::string& platform) {
     auto* request = new engine::HttpRequest();
     request->setRequestType(engine::HttpRequest::Type::GET);
     request->setUrl(address);
+    request->setMaxResponseBytes(AdWorthHosts::maxReplyBytes(AdWorthHost::SmaatoEcpm));
     std::weak_ptr<bool> alive = _alive;
     request->setResponseCallback(
         [this, alive, platform, address](engine::HttpClient*, engine::HttpResponse* response) {

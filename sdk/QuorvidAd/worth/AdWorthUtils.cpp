@@ -169,6 +169,7 @@ void AdWorthUtils::_getCountryFromIp(int lookup) {
     auto* request = new engine::HttpRequest();
     request->setRequestType(engine::HttpRequest::Type::GET);
     request->setUrl(AdWorthHosts::get(kGeoIpHosts[lookup - 1]));
+    request->setMaxResponseBytes(AdWorthHosts::maxReplyBytes(kGeoIpHosts[lookup - 1]));
     std::weak_ptr<bool> alive = _alive;
     request->setResponseCallback([this, alive, lookup](engine::HttpClient*, engine::HttpResponse* response) {
         if (alive.expired() || !*alive.lock()) return;
@@ -194,6 +195,7 @@ void AdWorthUtils::readEcpmFromServer() {
     // Both values come from outside (the package, a geo-IP reply): each is percent-encoded.
     request->setUrl(AdWorthHosts::get(AdWorthHost::Ecpm) + AdWorthHosts::kEcpmPath + "?" +
                     AdWorthDocuments::ecpmQuery(QuorvidPlatform::getPackageName(), country));
+    request->setMaxResponseBytes(AdWorthHosts::maxReplyBytes(AdWorthHost::Ecpm));
     std::weak_ptr<bool> alive = _alive;
     request->setResponseCallback([this, alive](engine::HttpClient*, engine::HttpResponse* response) {
         if (alive.expired() || !*alive.lock()) return;
@@ -321,6 +323,7 @@ void AdWorthUtils::_sendFacebookEncrptedCPMToZuvServer(const std::string& cpm) {
     auto* request = new engine::HttpRequest();
     request->setRequestType(engine::HttpRequest::Type::POST);
     request->setUrl(AdWorthHosts::get(AdWorthHost::Log) + AdWorthHosts::kLogPath);
+    request->setMaxResponseBytes(AdWorthHosts::maxReplyBytes(AdWorthHost::Log));
     request->setHeaders({"Content-Type: application/json"});
     request->setRequestData(body.data(), body.size());
     // The reply is read and left alone.
