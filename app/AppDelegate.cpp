@@ -197,7 +197,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
     view->setDesignResolutionSize(640, 1136, engine::ResolutionPolicy::FIXED_WIDTH);
     launchStep(17, "view with design size 640x1136, fixed width");
 
-    if (CoreFunc::isFirstLaunchGame()) {
+    if (CoreFunc::isFirstLaunchGame() && ItemModule::getInstance()->foundSavedInventory()) {
+        // The Java side's store forgot the launches the game's own saves remember.
+        launchStep(18,
+                   "first launch by the Java side's store, but the inventory is from an earlier launch: no "
+                   "coins granted");
+    } else if (CoreFunc::isFirstLaunchGame()) {
         const std::map<ItemProp, int> coins{{ItemProp_Gold, 200}};
         ItemModule::getInstance()->exchangeItems(1, 0, 0, &coins, false, 0.0f, -1);
         launchStep(18, "first launch: 200 gold coins granted");

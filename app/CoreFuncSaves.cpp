@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CoreFunc.h"
+#include "engine/base/ChecksumTrailer.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -16,6 +17,14 @@ std::string savePath(const std::string& name) {
     std::string path = CoreFunc::getWritablePath();
     if (path.empty() || path.back() != '/') path += '/';
     return path + name;
+}
+
+using engine::ChecksumTrailer;
+constexpr ChecksumTrailer::Form kSum = ChecksumTrailer::Form::Protobuf;
+
+// The last good copy kept beside a save file.
+std::string copyPathOf(const std::string& path) {
+    return path + ".bak";
 }
 
 // Damaged copies kept of one save file: name.damaged, then name.damaged.1 and on.
@@ -63,32 +72,97 @@ std::string CoreFunc::getWritablePath() {
     return engine::FileUtils::getInstance()->getWritablePath();
 }
 
+namespace {
+
+// One stored image of a save file: its bytes and what reading them found.
+struct SaveImage {
+    bool present = false;
+    std::vector<uint8_t> bytes;
+    ChecksumTrailer::Check sum = ChecksumTrailer::Check::Missing;
+    size_t body = 0;  // the bytes before the checksum
+};
+
+SaveImage readImage(const std::string& path) {
+    SaveImage image;
+    auto* files = engine::FileUtils::getInstance();
+    image.present = files->isFileExist(path) && files->readFile(path, &image.bytes);
+    if (image.present)
+        image.sum = ChecksumTrailer::check(image.bytes.data(), image.bytes.size(), kSum, &image.body);
+    return image;
+}
+
+// Why an image cannot be taken as it stands, or empty when it parses into
+// scratch. The copy is always written with its checksum. A file without one is
+// from before the sums (an empty one held a record of defaults), unless its
+// copy has one: both are written with the same bytes.
+std::string refusalOf(const SaveImage& image, bool isCopy, bool copySummed,
+                      google::protobuf::MessageLite& scratch) {
+    if (image.sum == ChecksumTrailer::Check::Wrong) return ChecksumTrailer::describe(image.sum);
+    if (image.sum == ChecksumTrailer::Check::Missing && (isCopy || copySummed))
+        return image.bytes.empty() ? "is empty"
+               : isCopy            ? "has no checksum"
+                                   : "has no checksum although its last good copy has one";
+    if (!scratch.ParseFromArray(image.bytes.data(), static_cast<int>(image.body)))
+        return "does not parse as " + scratch.GetTypeName();
+    return std::string();
+}
+
+void take(google::protobuf::MessageLite& message, const google::protobuf::MessageLite& scratch) {
+    message.Clear();
+    message.CheckTypeAndMergeFrom(scratch);
+}
+
+}  // namespace
+
 bool CoreFunc::protobufLoad(const std::string& name, google::protobuf::MessageLite& message) {
     const std::string path = savePath(name);
-    auto* files = engine::FileUtils::getInstance();
-    std::vector<uint8_t> bytes;
-    if (!files->isFileExist(path) || !files->readFile(path, &bytes)) return false;
+    const std::string copyPath = copyPathOf(path);
+    const SaveImage file = readImage(path);
+    const SaveImage copy = readImage(copyPath);
+    if (!file.present && !copy.present) return false;
 
     std::unique_ptr<google::protobuf::MessageLite> scratch(message.New());
-    if (scratch->ParseFromArray(bytes.data(), static_cast<int>(bytes.size()))) {
-        message.Clear();
-        message.CheckTypeAndMergeFrom(*scratch);
+    const bool copySummed = copy.sum != ChecksumTrailer::Check::Missing;
+    const std::string refused = file.present ? refusalOf(file, false, copySummed, *scratch) : "is gone";
+    if (refused.empty()) {
+        take(message, *scratch);
         return true;
     }
+    const std::string kept = file.present ? keepDamagedCopy(path, file.bytes) : std::string();
+    const std::string aside = kept.empty() ? std::string() : ", kept aside as " + kept;
 
-    // Damaged: keep the fields read before the damage, and the bytes aside.
-    const size_t readable = parseReadablePrefix(bytes, *scratch);
-    const std::string keep = keepDamagedCopy(path, bytes);
-    if (readable > 0) {
-        message.Clear();
-        message.CheckTypeAndMergeFrom(*scratch);
+    // The last good copy, when it reads.
+    scratch->Clear();
+    const std::string copyRefused = copy.present ? refusalOf(copy, true, false, *scratch) : "is missing";
+    if (copyRefused.empty()) {
+        take(message, *scratch);
+        engine::logError(
+            "save file %s: %s (%zu bytes)%s; read its last good copy %s (%zu bytes) as %s instead",
+            path.c_str(), refused.c_str(), file.bytes.size(), aside.c_str(), copyPath.c_str(),
+            copy.bytes.size(), message.GetTypeName().c_str());
+        // The file is good again at once.
+        if (!engine::FileUtils::getInstance()->writeDataToFile(copy.bytes, path))
+            engine::logError("save file %s: could not be rewritten from its copy", path.c_str());
+        return true;
     }
-    const std::string kept = readable > 0
-                                 ? "the fields in the first " + std::to_string(readable) + " bytes are kept"
+    if (!file.present) {
+        engine::logError("save file %s: is gone and its copy %s %s; treated as missing", path.c_str(),
+                         copyPath.c_str(), copyRefused.c_str());
+        return false;
+    }
+
+    // Nothing good is left: keep the fields read before the damage.
+    std::vector<uint8_t> readable(file.bytes.begin(),
+                                  file.bytes.begin() + static_cast<std::ptrdiff_t>(file.body));
+    const size_t prefix = parseReadablePrefix(readable, *scratch);
+    if (prefix > 0) take(message, *scratch);
+    const std::string what = prefix > 0
+                                 ? "the fields in the first " + std::to_string(prefix) + " bytes are kept"
                                  : std::string("treated as missing");
-    engine::logError("save file %s: %zu bytes do not parse as %s; %s%s%s", path.c_str(), bytes.size(),
-                message.GetTypeName().c_str(), kept.c_str(),
-                keep.empty() ? ", and no copy could be kept" : ", copy kept at ", keep.c_str());
+    engine::logError("save file %s: %zu bytes %s as %s and no good copy is left (%s %s); %s%s", path.c_str(),
+                     file.bytes.size(), refused.c_str(), message.GetTypeName().c_str(), copyPath.c_str(),
+                     copyRefused.c_str(), what.c_str(),
+                     kept.empty() ? ", and no copy of the damage could be kept" : aside.c_str());
     return false;
 }
 
@@ -100,12 +174,18 @@ bool CoreFunc::protobufSave(const std::string& name, const google::protobuf::Mes
                     path.c_str(), message.GetTypeName().c_str());
         return false;
     }
-    if (!engine::FileUtils::getInstance()->writeDataToFile(reinterpret_cast<const uint8_t*>(bytes.data()),
-                                                           bytes.size(), path)) {
+    bytes += ChecksumTrailer::of(bytes, kSum);
+    auto* files = engine::FileUtils::getInstance();
+    if (!files->writeDataToFile(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), path)) {
         engine::log("save file %s: writing %zu bytes failed; the previous file is intact", path.c_str(),
                     bytes.size());
         return false;
     }
+    // The copy follows the file, left to the system's writeback (the file itself
+    // is durable); a copy that fails to write keeps its earlier good bytes.
+    if (!files->writeDataToFiles(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(),
+                                 {copyPathOf(path)}, engine::FileUtils::Sync::Nothing))
+        engine::log("save file %s: its last good copy was not written", path.c_str());
     return true;
 }
 

@@ -32,5 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     info->deleteGiftLife(1);
     if (info->getGiftLivesCount() > count + 1) __builtin_trap();
     files->removeFile(folder + std::string(UserInfoModule::kSaveFileName) + ".damaged");
+    files->removeFile(folder + std::string(UserInfoModule::kSaveFileName) + ".bak");
     return 0;
 }

@@ -50,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         items->exchangeItems(0, ItemProp_Bomb, 1);
     }
     files->removeFile(folder + name + ".damaged");
+    files->removeFile(folder + name + ".bak");
     engine::AutoreleasePool::getInstance()->clear();
     return 0;
 }

@@ -29,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         again.SerializeAsString() != record.SerializeAsString()) {
         __builtin_trap();  // what was kept does not survive a save
     }
+    files->removeFile(folder + "fuzz.dat.bak");
     files->removeFile(folder + "fuzz.dat.damaged");
     for (int i = 1; i < 10; ++i) files->removeFile(folder + "fuzz.dat.damaged." + std::to_string(i));
     return 0;

@@ -52,6 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tournament->whetherShowUI();
 
     files->removeFile(path + ".damaged");
+    files->removeFile(path + ".bak");
     engine::AutoreleasePool::getInstance()->clear();
     return 0;
 }

@@ -35,5 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     VaultModule::resetForTest();
     engine::AutoreleasePool::getInstance()->clear();
     files->removeFile(folder + std::string(VaultModule::kSaveFileName) + ".damaged");
+    files->removeFile(folder + std::string(VaultModule::kSaveFileName) + ".bak");
     return 0;
 }

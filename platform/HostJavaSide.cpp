@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/base/ChecksumTrailer.h"
 #include "engine/base/Log.h"
 #include "engine/base/PlistIO.h"
 #include "engine/base/Value.h"
@@ -112,25 +113,83 @@ bool HostJavaSide::parseStoreFile(const uint8_t* data, size_t size, std::map<std
     return true;
 }
 
-void HostJavaSide::loadStore() {
-    _store.clear();
+namespace {
+
+using engine::ChecksumTrailer;
+constexpr ChecksumTrailer::Form kSum = ChecksumTrailer::Form::Xml;
+
+std::string copyPathOf(const std::string& storeFile) {
+    return storeFile + ".bak";
+}
+
+// One image of the store on disk: whether it is there, and why it does not read (empty: it does).
+struct StoreImage {
+    engine::FileUtils::DiskRead read = engine::FileUtils::DiskRead::Missing;
     std::vector<uint8_t> bytes;
     std::string error;
-    const engine::FileUtils::DiskRead read =
-        engine::FileUtils::readDiskFile(_storeFile, kMaxStoreFileBytes, &bytes, &error);
-    if (read == engine::FileUtils::DiskRead::Missing) return;  // a first launch
+    ChecksumTrailer::Check sum = ChecksumTrailer::Check::Missing;
+    size_t body = 0;
+};
+
+StoreImage readImage(const std::string& path) {
+    StoreImage image;
+    image.read = engine::FileUtils::readDiskFile(path, kMaxStoreFileBytes, &image.bytes, &image.error);
+    if (image.read == engine::FileUtils::DiskRead::Ok)
+        image.sum = ChecksumTrailer::check(image.bytes.data(), image.bytes.size(), kSum, &image.body);
+    return image;
+}
+
+// Why the image is no store (empty when it parsed into out). The copy is
+// always written with its checksum; a file without one is from before the
+// sums, unless its copy has one.
+std::string refusalOf(const StoreImage& image, bool isCopy, bool copySummed,
+                      std::map<std::string, JavaValue>* out, size_t* skipped) {
+    if (image.read != engine::FileUtils::DiskRead::Ok) return image.error.empty() ? "is gone" : image.error;
+    if (image.sum == ChecksumTrailer::Check::Wrong) return ChecksumTrailer::describe(image.sum);
+    if (image.sum == ChecksumTrailer::Check::Missing && (isCopy || copySummed))
+        return isCopy ? "has no checksum" : "has no checksum although its last good copy has one";
+    if (!HostJavaSide::parseStoreFile(image.bytes.data(), image.body, out, skipped)) return "does not read";
+    return std::string();
+}
+
+}  // namespace
+
+void HostJavaSide::loadStore() {
+    _store.clear();
+    const StoreImage file = readImage(_storeFile);
+    const StoreImage copy = readImage(copyPathOf(_storeFile));
+    const bool fileMissing = file.read == engine::FileUtils::DiskRead::Missing;
+    if (fileMissing && copy.read == engine::FileUtils::DiskRead::Missing) return;  // a first launch
     size_t skipped = 0;
-    if (read == engine::FileUtils::DiskRead::Ok && parseStoreFile(bytes.data(), bytes.size(), &_store, &skipped)) {
+    const std::string refused =
+        refusalOf(file, false, copy.sum != ChecksumTrailer::Check::Missing, &_store, &skipped);
+    if (refused.empty()) {
         if (skipped)
             engine::logError("java key-value store %s: %zu entries of no known kind skipped", _storeFile.c_str(),
                              skipped);
         return;
     }
-    const std::string aside = _storeFile + ".damaged";
-    engine::logError("java key-value store %s: %s; kept aside as %s, the store starts empty", _storeFile.c_str(),
-                     read == engine::FileUtils::DiskRead::Ok ? "does not read" : error.c_str(), aside.c_str());
-    if (std::rename(_storeFile.c_str(), aside.c_str()) != 0)
-        engine::logError("java key-value store %s: cannot keep it aside", _storeFile.c_str());
+    std::string aside;
+    if (!fileMissing) {
+        aside = _storeFile + ".damaged";
+        if (std::rename(_storeFile.c_str(), aside.c_str()) != 0) {
+            engine::logError("java key-value store %s: cannot keep it aside", _storeFile.c_str());
+            aside.clear();
+        }
+    }
+    const std::string keptAside = aside.empty() ? std::string() : "; kept aside as " + aside;
+    _store.clear();
+    if (refusalOf(copy, true, false, &_store, &skipped).empty()) {
+        engine::logError("java key-value store %s: %s%s; read its last good copy %s (%zu keys) instead",
+                         _storeFile.c_str(), refused.c_str(), keptAside.c_str(),
+                         copyPathOf(_storeFile).c_str(), _store.size());
+        // The file is good again at once.
+        saveStore();
+        return;
+    }
+    _store.clear();
+    engine::logError("java key-value store %s: %s%s, the store starts empty", _storeFile.c_str(),
+                     refused.c_str(), keptAside.c_str());
 }
 
 void HostJavaSide::saveStore() const {
@@ -157,10 +216,20 @@ void HostJavaSide::saveStore() const {
                 break;
         }
     }
-    if (!engine::FileUtils::getInstance()->writeStringToFile(engine::PlistIO::toXml(engine::Value(kinds)),
-                                                             _storeFile))
+    std::string text = engine::PlistIO::toXml(engine::Value(kinds));
+    text += ChecksumTrailer::of(text, kSum);
+    // The file, then its last good copy with the same bytes. The phone's store
+    // commits in the background, so the game never waits for its disk: each
+    // rename replaces a file whole (a kill keeps the old store or the new),
+    // the sync is the system's.
+    const size_t written = engine::FileUtils::writeDiskFiles(
+        reinterpret_cast<const uint8_t*>(text.data()), text.size(), {_storeFile, copyPathOf(_storeFile)},
+        engine::FileUtils::Sync::Nothing);
+    if (written == 0)
         engine::logError("java key-value store %s: write failed; the file keeps its previous values",
                          _storeFile.c_str());
+    else if (written == 1)
+        engine::logError("java key-value store %s: its last good copy was not written", _storeFile.c_str());
 }
 
 void HostJavaSide::installKeyValueStore(const std::string& classPath, const std::string& file) {

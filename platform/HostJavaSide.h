@@ -42,9 +42,12 @@ public:
     // String, Bool + "ForKey") over one map: a getter answers the stored value,
     // else the default it was passed, else zero. With a file (a full path) the
     // map outlives the process as the phone's store does: it is read from the
-    // file now and every set that changes it writes the file whole, atomically.
-    // A file that does not read is logged, kept aside as file + ".damaged",
-    // and the store starts empty.
+    // file now and every set that changes it writes the file whole, atomically,
+    // with a checksum after the document, then the same bytes to its last good
+    // copy (file + ".bak"). A file that does not read, whose checksum does not
+    // match, that has none while its copy has one, or that is gone while its
+    // copy stays, is logged, kept aside as file + ".damaged", and the store
+    // reads the copy; with no good copy it starts empty.
     void installKeyValueStore(const std::string& classPath, const std::string& file = std::string());
 
     // Reads the bytes of a store file into out (its keys and values, kinds

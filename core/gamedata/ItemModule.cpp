@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/platform/FileUtils.h"
 #include "gtuser2/GTUser.h"
 
 std::unique_ptr<ItemModule> ItemModule::s_instance;
@@ -60,8 +61,14 @@ ItemModule::ItemModule() = default;
 ItemModule::~ItemModule() = default;
 
 void ItemModule::load() {
-    // A damaged file is logged and kept aside by the loader; the entries read before the damage stay.
+    // A damaged file is logged and kept aside by the loader, which reads its last good copy
+    // instead, or keeps the entries read before the damage when no good copy is left.
     CoreFunc::protobufLoad(kSaveFileName, _record);
+    std::string path = CoreFunc::getWritablePath();
+    if (path.empty() || path.back() != '/') path += '/';
+    path += kSaveFileName;
+    auto* files = engine::FileUtils::getInstance();
+    _foundSavedInventory = files->isFileExist(path) || files->isFileExist(path + ".bak");
 
     bool importedNow = false;
     if (!_record.oldstoreimported()) {

@@ -24,6 +24,10 @@ public:
 
     static constexpr const char* kSaveFileName = "file_for_item_module.dat";
 
+    // Whether the load found an inventory saved by an earlier launch (the file
+    // or its last good copy): the first launch's grant is not paid again then.
+    bool foundSavedInventory() const { return _foundSavedInventory; }
+
     // 0 for an item without an entry.
     int getItemCount(ItemProp item) const;
     int getGoldCoins() const { return getItemCount(ItemProp_Gold); }
@@ -84,5 +88,6 @@ private:
 
     std::map<ItemProp, ItemInfo> _items;
     ProtoCommon::ItemModuleData _record;
+    bool _foundSavedInventory = false;
     static std::unique_ptr<ItemModule> s_instance;
 };

@@ -240,8 +240,8 @@ void Director::stepFrame(float dt) {
     Node::endVisitCount();
 
     AutoreleasePool::getInstance()->clear();
-    // The frame's changes to the stored settings, written together.
-    UserDefault::flushPending();
+    // The stored settings' changes go to their writer, at most once a second.
+    UserDefault::frameEnded();
     // Empty object slabs past a reserve go back to the system a little a frame.
     ObjectHeap::forEngineObjects().releaseSpare(kSpareObjectBytesKept, kSpareObjectBytesPerFrame);
     Clock::getInstance().advanceEngineTime(dt);

@@ -3,8 +3,11 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "engine/base/ChecksumTrailer.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/PlistIO.h"
+#include "engine/base/StoreWriter.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -14,6 +17,10 @@ std::string UserDefault::s_customPath;
 
 namespace {
 constexpr const char* kDefaultFileName = "UserDefault.xml";
+constexpr ChecksumTrailer::Form kSum = ChecksumTrailer::Form::Xml;
+// Writers left by a parent process in a forked child: they have no thread
+// there and are never touched again (kept reachable, not freed).
+std::vector<StoreWriter*> g_writersOfParent;
 }
 
 UserDefault* UserDefault::getInstance() {
@@ -39,7 +46,18 @@ void UserDefault::setFilePath(const std::string& fullPath) {
 }
 
 void UserDefault::flushPending() {
-    if (s_instance && s_instance->_pending) s_instance->flush();
+    // Changes waiting, or a frame end's write not yet synced.
+    if (s_instance && (s_instance->_pending || (s_instance->_lastNumber > 0 && !s_instance->_lastDurable)))
+        s_instance->flush();
+}
+
+void UserDefault::frameEnded() {
+    if (!s_instance || !s_instance->_pending) return;
+    // A clock set back (a test's fresh clock) does not hold the writes up.
+    const double since = Clock::getInstance().engineTime() - s_instance->_lastHandOff;
+    if (since >= 0 && since < kWriteGapSeconds) return;
+    s_instance->_lastNumber = s_instance->handOff(false);
+    s_instance->_lastDurable = false;
 }
 
 std::string UserDefault::getFilePath() {
@@ -49,9 +67,19 @@ std::string UserDefault::getFilePath() {
 
 UserDefault::UserDefault() = default;
 
+UserDefault::~UserDefault() {
+    if (_writer && !_writer->ownedByThisProcess()) g_writersOfParent.push_back(_writer.release());
+}
+
 bool UserDefault::parseStore(const uint8_t* data, size_t size, ValueMap* out) {
+    size_t body = 0;
+    const ChecksumTrailer::Check sum = ChecksumTrailer::check(data, size, kSum, &body);
+    if (sum == ChecksumTrailer::Check::Wrong) {
+        log("stored settings: %s", ChecksumTrailer::describe(sum));
+        return false;
+    }
     Value root;
-    if (!PlistIO::parse(data, size, &root, "stored settings")) return false;
+    if (!PlistIO::parse(data, body, &root, "stored settings")) return false;
     if (root.getType() != Value::Type::MAP) {
         log("stored settings: root is not a dictionary");
         return false;
@@ -102,6 +130,16 @@ std::string lossOfCopy(const std::vector<uint8_t>* damaged, const std::vector<ui
 
 }  // namespace
 
+bool UserDefault::unsummedBesideSummedCopy(const std::vector<uint8_t>& bytes) const {
+    if (ChecksumTrailer::check(bytes.data(), bytes.size(), kSum) != ChecksumTrailer::Check::Missing)
+        return false;
+    std::vector<uint8_t> copy;
+    FileUtils* fu = FileUtils::getInstance();
+    const std::string copyPath = copyPathOf(_path);
+    return fu->isFileExist(copyPath) && fu->readFile(copyPath, &copy) &&
+           ChecksumTrailer::check(copy.data(), copy.size(), kSum) != ChecksumTrailer::Check::Missing;
+}
+
 void UserDefault::load() {
     _path = getFilePath();
     _values.clear();
@@ -112,7 +150,11 @@ void UserDefault::load() {
         loadCopy(nullptr);
         return;
     }
-    if (parseStore(bytes.data(), bytes.size(), &_values)) return;
+    if (unsummedBesideSummedCopy(bytes)) {
+        logError("stored settings %s: has no checksum although its last good copy has one", _path.c_str());
+    } else if (parseStore(bytes.data(), bytes.size(), &_values)) {
+        return;
+    }
     const std::string aside = _path + ".damaged";
     fu->renameFile(_path, aside);
     _values.clear();
@@ -145,20 +187,51 @@ void UserDefault::changed() {
     _pending = true;
 }
 
-bool UserDefault::flush() {
+uint64_t UserDefault::handOff(bool durable) {
     // A failed write is not retried each frame: the next change tries again.
     _pending = false;
-    FileUtils* fu = FileUtils::getInstance();
-    const std::string text = PlistIO::toXml(Value(_values));
-    const bool ok = fu->writeStringToFile(text, _path);
-    if (!ok) {
-        log("stored settings %s: write failed", _path.c_str());
+    _lastHandOff = Clock::getInstance().engineTime();
+    if (_writer && !_writer->ownedByThisProcess()) g_writersOfParent.push_back(_writer.release());
+    if (!_writer) _writer = std::make_unique<StoreWriter>(&UserDefault::writeFiles);
+    return _writer->post(_path, _values, durable);
+}
+
+bool UserDefault::writeFiles(const std::string& path, const ValueMap& values, bool durable) {
+    std::string text = PlistIO::toXml(Value(values));
+    text += ChecksumTrailer::of(text, kSum);
+    // The last good copy follows the synced writes only: it holds the store as
+    // it last reached the disk for sure.
+    std::vector<std::string> paths{path};
+    if (durable) paths.push_back(copyPathOf(path));
+    const size_t written =
+        FileUtils::writeDiskFiles(reinterpret_cast<const uint8_t*>(text.data()), text.size(), paths,
+                                  durable ? FileUtils::Sync::FirstPath : FileUtils::Sync::Nothing);
+    if (written == 0) {
+        log("stored settings %s: write failed", path.c_str());
         return false;
     }
-    // The copy follows the file; a copy that fails to write keeps its earlier good bytes.
-    if (!fu->writeStringToFile(text, copyPathOf(_path)))
-        log("stored settings %s: its copy was not written", _path.c_str());
-    return ok;
+    // A copy that fails to write keeps its earlier good bytes.
+    if (written < paths.size()) log("stored settings %s: its copy was not written", path.c_str());
+    return true;
+}
+
+bool UserDefault::flush(Flush how) {
+    const bool durable = how == Flush::Synced;
+    // With nothing changed since a hand-off that went as far, that one being written is enough.
+    if (!_pending && (_lastDurable || !durable) && _writer && _writer->ownedByThisProcess() &&
+        _writer->waitFor(_lastNumber))
+        return true;
+    _lastNumber = handOff(durable);
+    _lastDurable = durable;
+    return _writer->waitFor(_lastNumber);
+}
+
+void UserDefault::waitForWriterForTest() {
+    if (_writer && _writer->ownedByThisProcess()) _writer->waitUntilIdle();
+}
+
+uint64_t UserDefault::writesForTest() const {
+    return _writer && _writer->ownedByThisProcess() ? _writer->writes() : 0;
 }
 
 bool UserDefault::hasKey(const std::string& key) const {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -340,11 +341,12 @@ FileUtils::DiskRead FileUtils::readDiskFile(const std::string& diskPath, uint64_
 }
 
 namespace {
-FileUtils::WriteStageHook g_writeStageHook = nullptr;
+// Read by the stored settings' writer thread too.
+std::atomic<FileUtils::WriteStageHook> g_writeStageHook{nullptr};
 }  // namespace
 
 void FileUtils::setWriteStageHookForTest(WriteStageHook hook) {
-    g_writeStageHook = hook;
+    g_writeStageHook.store(hook);
 }
 
 namespace {
@@ -380,20 +382,20 @@ size_t FileUtils::removeStaleTemporaryFiles() const {
     return removed;
 }
 
-bool FileUtils::writeDataToFile(const uint8_t* data, size_t size, const std::string& fullPath) const {
-    if (fullPath.empty() || fullPath.back() == '/') {
-        log("write: not a file path: '%s'", fullPath.c_str());
-        return false;
-    }
-    const std::string target = diskPathFor(fullPath);
-    std::string tmpl = temporaryFileTemplate(target);
+namespace {
+
+// One atomic write without the folder's sync: temporary file, fsync (when
+// asked), rename.
+bool writeOneDiskFile(const uint8_t* data, size_t size, const std::string& target, bool sync) {
+    std::string tmpl = FileUtils::temporaryFileTemplate(target);
     const int fd = ::mkstemp(tmpl.data());
     if (fd < 0) {
         log("write %s: cannot create temporary file (%s)", target.c_str(), std::strerror(errno));
         return false;
     }
     ::fchmod(fd, 0644);
-    const WriteStageHook hook = g_writeStageHook;
+    const FileUtils::WriteStageHook hook = g_writeStageHook.load();
+    using Stage = FileUtils::WriteStage;
     bool ok = true;
     auto writeRange = [&](size_t from, size_t to) {
         size_t done = from;
@@ -409,21 +411,55 @@ bool FileUtils::writeDataToFile(const uint8_t* data, size_t size, const std::str
     // With a hook the bytes go in two halves, the hook told between them.
     const size_t half = hook ? size / 2 : size;
     writeRange(0, half);
-    if (ok && hook) hook(WriteStage::TemporaryHalfWritten, target);
+    if (ok && hook) hook(Stage::TemporaryHalfWritten, target);
     writeRange(half, size);
-    if (ok && ::fsync(fd) != 0) ok = false;
+    if (ok && sync && ::fsync(fd) != 0) ok = false;
     if (::close(fd) != 0) ok = false;
-    if (ok && hook) hook(WriteStage::BeforeRename, target);
+    if (ok && hook) hook(Stage::BeforeRename, target);
     if (ok && ::rename(tmpl.c_str(), target.c_str()) != 0) ok = false;
-    if (ok && hook) hook(WriteStage::Renamed, target);
+    if (ok && hook) hook(Stage::Renamed, target);
     if (!ok) {
         log("write %s: failed (%s)", target.c_str(), std::strerror(errno));
         ::unlink(tmpl.c_str());
-        return false;
     }
-    syncParentFolder(target);
-    landed(target);
+    return ok;
+}
+
+}  // namespace
+
+size_t FileUtils::writeDiskFiles(const uint8_t* data, size_t size, const std::vector<std::string>& diskPaths,
+                                 Sync sync) {
+    size_t written = 0;
+    for (const std::string& target : diskPaths) {
+        if (target.empty() || target.back() == '/') {
+            log("write: not a file path: '%s'", target.c_str());
+            break;
+        }
+        const bool durable = sync == Sync::FirstPath && written == 0;
+        if (!writeOneDiskFile(data, size, target, durable)) break;
+        if (durable) syncParentFolder(target);
+        ++written;
+    }
+    return written;
+}
+
+bool FileUtils::writeDataToFiles(const uint8_t* data, size_t size, const std::vector<std::string>& fullPaths,
+                                 Sync sync) const {
+    std::vector<std::string> targets;
+    for (const std::string& path : fullPaths) {
+        if (path.empty() || path.back() == '/') {
+            log("write: not a file path: '%s'", path.c_str());
+            return false;
+        }
+        targets.push_back(diskPathFor(path));
+    }
+    if (writeDiskFiles(data, size, targets, sync) != targets.size()) return false;
+    for (const std::string& target : targets) landed(target);
     return true;
+}
+
+bool FileUtils::writeDataToFile(const uint8_t* data, size_t size, const std::string& fullPath) const {
+    return writeDataToFiles(data, size, {fullPath});
 }
 
 void FileUtils::syncParentFolder(const std::string& diskPath) {

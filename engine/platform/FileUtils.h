@@ -108,6 +108,21 @@ public:
     bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const;
     bool writeDataToFile(const uint8_t* data, size_t size, const std::string& fullPath) const;
     bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
+    // How a write of several paths syncs: FirstPath syncs the first file and
+    // its folder before the next path is written (a file durable at once, its
+    // copies after the system's own writeback); Nothing syncs nothing (each
+    // rename still replaces a file whole, so a killed process leaves the old
+    // bytes or the new, but a power cut may lose the write).
+    enum class Sync { FirstPath, Nothing };
+    // The same bytes to each path in turn (a file and its last good copy), each
+    // atomically as above. False when a write failed; the paths before it are
+    // written, the rest intact.
+    bool writeDataToFiles(const uint8_t* data, size_t size, const std::vector<std::string>& fullPaths,
+                          Sync sync = Sync::FirstPath) const;
+    // As writeDataToFiles on disk paths, touching no instance state: any
+    // thread may call it. Answers how many paths were written, in order.
+    static size_t writeDiskFiles(const uint8_t* data, size_t size, const std::vector<std::string>& diskPaths,
+                                 Sync sync = Sync::FirstPath);
     // The stages of an atomic write, for tests that stop a process in the middle.
     enum class WriteStage { TemporaryHalfWritten, BeforeRename, Renamed };
     using WriteStageHook = void (*)(WriteStage stage, const std::string& target);

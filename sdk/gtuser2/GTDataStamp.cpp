@@ -67,8 +67,9 @@ int GTDataStamp::newAutoIndex(const char* autoIndexKey) {
     engine::UserDefault* settings = engine::UserDefault::getInstance();
     const int index = engine::clampedCast<int>(int64_t{settings->getIntegerForKey(autoIndexKey, 0)} + 1);
     settings->setIntegerForKey(autoIndexKey, index);
-    // A number handed out is on disk before the record can leave.
-    settings->flush();
+    // A number handed out is in the file before the record can leave: a kill
+    // never hands it out again. A running number needs no sync to the disk.
+    settings->flush(engine::UserDefault::Flush::Written);
     return index;
 }
 

@@ -327,7 +327,6 @@ void GTUser::customInt(int type, int value) {
     int* fields[] = {&_userData->customInt1, &_userData->customInt2, &_userData->customInt3,
                      &_userData->customInt4, &_userData->customInt5};
     if (type >= 1 && type <= 5) *fields[type - 1] = value;
-    _saveToFile();
     _sendDataToServer();
 }
 
@@ -354,7 +353,7 @@ void GTUser::updateCustomIntDic(int key, int value) {
     engine::log("usage statistics: custom int %d = %d", key, value);
     if (!_countingDay()) return;
     _userData->customInts[key] = value;
-    _saveToFile();
+    // The send stores the record (once).
     _sendDataToServer();
 }
 

@@ -248,6 +248,36 @@ TEST_F(LaunchTest, SecondLaunchReadsTheGroupBackAndGrantsNoCoins) {
     EXPECT_EQ(ItemModule::getInstance()->getGoldCoins(), 200);
 }
 
+// The Java side's store forgets the first launch (its file damaged, with or
+// without a good copy): the launch after it still grants no coins, as the
+// inventory saved by the first one shows.
+TEST_F(LaunchTest, ALostJavaStoreDoesNotGrantTheFirstLaunchCoinsAgain) {
+    const std::string store = tempDir() + "PlatformKeyValueStore.xml";
+    java().installKeyValueStore(kPlatformClass, store);
+    ASSERT_TRUE(launch());
+    ASSERT_EQ(ItemModule::getInstance()->getGoldCoins(), 200);
+    const struct {
+        const char* what;
+        bool copyToo;
+        const char* said;
+    } cases[] = {
+        {"the store's file damaged", false, "not the first launch: no coins granted"},
+        {"the store's file and its copy damaged", true,
+         "the inventory is from an earlier launch: no coins granted"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        restartProcess();
+        std::ofstream(store, std::ios::trunc) << "<plist><dict><key>Int</key><dict><key>isNew";
+        if (c.copyToo) std::ofstream(store + ".bak", std::ios::trunc) << "";
+        java().installKeyValueStore(kPlatformClass, store);
+        engine::LogCapture capture;
+        ASSERT_TRUE(launch());
+        EXPECT_TRUE(capture.contains(c.said));
+        EXPECT_EQ(ItemModule::getInstance()->getGoldCoins(), 200);
+    }
+}
+
 TEST_F(LaunchTest, SmallDeviceModeByTextureSizeOrMemory) {
     struct Case {
         const char* name;

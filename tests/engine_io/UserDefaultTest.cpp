@@ -56,29 +56,51 @@ TEST_F(UserDefaultTest, AbsentKeysGiveTheCallersDefaults) {
     EXPECT_EQ(ud->getStringForKey("int"), "3");
 }
 
-TEST_F(UserDefaultTest, AFramesChangesAreOnDiskWhenItEnds) {
+// The frame end hands the changes to the writer thread at most once a second of
+// engine time; an explicit flush and going to the background write at once.
+TEST_F(UserDefaultTest, ChangesAreWrittenAtMostOnceASecond) {
     UserDefault* ud = UserDefault::getInstance();
+    engine::Director* director = engine::Director::getInstance();
+    const float frame = 1.f / 60.f;
+    auto stored = [&](const std::string& path) {
+        ud->waitForWriterForTest();
+        const std::string bytes = readDisk(path);
+        engine::ValueMap values;
+        EXPECT_TRUE(
+            UserDefault::parseStore(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &values));
+        return values.count("UserData_ConLoginDays") ? values.at("UserData_ConLoginDays").asInt() : -1;
+    };
     for (int i = 0; i < 50; ++i) ud->setIntegerForKey("UserData_ConLoginDays", i);
-    ud->setIntegerForKey("UserData_ConLoginDays", 4);
     EXPECT_FALSE(FileUtils::getInstance()->isFileExist(storePath())) << "written together, not each set";
-    EXPECT_TRUE(ud->hasPendingChanges());
-    engine::Director::getInstance()->stepFrame(1.f / 60.f);
-    EXPECT_FALSE(ud->hasPendingChanges());
-    // The frame's end wrote the value (a crash now loses nothing).
-    const std::string bytes = readDisk(storePath());
-    engine::ValueMap stored;
-    ASSERT_TRUE(
-        UserDefault::parseStore(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &stored));
-    EXPECT_EQ(stored.at("UserData_ConLoginDays").asInt(), 4);
-    // No temporary file stays: the store and its last good copy.
-    EXPECT_EQ(FileUtils::getInstance()->listFiles(writable()),
-              (std::vector<std::string>{storePath(), UserDefault::copyPathOf(storePath())}));
-    EXPECT_EQ(readDisk(UserDefault::copyPathOf(storePath())), bytes);
+    director->stepFrame(frame);
+    EXPECT_EQ(stored(storePath()), 49);
+    EXPECT_EQ(ud->writesForTest(), 1u);
 
-    // An explicit flush, and going to the background, write at once.
+    // A set every frame for most of a second: held back, then written once.
+    for (int i = 0; i < 50; ++i) {
+        ud->setIntegerForKey("UserData_ConLoginDays", 100 + i);
+        director->stepFrame(frame);
+    }
+    EXPECT_EQ(stored(storePath()), 49);
+    EXPECT_EQ(ud->writesForTest(), 1u);
+    EXPECT_TRUE(ud->hasPendingChanges());
+    for (int i = 0; i < 15; ++i) director->stepFrame(frame);
+    EXPECT_EQ(stored(storePath()), 149);
+    EXPECT_EQ(ud->writesForTest(), 2u);
+    EXPECT_FALSE(ud->hasPendingChanges());
+    // No temporary file stays; the last good copy waits for a synced write.
+    EXPECT_EQ(FileUtils::getInstance()->listFiles(writable()), (std::vector<std::string>{storePath()}));
+
+    // An explicit flush, and going to the background, write at once, within the
+    // second, synced, and the copy with them.
     ud->setIntegerForKey("UserData_ConLoginDays", 5);
     EXPECT_TRUE(ud->flush());
     EXPECT_NE(readDisk(storePath()).find("<integer>5</integer>"), std::string::npos);
+    EXPECT_EQ(FileUtils::getInstance()->listFiles(writable()),
+              (std::vector<std::string>{storePath(), UserDefault::copyPathOf(storePath())}));
+    EXPECT_EQ(readDisk(UserDefault::copyPathOf(storePath())), readDisk(storePath()));
+    EXPECT_TRUE(ud->flush());
+    EXPECT_EQ(ud->writesForTest(), 3u) << "a flush with nothing changed writes nothing";
     ud->setIntegerForKey("UserData_ConLoginDays", 6);
     struct Quiet : engine::Application {
         bool applicationDidFinishLaunching() override { return true; }
@@ -88,11 +110,13 @@ TEST_F(UserDefaultTest, AFramesChangesAreOnDiskWhenItEnds) {
     app.enterBackground();
     EXPECT_NE(readDisk(storePath()).find("<integer>6</integer>"), std::string::npos);
     EXPECT_EQ(readDisk(UserDefault::copyPathOf(storePath())), readDisk(storePath()));
+    EXPECT_EQ(ud->writesForTest(), 4u);
 }
 
-// A process killed mid-play loses at most the changes of the frame it was
-// killed in: every frame that ended is in the file and its copy.
-TEST_F(UserDefaultTest, AKillLosesAtMostTheLastFramesChanges) {
+// A process killed mid-play loses at most the last second's changes: what was
+// set a second before the kill is in the file.
+TEST_F(UserDefaultTest, AKillLosesAtMostTheLastSecondsChanges) {
+    constexpr int kFrames = 200;  // 3.3 seconds at 60 frames a second
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
@@ -100,12 +124,14 @@ TEST_F(UserDefaultTest, AKillLosesAtMostTheLastFramesChanges) {
     if (child == 0) {
         close(ready[0]);
         UserDefault* ud = UserDefault::getInstance();
-        for (int frame = 0; frame < 20; ++frame) {
+        for (int frame = 0; frame < kFrames; ++frame) {
             ud->setIntegerForKey("frame", frame);
             ud->setStringForKey("key" + std::to_string(frame), "v");
             engine::Director::getInstance()->stepFrame(1.f / 60.f);
         }
-        ud->setIntegerForKey("frame", 20);  // the frame that never ends
+        ud->setIntegerForKey("frame", kFrames);  // the frame that never ends
+        // What was handed over is on disk a moment later; the kill comes after it.
+        ud->waitForWriterForTest();
         const char byte = 1;
         (void)!write(ready[1], &byte, 1);
         for (;;) pause();
@@ -119,17 +145,63 @@ TEST_F(UserDefaultTest, AKillLosesAtMostTheLastFramesChanges) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
 
-    for (const std::string& path : {storePath(), UserDefault::copyPathOf(storePath())}) {
-        SCOPED_TRACE(path);
-        const std::string bytes = readDisk(path);
-        engine::ValueMap stored;
-        ASSERT_TRUE(
-            UserDefault::parseStore(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &stored));
-        EXPECT_EQ(stored.at("frame").asInt(), 19);
-        for (int frame = 0; frame < 20; ++frame) EXPECT_EQ(stored.count("key" + std::to_string(frame)), 1u);
-    }
+    const std::string bytes = readDisk(storePath());
+    engine::ValueMap stored;
+    ASSERT_TRUE(
+        UserDefault::parseStore(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &stored));
+    const int kept = stored.at("frame").asInt();
+    EXPECT_GE(kept, kFrames - 1 - 60) << "at most a second (60 frames) lost";
+    EXPECT_LT(kept, kFrames - 1) << "the last frames wait for their second";
+    for (int frame = 0; frame <= kept; ++frame) EXPECT_EQ(stored.count("key" + std::to_string(frame)), 1u);
     UserDefault::resetForTest();
-    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("frame"), 19);
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("frame"), kept);
+}
+
+// A store whose bytes still parse after a changed digit is caught by its
+// checksum; a file from before the checksums reads as it did, unless the copy
+// beside it has one (both are written with the same bytes).
+TEST_F(UserDefaultTest, TheChecksumCatchesDamageThatStillParses) {
+    UserDefault* ud = UserDefault::getInstance();
+    ud->setStringForKey("levelData3", "00230OC10DE");
+    ud->setIntegerForKey("UserData_LevelStars7", 3);
+    ASSERT_TRUE(ud->flush());
+    const std::string good = readDisk(storePath());
+    const size_t digit = good.find("<integer>3</integer>");
+    ASSERT_NE(digit, std::string::npos);
+    const size_t trailer = good.rfind("<!-- crc32 ");
+    ASSERT_NE(trailer, std::string::npos);
+    ASSERT_EQ(good.size() - trailer, std::string("<!-- crc32 01234567 -->\n").size());
+
+    std::string oneDigit = good;
+    oneDigit[digit + 9] = '1';
+    const struct {
+        const char* what;
+        std::string file;
+        const char* said;
+    } cases[] = {
+        {"three stars made one", oneDigit, "its checksum does not match its bytes"},
+        {"its checksum removed", good.substr(0, trailer),
+         "has no checksum although its last good copy has one"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UserDefault::resetForTest();
+        putFile(storePath(), c.file);
+        engine::LogCapture capture;
+        ud = UserDefault::getInstance();
+        EXPECT_EQ(ud->getIntegerForKey("UserData_LevelStars7"), 3);
+        EXPECT_TRUE(capture.contains(c.said));
+        EXPECT_TRUE(capture.contains("read its last good copy"));
+        EXPECT_EQ(readDisk(storePath()), good);
+    }
+
+    // An old store and copy, neither with a checksum.
+    UserDefault::resetForTest();
+    putFile(storePath(), good.substr(0, trailer));
+    putFile(UserDefault::copyPathOf(storePath()), good.substr(0, trailer));
+    engine::LogCapture capture;
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("UserData_LevelStars7"), 3);
+    EXPECT_TRUE(capture.lines().empty());
 }
 
 TEST_F(UserDefaultTest, ADamagedStoreIsKeptAsideAndReplacedByAnEmptyOne) {
@@ -166,6 +238,7 @@ TEST_F(UserDefaultTest, TheStoreCanLiveInAFileOfItsOwn) {
     UserDefault::setFilePath(other);
     UserDefault::getInstance()->setStringForKey("k", "v");
     engine::Director::getInstance()->stepFrame(1.f / 60.f);
+    UserDefault::getInstance()->waitForWriterForTest();
     EXPECT_TRUE(FileUtils::getInstance()->isFileExist(other));
     EXPECT_FALSE(FileUtils::getInstance()->isFileExist(storePath()));
     UserDefault::setFilePath("");  // back to the writable folder, which has nothing yet

@@ -10,6 +10,7 @@
 #include "engine/events/EventListenerCustom.h"
 #include "engine/platform/FileUtils.h"
 #include "shop/ShopFixture.h"
+#include "support/SummedBytes.h"
 
 namespace {
 
@@ -60,11 +61,11 @@ TEST_F(VaultStateTest, TheFileHoldsOnlyTheFieldsSetInTheirOrder) {
     EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(path())) << "nothing written before a change";
 
     vault()->setUnlockStatus(true);
-    EXPECT_EQ(fileBytes(), hex("28 01")) << "only field 5";
+    EXPECT_EQ(fileBytes(), summed(hex("28 01"))) << "only field 5";
 
     vault()->setCollectionGoldCoins(300);
     vault()->setDonotfulltips(true);
-    EXPECT_EQ(fileBytes(), hex("08 ac 02 20 01 28 01")) << "field 1 = 300, field 4, field 5";
+    EXPECT_EQ(fileBytes(), summed(hex("08 ac 02 20 01 28 01"))) << "field 1 = 300, field 4, field 5";
 
     VaultModule* again = relaunchVault();
     EXPECT_TRUE(again->isUnlock());
@@ -96,7 +97,7 @@ TEST_F(VaultStateTest, UnknownFieldsAreWrittenBackAfterTheKnownOnes) {
     VaultModule* loaded = relaunchVault();
     EXPECT_EQ(loaded->getCollectionGoldCoins(), 20);
     loaded->setUnlockStatus(true);
-    EXPECT_EQ(fileBytes(), hex("08 14 28 01 48 07 62 02 61 62"));
+    EXPECT_EQ(fileBytes(), summed(hex("08 14 28 01 48 07 62 02 61 62")));
 }
 
 TEST_F(VaultStateTest, ADamagedFileKeepsWhatWasReadAndACopyAside) {
@@ -108,7 +109,7 @@ TEST_F(VaultStateTest, ADamagedFileKeepsWhatWasReadAndACopyAside) {
     EXPECT_TRUE(loaded->isUnlock());
     EXPECT_EQ(engine::FileUtils::getInstance()->getStringFromFile(path() + ".damaged"), damaged);
     loaded->setCollectionGoldCoins(121);
-    EXPECT_EQ(fileBytes(), hex("08 79 28 01")) << "written whole again, the damage left behind";
+    EXPECT_EQ(fileBytes(), summed(hex("08 79 28 01"))) << "written whole again, the damage left behind";
     engine::FileUtils::getInstance()->removeFile(path() + ".damaged");
 }
 
@@ -147,7 +148,7 @@ TEST_F(VaultStateTest, OpeningEmptiesStampsAndCounts) {
     EXPECT_EQ(vault()->getLastOpenTime(), 1798452000);
     EXPECT_EQ(_changes, 2);
     // field 2 = 1798452000, field 3 = 1
-    EXPECT_EQ(fileBytes(), hex("10 a0 e6 c8 d9 06 18 01"));
+    EXPECT_EQ(fileBytes(), summed(hex("10 a0 e6 c8 d9 06 18 01")));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The host stand-in's key-value store kept in a file, as the phone keeps its
-// store: a relaunch finds what the last run set, a damaged file is kept aside.
+// store: a relaunch finds what the last run set, a damaged file is kept aside
+// and its last good copy read.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/base/Log.h"
@@ -54,6 +56,12 @@ protected:
     static bool getBool(const char* key) {
         return JavaBridge::callStatic<bool>(kPlatform, "getBoolForKey", "(Ljava/lang/String;)Z", false, key);
     }
+    static std::string read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
     std::vector<std::string> folderNames() const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(_dir))
@@ -73,8 +81,9 @@ TEST_F(KeyValueStoreFileTest, ARelaunchFindsEveryKindTheLastRunSet) {
     JavaBridge::callStaticVoid(kPlatform, "setStringForKey", "(Ljava/lang/String;Ljava/lang/String;)V",
                                "UserDeviceId", "a<b>&\"c\"");
     JavaBridge::callStaticVoid(kPlatform, "setBoolForKey", "(Ljava/lang/String;Z)V", "consent", true);
-    EXPECT_EQ(folderNames(), std::vector<std::string>{"PlatformKeyValueStore.xml"})
-        << "written in place, no temporary file left";
+    EXPECT_EQ(folderNames(),
+              (std::vector<std::string>{"PlatformKeyValueStore.xml", "PlatformKeyValueStore.xml.bak"}))
+        << "written in place with its copy, no temporary file left";
 
     relaunch();
     EXPECT_EQ(getInt("UserLaunchCount"), 1);
@@ -83,8 +92,9 @@ TEST_F(KeyValueStoreFileTest, ARelaunchFindsEveryKindTheLastRunSet) {
     EXPECT_TRUE(getBool("consent"));
 }
 
-TEST_F(KeyValueStoreFileTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
+TEST_F(KeyValueStoreFileTest, ADamagedFileWithoutAGoodCopyIsKeptAsideAndTheStoreStartsEmpty) {
     JavaBridge::callStaticVoid(kPlatform, "setIntForKey", "(Ljava/lang/String;I)V", "UserLaunchCount", 4);
+    std::filesystem::remove(file() + ".bak");
     {
         std::ofstream cut(file(), std::ios::trunc);
         cut << "<?xml version=\"1.0\"?><plist><dict><key>Int</key><dict><key>UserLaunch";
@@ -98,6 +108,55 @@ TEST_F(KeyValueStoreFileTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     JavaBridge::callStaticVoid(kPlatform, "setIntForKey", "(Ljava/lang/String;I)V", "UserLaunchCount", 1);
     relaunch();
     EXPECT_EQ(getInt("UserLaunchCount"), 1) << "the store writes a good file again";
+}
+
+// Whatever happened to the file, a relaunch reads its last good copy, says so,
+// and writes the file good again; a changed digit that still parses is caught
+// by the checksum.
+TEST_F(KeyValueStoreFileTest, ADamagedFileFallsBackToItsLastGoodCopy) {
+    JavaBridge::callStaticVoid(kPlatform, "setIntForKey", "(Ljava/lang/String;I)V", "isNewUser_1", 1);
+    JavaBridge::callStaticVoid(kPlatform, "setIntForKey", "(Ljava/lang/String;I)V", "UserLaunchCount", 4);
+    const std::string good = read(file());
+    const size_t digit = good.find("<integer>4</integer>");
+    ASSERT_NE(digit, std::string::npos);
+    std::string oneDigit = good;
+    oneDigit[digit + 9] = '5';
+    const struct {
+        const char* what;
+        std::optional<std::string> bytes;  // none: the file is gone
+        const char* said;
+    } cases[] = {
+        {"a count changed, which still parses", oneDigit, "its checksum does not match its bytes"},
+        {"cut short", good.substr(0, good.size() / 2), "has no checksum although its last good copy has one"},
+        {"empty", std::string(), "has no checksum although its last good copy has one"},
+        {"gone", std::nullopt, "is gone"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.bytes)
+            std::ofstream(file(), std::ios::trunc | std::ios::binary) << *c.bytes;
+        else
+            std::filesystem::remove(file());
+        engine::LogCapture log;
+        relaunch();
+        EXPECT_EQ(getInt("UserLaunchCount"), 4);
+        EXPECT_EQ(getInt("isNewUser_1"), 1) << "not a first launch again";
+        EXPECT_TRUE(log.contains(c.said));
+        EXPECT_TRUE(log.contains("read its last good copy " + file() + ".bak (2 keys) instead"));
+        EXPECT_EQ(read(file()), good) << "the file is good again at once";
+    }
+}
+
+// A store file written before the checksums reads as it did.
+TEST_F(KeyValueStoreFileTest, AFileWithoutChecksumStillReads) {
+    JavaBridge::callStaticVoid(kPlatform, "setIntForKey", "(Ljava/lang/String;I)V", "UserLaunchCount", 4);
+    const std::string good = read(file());
+    std::filesystem::remove(file() + ".bak");
+    std::ofstream(file(), std::ios::trunc | std::ios::binary) << good.substr(0, good.rfind("<!-- crc32 "));
+    engine::LogCapture log;
+    relaunch();
+    EXPECT_EQ(getInt("UserLaunchCount"), 4);
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(KeyValueStoreFileTest, WithoutAFileTheStoreLivesInMemoryOnly) {

@@ -5,6 +5,7 @@
 
 #include "PlayerDataFixture.h"
 #include "engine/base/Log.h"
+#include "support/SummedBytes.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ TEST_F(ItemModuleTest, FirstLaunchGrantWritesTheDocumentedBytes) {
     EXPECT_TRUE(capture.contains("gt2-update-cos: place:1, cost:0, delta:0, level:0, gets:5-200"));
     EXPECT_TRUE(capture.contains("gt2-update-gem: 200"));
     // The entry of item 5 with 200 coins after the old-store flag (field 2).
-    EXPECT_EQ(fileBytes(ItemModule::kSaveFileName), hex("0a 05 08 05 10 c8 01 10 01"));
+    EXPECT_EQ(fileBytes(ItemModule::kSaveFileName), summed(hex("0a 05 08 05 10 c8 01 10 01")));
 
     restart();
     EXPECT_EQ(ItemModule::getInstance()->getGoldCoins(), 200);
@@ -161,7 +162,7 @@ TEST_F(ItemModuleTest, DamagedFileIsKeptAsideAndTheInventoryStartsEmpty) {
     EXPECT_TRUE(capture.contains(ItemModule::kSaveFileName));
     EXPECT_EQ(items->getGoldCoins(), 0);
     EXPECT_EQ(fileBytes(std::string(ItemModule::kSaveFileName) + ".damaged"), damaged);
-    EXPECT_EQ(fileBytes(ItemModule::kSaveFileName), hex("10 01"));
+    EXPECT_EQ(fileBytes(ItemModule::kSaveFileName), summed(hex("10 01")));
 }
 
 TEST_F(ItemModuleTest, DamagedFileKeepsTheEntriesBeforeTheCut) {
@@ -173,9 +174,43 @@ TEST_F(ItemModuleTest, DamagedFileKeepsTheEntriesBeforeTheCut) {
     EXPECT_FALSE(items->exitsItem(ItemProp_Bomb));
     EXPECT_EQ(fileBytes(std::string(ItemModule::kSaveFileName) + ".damaged"), damaged);
     // The kept entry is written back at once, with the import mark.
-    EXPECT_EQ(fileBytes(ItemModule::kSaveFileName), hex("0a 04 08 05 10 64 10 01"));
+    EXPECT_EQ(fileBytes(ItemModule::kSaveFileName), summed(hex("0a 04 08 05 10 64 10 01")));
     restart();
     EXPECT_EQ(ItemModule::getInstance()->getGoldCoins(), 100);
+}
+
+// Coins, boosters and the purchase ledger survive a damaged inventory file:
+// the next start reads the last good copy and says so.
+TEST_F(ItemModuleTest, ADamagedInventoryIsReadFromItsLastGoodCopy) {
+    ItemModule* items = ItemModule::getInstance();
+    const std::map<ItemProp, int> goods = {{ItemProp_Gold, 1234}, {ItemProp_Bomb, 3}};
+    items->exchangeItems(0, 0, 0, &goods);
+    ProtoCommon::PurchaseLedger ledger = items->getPurchaseLedger();
+    ledger.set_lastserial(42);
+    ASSERT_TRUE(items->setPurchaseLedger(ledger));
+    const std::string good = fileBytes(ItemModule::kSaveFileName);
+    std::string flipped = good;
+    flipped[good.size() / 2] ^= 0x10;
+    const struct {
+        const char* what;
+        std::string file;
+    } cases[] = {
+        {"one flipped bit", flipped},
+        {"cut to one byte", good.substr(0, 1)},
+        {"empty", std::string()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(ItemModule::kSaveFileName, c.file);
+        engine::LogCapture capture;
+        restart();
+        items = ItemModule::getInstance();
+        EXPECT_EQ(items->getGoldCoins(), 1234);
+        EXPECT_EQ(items->getItemCount(ItemProp_Bomb), 3);
+        EXPECT_EQ(items->getPurchaseLedger().lastserial(), 42);
+        EXPECT_TRUE(capture.contains(std::string(ItemModule::kSaveFileName) + ": "));
+        EXPECT_TRUE(capture.contains("read its last good copy"));
+    }
 }
 
 TEST_F(ItemModuleTest, WipeEmptiesAndAnnounces) {
@@ -185,7 +220,7 @@ TEST_F(ItemModuleTest, WipeEmptiesAndAnnounces) {
     EXPECT_EQ(items->getGoldCoins(), 0);
     EXPECT_FALSE(items->exitsItem(ItemProp_Gold));
     EXPECT_EQ(events("CustomEvent_ItemUpdated"), 2);
-    EXPECT_EQ(fileBytes(ItemModule::kSaveFileName), hex("10 01"));
+    EXPECT_EQ(fileBytes(ItemModule::kSaveFileName), summed(hex("10 01")));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "PlayerDataFixture.h"
 #include "Utf8Text.h"
 #include "engine/base/Log.h"
+#include "support/SummedBytes.h"
 
 namespace {
 
@@ -19,10 +20,10 @@ protected:
 TEST_F(ProfileTest, RecordBytesMatchTheFormat) {
     MPlayerData* profile = MPlayerData::getInstance();
     profile->setColorBlindnessMode(true);
-    EXPECT_EQ(fileBytes(MPlayerData::kSaveFileName), hex("30 01"));
+    EXPECT_EQ(fileBytes(MPlayerData::kSaveFileName), summed(hex("30 01")));
     profile->setChampionCount(3);
     profile->setProfileIcon(12);
-    EXPECT_EQ(fileBytes(MPlayerData::kSaveFileName), hex("18 03 28 0c 30 01"));
+    EXPECT_EQ(fileBytes(MPlayerData::kSaveFileName), summed(hex("18 03 28 0c 30 01")));
 
     restart();
     profile = MPlayerData::getInstance();
@@ -182,7 +183,7 @@ TEST_F(ProfileTest, SaveFileDamagedAtItsFirstFieldStartsFromDefaults) {
     EXPECT_EQ(fileBytes(std::string(MPlayerData::kSaveFileName) + ".damaged"), damaged);
 
     profile->setChampionCount(1);
-    EXPECT_EQ(fileBytes(MPlayerData::kSaveFileName), hex("18 01"));
+    EXPECT_EQ(fileBytes(MPlayerData::kSaveFileName), summed(hex("18 01")));
 }
 
 TEST_F(ProfileTest, UnknownFieldsOfTheFileAreWrittenBack) {
@@ -191,7 +192,7 @@ TEST_F(ProfileTest, UnknownFieldsOfTheFileAreWrittenBack) {
     MPlayerData* profile = MPlayerData::getInstance();
     EXPECT_EQ(profile->getChampionCount(), 2);
     profile->setChampionCount(3);
-    EXPECT_EQ(fileBytes(MPlayerData::kSaveFileName), hex("18 03 48 07"));
+    EXPECT_EQ(fileBytes(MPlayerData::kSaveFileName), summed(hex("18 03 48 07")));
 }
 
 TEST_F(ProfileTest, SingleValuesLiveUnderTheirKeys) {

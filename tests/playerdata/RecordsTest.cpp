@@ -7,6 +7,7 @@
 #include "PlayerDataFixture.h"
 #include "components/Social/LeaderboardRecord.h"
 #include "engine/base/Log.h"
+#include "support/SummedBytes.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ protected:
     template <class Message>
     Message roundTrip(const std::string& name, const Message& message, const std::string& expectedBytes) {
         EXPECT_TRUE(CoreFunc::protobufSave(name, message));
-        EXPECT_EQ(fileBytes(name), expectedBytes) << name;
+        EXPECT_EQ(fileBytes(name), summed(expectedBytes)) << name;
         Message loaded;
         EXPECT_TRUE(CoreFunc::protobufLoad(name, loaded)) << name;
         EXPECT_EQ(loaded.SerializeAsString(), expectedBytes) << name;
@@ -96,7 +97,7 @@ TEST_F(RecordsTest, GiftTournamentAndRankRecords) {
     signedZero.add_players()->set_stars(-0.0f);
     signedZero.add_players()->set_stars(std::numeric_limits<float>::quiet_NaN());
     ASSERT_TRUE(LeaderboardRecord::save(signedZero));
-    EXPECT_EQ(fileBytes(LeaderboardRecord::kSaveFileName), hex("0a 00 0a 05 0d 00 00 c0 7f"));
+    EXPECT_EQ(fileBytes(LeaderboardRecord::kSaveFileName), summed(hex("0a 00 0a 05 0d 00 00 c0 7f")));
 
     // The rank list has no fields and keeps what it reads.
     writeFile("056b7a4c-5bdb-03f5-4384-5fab5bac3b98.dat", hex("08 07 12 01 78"));
@@ -123,7 +124,7 @@ TEST_F(RecordsTest, GameplayCounters) {
     roundTrip("file_for_cus_intdic_mgr.dat", counters, hex("b8 01 01 90 04 03"));
 
     // Reserved field 10 (varint 5) reads without error and comes back after the known fields.
-    writeFile("file_for_cus_intdic_mgr.dat", hex("50 05 b8 01 01"));
+    writeFile("file_for_cus_intdic_mgr.dat", summed(hex("50 05 b8 01 01")));
     ProtoCommon::CusInDicForGTUserData loaded;
     ASSERT_TRUE(CoreFunc::protobufLoad("file_for_cus_intdic_mgr.dat", loaded));
     EXPECT_EQ(loaded.ranklistentertimes(), 1);

@@ -92,12 +92,24 @@ TEST_F(GiftedLivesTest, ADamagedSaveKeepsWhatWasReadAndACopy) {
     info()->addGiftLive("g1", "s1", "Ann", 1);
     info()->addGiftLive("g2", "s2", "Bo", 1);
     std::string bytes = fileBytes();
-    bytes.resize(bytes.size() - 2);  // cut inside the second gift
-    engine::FileUtils::getInstance()->writeStringToFile(bytes, writablePath(UserInfoModule::kSaveFileName));
-    UserInfoModule::resetForTest();
-    EXPECT_EQ(ids(), "g1,");
-    EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(writablePath(UserInfoModule::kSaveFileName) +
-                                                              ".damaged"));
+    bytes.resize(bytes.size() - 9 - 2);  // the checksum gone, and cut inside the second gift
+    const struct {
+        const char* what;
+        bool copyLeft;
+        const char* ids;
+    } cases[] = {
+        {"its last good copy is read", true, "g1,g2,"},
+        {"with no good copy, the gifts before the cut stay", false, "g1,"},
+    };
+    const std::string path = writablePath(UserInfoModule::kSaveFileName);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.copyLeft) engine::FileUtils::getInstance()->removeFile(path + ".bak");
+        engine::FileUtils::getInstance()->writeStringToFile(bytes, path);
+        UserInfoModule::resetForTest();
+        EXPECT_EQ(ids(), c.ids);
+        EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(path + ".damaged"));
+    }
 }
 
 TEST_F(GiftedLivesTest, DownloadsAddEachGiftOnceAfterTheStoredOnes) {

@@ -237,6 +237,7 @@ TEST_F(RealMoneyPurchaseTest, AnOlderInstallsStoredCountsAreTakenOverOnceWithout
     ShopModule::resetForTest();
     ItemModule::resetForTest();
     engine::FileUtils::getInstance()->removeFile(writablePath(ItemModule::kSaveFileName));
+    engine::FileUtils::getInstance()->removeFile(writablePath(ItemModule::kSaveFileName) + ".bak");
     engine::UserDefault::getInstance()->setStringForKey(ShopModule::kKeyPurchaseTimes, "2-1;77-4");
     EXPECT_EQ(shop()->getPurchaseCnt(2), 1);
     EXPECT_EQ(shop()->getPurchaseCnt(77), 4);

@@ -29,8 +29,10 @@ TEST_F(TournamentTest, SignUpNeedsTrustedTimeALastLevelOf25AndNoTournamentWaitin
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         resetAppSingletons();
-        for (const char* file : {LeaderboardRecord::kSaveFileName, TimeModule::kSaveFileName})
+        for (const char* file : {LeaderboardRecord::kSaveFileName, TimeModule::kSaveFileName}) {
             engine::FileUtils::getInstance()->removeFile(CoreFunc::getWritablePath() + file);
+            engine::FileUtils::getInstance()->removeFile(CoreFunc::getWritablePath() + file + ".bak");
+        }
         engine::Clock::getInstance().setUnixTimeForTest(static_cast<double>(kStart));
         if (c.trusted) TimeModule::getInstance()->onServerTime(kStart);
         lastLevel(c.lastLevel);
@@ -281,8 +283,10 @@ TEST_F(TournamentTest, TheSaveFileRoundTripsAndADamagedOneKeepsWhatItRead) {
     EXPECT_EQ(tournament()->getData().SerializeAsString(), bytes);
     EXPECT_TRUE(tournament()->getMyInfo()->isself());
 
-    // Cut inside the 20th row: the rows before it stay, the player's row is added back.
+    // Cut inside the 20th row, with no good copy left: the rows before it stay,
+    // the player's row is added back.
     const std::string path = CoreFunc::getWritablePath() + LeaderboardRecord::kSaveFileName;
+    engine::FileUtils::getInstance()->removeFile(path + ".bak");
     ProtoCommon::LeaderboardData whole;
     ASSERT_TRUE(whole.ParseFromString(bytes));
     ProtoCommon::LeaderboardData firstRows;
