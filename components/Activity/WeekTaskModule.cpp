@@ -23,8 +23,16 @@ void onLevelFailed(LevelEnd& end) {
     WeekTaskModule::getInstance()->onLevelFailed(end.level);
 }
 
-const bool kLevelEnd =
-    LevelEndTable::add({{LevelEndEvent::Failed, "WeekTaskModule::onLevelFailed", &onLevelFailed}});
+// Leaving the player's last level for the map or home breaks the Friday streak.
+void onLevelBackHome(LevelEnd& end) {
+    WeekTaskModule::getInstance()->onLevelBackHome(end.level);
+}
+
+const bool kLevelEnd = LevelEndTable::add({
+    {LevelEndEvent::Failed, "WeekTaskModule::onLevelFailed", &onLevelFailed},
+    {LevelEndEvent::Quit, "WeekTaskModule::onLevelBackHome", &onLevelBackHome},
+    {LevelEndEvent::BackHome, "WeekTaskModule::onLevelBackHome", &onLevelBackHome},
+});
 
 }  // namespace
 
@@ -214,3 +222,4 @@ void WeekTaskModule::setCurrentTask(const WeekTaskRecord& task) {
     _data.set_tasktype(task.kind);
     saveData();
 }
+

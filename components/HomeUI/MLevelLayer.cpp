@@ -15,7 +15,6 @@
 #include "ccb/QCoreBtnScale.h"
 #include "ccb/ScreenLoaderRegistry.h"
 #include "common/support/CustomEvents.h"
-#include "components/Activity/WeekTaskModule.h"
 #include "components/GamePower/GamePowerController.h"
 #include "components/GamePower/GamePowerLuckController.h"
 #include "components/GamePower/GamePower_GiftLayer.h"
@@ -507,7 +506,7 @@ void MLevelLayer::onCloseClick(engine::Ref*, engine::Control::EventType) {
     }
     playCloseAnim(true);
     TQSceneMng::getInstance()->startScene(SceneType_Home);
-    WeekTaskModule::getInstance()->onLevelBackHome(GameModelController::getInstance()->getGameLevel());
+    GameCenterController::getInstance()->endLevel(LevelEndEvent::BackHome);
 }
 
 void MLevelLayer::close(bool animate) {

@@ -4,10 +4,11 @@
 #include <climits>
 #include <map>
 
-#include "CoreFunc.h"
 #include "ConfigUtils.h"
+#include "CoreFunc.h"
 #include "SingletonRegistry.h"
 #include "Tool/QuorvidTool.h"
+#include "common/support/AppLifecycleTable.h"
 #include "core/kvGameCenterController/LevelEndTable.h"
 #include "sdk/gtuser2/GTUser.h"
 
@@ -298,5 +299,13 @@ void onLevelEnd(LevelEnd&) {
 
 const bool kLevelEnd =
     LevelEndTable::add({{LevelEndEvent::Report, "GTUserCustomIntDicMgr::saveData", &onLevelEnd}});
+
+// The counters are saved when the app goes to the background.
+void onBackground(AppLifecycle&) {
+    GTUserCustomIntDicMgr::getInstance()->saveData();
+}
+
+const bool kLifecycle = AppLifecycleTable::add(
+    {{AppLifecycleEvent::Background, "GTUserCustomIntDicMgr::saveData", &onBackground}});
 
 }  // namespace
