@@ -6,6 +6,7 @@
 
 #include "ConfigUtils.h"
 #include "CoreFunc.h"
+#include "QuorvidAd/MAdUtils.h"
 #include "SingletonRegistry.h"
 #include "Tool/QuorvidTool.h"
 #include "common/support/AppLifecycleTable.h"
@@ -299,6 +300,12 @@ void onLevelEnd(LevelEnd&) {
 
 const bool kLevelEnd =
     LevelEndTable::add({{LevelEndEvent::Report, "GTUserCustomIntDicMgr::saveData", &onLevelEnd}});
+
+void firstEcpmSum(int sum) {
+    GTUserCustomIntDicMgr::getInstance()->setSumOfFirst5ecpmsForAdinter(sum);
+}
+
+const bool kEcpmSum = MAdUtils::setFirstEcpmSumReceiver(&firstEcpmSum);
 
 // The counters are saved when the app goes to the background.
 void onBackground(AppLifecycle&) {
