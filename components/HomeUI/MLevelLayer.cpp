@@ -105,7 +105,6 @@ MLevelLayer* MLevelLayer::getInstance(int variant) {
     if (slot) return slot;
     zuvream::NodeLoaderLibrary* library = getQCoreLayerLibrary();
     if (!library) return nullptr;
-    library->registerNodeLoader("MLevelLayer", MLevelLayerLoader::create());
     library->registerNodeLoader(GamePower_GiftLayer::kFileName, GamePower_GiftLayerLoader::create());
     library->registerNodeLoader("MLevelWinCombo", MLevelWinComboLoader::create());
     auto* popup = dynamic_cast<MLevelLayer*>(readScreen(library, file, nullptr, file));

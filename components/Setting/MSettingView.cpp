@@ -31,7 +31,6 @@ const bool kScreenLoader = ScreenLoaderRegistry::add<MSettingViewLoader>("MSetti
 MSettingView* MSettingView::Layer() {
     zuvream::NodeLoaderLibrary* library = getQCoreLayerLibrary();
     if (!library) return nullptr;
-    library->registerNodeLoader("MSettingView", MSettingViewLoader::create());
     auto* view = dynamic_cast<MSettingView*>(readScreen(library, kFileName, nullptr, kFileName));
     if (!view) {
         engine::log("pause menu: its screen %s did not read", kFileName);
