@@ -16,21 +16,18 @@
 #include "QuorvidPlatform.h"
 #include "QuorvidSdk.h"
 #include "SingletonRegistry.h"
-#include "Sound.h"
 #include "TQSceneMng.h"
 #include "Tool/QuorvidTool.h"
 #include "VXPlantformController.h"
 #include "analytics/ZuvGoogleAnalytics.h"
+#include "common/support/AppLifecycleTable.h"
 #include "components/HomeUI/Map/MapLevelController.h"
 #include "components/PromptBox/AdPromptController.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
-#include "components/Shop/RemoveAdTips.h"
 #include "components/Shop/ShopModule.h"
-#include "components/Statistics/GTUserCustomIntDicMgr.h"
 #include "core/gamedata/HotAssetsModule.h"
 #include "core/gamedata/ItemModule.h"
 #include "core/gamedata/MMapData.h"
-#include "core/gamedata/MPlayerData.h"
 #include "engine/2d/Scene.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
@@ -218,27 +215,41 @@ bool AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::applicationDidEnterBackground() {
-    engine::Director::getInstance()->stopAnimation();
-    Sound::shared()->pauseBackgroundMusic();
-    QuorvidSdk::getInstance()->onAppEnterBackground();
-    buglyLog("applicationDidEnterBackground");
-    GTUserCustomIntDicMgr::getInstance()->saveData();
+    AppLifecycleTable::run(AppLifecycleEvent::Background);
 }
 
 void AppDelegate::applicationWillEnterForeground() {
-    engine::Director::getInstance()->startAnimation();
-    Sound::shared()->resumeBackgroundMusic();
-    SetIsGameMap(TQSceneMng::getInstance()->getGameScene() == nullptr);
-    QuorvidSdk::getInstance()->onAppEnterForeground();
-    buglyLog("applicationWillEnterForeground");
-    MPlayerData::getInstance()->initInfinityLifeTime();
-    // Purchases paid while the app was away.
-    ShopModule::getInstance()->askForUnfinishedPurchases();
-
-    if (MAdUtils::showRemoveAds && !RemoveAdTips::dontShowAgain()) {
-        MAdUtils::showRemoveAds = false;
-        // On the game scene while a level is open, else the home scene.
-        engine::Node* host = TQSceneMng::getInstance()->getCurrentScene();
-        CoreFunc::delayNodeFunction([] { RemoveAdTips::create()->popup(nullptr); }, host, 0.5f);
-    }
+    AppLifecycleTable::run(AppLifecycleEvent::Foreground);
 }
+
+namespace {
+
+// The app delegate's own rows: the engine's drawing loop, the crash-report
+// breadcrumbs and the Java side's map flag.
+void stopAnimation(AppLifecycle&) {
+    engine::Director::getInstance()->stopAnimation();
+}
+
+void startAnimation(AppLifecycle&) {
+    engine::Director::getInstance()->startAnimation();
+}
+
+void breadcrumb(AppLifecycle& lifecycle) {
+    buglyLog(lifecycle.event == AppLifecycleEvent::Background ? "applicationDidEnterBackground"
+                                                              : "applicationWillEnterForeground");
+}
+
+// Whether the player is on a map screen: no game scene is open.
+void gameMap(AppLifecycle&) {
+    SetIsGameMap(TQSceneMng::getInstance()->getGameScene() == nullptr);
+}
+
+const bool kLifecycle = AppLifecycleTable::add({
+    {AppLifecycleEvent::Background, "Director::stopAnimation", &stopAnimation},
+    {AppLifecycleEvent::Background, "buglyLog", &breadcrumb},
+    {AppLifecycleEvent::Foreground, "Director::startAnimation", &startAnimation},
+    {AppLifecycleEvent::Foreground, "SetIsGameMap", &gameMap},
+    {AppLifecycleEvent::Foreground, "buglyLog", &breadcrumb},
+});
+
+}  // namespace

@@ -1,7 +1,8 @@
 #include "Sound.h"
 
-#include "SingletonRegistry.h"
 #include "CoreFunc.h"
+#include "SingletonRegistry.h"
+#include "common/support/AppLifecycleTable.h"
 #include "engine/base/Director.h"
 #include "engine/base/EngineConfig.h"
 #include "engine/base/Scheduler.h"
@@ -160,3 +161,21 @@ void Sound::playFadeOutBySpeed(int id, float step) {
 void Sound::playAllFadeOutBySpeed(float step) {
     for (int id : getPlayingAudioIds()) playFadeOutBySpeed(id, step);
 }
+
+namespace {
+
+// The background music pauses while the app is away.
+void onBackground(AppLifecycle&) {
+    Sound::shared()->pauseBackgroundMusic();
+}
+
+void onForeground(AppLifecycle&) {
+    Sound::shared()->resumeBackgroundMusic();
+}
+
+const bool kLifecycle = AppLifecycleTable::add({
+    {AppLifecycleEvent::Background, "Sound::pauseBackgroundMusic", &onBackground},
+    {AppLifecycleEvent::Foreground, "Sound::resumeBackgroundMusic", &onForeground},
+});
+
+}  // namespace

@@ -444,34 +444,57 @@ std::string NodeLoader::parsePropTypeFontTTF(Node* node, Node* parent, ZUVReader
     return reader->readCachedString();
 }
 
+namespace {
+
+// A script-controlled document keeps a callback's node, name and events for the
+// script side: the document root's (document true) or the owner's.
+void keepScriptCallback(ZUVReader* reader, bool document, Node* node, const std::string& selectorName,
+                        int controlEvents) {
+    if (document) {
+        reader->addDocumentCallbackNode(node);
+        reader->addDocumentCallbackName(selectorName);
+        reader->addDocumentCallbackControlEvents(controlEvents);
+    } else {
+        reader->addOwnerCallbackNode(node);
+        reader->addOwnerCallbackName(selectorName);
+        reader->addOwnerCallbackControlEvents(controlEvents);
+    }
+}
+
+// The callback's target (1 the document root, 2 the owner) and its handler,
+// asked of the target, then of the reader's resolver; none when either is missing.
+template <class Handler>
+Handler resolveCallback(ZUVReader* reader, uint32_t targetType, const std::string& selectorName,
+                        Handler (ZUVSelectorResolver::*resolve)(engine::Ref*, const std::string&),
+                        engine::Ref*& target) {
+    target = targetType == 1   ? static_cast<engine::Ref*>(reader->getAnimationManager()->getRootNode())
+             : targetType == 2 ? reader->getOwner()
+                               : nullptr;
+    if (!target || selectorName.empty()) return nullptr;
+    Handler handler = nullptr;
+    if (auto* resolver = dynamic_cast<ZUVSelectorResolver*>(target))
+        handler = (resolver->*resolve)(target, selectorName);
+    if (!handler && reader->getZUVSelectorResolver())
+        handler = (reader->getZUVSelectorResolver()->*resolve)(target, selectorName);
+    return handler;
+}
+
+}  // namespace
+
 std::unique_ptr<BlockData> NodeLoader::parsePropTypeBlock(Node* node, Node* parent, ZUVReader* reader) {
     const std::string& selectorName = reader->readCachedString();
     const uint32_t targetType = reader->readUnsigned();
     if (!reader->ok() || targetType == 0) return nullptr;
 
     if (reader->isJSControlled()) {
-        if (targetType == 1) {
-            reader->addDocumentCallbackNode(node);
-            reader->addDocumentCallbackName(selectorName);
-            reader->addDocumentCallbackControlEvents(1);
-        } else if (targetType == 2) {
-            reader->addOwnerCallbackNode(node);
-            reader->addOwnerCallbackName(selectorName);
-            reader->addOwnerCallbackControlEvents(1);
-        }
+        if (targetType == 1 || targetType == 2)
+            keepScriptCallback(reader, targetType == 1, node, selectorName, 1);
         return nullptr;
     }
 
-    engine::Ref* target = targetType == 1
-                              ? static_cast<engine::Ref*>(reader->getAnimationManager()->getRootNode())
-                          : targetType == 2 ? reader->getOwner()
-                                            : nullptr;
-    if (!target || selectorName.empty()) return nullptr;
-    MenuHandler handler = nullptr;
-    if (auto* resolver = dynamic_cast<ZUVSelectorResolver*>(target))
-        handler = resolver->onResolveZUVCCMenuItemSelector(target, selectorName);
-    if (!handler && reader->getZUVSelectorResolver())
-        handler = reader->getZUVSelectorResolver()->onResolveZUVCCMenuItemSelector(target, selectorName);
+    engine::Ref* target = nullptr;
+    const MenuHandler handler = resolveCallback(reader, targetType, selectorName,
+                                                &ZUVSelectorResolver::onResolveZUVCCMenuItemSelector, target);
     if (!handler) return nullptr;
     auto block = std::make_unique<BlockData>();
     block->selMenuHandler = handler;
@@ -487,28 +510,13 @@ std::unique_ptr<BlockControlData> NodeLoader::parsePropTypeBlockControl(Node* no
     if (!reader->ok() || targetType == 0) return nullptr;
 
     if (reader->isJSControlled()) {
-        if (targetType == 1) {
-            reader->addDocumentCallbackNode(node);
-            reader->addDocumentCallbackName(selectorName);
-            reader->addDocumentCallbackControlEvents(static_cast<int>(controlEvents));
-        } else {
-            reader->addOwnerCallbackNode(node);
-            reader->addOwnerCallbackName(selectorName);
-            reader->addOwnerCallbackControlEvents(static_cast<int>(controlEvents));
-        }
+        keepScriptCallback(reader, targetType == 1, node, selectorName, static_cast<int>(controlEvents));
         return nullptr;
     }
 
-    engine::Ref* target = targetType == 1
-                              ? static_cast<engine::Ref*>(reader->getAnimationManager()->getRootNode())
-                          : targetType == 2 ? reader->getOwner()
-                                            : nullptr;
-    if (!target || selectorName.empty()) return nullptr;
-    ControlHandler handler = nullptr;
-    if (auto* resolver = dynamic_cast<ZUVSelectorResolver*>(target))
-        handler = resolver->onResolveZUVCCControlSelector(target, selectorName);
-    if (!handler && reader->getZUVSelectorResolver())
-        handler = reader->getZUVSelectorResolver()->onResolveZUVCCControlSelector(target, selectorName);
+    engine::Ref* target = nullptr;
+    const ControlHandler handler = resolveCallback(
+        reader, targetType, selectorName, &ZUVSelectorResolver::onResolveZUVCCControlSelector, target);
     if (!handler) return nullptr;
     auto block = std::make_unique<BlockControlData>();
     block->selControlHandler = handler;
@@ -570,10 +578,33 @@ void NodeLoader::onHandlePropTypePoint(Node* node, Node* parent, const std::stri
         logUnexpectedProperty(propertyName);
 }
 
-void NodeLoader::onHandlePropTypePointLock(Node* node, Node* parent, const std::string& propertyName,
-                                           const engine::Vec2& point, ZUVReader* reader) {
-    logUnexpectedProperty(propertyName);
-}
+// The property types a plain node takes none of: each logs the property as
+// unexpected. The loader of a node that takes one overrides its handler.
+#define LOGS_UNEXPECTED_PROPERTY(Type, Value)                                                     \
+    void NodeLoader::onHandlePropType##Type(Node*, Node*, const std::string& propertyName, Value, \
+                                            ZUVReader*) {                                         \
+        logUnexpectedProperty(propertyName);                                                      \
+    }
+LOGS_UNEXPECTED_PROPERTY(PointLock, const engine::Vec2&)
+LOGS_UNEXPECTED_PROPERTY(FloatScale, float)
+LOGS_UNEXPECTED_PROPERTY(IntegerLabeled, int)
+LOGS_UNEXPECTED_PROPERTY(FloatVar, const FloatPair&)
+LOGS_UNEXPECTED_PROPERTY(SpriteFrame, engine::SpriteFrame*)
+LOGS_UNEXPECTED_PROPERTY(Animation, engine::Animation*)
+LOGS_UNEXPECTED_PROPERTY(Texture, engine::Texture2D*)
+LOGS_UNEXPECTED_PROPERTY(Color4FVar, const ColorPair&)
+LOGS_UNEXPECTED_PROPERTY(Flip, const FlipPair&)
+LOGS_UNEXPECTED_PROPERTY(BlendFunc, const engine::BlendFunc&)
+LOGS_UNEXPECTED_PROPERTY(FntFile, const std::string&)
+LOGS_UNEXPECTED_PROPERTY(Text, const std::string&)
+LOGS_UNEXPECTED_PROPERTY(FontTTF, const std::string&)
+LOGS_UNEXPECTED_PROPERTY(Block, BlockData*)
+LOGS_UNEXPECTED_PROPERTY(BlockControl, BlockControlData*)
+LOGS_UNEXPECTED_PROPERTY(ZUVFile, Node*)
+LOGS_UNEXPECTED_PROPERTY(SpineSkel, const std::string&)
+LOGS_UNEXPECTED_PROPERTY(SpineAtlas, const std::string&)
+LOGS_UNEXPECTED_PROPERTY(SkelFrame, const engine::spine::SkeletonFrame&)
+#undef LOGS_UNEXPECTED_PROPERTY
 
 void NodeLoader::onHandlePropTypeSize(Node* node, Node* parent, const std::string& propertyName,
                                       const engine::Size& size, ZUVReader* reader) {
@@ -610,27 +641,12 @@ void NodeLoader::onHandlePropTypeDegrees(Node* node, Node* parent, const std::st
         logUnexpectedProperty(propertyName);
 }
 
-void NodeLoader::onHandlePropTypeFloatScale(Node* node, Node* parent, const std::string& propertyName,
-                                            float value, ZUVReader* reader) {
-    logUnexpectedProperty(propertyName);
-}
-
 void NodeLoader::onHandlePropTypeInteger(Node* node, Node* parent, const std::string& propertyName, int value,
                                          ZUVReader* reader) {
     if (propertyName == "tag"sv)
         node->setTag(value);
     else
         _customProperties[propertyName] = Value(value);
-}
-
-void NodeLoader::onHandlePropTypeIntegerLabeled(Node* node, Node* parent, const std::string& propertyName,
-                                                int value, ZUVReader* reader) {
-    logUnexpectedProperty(propertyName);
-}
-
-void NodeLoader::onHandlePropTypeFloatVar(Node* node, Node* parent, const std::string& propertyName,
-                                          const FloatPair& value, ZUVReader* reader) {
-    logUnexpectedProperty(propertyName);
 }
 
 void NodeLoader::onHandlePropTypeFloatXY(Node* node, Node* parent, const std::string& propertyName,
@@ -657,21 +673,6 @@ void NodeLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::stri
         _customProperties[propertyName] = Value(value);
 }
 
-void NodeLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& propertyName,
-                                             engine::SpriteFrame* frame, ZUVReader* reader) {
-    logUnexpectedProperty(propertyName);
-}
-
-void NodeLoader::onHandlePropTypeAnimation(Node* node, Node* parent, const std::string& propertyName,
-                                           engine::Animation* animation, ZUVReader* reader) {
-    logUnexpectedProperty(propertyName);
-}
-
-void NodeLoader::onHandlePropTypeTexture(Node* node, Node* parent, const std::string& propertyName,
-                                         engine::Texture2D* texture, ZUVReader* reader) {
-    logUnexpectedProperty(propertyName);
-}
-
 void NodeLoader::onHandlePropTypeByte(Node* node, Node* parent, const std::string& propertyName,
                                       uint8_t value, ZUVReader* reader) {
     if (propertyName == "opacity"sv)
@@ -688,69 +689,9 @@ void NodeLoader::onHandlePropTypeColor3(Node* node, Node* parent, const std::str
         logUnexpectedProperty(propertyName);
 }
 
-void NodeLoader::onHandlePropTypeColor4FVar(Node* node, Node* parent, const std::string& propertyName,
-                                            const ColorPair& colors, ZUVReader* reader) {
-    logUnexpectedProperty(propertyName);
-}
-
-void NodeLoader::onHandlePropTypeFlip(Node* node, Node* parent, const std::string& propertyName,
-                                      const FlipPair& flip, ZUVReader* reader) {
-    logUnexpectedProperty(propertyName);
-}
-
-void NodeLoader::onHandlePropTypeBlendFunc(Node* node, Node* parent, const std::string& propertyName,
-                                           const engine::BlendFunc& blendFunc, ZUVReader* reader) {
-    logUnexpectedProperty(propertyName);
-}
-
-void NodeLoader::onHandlePropTypeFntFile(Node* node, Node* parent, const std::string& propertyName,
-                                         const std::string& fntFile, ZUVReader* reader) {
-    logUnexpectedProperty(propertyName);
-}
-
 void NodeLoader::onHandlePropTypeString(Node* node, Node* parent, const std::string& propertyName,
                                         const std::string& text, ZUVReader* reader) {
     _customProperties[propertyName] = Value(text);
-}
-
-void NodeLoader::onHandlePropTypeText(Node* node, Node* parent, const std::string& propertyName,
-                                      const std::string& text, ZUVReader* reader) {
-    logUnexpectedProperty(propertyName);
-}
-
-void NodeLoader::onHandlePropTypeFontTTF(Node* node, Node* parent, const std::string& propertyName,
-                                         const std::string& fontTTF, ZUVReader* reader) {
-    logUnexpectedProperty(propertyName);
-}
-
-void NodeLoader::onHandlePropTypeBlock(Node* node, Node* parent, const std::string& propertyName,
-                                       BlockData* block, ZUVReader* reader) {
-    logUnexpectedProperty(propertyName);
-}
-
-void NodeLoader::onHandlePropTypeBlockControl(Node* node, Node* parent, const std::string& propertyName,
-                                              BlockControlData* block, ZUVReader* reader) {
-    logUnexpectedProperty(propertyName);
-}
-
-void NodeLoader::onHandlePropTypeZUVFile(Node* node, Node* parent, const std::string& propertyName,
-                                         Node* fileNode, ZUVReader* reader) {
-    logUnexpectedProperty(propertyName);
-}
-
-void NodeLoader::onHandlePropTypeSpineSkel(Node* node, Node* parent, const std::string& propertyName,
-                                           const std::string& file, ZUVReader* reader) {
-    logUnexpectedProperty(propertyName);
-}
-
-void NodeLoader::onHandlePropTypeSpineAtlas(Node* node, Node* parent, const std::string& propertyName,
-                                            const std::string& file, ZUVReader* reader) {
-    logUnexpectedProperty(propertyName);
-}
-
-void NodeLoader::onHandlePropTypeSkelFrame(Node* node, Node* parent, const std::string& propertyName,
-                                           const engine::spine::SkeletonFrame& frame, ZUVReader* reader) {
-    logUnexpectedProperty(propertyName);
 }
 
 // ---- conversions ---------------------------------------------------------------------------

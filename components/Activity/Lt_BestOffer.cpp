@@ -1,11 +1,14 @@
 #include "components/Activity/Lt_BestOffer.h"
 
 #include "MMainUsedScene.h"
+#include "QuorvidAd/IAPAdsMgr.h"
+#include "QuorvidAd/PromotionPopups.h"
 #include "SingletonRegistry.h"
 #include "TQSceneMng.h"
 #include "TimeModule.h"
 #include "ccb/QCoreBtnScale.h"
 #include "ccb/ScreenLoaderRegistry.h"
+#include "components/Activity/Lt_BestOfferBtn.h"
 #include "components/Activity/OfferWidgets.h"
 #include "components/HomeUI/MHomeLayer.h"
 #include "components/HomeUI/PushNotificationTips.h"
@@ -152,4 +155,20 @@ void Lt_BestOffer::onExit() {
 
 namespace {
 const bool kScreenLoader = ScreenLoaderRegistry::add<Lt_BestOfferLoader>("Lt_BestOffer");
+}  // namespace
+
+namespace {
+
+void promotionShow(const PromotionPopup::Closed& closed) {
+    Lt_BestOffer* offer = Lt_BestOffer::getInstance();
+    if (!offer) {
+        closed();
+        return;
+    }
+    offer->open(closed);
+}
+
+const bool kPromotion = PromotionPopups::add(
+    {IAPAdsPopup_BestOffer, "Lt_BestOffer", PromotionPacing::Gap, &Lt_BestOfferBtn::isReady, &promotionShow});
+
 }  // namespace

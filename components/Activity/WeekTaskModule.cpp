@@ -4,6 +4,9 @@
 
 #include "CoreFunc.h"
 #include "LoadTimeDefaults.h"
+#include "QuorvidAd/IAPAdsMgr.h"
+#include "QuorvidAd/PromotionPopups.h"
+#include "TimeModule.h"
 #include "components/Activity/WeekTaskDay5UI.h"
 #include "components/Activity/WeekTaskUI.h"
 #include "components/Shop/AddGoldUI.h"
@@ -23,8 +26,16 @@ void onLevelFailed(LevelEnd& end) {
     WeekTaskModule::getInstance()->onLevelFailed(end.level);
 }
 
-const bool kLevelEnd =
-    LevelEndTable::add({{LevelEndEvent::Failed, "WeekTaskModule::onLevelFailed", &onLevelFailed}});
+// Leaving the player's last level for the map or home breaks the Friday streak.
+void onLevelBackHome(LevelEnd& end) {
+    WeekTaskModule::getInstance()->onLevelBackHome(end.level);
+}
+
+const bool kLevelEnd = LevelEndTable::add({
+    {LevelEndEvent::Failed, "WeekTaskModule::onLevelFailed", &onLevelFailed},
+    {LevelEndEvent::Quit, "WeekTaskModule::onLevelBackHome", &onLevelBackHome},
+    {LevelEndEvent::BackHome, "WeekTaskModule::onLevelBackHome", &onLevelBackHome},
+});
 
 }  // namespace
 
@@ -214,3 +225,33 @@ void WeekTaskModule::setCurrentTask(const WeekTaskRecord& task) {
     _data.set_tasktype(task.kind);
     saveData();
 }
+
+namespace {
+
+// The weekly task offers itself Monday to Friday of server time, once unlocked.
+bool promotionReady() {
+    TimeModule* time = TimeModule::getInstance();
+    if (!time->isServerTimeOK()) return false;
+    TimeModule::Date date;
+    time->getServerTime(&date);
+    return date.weekday >= 1 && date.weekday <= 5 && WeekTaskModule::isUnlock();
+}
+
+bool promotionWillShow() {
+    return !WeekTaskModule::getInstance()->isWeekTaskShown();
+}
+
+void promotionShow(const PromotionPopup::Closed& closed) {
+    WeekTaskModule::getInstance()->setWeekTaskShown(true);
+    if (!WeekTaskModule::getInstance()->showTaskUI(closed)) closed();
+}
+
+// Its five ids answer alike.
+const bool kPromotion = [] {
+    for (int id = IAPAdsPopup_WeekTask; id <= IAPAdsPopup_WeekTaskLast; ++id)
+        PromotionPopups::add({id, "WeekTaskModule", PromotionPacing::Gap, &promotionReady, &promotionShow,
+                              &promotionWillShow});
+    return true;
+}();
+
+}  // namespace

@@ -41,18 +41,21 @@ void WeekTaskPopup::update(float dt) {
 }
 
 void WeekTaskPopup::refreshTimer() {
+    if (getCcbVarByName<engine::Node>("countdown")) showTimeLeftInDay(*this);
+}
+
+void WeekTaskPopup::showTimeLeftInDay(const QCoreLayer& screen) {
     TimeModule::Date date;
     TimeModule::getInstance()->getServerTime(&date);
     int hours = 0, minutes = 0, seconds = 0;
-    TimeModule::formatTime(86400 - date.hour * 3600 - date.minute * 60 - date.second, hours, minutes, seconds);
-    auto* countdown = getCcbVarByName<engine::Node>("countdown");
-    if (!countdown) return;
+    TimeModule::formatTime(86400 - date.hour * 3600 - date.minute * 60 - date.second, hours, minutes,
+                           seconds);
     const struct {
         const char* name;
         int value;
     } parts[] = {{"lbl_hour", hours}, {"lbl_min", minutes}, {"lbl_sec", seconds}};
     for (const auto& part : parts) {
-        auto* label = getCcbVarByName<engine::Label>(part.name);
+        auto* label = screen.getCcbVarByName<engine::Label>(part.name);
         if (!label) continue;
         char text[16];
         std::snprintf(text, sizeof(text), "%02d", part.value);

@@ -26,6 +26,10 @@ public:
     const ProtoCommon::WeekTaskData& getShownTask() const { return _task; }
     bool isClosing() const { return _closing; }
 
+    // Fills screen's "lbl_hour", "lbl_min" and "lbl_sec" ("%02d" each) with the
+    // time left in the server's day; the weekly task's popups and shortcut show it.
+    static void showTimeLeftInDay(const QCoreLayer& screen);
+
 protected:
     // Reads file as its own screen class; none (logged) when it does not read.
     static WeekTaskPopup* readPopup(const char* file);

@@ -6,6 +6,7 @@
 #include "CoreFunc.h"
 #include "TimeModule.h"
 #include "components/Activity/WeekTaskModule.h"
+#include "components/Activity/WeekTaskPopup.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/ProgressTimer.h"
 #include "engine/actions/ActionInstant.h"
@@ -65,22 +66,7 @@ void WeekTaskShortcutUI::refreshUI() {
 }
 
 void WeekTaskShortcutUI::refreshTimer() {
-    TimeModule::Date date;
-    TimeModule::getInstance()->getServerTime(&date);
-    int hours = 0, minutes = 0, seconds = 0;
-    TimeModule::formatTime(86400 - date.hour * 3600 - date.minute * 60 - date.second, hours, minutes,
-                           seconds);
-    const struct {
-        const char* name;
-        int value;
-    } parts[] = {{"lbl_hour", hours}, {"lbl_min", minutes}, {"lbl_sec", seconds}};
-    for (const auto& part : parts) {
-        auto* label = getCcbVarByName<engine::Label>(part.name);
-        if (!label) continue;
-        char text[16];
-        std::snprintf(text, sizeof(text), "%02d", part.value);
-        label->setString(text);
-    }
+    WeekTaskPopup::showTimeLeftInDay(*this);
 }
 
 void WeekTaskShortcutUI::showProgress(float delay) {

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "CoreFunc.h"
+#include "QuorvidAd/IAPAdsMgr.h"
+#include "QuorvidAd/PromotionPopups.h"
 #include "ccb/ScreenLoaderRegistry.h"
 #include "components/GameUI/DailyRewardData.h"
 #include "components/GameUI/DailyRewardScene.h"
@@ -111,4 +113,20 @@ void DailyReward::onPress(engine::Ref* sender) {
 
 namespace {
 const bool kScreenLoader = ScreenLoaderRegistry::add<DailyRewardLayerLoader>("DailyReward");
+}  // namespace
+
+namespace {
+
+bool promotionReady() {
+    return DailyRewardData::getInstance()->isReady();
+}
+
+// Without a running scene the panel never comes up: the chain goes on at once.
+void promotionShow(const PromotionPopup::Closed& closed) {
+    if (!DailyReward::createCCB(closed)) closed();
+}
+
+const bool kPromotion = PromotionPopups::add(
+    {IAPAdsPopup_DailyReward, "DailyReward", PromotionPacing::Daily, &promotionReady, &promotionShow});
+
 }  // namespace

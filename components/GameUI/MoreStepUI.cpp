@@ -354,42 +354,7 @@ void MoreStepUI::onCloseClick(engine::Ref*, engine::Control::EventType) {
 }
 
 void MoreStepUI::openFailedUI() {
-    MLevelVideoModule* video = MLevelVideoModule::getInstance();
-    video->setFailedTimes(video->getFailedTimes() + 1);
-    const int level = GameModelController::getInstance()->getGameLevel();
-    if (MLevelUI* popup = MLevelUI::popup()) popup->show(LevelUIMode_Fail, level, nullptr);
-
-    MPlayerData* player = MPlayerData::getInstance();
-    const int levelType = MapLevelController::getInstance()->getGameLevelType();
-    ScreenRecordController* recorder = ScreenRecordController::getInstance();
-    if (recorder->isRecord()) {
-        RecordLevelData data;
-        data.levelType = levelType;
-        data.level = level + 1;
-        data.shots = player->getShootBubbleNum();
-        data.currentSkill = player->getCurSkill();
-        data.totalSkill = player->getTotalSkill();
-        data.result = LevelRecordResult_Fail;
-        recorder->levelEnd(data);
-    }
-    QuorvidLevelStatistics::getInstance()->statistics_levelFail(levelType, level + 1, player->getCurSkill(),
-                                                                player->getTotalSkill(), "");
-    DbgInfoMgr::getIntance()->setStepFailStatistics(level + 1, 1);
-
-    SkillsModule* skills = SkillsModule::getInstance();
-    const bool rocketLeft = skills->isSkillsFulled(SkillType_Rock) && !skills->isSkillsFired(SkillType_Rock);
-    const bool bombLeft = skills->isSkillsFulled(SkillType_Bomb) && !skills->isSkillsFired(SkillType_Bomb);
-    if (rocketLeft) SkillsStatistics::getInstance()->alterFaildTimesWithoutPropRocket(1);
-    if (bombLeft) SkillsStatistics::getInstance()->alterFaildTimesWithoutPropBomb(1);
-    engine::UserDefault* settings = engine::UserDefault::getInstance();
-    settings->setBoolForKey("UserData_PropNeedGuide", rocketLeft || bombLeft);
-    if (rocketLeft || bombLeft) {
-        settings->setIntegerForKey(
-            "UserData_FulledPropButFaildLevelContinueTimes",
-            settings->getIntegerForKey("UserData_FulledPropButFaildLevelContinueTimes", 0) + 1);
-    }
-    settings->flush();
-    GameCenterController::getInstance()->gameOver(GameOverType_Fail);
+    GameCenterController::getInstance()->endLevel(LevelEndEvent::GaveUp);
 }
 
 zuvream::ControlHandler MoreStepUI::onResolveZUVCCControlSelector(engine::Ref* target,

@@ -9,22 +9,13 @@
 #include "GetText.h"
 #include "TQSceneMng.h"
 #include "ccb/QCoreLayer.h"
+#include "ccb/ScreenMember.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/renderer/TextureCache.h"
-
-namespace {
-
-engine::Node* member(QCoreLayer* screen, const char* name) {
-    engine::Node* node = screen ? screen->getCcbVarByName<engine::Node>(name) : nullptr;
-    if (!node) engine::log("ccb无这个变量%s", name);
-    return node;
-}
-
-}  // namespace
 
 MGuideBubble* MGuideBubble::create() {
     auto* card = new (std::nothrow) MGuideBubble();
@@ -58,9 +49,10 @@ bool MGuideBubble::init() {
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches,
                                                                                                   this);
     if (!card) return true;
-    if (engine::Node* control = member(card, "controlNode")) CoreFunc::smartScaleHeightNoContentSize(control);
+    if (engine::Node* control = requiredMember(card, "controlNode"))
+        CoreFunc::smartScaleHeightNoContentSize(control);
     for (const char* name : {"btn_ok", "btn_close"}) {
-        if (!member(card, name)) continue;
+        if (!requiredMember(card, name)) continue;
         card->bindControlSelector(this, name,
                                   static_cast<engine::Control::Handler>(&MGuideBubble::onClickOK));
         _closable = true;
@@ -93,7 +85,7 @@ void MGuideBubble::show(int levelIndex, std::function<void()> onClosed) {
     }
     QCoreLayer* card = getCardScreen();
     card->playAnim("open");
-    if (auto* picture = dynamic_cast<engine::Sprite*>(member(card, "sp_teach"))) {
+    if (auto* picture = dynamic_cast<engine::Sprite*>(requiredMember(card, "sp_teach"))) {
         const std::string file = getGuidePngFile(levelIndex);
         if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(file)) {
             picture->setTexture(texture);
@@ -103,7 +95,7 @@ void MGuideBubble::show(int levelIndex, std::function<void()> onClosed) {
     }
     const std::string text = getGuideBubDesc(levelIndex);
     for (const char* name : {"lbl_desc_0", "lbl_desc_1"})
-        if (auto* label = dynamic_cast<engine::Label*>(member(card, name))) label->setString(text);
+        if (auto* label = dynamic_cast<engine::Label*>(requiredMember(card, name))) label->setString(text);
 }
 
 void MGuideBubble::close() {

@@ -5,21 +5,12 @@
 #include "CoreFunc.h"
 #include "TQSceneMng.h"
 #include "ccb/QCoreLayer.h"
+#include "ccb/ScreenMember.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
-
-namespace {
-
-engine::Node* member(QCoreLayer* screen, const char* name) {
-    engine::Node* node = screen ? screen->getCcbVarByName<engine::Node>(name) : nullptr;
-    if (!node) engine::log("ccb无这个变量%s", name);
-    return node;
-}
-
-}  // namespace
 
 MGuideStyleC* MGuideStyleC::create() {
     auto* tip = new (std::nothrow) MGuideStyleC();
@@ -33,7 +24,7 @@ QCoreLayer* MGuideStyleC::getTipScreen() const {
 bool MGuideStyleC::init() {
     if (!engine::Node::init()) return false;
     if (QCoreLayer* screen = QCoreLayer::Layer(kTipFile)) {
-        if (member(screen, "btn_close"))
+        if (requiredMember(screen, "btn_close"))
             screen->bindControlSelector(this, "btn_close",
                                         static_cast<engine::Control::Handler>(&MGuideStyleC::onClickMaskBtn));
         addChild(screen);
@@ -56,7 +47,7 @@ bool MGuideStyleC::init() {
 void MGuideStyleC::fadeTip(uint8_t opacity) {
     QCoreLayer* screen = getTipScreen();
     for (const char* name : {"sp_main", "lb1"}) {
-        if (engine::Node* node = member(screen, name)) {
+        if (engine::Node* node = requiredMember(screen, name)) {
             node->stopAllActions();
             node->runAction(engine::FadeTo::create(kFadeSeconds, opacity));
         }
@@ -65,7 +56,8 @@ void MGuideStyleC::fadeTip(uint8_t opacity) {
 
 void MGuideStyleC::show(const std::string& text, std::function<void()> onClosed) {
     _onClosed = std::move(onClosed);
-    if (auto* label = dynamic_cast<engine::Label*>(member(getTipScreen(), "lb1"))) label->setString(text);
+    if (auto* label = dynamic_cast<engine::Label*>(requiredMember(getTipScreen(), "lb1")))
+        label->setString(text);
     TQSceneMng::getInstance()->addUI2PromptLayer(this);
     engine::WeakRef<MGuideStyleC> self(this);
     CoreFunc::delayNodeFunction(

@@ -6,20 +6,11 @@
 #include "GetText.h"
 #include "TQSceneMng.h"
 #include "ccb/QCoreLayer.h"
+#include "ccb/ScreenMember.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/Shooter/MShooterLayer.h"
 #include "components/Shooter/MShooterUI.h"
 #include "engine/2d/Label.h"
-
-namespace {
-
-engine::Node* member(QCoreLayer* screen, const char* name) {
-    engine::Node* node = screen ? screen->getCcbVarByName<engine::Node>(name) : nullptr;
-    if (!node) engine::log("ccb无这个变量%s", name);
-    return node;
-}
-
-}  // namespace
 
 MGuideSwitchOpt* MGuideSwitchOpt::create() {
     auto* lesson = new (std::nothrow) MGuideSwitchOpt();
@@ -34,11 +25,12 @@ bool MGuideSwitchOpt::init() {
     if (!engine::Layer::init()) return false;
     QCoreLayer* screen = QCoreLayer::Layer("Levelteach_03");
     if (screen) {
-        if (engine::Node* control = member(screen, "controlNode")) CoreFunc::smartScaleHeightNoContentSize(control);
+        if (engine::Node* control = requiredMember(screen, "controlNode"))
+            CoreFunc::smartScaleHeightNoContentSize(control);
         addChild(screen);
         _screen = screen;
         screen->bindControlSelector(this, "btn", static_cast<engine::Control::Handler>(&MGuideSwitchOpt::onOkClick));
-        if (auto* label = dynamic_cast<engine::Label*>(member(screen, "lb1")))
+        if (auto* label = dynamic_cast<engine::Label*>(requiredMember(screen, "lb1")))
             label->setString(GetText::shared()->getStrByID(131));
     }
     addMask();
@@ -50,7 +42,7 @@ void MGuideSwitchOpt::addMask() {
     MShooterLayer* shooter = scene ? scene->getShootLayer() : nullptr;
     MShooterUI* queue = shooter ? shooter->getShooterUI() : nullptr;
     QCoreLayer* screen = getLessonScreen();
-    engine::Node* anchor = member(screen, "anchor_mask");
+    engine::Node* anchor = requiredMember(screen, "anchor_mask");
     if (!queue || !anchor) return;
     _centre = queue->getShooterUICenterWorlsPos();
     if (QCoreLayer* highlight = QCoreLayer::Layer("guide_gaoliang")) {
@@ -73,7 +65,7 @@ void MGuideSwitchOpt::addMask() {
 void MGuideSwitchOpt::placeOnShooter() {
     if (engine::Node* highlight = _highlight.get())
         if (engine::Node* parent = highlight->getParent()) highlight->setPosition(parent->convertToNodeSpace(_centre));
-    if (engine::Node* hand = member(getLessonScreen(), "shou"))
+    if (engine::Node* hand = requiredMember(getLessonScreen(), "shou"))
         if (engine::Node* parent = hand->getParent()) hand->setPosition(parent->convertToNodeSpace(_centre));
 }
 

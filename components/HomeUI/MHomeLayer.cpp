@@ -46,7 +46,6 @@ engine::Node* controlOf(engine::Node* button) {
 MHomeLayer* MHomeLayer::Layer(const engine::Size& size) {
     zuvream::NodeLoaderLibrary* library = getQCoreLayerLibrary();
     if (!library) return nullptr;
-    library->registerNodeLoader(kFileName, MHomeLayerLoader::create());
     library->registerNodeLoader("WinComboBtn", WinComboBtnLoader::create());
     library->registerNodeLoader("ChampionShortcutUI", ChampionShortcutUILoader::create());
     library->registerNodeLoader(WeekTaskShortcutUI::kLoaderName, WeekTaskShortcutUILoader::create());

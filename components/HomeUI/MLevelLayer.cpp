@@ -15,7 +15,6 @@
 #include "ccb/QCoreBtnScale.h"
 #include "ccb/ScreenLoaderRegistry.h"
 #include "common/support/CustomEvents.h"
-#include "components/Activity/WeekTaskModule.h"
 #include "components/GamePower/GamePowerController.h"
 #include "components/GamePower/GamePowerLuckController.h"
 #include "components/GamePower/GamePower_GiftLayer.h"
@@ -106,7 +105,6 @@ MLevelLayer* MLevelLayer::getInstance(int variant) {
     if (slot) return slot;
     zuvream::NodeLoaderLibrary* library = getQCoreLayerLibrary();
     if (!library) return nullptr;
-    library->registerNodeLoader("MLevelLayer", MLevelLayerLoader::create());
     library->registerNodeLoader(GamePower_GiftLayer::kFileName, GamePower_GiftLayerLoader::create());
     library->registerNodeLoader("MLevelWinCombo", MLevelWinComboLoader::create());
     auto* popup = dynamic_cast<MLevelLayer*>(readScreen(library, file, nullptr, file));
@@ -507,7 +505,7 @@ void MLevelLayer::onCloseClick(engine::Ref*, engine::Control::EventType) {
     }
     playCloseAnim(true);
     TQSceneMng::getInstance()->startScene(SceneType_Home);
-    WeekTaskModule::getInstance()->onLevelBackHome(GameModelController::getInstance()->getGameLevel());
+    GameCenterController::getInstance()->endLevel(LevelEndEvent::BackHome);
 }
 
 void MLevelLayer::close(bool animate) {

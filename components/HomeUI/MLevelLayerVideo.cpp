@@ -47,7 +47,6 @@ MLevelLayerVideo* MLevelLayerVideo::getInstance() {
     if (!popup) {
         zuvream::NodeLoaderLibrary* library = getQCoreLayerLibrary();
         if (!library) return nullptr;
-        library->registerNodeLoader("MLevelLayerVideo", MLevelLayerVideoLoader::create());
         popup = dynamic_cast<MLevelLayerVideo*>(readScreen(library, kFileName, nullptr, kFileName));
         if (!popup) {
             engine::log("gift-video progress: %s did not read as the popup", kFileName);

@@ -7,19 +7,25 @@
 #include "GetText.h"
 #include "QuorvidAd/MAdUtils.h"
 #include "TQSceneMng.h"
+#include "TimeModule.h"
 #include "components/Activity/EvaluateModule.h"
-#include "components/Activity/WeekTaskModule.h"
+#include "components/GameUI/MGameTopBar.h"
+#include "components/GameUI/MNorGameScene.h"
 #include "components/HomeUI/LivesOffer.h"
 #include "components/HomeUI/MLevelVideo.h"
 #include "components/HomeUI/MLevelVideoModule.h"
 #include "components/HomeUI/Map/MapLevelController.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
+#include "components/Shop/ShopBundleTips.h"
 #include "components/SkillsModule/SkillsModule.h"
 #include "core/gamedata/MMapData.h"
 #include "core/gamedata/MPlayerData.h"
 #include "core/kvGameCenterController/GameCenterController.h"
 #include "core/kvGameCenterController/GameModelController.h"
+#include "core/kvGameCenterController/LevelEndTable.h"
 #include "engine/2d/Label.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/UserDefault.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "extesions/UIPopCommand.h"
@@ -141,6 +147,37 @@ void MLevelUI::close() {
     CoreFunc::delayNodeFunction([this] { removeFromParent(); }, this, length);
 }
 
+void MLevelUI::popupWon(int level) {
+    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+    if (scene) {
+        scene->guidePropInClose();
+        MGameTopBar* topBar = scene->getMGameTopBar();
+        engine::Node* block = topBar ? topBar->getCcbVarByName<engine::Node>("block") : nullptr;
+        if (block) block->runAction(engine::FadeOut::create(0.2f));
+    }
+    auto openPanel = [level] {
+        if (MLevelUI* popup = MLevelUI::popup()) popup->show(LevelUIMode_Win, level, nullptr);
+    };
+    const char* offerKey = nullptr;
+    BundleType offer = BundleType_Level50;
+    if (level == 49) {
+        offerKey = "UserData_Level50_CD_StartTime";
+    } else if (level == 99) {
+        offerKey = "UserData_Level100_CD_StartTime";
+        offer = BundleType_Level100;
+    }
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    if (offerKey && store->getIntegerForKey(offerKey, 0) == 0) {
+        store->setIntegerForKey(offerKey, static_cast<int>(TimeModule::getLocalTime()));
+        store->flush();
+        if (ShopBundleTips* tips = ShopBundleTips::create(offer)) {
+            tips->popup(openPanel);
+            return;
+        }
+    }
+    openPanel();
+}
+
 void MLevelUI::showAd() {
     if (_mode == LevelUIMode_Fail || _mode == LevelUIMode_Win)
         MAdUtils::showInterstitial(AdInterstitial_LevelFinish, nullptr);
@@ -247,7 +284,18 @@ void MLevelUI::onCloseClick(engine::Ref*, engine::Control::EventType) {
         _callback = nullptr;
         if (callback) callback();
         TQSceneMng::getInstance()->startScene(SceneType_LevelMap);
-        WeekTaskModule::getInstance()->onLevelBackHome(GameModelController::getInstance()->getGameLevel());
+        GameCenterController::getInstance()->endLevel(LevelEndEvent::BackHome);
     }
     showAd();
 }
+
+namespace {
+
+// The level given up opens the failed panel.
+void onLevelGivenUp(LevelEnd& end) {
+    if (MLevelUI* popup = MLevelUI::popup()) popup->show(LevelUIMode_Fail, end.level, nullptr);
+}
+
+const bool kLevelEnd = LevelEndTable::add({{LevelEndEvent::GaveUp, "MLevelUI::show", &onLevelGivenUp}});
+
+}  // namespace

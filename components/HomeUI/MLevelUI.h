@@ -23,6 +23,10 @@ public:
 
     // A fresh popup, not shown yet; none (logged) when the file does not read.
     static MLevelUI* popup();
+    // After a won level's bonus: the game scene's booster guide closes and its
+    // top bar's block fades, then the won panel opens for the level (0-based);
+    // the first win of levels 50 and 100 shows their bundle offer before it.
+    static void popupWon(int level);
     // Fills and opens the popup; callback runs once, when it closes.
     void show(int mode, int level, std::function<void()> callback);
     // Starts the level for the mode (in a replay only when its record exists).

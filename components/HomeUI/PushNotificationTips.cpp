@@ -53,7 +53,6 @@ PushNotificationTips* PushNotificationTips::createNotificationTips(const std::fu
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("notification.plist");
     zuvream::NodeLoaderLibrary* library = getQCoreLayerLibrary();
     if (!library) return nullptr;
-    library->registerNodeLoader("PushNotificationTips", PushNotificationTipsLoader::create());
     auto* tips = dynamic_cast<PushNotificationTips*>(readScreen(library, kFileName, nullptr, kFileName));
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!tips || !scene) {

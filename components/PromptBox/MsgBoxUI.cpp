@@ -4,18 +4,9 @@
 
 #include "CoreFunc.h"
 #include "TQSceneMng.h"
+#include "ccb/ScreenMember.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
-
-namespace {
-// A required member of the box's file; logged by name when it is missing.
-template <class T>
-T* required(QCoreLayer* screen, const char* name) {
-    T* node = screen->getCcbVarByName<T>(name);
-    if (!node) engine::log("ccb无这个变量%s", name);
-    return node;
-}
-}  // namespace
 
 MsgBoxUI* MsgBoxUI::newUI() {
     auto* box = new (std::nothrow) MsgBoxUI();
@@ -35,11 +26,11 @@ bool MsgBoxUI::init() {
         engine::log("message box: its screen %s did not read", kFileName);
         return false;
     }
-    auto* close = required<engine::Node>(screen, "btnClose");
-    auto* yes = required<engine::Control>(screen, "btn_yes");
-    auto* no = required<engine::Control>(screen, "btn_no");
-    if (!close || !yes || !no || !required<engine::Label>(screen, "lbl_title") ||
-        !required<engine::Label>(screen, "lbl_content"))
+    auto* close = requiredMember<engine::Node>(screen, "btnClose");
+    auto* yes = requiredMember<engine::Control>(screen, "btn_yes");
+    auto* no = requiredMember<engine::Control>(screen, "btn_no");
+    if (!close || !yes || !no || !requiredMember<engine::Label>(screen, "lbl_title") ||
+        !requiredMember<engine::Label>(screen, "lbl_content"))
         return false;
     addChild(screen);
     _screen = engine::WeakRef<QCoreLayer>(screen);

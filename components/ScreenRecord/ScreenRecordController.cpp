@@ -330,7 +330,29 @@ void onLevelWon(LevelEnd& end) {
     recorder->playReachedRecordEnd();
 }
 
-const bool kLevelEnd = LevelEndTable::add({{LevelEndEvent::Won, "ScreenRecordController::levelEnd",
-                                            &onLevelWon, &LevelEndTable::wonOutsideChampionPlay}});
+// A level given up, left or restarted closes its record with no stars and no
+// score; a level left for the map keeps no current skill.
+template <int Result>
+void onLevelLeft(LevelEnd& end) {
+    ScreenRecordController* recorder = ScreenRecordController::getInstance();
+    if (!recorder->isRecord()) return;
+    MPlayerData* player = MPlayerData::getInstance();
+    RecordLevelData data;
+    data.levelType = MapLevelController::getInstance()->getGameLevelType();
+    data.level = end.level + 1;
+    data.shots = player->getShootBubbleNum();
+    data.currentSkill = Result == LevelRecordResult_Quit ? 0 : player->getCurSkill();
+    data.totalSkill = player->getTotalSkill();
+    data.result = Result;
+    recorder->levelEnd(data);
+}
+
+const bool kLevelEnd = LevelEndTable::add({
+    {LevelEndEvent::Won, "ScreenRecordController::levelEnd", &onLevelWon,
+     &LevelEndTable::wonOutsideChampionPlay},
+    {LevelEndEvent::GaveUp, "ScreenRecordController::levelEnd", &onLevelLeft<LevelRecordResult_Fail>},
+    {LevelEndEvent::Quit, "ScreenRecordController::levelEnd", &onLevelLeft<LevelRecordResult_Quit>},
+    {LevelEndEvent::Restart, "ScreenRecordController::levelEnd", &onLevelLeft<LevelRecordResult_Restart>},
+});
 
 }  // namespace

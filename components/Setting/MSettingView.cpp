@@ -8,46 +8,29 @@
 #include "TQSceneMng.h"
 #include "ccb/ModalScreen.h"
 #include "ccb/ScreenLoaderRegistry.h"
-#include "components/Activity/WeekTaskModule.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/HomeUI/MLevelVideo.h"
 #include "components/HomeUI/MLevelVideoModule.h"
-#include "components/HomeUI/Map/MapLevelController.h"
-#include "components/ScreenRecord/ScreenRecordController.h"
 #include "components/Setting/SettingModule.h"
 #include "core/gamedata/MMapData.h"
 #include "core/gamedata/MPlayerData.h"
 #include "core/kvGameCenterController/GameCenterController.h"
 #include "core/kvGameCenterController/GameModelController.h"
+#include "core/kvGameCenterController/LevelEndTable.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerKeyboard.h"
-#include "gtuser2/QuorvidLevelStatistics.h"
 #include "uifile/NodeLoaderLibrary.h"
 
 namespace {
 const bool kScreenLoader = ScreenLoaderRegistry::add<MSettingViewLoader>("MSettingView");
 
-// The record of a level ended through the menu: no stars, no score.
-void recordLevelEnd(int result, int levelType, int number, int currentSkill, int totalSkill) {
-    ScreenRecordController* recorder = ScreenRecordController::getInstance();
-    if (!recorder->isRecord()) return;
-    RecordLevelData data;
-    data.levelType = levelType;
-    data.level = number;
-    data.shots = MPlayerData::getInstance()->getShootBubbleNum();
-    data.currentSkill = currentSkill;
-    data.totalSkill = totalSkill;
-    data.result = result;
-    recorder->levelEnd(data);
-}
 }  // namespace
 
 MSettingView* MSettingView::Layer() {
     zuvream::NodeLoaderLibrary* library = getQCoreLayerLibrary();
     if (!library) return nullptr;
-    library->registerNodeLoader("MSettingView", MSettingViewLoader::create());
     auto* view = dynamic_cast<MSettingView*>(readScreen(library, kFileName, nullptr, kFileName));
     if (!view) {
         engine::log("pause menu: its screen %s did not read", kFileName);
@@ -153,18 +136,8 @@ void MSettingView::onColorBindnessSwitch(engine::Ref*, engine::Control::EventTyp
 
 void MSettingView::onResetClick(engine::Ref*, engine::Control::EventType) {
     CoreFunc::playBtnEfx();
-    const int index = GameModelController::getInstance()->getGameLevel();
-    const int number = index + 1;
     TQSceneMng::getInstance()->startScene(SceneType_LevelMap);
-    WeekTaskModule::getInstance()->onLevelBackHome(index);
-    MPlayerData* player = MPlayerData::getInstance();
-    const int currentSkill = player->getCurSkill();
-    const int totalSkill = player->getTotalSkill();
-    const int levelType = MapLevelController::getInstance()->getGameLevelType();
-    // The record of a level left for the map keeps no current skill.
-    recordLevelEnd(LevelRecordResult_Quit, levelType, number, 0, totalSkill);
-    QuorvidLevelStatistics::getInstance()->statistics_levelQuit(levelType, number, currentSkill, totalSkill, "");
-    GameCenterController::getInstance()->gameOver(GameOverType_Quit);
+    GameCenterController::getInstance()->endLevel(LevelEndEvent::Quit);
 }
 
 void MSettingView::onQuitClick(engine::Ref*, engine::Control::EventType) {
@@ -190,15 +163,8 @@ void MSettingView::onQuitClick(engine::Ref*, engine::Control::EventType) {
 
 void MSettingView::restartSteps() {
     const int index = GameModelController::getInstance()->getGameLevel();
-    const int number = index + 1;
-    MPlayerData* player = MPlayerData::getInstance();
-    const int levelType = MapLevelController::getInstance()->getGameLevelType();
-    const int currentSkill = player->getCurSkill();
-    const int totalSkill = player->getTotalSkill();
-    recordLevelEnd(LevelRecordResult_Restart, levelType, number, currentSkill, totalSkill);
-    QuorvidLevelStatistics::getInstance()->statistics_levelReplay(levelType, number, currentSkill, totalSkill, "");
     GameCenterController* flow = GameCenterController::getInstance();
-    flow->gameOver(GameOverType_Restart);
+    flow->endLevel(LevelEndEvent::Restart);
     flow->levelRestart(index);
     release();
 }

@@ -3,13 +3,16 @@
 #include <cstdio>
 
 #include "CoreFunc.h"
+#include "TQSceneMng.h"
 #include "common/support/CustomEvents.h"
 #include "components/GamePower/GamePowerController.h"
 #include "components/GamePower/GamePowerLuckController.h"
+#include "components/GameUI/MNorGameScene.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "components/Shooter/MShooterLayer.h"
 #include "components/Shooter/MShooterUI.h"
 #include "core/kvGameCenterController/GameCenterController.h"
+#include "core/kvGameCenterController/LevelEndTable.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -179,3 +182,16 @@ void ShootLabelEffect::setLbStepSum(int n) {
 engine::Label* ShootLabelEffect::getLbStepSum() const {
     return getCcbVarByName<engine::Label>("lbStepSum");
 }
+
+namespace {
+
+// The role's lose animation when a level is lost on the board (after the game-scene row).
+void onLevelFailed(LevelEnd&) {
+    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+    if (MEFXShootingRole* role = scene ? scene->getMEFXShootingRole() : nullptr) role->lose();
+}
+
+const bool kLevelEnd =
+    LevelEndTable::add({{LevelEndEvent::Failed, "MEFXShootingRole::lose", &onLevelFailed}});
+
+}  // namespace

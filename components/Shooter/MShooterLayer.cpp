@@ -37,6 +37,7 @@
 #include "core/gamedata/MPlayerData.h"
 #include "core/kvGameCenterController/GameCenterController.h"
 #include "core/kvGameCenterController/GameModelController.h"
+#include "core/kvGameCenterController/LevelEndTable.h"
 #include "engine/2d/ParticleSystemQuad.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/actions/ActionInstant.h"
@@ -935,3 +936,16 @@ void MShooterLayer::_showTips() {
     store->setStringForKey(kTipsKey, ConfigUtils::set2str(shown, ';'));
     store->flush();
 }
+
+namespace {
+
+// A level lost on the board stops the shooter (after the game-scene row).
+void onLevelFailed(LevelEnd&) {
+    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+    if (MShooterLayer* shooter = scene ? scene->getShootLayer() : nullptr) shooter->gameFinish();
+}
+
+const bool kLevelEnd =
+    LevelEndTable::add({{LevelEndEvent::Failed, "MShooterLayer::gameFinish", &onLevelFailed}});
+
+}  // namespace

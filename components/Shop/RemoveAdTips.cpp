@@ -2,7 +2,10 @@
 
 #include <new>
 
+#include "CoreFunc.h"
+#include "QuorvidAd/MAdUtils.h"
 #include "TQSceneMng.h"
+#include "common/support/AppLifecycleTable.h"
 #include "engine/2d/Scene.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -27,3 +30,20 @@ void RemoveAdTips::popup(const std::function<void()>& done) {
 bool RemoveAdTips::dontShowAgain() {
     return engine::UserDefault::getInstance()->getBoolForKey(kDontShowAgainKey, false);
 }
+
+namespace {
+
+// An ad page that raised the remove-ads flag while the app was away opens the
+// tip 0.5 s after the return, on the game scene while a level is open, else the
+// home scene, unless the player ticked don't-show-again.
+void onForeground(AppLifecycle&) {
+    if (!MAdUtils::showRemoveAds || RemoveAdTips::dontShowAgain()) return;
+    MAdUtils::showRemoveAds = false;
+    engine::Node* host = TQSceneMng::getInstance()->getCurrentScene();
+    CoreFunc::delayNodeFunction([] { RemoveAdTips::create()->popup(nullptr); }, host, 0.5f);
+}
+
+const bool kLifecycle =
+    AppLifecycleTable::add({{AppLifecycleEvent::Foreground, "RemoveAdTips::popup", &onForeground}});
+
+}  // namespace

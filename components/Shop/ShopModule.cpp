@@ -13,6 +13,7 @@
 #include "TQSceneMng.h"
 #include "TimeModule.h"
 #include "analytics/ZuvGoogleAnalytics.h"
+#include "common/support/AppLifecycleTable.h"
 #include "components/Activity/WeekendBoxShortcut.h"
 #include "components/HomeUI/MHomeLayer.h"
 #include "components/Setting/SettingModule.h"
@@ -538,5 +539,13 @@ void onLevelWon(LevelEnd&) {
 }
 
 const bool kLevelEnd = LevelEndTable::add({{LevelEndEvent::Won, "ShopModule::shopAdPreload", &onLevelWon}});
+
+// Purchases paid while the app was away.
+void onForeground(AppLifecycle&) {
+    ShopModule::getInstance()->askForUnfinishedPurchases();
+}
+
+const bool kLifecycle = AppLifecycleTable::add(
+    {{AppLifecycleEvent::Foreground, "ShopModule::askForUnfinishedPurchases", &onForeground}});
 
 }  // namespace

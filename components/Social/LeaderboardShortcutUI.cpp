@@ -6,6 +6,8 @@
 #include "CoreFunc.h"
 #include "GetText.h"
 #include "MMainUsedScene.h"
+#include "QuorvidAd/IAPAdsMgr.h"
+#include "QuorvidAd/PromotionPopups.h"
 #include "TQSceneMng.h"
 #include "TimeModule.h"
 #include "ccb/ScreenLoaderRegistry.h"
@@ -248,3 +250,20 @@ void LeaderboardShortcutUI::onPassLevelLogic(int stars, float) {
                 engine::RemoveSelf::create()));
         });
 }
+
+namespace {
+
+bool promotionWillShow() {
+    return LeaderboardModule::getInstance()->whetherShowUI();
+}
+
+void promotionShow(const PromotionPopup::Closed& closed) {
+    LeaderboardShortcutUI::open(closed);
+    LeaderboardModule::getInstance()->setUIShown();
+}
+
+const bool kPromotion =
+    PromotionPopups::add({IAPAdsPopup_Leaderboard, "LeaderboardShortcutUI", PromotionPacing::Daily,
+                          &LeaderboardShortcutUI::isReady, &promotionShow, &promotionWillShow});
+
+}  // namespace

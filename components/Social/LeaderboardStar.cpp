@@ -10,6 +10,7 @@
 #include "components/HomeUI/MHomeLayer.h"
 #include "components/HomeUI/PushNotificationTips.h"
 #include "components/Social/LeaderboardModule.h"
+#include "components/Social/RankListUI.h"
 #include "engine/2d/Label.h"
 #include "engine/base/ClampedCast.h"
 #include "engine/base/Director.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr const char* kHomeKey = "LeaderboardStar";
 const engine::Size kFirstRowSize(470.f, 69.f);
 const engine::Size kRowSize(470.f, 63.f);
-constexpr float kMapOffset = 160.f;
 
 LeaderboardStar*& slot() {
     static LeaderboardStar* instance = nullptr;
@@ -126,17 +126,8 @@ void LeaderboardStar::setContent() {
 
     engine::Node* holder = _tableHolder.get();
     if (!_tableView.get() && holder) {
-        engine::TableView* table = engine::TableView::create(this, holder->getContentSize());
+        engine::TableView* table = RankListUI::createRankTable(*holder, this);
         table->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        table->setPosition(engine::Vec2::ZERO);
-        table->setDirection(engine::ScrollView::Direction::VERTICAL);
-        table->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-        table->setDelegate(this);
-        table->setMapMaxOffset(kMapOffset);
-        table->setMapMinOffset(kMapOffset);
-        table->setTouchEnabled(false);
-        table->setCascadeOpacityEnabled(true);
-        if (engine::Node* container = table->getContainer()) container->setCascadeOpacityEnabled(true);
         holder->addChild(table);
         _tableView = table;
     }

@@ -18,7 +18,6 @@
 namespace {
 const bool kScreenLoader = ScreenLoaderRegistry::add<RankListUILoader>("RankListUI");
 
-constexpr float kMapOffset = 160.f;
 constexpr float kFadeSeconds = 0.3f;
 
 engine::Vec2 worldOf(engine::Node* node) {
@@ -59,16 +58,7 @@ void RankListUI::onNodeLoaded(engine::Node* node, zuvream::NodeLoader* loader) {
     }
 
     if (engine::Node* holder = findMember("tableview")) {
-        engine::TableView* table = engine::TableView::create(this, holder->getContentSize());
-        table->setPosition(engine::Vec2::ZERO);
-        table->setDirection(engine::ScrollView::Direction::VERTICAL);
-        table->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-        table->setDelegate(this);
-        table->setMapMaxOffset(kMapOffset);
-        table->setMapMinOffset(kMapOffset);
-        table->setTouchEnabled(false);
-        table->setCascadeOpacityEnabled(true);
-        if (engine::Node* container = table->getContainer()) container->setCascadeOpacityEnabled(true);
+        engine::TableView* table = createRankTable(*holder, this);
         holder->addChild(table);
         _tableView = table;
     }

@@ -26,6 +26,24 @@ public:
     static constexpr const char* kRowFileName = "social_leader_b";
     static constexpr const char* kLastRankKey = "UserData_RankList_LastRank";
     static constexpr int kDefaultLastRank = 999;
+    // The rank lists' table, the size of holder (the caller adds it there):
+    // vertical, top down, rows from rows (also its delegate), dragged by the
+    // screen rather than itself, its rows fading with it.
+    template <class Rows>
+    static engine::TableView* createRankTable(const engine::Node& holder, Rows* rows) {
+        engine::TableView* table = engine::TableView::create(rows, holder.getContentSize());
+        table->setPosition(engine::Vec2::ZERO);
+        table->setDirection(engine::ScrollView::Direction::VERTICAL);
+        table->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
+        table->setDelegate(rows);
+        table->setMapMaxOffset(kRankTableMapOffset);
+        table->setMapMinOffset(kRankTableMapOffset);
+        table->setTouchEnabled(false);
+        table->setCascadeOpacityEnabled(true);
+        if (engine::Node* container = table->getContainer()) container->setCascadeOpacityEnabled(true);
+        return table;
+    }
+    static constexpr float kRankTableMapOffset = 160.f;
     static constexpr int kRowTag = 9527;
     static constexpr float kCellWidth = 570.f;
     static constexpr float kCellHeight = 74.f;

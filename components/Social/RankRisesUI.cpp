@@ -52,15 +52,5 @@ void RankRisesUI::open(int lastRank, int newRank, const std::function<void()>& c
 void RankRisesUI::close() {
     if (_closing) return;
     _closing = true;
-    playAnim("out");
-    CoreFunc::delayNodeFunction(
-        [this] {
-            std::function<void()> callback = std::move(_closeCallback);
-            _closeCallback = nullptr;
-            retain();
-            removeFromParent();
-            if (callback) callback();
-            release();
-        },
-        this, getAnimTime("out"));
+    ModalScreen::closeAfterTimeline(this, "out", _closeCallback);
 }

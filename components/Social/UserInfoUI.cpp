@@ -110,17 +110,7 @@ void UserInfoUI::open(const std::function<void()>& closeCallback) {
 void UserInfoUI::close() {
     if (_closing) return;
     _closing = true;
-    playAnim("close");
-    CoreFunc::delayNodeFunction(
-        [this] {
-            std::function<void()> callback = std::move(_closeCallback);
-            _closeCallback = nullptr;
-            retain();
-            removeFromParent();
-            if (callback) callback();
-            release();
-        },
-        this, getAnimTime("close"));
+    ModalScreen::closeAfterTimeline(this, "close", _closeCallback);
 }
 
 void UserInfoUI::refreshUI() {

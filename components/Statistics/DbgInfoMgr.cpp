@@ -66,7 +66,14 @@ void onLevelWon(LevelEnd& end) {
                                                    MPlayerData::getInstance()->getShootBubbleNum());
 }
 
-const bool kLevelEnd = LevelEndTable::add({{LevelEndEvent::Won, "DbgInfoMgr::setStepWinStatistics",
-                                            &onLevelWon, &LevelEndTable::wonOutsideChampionPlay}});
+void onLevelGivenUp(LevelEnd& end) {
+    DbgInfoMgr::getIntance()->setStepFailStatistics(end.level + 1, 1);
+}
+
+const bool kLevelEnd = LevelEndTable::add({
+    {LevelEndEvent::Won, "DbgInfoMgr::setStepWinStatistics", &onLevelWon,
+     &LevelEndTable::wonOutsideChampionPlay},
+    {LevelEndEvent::GaveUp, "DbgInfoMgr::setStepFailStatistics", &onLevelGivenUp},
+});
 
 }  // namespace

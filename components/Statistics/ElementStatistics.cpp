@@ -1,19 +1,20 @@
 #include "components/Statistics/ElementStatistics.h"
 
+#include "CoreFunc.h"
+#include "TQSceneMng.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/Shooter/MShooterLayer.h"
 #include "components/Shooter/MShooterUI.h"
 #include "components/Shooter/ShootModule.h"
 #include "components/Statistics/GTUserCustomIntDicMgr.h"
-#include "CoreFunc.h"
-#include "TQSceneMng.h"
-#include "core/board/MMap.h"
-#include "core/gamedata/MPlayerData.h"
 #include "core/board/BubbleCore.h"
 #include "core/board/MBubble.h"
 #include "core/board/MBubbleMng.h"
+#include "core/board/MMap.h"
+#include "core/gamedata/MPlayerData.h"
 #include "core/kvGameCenterController/GameModelController.h"
 #include "core/kvGameCenterController/LevelEndTable.h"
+#include "core/kvGameCenterController/LevelStartTable.h"
 
 namespace {
 
@@ -193,5 +194,12 @@ void onLevelEnd(LevelEnd&) {
 
 const bool kLevelEnd =
     LevelEndTable::add({{LevelEndEvent::Report, "ElementStatistics::sendToServer", &onLevelEnd}});
+
+void onLevelReset(LevelStart&) {
+    ElementStatistics::getInstance()->reset();
+}
+
+const bool kLevelStart =
+    LevelStartTable::add({{LevelStartEvent::Reset, "ElementStatistics::reset", &onLevelReset}});
 
 }  // namespace

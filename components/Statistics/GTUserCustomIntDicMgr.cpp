@@ -4,10 +4,12 @@
 #include <climits>
 #include <map>
 
-#include "CoreFunc.h"
 #include "ConfigUtils.h"
+#include "CoreFunc.h"
+#include "QuorvidAd/MAdUtils.h"
 #include "SingletonRegistry.h"
 #include "Tool/QuorvidTool.h"
+#include "common/support/AppLifecycleTable.h"
 #include "core/kvGameCenterController/LevelEndTable.h"
 #include "sdk/gtuser2/GTUser.h"
 
@@ -298,5 +300,19 @@ void onLevelEnd(LevelEnd&) {
 
 const bool kLevelEnd =
     LevelEndTable::add({{LevelEndEvent::Report, "GTUserCustomIntDicMgr::saveData", &onLevelEnd}});
+
+void firstEcpmSum(int sum) {
+    GTUserCustomIntDicMgr::getInstance()->setSumOfFirst5ecpmsForAdinter(sum);
+}
+
+const bool kEcpmSum = MAdUtils::setFirstEcpmSumReceiver(&firstEcpmSum);
+
+// The counters are saved when the app goes to the background.
+void onBackground(AppLifecycle&) {
+    GTUserCustomIntDicMgr::getInstance()->saveData();
+}
+
+const bool kLifecycle = AppLifecycleTable::add(
+    {{AppLifecycleEvent::Background, "GTUserCustomIntDicMgr::saveData", &onBackground}});
 
 }  // namespace

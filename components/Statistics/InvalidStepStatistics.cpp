@@ -2,6 +2,7 @@
 
 #include "CoreFunc.h"
 #include "core/kvGameCenterController/LevelEndTable.h"
+#include "core/kvGameCenterController/LevelStartTable.h"
 
 void InvalidStepStatistics::sendToServer() const {
     const int counts[] = {_misses, _streakOf2, _streakOf3, _streakOf4};
@@ -18,5 +19,13 @@ void onLevelEnd(LevelEnd&) {
 
 const bool kLevelEnd =
     LevelEndTable::add({{LevelEndEvent::Report, "InvalidStepStatistics::sendToServer", &onLevelEnd}});
+
+// Each level counts in a fresh instance.
+void onLevelReset(LevelStart&) {
+    InvalidStepStatistics::destroyInstance();
+}
+
+const bool kLevelStart =
+    LevelStartTable::add({{LevelStartEvent::Reset, "InvalidStepStatistics::destroyInstance", &onLevelReset}});
 
 }  // namespace

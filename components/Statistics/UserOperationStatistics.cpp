@@ -1,6 +1,7 @@
 #include "components/Statistics/UserOperationStatistics.h"
 
 #include "core/kvGameCenterController/LevelEndTable.h"
+#include "core/kvGameCenterController/LevelStartTable.h"
 
 namespace {
 
@@ -10,5 +11,12 @@ void onLevelEnd(LevelEnd&) {
 
 const bool kLevelEnd =
     LevelEndTable::add({{LevelEndEvent::Report, "UserOperationStatistics::sendToServer", &onLevelEnd}});
+
+void onLevelReset(LevelStart&) {
+    UserOperationStatistics::getInstance()->reset();
+}
+
+const bool kLevelStart =
+    LevelStartTable::add({{LevelStartEvent::Reset, "UserOperationStatistics::reset", &onLevelReset}});
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/gamedata/MPlayerData.h"
 #include "core/kvGameCenterController/GameModelController.h"
 #include "core/kvGameCenterController/LevelEndTable.h"
+#include "core/kvGameCenterController/LevelStartTable.h"
 #include "engine/base/UserDefault.h"
 
 namespace {
@@ -152,5 +153,12 @@ const bool kLevelEnd = LevelEndTable::add({
      &LevelEndTable::outsideChampionPlay},
     {LevelEndEvent::Report, "UserProfileStatistics::statistics", &onLevelEnd},
 });
+
+void onLevelBuilt(LevelStart&) {
+    UserProfileStatistics::getInstance()->level21ThreeStarStatistics();
+}
+
+const bool kLevelStart = LevelStartTable::add(
+    {{LevelStartEvent::Built, "UserProfileStatistics::level21ThreeStarStatistics", &onLevelBuilt}});
 
 }  // namespace

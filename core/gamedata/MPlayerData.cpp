@@ -11,6 +11,7 @@
 #include "SingletonRegistry.h"
 #include "TQSceneMng.h"
 #include "Utf8Text.h"
+#include "common/support/AppLifecycleTable.h"
 #include "common/support/CustomEvents.h"
 #include "components/GamePower/GamePowerLifeLuckLayer.h"
 #include "components/PromptBox/PromptBoxController.h"
@@ -415,3 +416,15 @@ void MPlayerData::addLifeLayer() {
     popup->onOkClick();
     scene->addChild(popup, 50);
 }
+
+namespace {
+
+// The unlimited-lives timer is recomputed from the stored settings on the way back.
+void onForeground(AppLifecycle&) {
+    MPlayerData::getInstance()->initInfinityLifeTime();
+}
+
+const bool kLifecycle = AppLifecycleTable::add(
+    {{AppLifecycleEvent::Foreground, "MPlayerData::initInfinityLifeTime", &onForeground}});
+
+}  // namespace

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <set>
 
+#include "CoreFunc.h"
 #include "GameBridge.h"
 #include "LoadTimeDefaults.h"
-#include "QuorvidAd/MAdUtils.h"
 #include "SingletonRegistry.h"
 #include "Sound.h"
 #include "TQSceneMng.h"
@@ -24,11 +24,6 @@
 #include "components/Setting/MSettingView.h"
 #include "components/Shooter/MEFXShootingRole.h"
 #include "components/SkillsModule/SkillsTips.h"
-#include "components/Statistics/ElementStatistics.h"
-#include "components/Statistics/InvalidStepStatistics.h"
-#include "components/Statistics/SkillsStatistics.h"
-#include "components/Statistics/UserOperationStatistics.h"
-#include "components/Statistics/UserProfileStatistics.h"
 #include "core/board/MBubLoader.h"
 #include "core/board/MBubble.h"
 #include "core/board/MBubbleMng.h"
@@ -37,10 +32,12 @@
 #include "core/gamedata/MPlayerData.h"
 #include "core/kvGameCenterController/GameModelController.h"
 #include "core/kvGameCenterController/LevelEndTable.h"
+#include "core/kvGameCenterController/LevelStartTable.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "extesions/CreateBubbleItem.h"
 #include "extesions/CustomExpoAction.h"
 #include "extesions/MLineFunction.h"
 
@@ -74,6 +71,13 @@ void holdAction(T*& field, T* action) {
     if (action) action->retain();
     if (field) field->release();
     field = action;
+}
+
+void runLevelStart(LevelStartEvent event, int level) {
+    LevelStart start;
+    start.event = event;
+    start.level = level;
+    LevelStartTable::run(start);
 }
 
 void playLevelMusic(int level) {
@@ -167,7 +171,7 @@ void GameCenterController::beforeEnterGame() {
     std::snprintf(text, sizeof(text), "进入第%d关", level + 1);
     engine::log("%s", text);
     buglyLog(text);
-    MAdUtils::preloadInterstitial(AdInterstitial_LevelFinish);
+    runLevelStart(LevelStartEvent::Entered, level);
     _difficulty.onLevelEntered(level);
 
     MNorGameScene* scene = gameScene();
@@ -207,8 +211,7 @@ void GameCenterController::beforeEnterGame() {
     if (MEFXShootingRole* role = scene->getMEFXShootingRole()) role->setLauncherLabel(model->getStepNum(), false);
 
     gameCache();
-    MAdUtils::preloadVideo(AdVideo_LevelInAddBalls);
-    UserProfileStatistics::getInstance()->level21ThreeStarStatistics();
+    runLevelStart(LevelStartEvent::Built, level);
 }
 
 void GameCenterController::reset() {
@@ -226,8 +229,7 @@ void GameCenterController::reset() {
     GamePowerLuckController::getInstance()->reset();
     GamePowerController::getInstance()->reset();
     GameModelController::getInstance()->reset();
-    ElementStatistics::getInstance()->reset();
-    UserOperationStatistics::getInstance()->reset();
+    runLevelStart(LevelStartEvent::Reset, GameModelController::getInstance()->getGameLevel());
     _gameStatus = GameStatus_Playing;
     ScreenRecordController* recorder = ScreenRecordController::getInstance();
     recorder->reset();
@@ -238,8 +240,6 @@ void GameCenterController::reset() {
                              GameModelController::getInstance()->getGameLevel());
     }
     LevelRandom::getInstance()->startLevel();
-    InvalidStepStatistics::destroyInstance();
-    SkillsStatistics::destroyInstance();
 }
 
 void GameCenterController::gameCache() {
@@ -313,6 +313,28 @@ void GameCenterController::efx_roleShoot() {
         model->setStepNum(model->getStepNum() - 1, true);
     }
     lastTenBall();
+}
+
+void GameCenterController::lastTenBall() {
+    if (_lastTenShown) return;
+    const int steps = GameModelController::getInstance()->getStepNum();
+    if (steps > 5) return;
+    _lastTenShown = true;
+    MNorGameScene* scene = gameScene();
+    CreateBubbleItem* warning = CreateBubbleItem::loadFromCCBI("LastTenBall");
+    if (scene && warning) {
+        CoreFunc::smartScaleHeightNoContentSize(warning->getCcbVarByName<engine::Node>("controlNode"));
+        scene->addChild(warning, 10001);
+        warning->playAnim("open");
+    }
+    MPlayerData::getInstance()->addLastTenBallNum();
+    if (warning) {
+        if (auto* label = warning->getCcbVarByName<engine::Label>("lb")) {
+            char text[32];
+            std::snprintf(text, sizeof(text), "%d Moves Left!", steps);
+            label->setString(text);
+        }
+    }
 }
 
 void GameCenterController::efx_roleWin(float delay) {

@@ -19,6 +19,8 @@ class FiniteTimeAction;
 class ActionInterval;
 }  // namespace engine
 
+enum class LevelEndEvent : int;
+
 enum GameOverType : int {
     GameOverType_Win = 0,
     GameOverType_Fail = 1,
@@ -68,6 +70,9 @@ public:
     void next();
     // The end of a level as reported by its end paths; type: a GameOverType.
     void gameOver(int type);
+    // Runs the level-end table's rows of event for the level being played:
+    // the screens that give up, leave or restart a level report it here.
+    void endLevel(LevelEndEvent event);
     // The level flow's own rows of the level-end table (LevelEndTable.h).
     struct LevelEndRows;
     // Every shot: one step fewer (outside tutorial levels), then the last-moves check.
@@ -192,7 +197,6 @@ private:
     // True (logged) when the level cannot be entered.
     bool _refuseUnplayable(int level) const;
     void _winNormal(float t);
-    void _openWonPanel();
     void _lessonGuide(int button, int textId, bool swallow);
     void _afterCameraMove();
 

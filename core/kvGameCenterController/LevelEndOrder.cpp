@@ -75,23 +75,54 @@ const char* const kReport[] = {
     "MentalflowStatistics::statistics",      "GTUserCustomIntDicMgr::saveData",
 };
 
-template <size_t N>
-LevelEndOrder listOf(const char* const (&names)[N]) {
-    return {names, N};
-}
+// The failure record of a level given up.
+const char* const kGaveUp[] = {
+    "MLevelVideoModule::setFailedTimes", "MLevelUI::show",
+    "ScreenRecordController::levelEnd",  "QuorvidLevelStatistics::statistics_levelFail",
+    "DbgInfoMgr::setStepFailStatistics", "SkillsStatistics::alterFaildTimesWithoutProp",
+    "GameCenterController::gameOver",
+};
+
+// The pause menu's way back to the map, after its scene switch.
+const char* const kQuit[] = {
+    "WeekTaskModule::onLevelBackHome",
+    "ScreenRecordController::levelEnd",
+    "QuorvidLevelStatistics::statistics_levelQuit",
+    "GameCenterController::gameOver",
+};
+
+// The pause menu's restart, before the level starts again.
+const char* const kRestart[] = {
+    "ScreenRecordController::levelEnd",
+    "QuorvidLevelStatistics::statistics_levelReplay",
+    "GameCenterController::gameOver",
+};
+
+// A finished level's panel closed, after its scene switch.
+const char* const kBackHome[] = {
+    "WeekTaskModule::onLevelBackHome",
+};
 
 }  // namespace
 
-LevelEndOrder levelEndOrder(LevelEndEvent event) {
+ReceiverOrder LevelEndTable::orderOf(LevelEndEvent event) {
     switch (event) {
         case LevelEndEvent::Won:
-            return listOf(kWon);
+            return receiverOrder(kWon);
         case LevelEndEvent::OutOfSteps:
-            return listOf(kOutOfSteps);
+            return receiverOrder(kOutOfSteps);
         case LevelEndEvent::Failed:
-            return listOf(kFailed);
+            return receiverOrder(kFailed);
         case LevelEndEvent::Report:
-            return listOf(kReport);
+            return receiverOrder(kReport);
+        case LevelEndEvent::GaveUp:
+            return receiverOrder(kGaveUp);
+        case LevelEndEvent::Quit:
+            return receiverOrder(kQuit);
+        case LevelEndEvent::Restart:
+            return receiverOrder(kRestart);
+        case LevelEndEvent::BackHome:
+            return receiverOrder(kBackHome);
     }
     return {nullptr, 0};
 }

@@ -7,11 +7,7 @@
 // Adding a receiver: in the module's .cpp,
 //     const bool kLevelEnd = LevelEndTable::add({{LevelEndEvent::Won, "Module::onWin", &onWin}});
 // and its name in the event's list in LevelEndOrder.cpp, where it belongs.
-#include <cstddef>
-#include <functional>
-#include <initializer_list>
-#include <string>
-#include <vector>
+#include "common/support/ReceiverTable.h"
 
 class GameCenterController;
 
@@ -24,6 +20,15 @@ enum class LevelEndEvent : int {
     Failed,
     // The end report of every level's end: won, failed, restarted or left (gameOver).
     Report,
+    // The failure record of a level given up: the out-of-moves offer declined,
+    // or a plaster that reached a buddy.
+    GaveUp,
+    // The pause menu left the level for the map.
+    Quit,
+    // The pause menu restarts the level.
+    Restart,
+    // A finished level's panel closed for the map or the home scene.
+    BackHome,
 };
 
 // The level's end as its receivers see it; what the flow works out for later rows.
@@ -41,46 +46,26 @@ struct LevelEnd {
     bool stop = false;
 };
 
-struct LevelEndReceiver {
-    LevelEndEvent event;
-    // The row's name in the order list.
-    const char* name;
-    void (*receive)(LevelEnd& end);
-    // Whether the row runs at this end, asked when its turn comes; none: always.
-    bool (*when)(const LevelEnd& end) = nullptr;
-};
+using LevelEndReceiver = ReceiverRow<LevelEndEvent, LevelEnd>;
 
-class LevelEndTable {
+class LevelEndTable : public StaticReceiverTable<LevelEndTable, LevelEndEvent, LevelEnd> {
 public:
-    // Registers receivers; called from their files' static initialisers, so
-    // it may run before main. Answers true (for the initialiser to hold).
-    static bool add(std::initializer_list<LevelEndReceiver> receivers);
-    // Runs the event's rows in their listed order until one stops the run.
-    static void run(LevelEnd& end);
-
-    // The event's order list.
-    static std::vector<std::string> order(LevelEndEvent event);
-    // What does not match between the lists and the registrations: a listed
-    // name without a receiver, a receiver not listed, a name registered twice.
-    static std::vector<std::string> problems();
-
-    // Told of every row as it runs, with the end it is given (tests); none to stop.
-    using Watcher = std::function<void(const LevelEnd& end, const char* name)>;
-    static void setWatcher(Watcher watcher);
+    static constexpr const char* kTitle = "level end";
+    static constexpr LevelEndEvent kEvents[] = {
+        LevelEndEvent::Won,    LevelEndEvent::OutOfSteps, LevelEndEvent::Failed,  LevelEndEvent::Report,
+        LevelEndEvent::GaveUp, LevelEndEvent::Quit,       LevelEndEvent::Restart, LevelEndEvent::BackHome,
+    };
+    // The event's name in logs and traces: "won", "out of steps", ...
+    static const char* eventName(LevelEndEvent event);
+    // The event's order list (LevelEndOrder.cpp).
+    static ReceiverOrder orderOf(LevelEndEvent event);
+    // The one table, made on first use: registrations run in the static
+    // initialisers of other files, in no set order.
+    static Table& table();
 
     // The conditions rows share.
     static bool inChampionPlay(const LevelEnd& end);
     static bool outsideChampionPlay(const LevelEnd& end);
     // Outside a champions play, with the level model's win flag set.
     static bool wonOutsideChampionPlay(const LevelEnd& end);
-
-private:
-    static std::vector<LevelEndReceiver>& receivers();
 };
-
-// The order list of each event (LevelEndOrder.cpp).
-struct LevelEndOrder {
-    const char* const* names;
-    size_t count;
-};
-LevelEndOrder levelEndOrder(LevelEndEvent event);

@@ -1,24 +1,13 @@
 #include "QuorvidAd/IAPAdsMgr.h"
 
 #include <cstdlib>
-#include <iterator>
 #include <string>
 
 #include "MMainUsedScene.h"
+#include "QuorvidAd/PromotionPopups.h"
 #include "SingletonRegistry.h"
 #include "TQSceneMng.h"
 #include "TimeModule.h"
-#include "components/Activity/FirstChargeTipsUI.h"
-#include "components/Activity/JackPot/RouletteTipsUI.h"
-#include "components/Activity/Lt_BestOffer.h"
-#include "components/Activity/Lt_BestOfferBtn.h"
-#include "components/Activity/WeekTaskModule.h"
-#include "components/GameUI/DailyReward.h"
-#include "components/GameUI/DailyRewardData.h"
-#include "components/Shop/ShopBundleTipsUI.h"
-#include "components/Shop/ShopModule.h"
-#include "components/Social/LeaderboardModule.h"
-#include "components/Social/LeaderboardShortcutUI.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
@@ -52,9 +41,6 @@ const char* placementName(IAPAdsPlacement placement) {
 int64_t nowMillis() {
     return engine::Clock::getInstance().unixTimeMillis();
 }
-
-// The catalogue ids the first-purchase popup walks, in order.
-constexpr int kFirstChargeChain[] = {21, 1, 2, 3, 4, 12};
 
 }  // namespace
 
@@ -126,26 +112,13 @@ std::vector<int> IAPAdsMgr::getAllAdId(const IAPAdsPlacement& placement) {
 }
 
 bool IAPAdsMgr::isReady(int id) {
-    switch (id) {
-        case IAPAdsPopup_DailyReward:
-            return DailyRewardData::getInstance()->isReady();
-        case IAPAdsPopup_BestOffer:
-            return Lt_BestOfferBtn::isReady();
-        case IAPAdsPopup_FirstCharge:
-            return engine::UserDefault::getInstance()->getBoolForKey(kFirstChargeKey, false);
-        case IAPAdsPopup_Leaderboard:
-            return LeaderboardShortcutUI::isReady();
-        case IAPAdsPopup_RouletteTips:
-            return RouletteTipsUI::isReady();
-        default:
-            break;
-    }
-    if (id < IAPAdsPopup_WeekTask || id > IAPAdsPopup_WeekTaskLast) return false;
-    TimeModule* time = TimeModule::getInstance();
-    if (!time->isServerTimeOK()) return false;
-    TimeModule::Date date;
-    time->getServerTime(&date);
-    return date.weekday >= 1 && date.weekday <= 5 && WeekTaskModule::isUnlock();
+    const PromotionPopup* popup = PromotionPopups::find(id);
+    return popup && popup->isReady();
+}
+
+bool IAPAdsMgr::isDailyPopup(int id) {
+    const PromotionPopup* popup = PromotionPopups::find(id);
+    return popup && popup->pacing == PromotionPacing::Daily;
 }
 
 bool IAPAdsMgr::isShow(IAPAdsId id) const {
@@ -157,7 +130,8 @@ bool IAPAdsMgr::isCanShow(int id) {
     if (isShow(static_cast<IAPAdsId>(id))) return false;
     const int mask = engine::UserDefault::getInstance()->getIntegerForKey(kShownMaskKey, 0);
     if (isDailyPopup(id)) return (mask & (1 << id)) == 0;
-    if (id == IAPAdsPopup_FirstCharge) return true;
+    const PromotionPopup* popup = PromotionPopups::find(id);
+    if (popup && popup->pacing == PromotionPacing::Always) return true;
     return nowMillis() - _lastCloseTime >= _showGap;
 }
 
@@ -166,63 +140,16 @@ void IAPAdsMgr::closeAd() {
 }
 
 void IAPAdsMgr::showPlacement(int id, const Done& done) {
-    const auto closed = [this, id, done] {
+    const PromotionPopup* popup = PromotionPopups::find(id);
+    if (!popup || (popup->willShow && !popup->willShow())) {
+        if (done) done();
+        return;
+    }
+    setShowState(static_cast<IAPAdsId>(id), true);
+    popup->show([this, id, done] {
         setShowState(static_cast<IAPAdsId>(id), false);
         if (done) done();
-    };
-    const auto open = [this, id] { setShowState(static_cast<IAPAdsId>(id), true); };
-    switch (id) {
-        case IAPAdsPopup_DailyReward:
-            open();
-            // Without a running scene the panel never comes up: the chain goes on at once.
-            if (!DailyReward::createCCB(closed)) closed();
-            return;
-        case IAPAdsPopup_BestOffer: {
-            open();
-            Lt_BestOffer* offer = Lt_BestOffer::getInstance();
-            if (!offer) {
-                closed();
-                return;
-            }
-            offer->open(closed);
-            return;
-        }
-        case IAPAdsPopup_FirstCharge: {
-            if (Lt_BestOfferBtn::isReady()) break;
-            open();
-            int offer = kFirstChargeChain[0];
-            constexpr int count = static_cast<int>(std::size(kFirstChargeChain));
-            for (int i = count - 1; i >= 0; --i) {
-                if (ShopModule::getInstance()->getPurchaseCnt(kFirstChargeChain[i]) > 0) {
-                    offer = kFirstChargeChain[i + 1 < count ? i + 1 : i];
-                    break;
-                }
-            }
-            const bool opened = offer == kFirstChargeChain[0]
-                                    ? FirstChargeTipsUI::popup(closed) != nullptr
-                                    : ShopBundleTipsUI::popup(offer, closed) != nullptr;
-            if (!opened) closed();
-            return;
-        }
-        case IAPAdsPopup_Leaderboard:
-            if (!LeaderboardModule::getInstance()->whetherShowUI()) break;
-            open();
-            LeaderboardShortcutUI::open(closed);
-            LeaderboardModule::getInstance()->setUIShown();
-            return;
-        case IAPAdsPopup_RouletteTips:
-            open();
-            if (!RouletteTipsUI::popup(closed)) closed();
-            return;
-        default:
-            if (id < IAPAdsPopup_WeekTask || id > IAPAdsPopup_WeekTaskLast) break;
-            if (WeekTaskModule::getInstance()->isWeekTaskShown()) break;
-            open();
-            WeekTaskModule::getInstance()->setWeekTaskShown(true);
-            if (!WeekTaskModule::getInstance()->showTaskUI(closed)) closed();
-            return;
-    }
-    if (done) done();
+    });
 }
 
 void IAPAdsMgr::showAd(const IAPAdsPlacement& placement, const Done& done) {

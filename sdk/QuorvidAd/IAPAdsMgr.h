@@ -2,6 +2,7 @@
 // The promotion-popup scheduler: at a moment of the game it offers the
 // popups that "iapAd.json" lists for it, each only when ready, the paced ones
 // after the document's gap and the daily ones once a day, one after another.
+// The popups themselves register from the game (PromotionPopups.h).
 // Created on first use (the start-up reads the document). Engine thread.
 #include <cstdint>
 #include <functional>
@@ -62,7 +63,7 @@ public:
     int64_t getLastCloseTime() const { return _lastCloseTime; }
 
 private:
-    static bool isDailyPopup(int id) { return id == 0 || id == 3 || id == 4; }
+    static bool isDailyPopup(int id);
     const json11::Json* configsOf(const IAPAdsPlacement& placement) const;
 
     int64_t _lastCloseTime = 0;

@@ -10,13 +10,14 @@
 #include "SingletonRegistry.h"
 #include "TimeModule.h"
 #include "Tool/QuorvidTool.h"
-#include "components/Statistics/GTUserCustomIntDicMgr.h"
 #include "engine/base/ClampedCast.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
 
 bool MAdUtils::showRemoveAds = false;
 int MAdUtils::s_showRequests = 0;
+// Constant-initialised, so a registration from any static initialiser holds.
+MAdUtils::EcpmSumReceiver MAdUtils::s_ecpmSumReceiver = nullptr;
 REGISTER_STATIC_STATE_RESET(MAdUtils);
 
 namespace {
@@ -122,7 +123,12 @@ void MAdUtils::onInterstitialShown(const std::string& adKey) {
     // Truncated toward zero; a sum too large for an int is held at its edge, one not a number reads 0.
     const int value = engine::clampedCast<int>(sum * 1000.f);
     engine::log("first %d interstitials' eCPM sum x1000: %d", kEcpmSumShow, value);
-    GTUserCustomIntDicMgr::getInstance()->setSumOfFirst5ecpmsForAdinter(value);
+    if (s_ecpmSumReceiver) s_ecpmSumReceiver(value);
+}
+
+bool MAdUtils::setFirstEcpmSumReceiver(EcpmSumReceiver receiver) {
+    s_ecpmSumReceiver = receiver;
+    return true;
 }
 
 bool MAdUtils::hasVideo(const AdVideo& placement) {

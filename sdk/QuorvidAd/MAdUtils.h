@@ -70,6 +70,11 @@ public:
     // When set, the foreground hook and the home screen offer the remove-ads tip.
     static bool showRemoveAds;
 
+    // Told the first five interstitials' eCPM sum x1000 once the fifth has
+    // shown; the game's statistics set it from their own file (none: nobody).
+    using EcpmSumReceiver = void (*)(int sumTimes1000);
+    static bool setFirstEcpmSumReceiver(EcpmSumReceiver receiver);
+
     static void resetForTest();
 
 private:
@@ -79,4 +84,5 @@ private:
     static void countReadyInterstitial();
 
     static int s_showRequests;
+    static EcpmSumReceiver s_ecpmSumReceiver;
 };

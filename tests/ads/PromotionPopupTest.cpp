@@ -4,6 +4,7 @@
 // placements the document does not offer.
 #include "AdTestSupport.h"
 #include "QuorvidAd/IAPAdsMgr.h"
+#include "QuorvidAd/PromotionPopups.h"
 #include "TimeModule.h"
 #include "components/Social/LeaderboardModule.h"
 #include "core/gamedata/MPlayerData.h"
@@ -30,6 +31,35 @@ protected:
     }
     static void passDays(double days) { engine::Clock::getInstance().advanceWallTime(days * 86400.0); }
 };
+
+TEST_F(PromotionPopupTest, EveryPopupTheDocumentMayNameIsRegisteredByItsOwnFileWithItsPacing) {
+    const struct {
+        int id;
+        const char* name;
+        PromotionPacing pacing;
+    } popups[] = {
+        {IAPAdsPopup_DailyReward, "DailyReward", PromotionPacing::Daily},
+        {IAPAdsPopup_BestOffer, "Lt_BestOffer", PromotionPacing::Gap},
+        {IAPAdsPopup_FirstCharge, "FirstChargeTipsUI", PromotionPacing::Always},
+        {IAPAdsPopup_Leaderboard, "LeaderboardShortcutUI", PromotionPacing::Daily},
+        {IAPAdsPopup_RouletteTips, "RouletteTipsUI", PromotionPacing::Daily},
+        {IAPAdsPopup_WeekTask, "WeekTaskModule", PromotionPacing::Gap},
+        {IAPAdsPopup_WeekTask + 1, "WeekTaskModule", PromotionPacing::Gap},
+        {IAPAdsPopup_WeekTask + 2, "WeekTaskModule", PromotionPacing::Gap},
+        {IAPAdsPopup_WeekTask + 3, "WeekTaskModule", PromotionPacing::Gap},
+        {IAPAdsPopup_WeekTaskLast, "WeekTaskModule", PromotionPacing::Gap},
+    };
+    std::vector<int> ids;
+    for (const auto& expected : popups) {
+        ids.push_back(expected.id);
+        const PromotionPopup* popup = PromotionPopups::find(expected.id);
+        ASSERT_NE(popup, nullptr) << expected.id;
+        EXPECT_STREQ(popup->name, expected.name);
+        EXPECT_EQ(popup->pacing, expected.pacing) << expected.name;
+    }
+    EXPECT_EQ(PromotionPopups::ids(), ids) << "no other id";
+    EXPECT_FALSE(manager()->isReady(77)) << "an id nobody registered is never ready";
+}
 
 TEST_F(PromotionPopupTest, TheDailyRecordIsKeptByLaterRunsOfTheDayAndClearedByANewDay) {
     EXPECT_EQ(runAll(IAPAdsPlacement_HomePage), 1);

@@ -22,6 +22,7 @@
 #include "TQSceneMng.h"
 #include "Tool/QuorvidTool.h"
 #include "analytics/ZuvGoogleAnalytics.h"
+#include "common/support/AppLifecycleTable.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/HomeUI/Map/MapLevelController.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
@@ -439,6 +440,34 @@ TEST_F(LaunchTest, BackgroundAndForegroundHooks) {
     EXPECT_TRUE(MAdUtils::showRemoveAds);
     for (int i = 0; i < 4; ++i) engine::Director::getInstance()->stepFrame(0.25f);
     EXPECT_EQ(tipsOnScene(), 1);
+}
+
+TEST_F(LaunchTest, EachTripToTheBackgroundAndBackRunsTheLifecycleTableInItsOrder) {
+    EXPECT_EQ(AppLifecycleTable::problems(), std::vector<std::string>{});
+    ASSERT_TRUE(launch());
+    engine::Director::getInstance()->stepFrame(0.f);
+    std::vector<std::string> trace;
+    AppLifecycleTable::setWatcher([&trace](const AppLifecycle& lifecycle, const char* name) {
+        trace.push_back(std::string(AppLifecycleTable::eventName(lifecycle.event)) + "/" + name);
+    });
+    _app.enterBackground();
+    _app.enterForeground();
+    AppLifecycleTable::setWatcher(nullptr);
+    EXPECT_EQ(trace, (std::vector<std::string>{
+                         "background/Director::stopAnimation",
+                         "background/Sound::pauseBackgroundMusic",
+                         "background/QuorvidSdk::onAppEnterBackground",
+                         "background/buglyLog",
+                         "background/GTUserCustomIntDicMgr::saveData",
+                         "foreground/Director::startAnimation",
+                         "foreground/Sound::resumeBackgroundMusic",
+                         "foreground/SetIsGameMap",
+                         "foreground/QuorvidSdk::onAppEnterForeground",
+                         "foreground/buglyLog",
+                         "foreground/MPlayerData::initInfinityLifeTime",
+                         "foreground/ShopModule::askForUnfinishedPurchases",
+                         "foreground/RemoveAdTips::popup",
+                     }));
 }
 
 TEST_F(LaunchTest, TheStoresAnswersWaitForTheShopAndTheLaunchAndForegroundAskForUnfinishedOnes) {

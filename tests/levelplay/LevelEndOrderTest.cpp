@@ -10,6 +10,7 @@
 #include "LevelFlowFixture.h"
 #include "components/GameUI/MoreStepUI.h"
 #include "components/HomeUI/MLevelUI.h"
+#include "components/Setting/MSettingView.h"
 #include "core/gamedata/MPlayerData.h"
 #include "core/kvGameCenterController/LevelEndTable.h"
 
@@ -75,8 +76,32 @@ const Trace kOutOfMovesGivenUp =
         "out of steps/GameResult_OutOfSteps",
         "out of steps/MoreStepUI::show",
         "out of steps/MLevelLayer::preloadVideo",
+        "gave up/MLevelVideoModule::setFailedTimes",
+        "gave up/MLevelUI::show",
+        "gave up/ScreenRecordController::levelEnd",
+        "gave up/QuorvidLevelStatistics::statistics_levelFail",
+        "gave up/DbgInfoMgr::setStepFailStatistics",
+        "gave up/SkillsStatistics::alterFaildTimesWithoutProp",
+        "gave up/GameCenterController::gameOver",
     } +
     report({"report/MPlayerData::subLife"});
+
+// The pause menu's way to the map, after its scene switch, and its restart.
+const Trace kQuit =
+    Trace{
+        "quit/WeekTaskModule::onLevelBackHome",
+        "quit/ScreenRecordController::levelEnd",
+        "quit/QuorvidLevelStatistics::statistics_levelQuit",
+        "quit/GameCenterController::gameOver",
+    } +
+    report({});
+const Trace kRestart =
+    Trace{
+        "restart/ScreenRecordController::levelEnd",
+        "restart/QuorvidLevelStatistics::statistics_levelReplay",
+        "restart/GameCenterController::gameOver",
+    } +
+    report({});
 
 const Trace kBoardFailure = {
     "failed/MPlayerData::setExitAtLevelExp",      "failed/game scene",
@@ -86,26 +111,12 @@ const Trace kBoardFailure = {
     "failed/MShooterLayer::gameFinish",           "failed/gamelost.mp3",
 };
 
-const char* eventName(LevelEndEvent event) {
-    switch (event) {
-        case LevelEndEvent::Won:
-            return "won";
-        case LevelEndEvent::OutOfSteps:
-            return "out of steps";
-        case LevelEndEvent::Failed:
-            return "failed";
-        case LevelEndEvent::Report:
-            return "report";
-    }
-    return "?";
-}
-
 class LevelEndOrderTest : public LevelFlowFixture {
 protected:
     void SetUp() override {
         LevelFlowFixture::SetUp();
         LevelEndTable::setWatcher([this](const LevelEnd& end, const char* name) {
-            _trace.push_back(std::string(eventName(end.event)) + "/" + name);
+            _trace.push_back(std::string(LevelEndTable::eventName(end.event)) + "/" + name);
         });
     }
     void TearDown() override {
@@ -136,7 +147,8 @@ protected:
 
 TEST_F(LevelEndOrderTest, EveryListedRowHasOneReceiverAndEveryReceiverIsListed) {
     EXPECT_EQ(LevelEndTable::problems(), std::vector<std::string>{});
-    EXPECT_FALSE(LevelEndTable::order(LevelEndEvent::Won).empty());
+    for (LevelEndEvent event : LevelEndTable::kEvents)
+        EXPECT_FALSE(LevelEndTable::order(event).empty()) << LevelEndTable::eventName(event);
 }
 
 TEST_F(LevelEndOrderTest, AWonLevelSavesThenReportsInTheGamesOrder) {
@@ -176,7 +188,40 @@ TEST_F(LevelEndOrderTest, ALevelOutOfMovesAndGivenUpReportsAFailure) {
     ASSERT_NE(panel(), nullptr) << "the failed panel";
     EXPECT_EQ(_trace, kOutOfMovesGivenUp);
     EXPECT_EQ(MPlayerData::getInstance()->getLife(), lives - 1);
+
+    // Its close goes back to the map.
+    _trace.clear();
+    panel()->onCloseClick(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_EQ(_trace, Trace{"back home/WeekTaskModule::onLevelBackHome"});
 }
+
+// The pause menu's two exits, pressed as the player does.
+struct MenuExit {
+    const char* name;
+    void (MSettingView::*press)(engine::Ref*, engine::Control::EventType);
+    const Trace* rows;
+};
+
+class PauseMenuExitOrderTest : public LevelEndOrderTest, public ::testing::WithParamInterface<MenuExit> {};
+
+TEST_P(PauseMenuExitOrderTest, RunsItsRowsThenTheReport) {
+    playLevel({1, 20, {" B B R R"}});
+    flow()->pause();
+    MSettingView* menu = nullptr;
+    for (engine::Node* child : game()->getChildren())
+        if (auto* found = dynamic_cast<MSettingView*>(child)) menu = found;
+    ASSERT_NE(menu, nullptr);
+    (menu->*GetParam().press)(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_EQ(_trace, *GetParam().rows);
+    step(3.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Exits, PauseMenuExitOrderTest,
+                         ::testing::Values(MenuExit{"ToTheMap", &MSettingView::onResetClick, &kQuit},
+                                           MenuExit{"Restart", &MSettingView::onQuitClick, &kRestart}),
+                         [](const ::testing::TestParamInfo<MenuExit>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(LevelEndOrderTest, ALevelLostOnTheBoardRunsTheFailure) {
     playLevel({1, 20, {" B B R R"}});

@@ -2,6 +2,7 @@
 // Helpers of modal screens: a popup takes every touch while it is shown and
 // fits its panel to the screen height.
 #include <functional>
+#include <string>
 
 #include "CoreFunc.h"
 #include "ccb/QCoreLayer.h"
@@ -57,6 +58,25 @@ inline void leaveThenRun(engine::Node* screen, std::function<void()>& onClose) {
     screen->removeFromParent();
     if (callback) callback();
     screen->release();
+}
+
+// Plays the screen's timeline, then removes the screen and runs the callback
+// taken out of onClosed (a member of the screen), so it runs once, with the
+// screen kept alive until it returns.
+inline void closeAfterTimeline(QCoreLayer* screen, const std::string& timeline,
+                               std::function<void()>& onClosed) {
+    screen->playAnim(timeline);
+    std::function<void()>* held = &onClosed;
+    CoreFunc::delayNodeFunction(
+        [screen, held] {
+            std::function<void()> callback = std::move(*held);
+            *held = nullptr;
+            screen->retain();
+            screen->removeFromParent();
+            if (callback) callback();
+            screen->release();
+        },
+        screen, screen->getAnimTime(timeline));
 }
 
 }  // namespace ModalScreen

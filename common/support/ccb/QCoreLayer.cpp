@@ -73,7 +73,6 @@ QCoreLayer* QCoreLayer::readScreenWith(const std::string& file, const LoaderMap&
     if (noScreenBytes(file)) return nullptr;
     zuvream::NodeLoaderLibrary* library = getQCoreLayerLibrary();
     if (!library) return nullptr;
-    library->registerNodeLoader("QCoreLayer", QCoreLayerLoader::create());
     for (const auto& entry : loaders)
         if (entry.second) library->registerNodeLoader(entry.first, entry.second);
     return readScreen(library, file, nullptr, file);

@@ -6,6 +6,8 @@
 
 #include "CoreFunc.h"
 #include "MMainUsedScene.h"
+#include "QuorvidAd/IAPAdsMgr.h"
+#include "QuorvidAd/PromotionPopups.h"
 #include "TQSceneMng.h"
 #include "ccb/ModalScreen.h"
 #include "ccb/ScreenLoaderRegistry.h"
@@ -83,4 +85,16 @@ void RouletteTipsUI::onButtonClick(engine::Ref*, engine::Control::EventType) {
 
 namespace {
 const bool kScreenLoader = ScreenLoaderRegistry::add<RouletteTipsUILoader>("RouletteTipsUI");
+}  // namespace
+
+namespace {
+
+void promotionShow(const PromotionPopup::Closed& closed) {
+    if (!RouletteTipsUI::popup(closed)) closed();
+}
+
+const bool kPromotion =
+    PromotionPopups::add({IAPAdsPopup_RouletteTips, "RouletteTipsUI", PromotionPacing::Daily,
+                          &RouletteTipsUI::isReady, &promotionShow});
+
 }  // namespace

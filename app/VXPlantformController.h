@@ -15,7 +15,8 @@ class QCoreLayer;
 class VXPlantformController : public engine::Ref {
 public:
     static constexpr const char* kBackgroundAdPosition = "GameBackground";
-    static constexpr const char* kLoadingBackAdsNative = "Java_org_utils_lib_NativeUtils_nativeOnLoadingBackAds";
+    static constexpr const char* kLoadingBackAdsNative =
+        "Java_org_utils_lib_NativeUtils_nativeOnLoadingBackAds";
     // The engine's Java support class, which takes its device switches.
     static constexpr const char* kEngineHelperClass = "org/engine/lib/EngineHelper";
     static constexpr const char* kAddBubbleEffectFile = "AddBubbleEffect";

@@ -46,15 +46,13 @@ std::string nativeName(const char* method) {
 }
 
 void onInt(const char* method, void (*apply)(int)) {
-    platform::NativeCallbacks::setHandler(nativeName(method), [apply](const platform::NativeArgs& args) {
-        apply(args.integer(0));
-    });
+    platform::NativeCallbacks::setHandler(
+        nativeName(method), [apply](const platform::NativeArgs& args) { apply(args.integer(0)); });
 }
 
 void onText(const char* method, void (*apply)(const std::string&)) {
-    platform::NativeCallbacks::setHandler(nativeName(method), [apply](const platform::NativeArgs& args) {
-        apply(args.text(0));
-    });
+    platform::NativeCallbacks::setHandler(nativeName(method),
+                                          [apply](const platform::NativeArgs& args) { apply(args.text(0)); });
 }
 
 // The point of node's position, in holder's space through node's parent.
@@ -89,13 +87,14 @@ void VXPlantformController::registerNatives() {
     onInt("nativeSetUnLockMapAnimType", [](int v) { getInstance()->setUnLockMapAnimType(v); });
     onInt("nativeSetFbGameOverCount", [](int v) { getInstance()->setFbGameOverCount(v); });
     onInt("nativeSetShootFeedBack", [](int v) { getInstance()->setShootFeedBack(v); });
-    onText("nativeSetAdPosGameLaunchFinished", [](const std::string& t) { getInstance()->onAdGameLaunchCallBack(t); });
+    onText("nativeSetAdPosGameLaunchFinished",
+           [](const std::string& t) { getInstance()->onAdGameLaunchCallBack(t); });
     onText("nativeOnVideoFinishCallBack",
            [](const std::string& t) { getInstance()->onVideoFinishCallBack(t, kVideoFinishShots); });
     // Heard and let go: the game has nothing to do with them on this platform.
-    for (const char* method : {"onBackKeyPressed", "downloadFinished", "nativeSetAdMobGameLaunchFinished",
-                               "nativeOnShareSuccess", "nativeOnLoginSuccess", "nativeOnUserFriendNumCallback",
-                               "nativeOnUserIconChange"})
+    for (const char* method :
+         {"onBackKeyPressed", "downloadFinished", "nativeSetAdMobGameLaunchFinished", "nativeOnShareSuccess",
+          "nativeOnLoginSuccess", "nativeOnUserFriendNumCallback", "nativeOnUserIconChange"})
         if (!platform::NativeCallbacks::hasHandler(nativeName(method)))
             platform::NativeCallbacks::setHandler(nativeName(method), [](const platform::NativeArgs&) {});
 }
@@ -105,8 +104,8 @@ void VXPlantformController::onAdGameLaunchCallBack(const std::string& text) {
     _isGameLaunchCall = true;
     if (!_isLoadingAnimDone) return;
     CoreFunc::delaySchedule(
-        [text](float) { VXPlantformController::getInstance()->onAdGameLaunchCallBackDelay(text); }, delayKey(),
-        kDelaySec);
+        [text](float) { VXPlantformController::getInstance()->onAdGameLaunchCallBackDelay(text); },
+        delayKey(), kDelaySec);
 }
 
 void VXPlantformController::onEnterForegroundAds() {
@@ -158,7 +157,8 @@ void VXPlantformController::onAddBubbleEffectEnd(QCoreLayer* screen, int count) 
     const engine::Vec2 counterWorld =
         label && label->getParent() ? label->getParent()->convertToWorldSpace(role->getLbStepNumPosition())
                                     : role->getLbStepNumPosition();
-    const engine::Vec2 target = holder->convertToNodeSpace(CoreFunc::convertToSmartScaleWolrdSpace(counterWorld));
+    const engine::Vec2 target =
+        holder->convertToNodeSpace(CoreFunc::convertToSmartScaleWolrdSpace(counterWorld));
     engine::Node* control = screen->getCcbVarByName<engine::Node>("controlNode");
     const engine::Vec2 start = control ? inHolderSpace(holder, control->getParent(), control->getPosition())
                                        : inHolderSpace(holder, screen, engine::Vec2());
