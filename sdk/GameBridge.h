@@ -161,6 +161,16 @@ void onEvent_finishLevel(int a, int b, int c, int d, int e, int f, int g, int h,
 void onEvent_quit(int a, int b, int c, int d, const char* text);
 
 // ---- fixed on this platform: nothing happens ----------------------------------------
+// The calendar fields of a weekly notice's time of week.
+struct NotificationComponents {
+    int weekday = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+// A notice repeated every week at when; no weekly notices on this platform.
+void pushWeekly(const NotificationComponents& when, const std::string& title, const std::string& body,
+                const std::string& key, int count);
 void setApplovinOverPos(const std::string& position);
 void setApplovinQueueId(int id);
 void getSecondsFromLocalTimeZone(long seconds);

@@ -171,6 +171,8 @@ void onEvent_quit(int a, int b, int c, int d, const char* value) {
              text(value));
 }
 
+void pushWeekly(const NotificationComponents&, const std::string&, const std::string&, const std::string&,
+                int) {}
 void setApplovinOverPos(const std::string&) {}
 void setApplovinQueueId(int) {}
 void getSecondsFromLocalTimeZone(long) {}

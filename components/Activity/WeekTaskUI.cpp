@@ -11,6 +11,7 @@
 
 namespace {
 const bool kScreenLoader = ScreenLoaderRegistry::add<WeekTaskUILoader>("WeekTaskUI");
+constexpr float kProgressSeconds = 0.3f;
 
 std::string number(int n) {
     char text[16];
@@ -50,6 +51,8 @@ void WeekTaskUI::refreshUI() {
     refreshTimer();
 }
 
-void WeekTaskUI::updateProgress(float value, float) {
+void WeekTaskUI::updateProgress(float value, float target) {
     if (auto* bar = getCcbVarByName<engine::ProgressTimer>("progress")) bar->setPercentage(value * 100.f);
+    _progressGoal = target;
+    _progressSpeed = (target - value) / kProgressSeconds;
 }

@@ -2,17 +2,16 @@
 
 #include <new>
 
-#include "CoreFunc.h"
 #include "GetText.h"
 #include "TQSceneMng.h"
 #include "ccb/QCoreLayer.h"
 #include "components/GameUI/MNorGameScene.h"
+#include "components/Guide/GuideLessonParts.h"
 #include "components/Shooter/MShooterLayer.h"
 #include "components/Shooter/MShooterUI.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Director.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
 
 namespace {
@@ -31,20 +30,8 @@ GuideAimlineOpt* GuideAimlineOpt::create() {
 
 bool GuideAimlineOpt::init() {
     if (!engine::Layer::init()) return false;
-    _touchListener = engine::EventListenerTouchOneByOne::create();
-    _touchListener->setSwallowTouches(false);
-    _touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    _touchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    _touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(_touchListener,
-                                                                                                  this);
-    if (QCoreLayer* panel = QCoreLayer::Layer("Levelteach_01")) {
-        addChild(panel);
-        _panel = panel;
-        if (engine::Node* control = panel->getCcbVarByName<engine::Node>("controlNode"))
-            CoreFunc::smartScaleHeightNoContentSize(control);
-        panel->playAnim("in");
-    }
+    _touchListener = GuideLessonParts::listenToTouches(*this);
+    _panel = GuideLessonParts::addPanel(*this, "Levelteach_01");
     return true;
 }
 

@@ -2,17 +2,14 @@
 
 #include <new>
 
-#include "CoreFunc.h"
 #include "GetText.h"
 #include "TQSceneMng.h"
 #include "ccb/QCoreLayer.h"
 #include "components/GameUI/MNorGameScene.h"
+#include "components/Guide/GuideLessonParts.h"
 #include "components/Shooter/MShooterLayer.h"
 #include "components/Shooter/MShooterUI.h"
 #include "engine/2d/Label.h"
-#include "engine/base/Director.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
 
 namespace {
 
@@ -30,19 +27,8 @@ GuideBounceOpt* GuideBounceOpt::create() {
 
 bool GuideBounceOpt::init() {
     if (!engine::Layer::init()) return false;
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-    if (QCoreLayer* panel = QCoreLayer::Layer("Levelteach_02")) {
-        addChild(panel);
-        _panel = panel;
-        if (engine::Node* control = panel->getCcbVarByName<engine::Node>("controlNode"))
-            CoreFunc::smartScaleHeightNoContentSize(control);
-        panel->playAnim("in");
-    }
+    GuideLessonParts::listenToTouches(*this);
+    _panel = GuideLessonParts::addPanel(*this, "Levelteach_02");
     if (MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene()) scene->initGameTouch();
     if (QCoreLayer* panel = getPanel())
         if (auto* label = panel->getCcbVarByName<engine::Label>("lb1"))

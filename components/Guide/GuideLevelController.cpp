@@ -44,11 +44,6 @@ GuideLevelController::GuideLevelController() {
     _lessons = GuideLessonTable::read(_guideTable);
 }
 
-bool GuideLevelController::isEveryTime(int key) const {
-    const GuideLesson* lesson = _lessons.find(key);
-    return lesson && lesson->everyTime;
-}
-
 std::string GuideLevelController::finishedKey(int key) {
     return "New_IsGuideLevel" + std::to_string(key);
 }

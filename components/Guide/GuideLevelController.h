@@ -42,8 +42,9 @@ public:
     // the table, else the stored finished flag.
     bool isGuideLevelFinished(int key) const;
     void setIsGuideLevelFinished(int key, bool finished);
-    // The key's lesson record has an "isEveryTime" entry.
-    bool isEveryTime(int key) const;
+    // Always false: the finished flag alone decides. The step layer reads a
+    // record's "isEveryTime" entry itself when it stores the flag.
+    bool isEveryTime(int) const { return false; }
     bool hasGuideEntry(int key) const { return _guideTable.count(std::to_string(key)) > 0; }
 
     // False when it started the scripted lesson (level indexes 0 and 1); true

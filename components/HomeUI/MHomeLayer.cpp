@@ -31,6 +31,9 @@ constexpr const char* kLevel50Key = "UserData_Level50_CD_StartTime";
 constexpr const char* kLevel100Key = "UserData_Level100_CD_StartTime";
 constexpr float kDesignHeight = 1136.f;
 constexpr float kInDelay = 1.f / 6.f;
+constexpr int kLevelJumpMaxLength = 8;
+constexpr float kLevelJumpDelay = 0.1f;
+constexpr float kLevelJumpScroll = 1.f;
 
 // The node whose box sizes a shortcut button: its child "control".
 engine::Node* controlOf(engine::Node* button) {
@@ -104,8 +107,8 @@ MTopbar* MHomeLayer::getTopbar() const {
     return nullptr;
 }
 
-void MHomeLayer::toLevelLocation(int level, bool, float) {
-    if (MapItemLayer* map = _map.get()) map->toLevelLocation(level, false, 0.f);
+void MHomeLayer::toLevelLocation(int level, bool animated, float duration) {
+    if (MapItemLayer* map = _map.get()) map->toLevelLocation(level, animated, duration);
 }
 
 void MHomeLayer::relocate() {
@@ -274,8 +277,7 @@ void MHomeLayer::onEnter() {
     playAnim("normal");
     _shown = true;
     updateMTopbar();
-    if (engine::Node* edit = getCcbVarByName<engine::Node>("editLayer"))
-        edit->setVisible(AppDelegate::getIsLevelAllOpen());
+    showLevelJumpBox();
     engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
     _passListener = engine::EventListenerCustom::create(kPassLevelEvent,
                                                         [this](engine::EventCustom*) { passLevellogic(); });
@@ -302,6 +304,57 @@ void MHomeLayer::onExit() {
         events->removeEventListener(_touchListener);
         _touchListener = nullptr;
     }
+}
+
+// ---- the level-jump box -------------------------------------------------------------
+
+void MHomeLayer::showLevelJumpBox() {
+    engine::Node* holder = getCcbVarByName<engine::Node>("editLayer");
+    if (!holder) return;
+    if (!AppDelegate::getIsLevelAllOpen()) {
+        holder->setVisible(false);
+        return;
+    }
+    holder->setVisible(true);
+    if (!holder->getChildren().empty()) return;
+    const engine::Size size = holder->getContentSize();
+    engine::EditBox* box = engine::EditBox::create(size, "share_ui_0000.png");
+    if (!box) return;
+    box->setPosition(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
+    box->setFontColor(engine::Color3B(255, 255, 255));
+    box->setPlaceHolder("关卡:");
+    box->setMaxLength(kLevelJumpMaxLength);
+    box->setInputMode(engine::EditBox::InputMode::SINGLE_LINE);
+    box->setInputFlag(engine::EditBox::InputFlag::INITIAL_CAPS_WORD);
+    box->setReturnType(engine::EditBox::KeyboardReturnType::DONE);
+    // The box is this page's descendant, so the page outlives it as delegate.
+    box->setDelegate(this);
+    holder->addChild(box);
+}
+
+engine::EditBox* MHomeLayer::getLevelJumpBox() const {
+    engine::Node* holder = getCcbVarByName<engine::Node>("editLayer");
+    if (!holder) return nullptr;
+    for (engine::Node* child : holder->getChildren())
+        if (auto* box = dynamic_cast<engine::EditBox*>(child)) return box;
+    return nullptr;
+}
+
+void MHomeLayer::editBoxTextChanged(engine::EditBox*, const std::string& text) {
+    _levelJumpText = text;
+}
+
+void MHomeLayer::editBoxReturn(engine::EditBox*) {
+    engine::WeakRef<MHomeLayer> self(this);
+    CoreFunc::delayFunction(
+        [self] {
+            MHomeLayer* page = self.get();
+            if (!page) return;
+            const int level = CoreFunc::string2Int(page->_levelJumpText);
+            // Levels count from 1 in the box; no subtraction below the smallest int.
+            page->toLevelLocation(level > 1 ? level - 1 : 0, true, kLevelJumpScroll);
+        },
+        this, kLevelJumpDelay);
 }
 
 namespace {

@@ -14,12 +14,13 @@
 class MTopbar;
 #include "common/support/CustomEvents.h"
 #include "components/HomeUI/Map/MapItemLayer.h"
+#include "engine/ui/EditBox.h"
 namespace engine {
 class EventListenerCustom;
 class EventListenerTouchOneByOne;
 }  // namespace engine
 
-class MHomeLayer : public HomePageItemUI {
+class MHomeLayer : public HomePageItemUI, public engine::EditBoxDelegate {
 public:
     static constexpr const char* kFileName = "MHomeLayer";
     static constexpr const char* kPassLevelEvent = CustomEvents::kPassLevellogic;
@@ -70,14 +71,26 @@ public:
     void onEnter() override;
     void onExit() override;
 
+    // The level-jump box in "editLayer", a developer aid built while the
+    // all-levels switch is on: return scrolls the map to the typed level
+    // (counted from 1; anything else scrolls to the first).
+    void editBoxEditingDidBegin(engine::EditBox*) override {}
+    void editBoxEditingDidEnd(engine::EditBox*) override {}
+    void editBoxTextChanged(engine::EditBox* box, const std::string& text) override;
+    void editBoxReturn(engine::EditBox* box) override;
+    // None while the switch was off at every entry.
+    engine::EditBox* getLevelJumpBox() const;
+
 private:
     engine::Node* column(const char* name) const;
+    void showLevelJumpBox();
 
     engine::WeakRef<MapItemLayer> _map;
     std::set<std::string> _outCommands;
     bool _shown = true;
     int _chainStep = 0;
     int _groupCountdown = 0;
+    std::string _levelJumpText;
     engine::EventListenerCustom* _passListener = nullptr;
     engine::EventListenerTouchOneByOne* _touchListener = nullptr;
 };

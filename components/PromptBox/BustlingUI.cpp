@@ -30,6 +30,10 @@ void BustlingUI::resetForTest() {
     s_counter = 0;
 }
 
+void BustlingUI::setRequestCounterForTest(int32_t last) {
+    s_counter = last;
+}
+
 BustlingUI::BustlingUI() {
     _container = engine::Node::create();
     _container->retain();
@@ -77,8 +81,11 @@ void BustlingUI::close(int32_t id) {
     if (it == _requests.end()) return;
     _requests.erase(it);
     if (!_requests.empty()) {
-        // The oldest open request's text.
-        if (engine::Label* label = _label.get()) label->setString(_requests.begin()->second);
+        // The oldest open request's text, among the ids below the bound; with
+        // only later ids open the text stays.
+        const auto oldest = _requests.begin();
+        if (oldest->first < kTextIdBound)
+            if (engine::Label* label = _label.get()) label->setString(oldest->second);
         return;
     }
     if (_container->getParent()) {

@@ -1,6 +1,6 @@
 #pragma once
 // The busy overlay ("ui_loading"): shown while at least one request is open,
-// with the text of the oldest open request. Requests are numbered from 1 in
+// with the text of the oldest open request (ids below kTextIdBound). Requests are numbered from 1 in
 // the order they open; closing one that is not open changes nothing. One
 // shared instance; its container is retained, so it survives leaving a scene.
 #include <cstdint>
@@ -14,8 +14,13 @@
 
 class BustlingUI {
 public:
+    // Ids from this one on never have their text shown again by a close.
+    static constexpr int32_t kTextIdBound = 999999;
+
     static BustlingUI* getInstance();
     static void resetForTest();
+    // The id the last request took (tests: reaching the bound).
+    static void setRequestCounterForTest(int32_t last);
 
     // Opens a request with text and answers its id.
     int32_t show(const std::string& text);

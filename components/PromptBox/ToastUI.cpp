@@ -50,18 +50,38 @@ bool ToastUI::init() {
     return true;
 }
 
+namespace {
+engine::Vec2 toastPlace() {
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    return engine::Vec2(window.width * 0.5f, window.height * 0.4f);
+}
+}  // namespace
+
+bool ToastUI::fill(QCoreLayer& screen, const std::string& text) {
+    auto* label = screen.getCcbVarByName<engine::Label>("lbl");
+    if (!label) return false;
+    label->setHorizontalAlignment(engine::TextHAlignment::CENTER);
+    label->setString(text);
+    screen.playAnim("1");
+    return true;
+}
+
 void ToastUI::show(const std::string& text) {
     // Follows the player from scene to scene: always in the current prompt layer.
     TQSceneMng::getInstance()->addUI2PromptLayer(this);
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
-    setPosition(engine::Vec2(window.width * 0.5f, window.height * 0.4f));
+    setPosition(toastPlace());
     QCoreLayer* screen = _screen.get();
-    engine::Label* label = screen ? screen->getCcbVarByName<engine::Label>("lbl") : nullptr;
-    if (!label) {
-        engine::log("toast: %s", text.c_str());
-        return;
+    if (!screen || !fill(*screen, text)) engine::log("toast: %s", text.c_str());
+}
+
+QCoreLayer* ToastUI::showMutable(const std::string& text) {
+    QCoreLayer* screen = QCoreLayer::Layer("ui_pop_tips");
+    if (!screen) {
+        engine::log("toast: no screen ui_pop_tips for %s", text.c_str());
+        return nullptr;
     }
-    label->setHorizontalAlignment(engine::TextHAlignment::CENTER);
-    label->setString(text);
-    screen->playAnim("1");
+    TQSceneMng::getInstance()->addUI2PromptLayer(screen);
+    screen->setPosition(toastPlace());
+    if (!fill(*screen, text)) engine::log("toast: %s", text.c_str());
+    return screen;
 }

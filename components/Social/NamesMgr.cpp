@@ -14,15 +14,11 @@ std::unique_ptr<NamesMgr>& instanceSlot() {
     return instance;
 }
 
+// Every run of text between line feeds is one name, exactly as written: a blank
+// line or a final line feed gives an empty one, a carriage return stays.
 std::vector<std::string> readNames(const char* fileName) {
-    std::vector<std::string> lines;
-    ConfigUtils::splitByChar(engine::FileUtils::getInstance()->getStringFromFile(fileName), '\n', lines);
-    // Blank lines (the one after a final line feed, say) are no names.
     std::vector<std::string> names;
-    for (std::string& line : lines) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty()) names.push_back(std::move(line));
-    }
+    ConfigUtils::splitByChar(engine::FileUtils::getInstance()->getStringFromFile(fileName), '\n', names);
     if (names.empty()) engine::log("names: %s is missing or empty; its names come out empty", fileName);
     return names;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Random display names from the two lists shipped with the assets,
-// "names_male.txt" and "names_female.txt" (one name per line). Created, and
-// the lists read, on first use.
+// "names_male.txt" and "names_female.txt" (every run of text between line feeds, as
+// written, is one name). Created, and the lists read, on first use.
 #include <functional>
 #include <memory>
 #include <string>

@@ -72,6 +72,8 @@ void UserInfoUI::onNodeLoaded(engine::Node* node, zuvream::NodeLoader* loader) {
             box->setFontColor(engine::Color3B(255, 255, 255));
             box->setPlaceHolder("enter name");
             box->setMaxLength(15);
+            box->setFontSize(38.f);
+            box->setTextHorizontalAlignment(engine::TextHAlignment::CENTER);
             box->setInputMode(engine::EditBox::InputMode::SINGLE_LINE);
             box->setInputFlag(engine::EditBox::InputFlag::INITIAL_CAPS_WORD);
             box->setReturnType(engine::EditBox::KeyboardReturnType::DONE);

@@ -117,10 +117,13 @@ public:
     // Pushed only, with the value as given.
     void setSystemFontScale(int scale);
     void setSumOfFirst5ecpmsForAdinter(int sum);
+    // The shots taken while the older aiming lesson stood, kept in memory only
+    // (neither pushed nor saved).
+    void setGuideAimlineCloseAfterShoot(int shots) { _guideAimlineCloseAfterShoot = shots; }
+    int getGuideAimlineCloseAfterShoot() const { return _guideAimlineCloseAfterShoot; }
     // Told and kept nowhere.
     void setChampionsCount(int) {}
     void setAdsEnabled(bool) {}
-    void setGuideAimlineCloseAfterShoot(int) {}
     void writeToLocal(int, int) {}
 
     // Writes the counters to their save file (every game over, the background hook).
@@ -153,4 +156,5 @@ private:
     static int added(int count, int n);
 
     Data _data;
+    int _guideAimlineCloseAfterShoot = 0;
 };

@@ -77,8 +77,10 @@ void EditBox::attachWithIME() {
 }
 
 void EditBox::detachWithIME() {
+    const bool ended = _focused;
     _focused = false;
     if (focusedSlot().get() == this) focusedSlot() = nullptr;
+    if (ended && _delegate) _delegate->editBoxEditingDidEnd(this);
 }
 
 void EditBox::insertText(const std::string& text) {
@@ -136,7 +138,9 @@ void EditBox::onExit() {
     if (_touches) dispatcher->removeEventListener(_touches);
     _keys = nullptr;
     _touches = nullptr;
-    detachWithIME();
+    // Silent: the delegate may be leaving the stage with the box.
+    _focused = false;
+    if (focusedSlot().get() == this) focusedSlot() = nullptr;
     Node::onExit();
 }
 

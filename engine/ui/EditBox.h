@@ -24,6 +24,8 @@ public:
     virtual void editBoxTextChanged(EditBox* box, const std::string& text) {}
     // The box took the focus (the keyboard would open).
     virtual void editBoxEditingDidBegin(EditBox* box) {}
+    // The box gave up the focus while on the stage (the keyboard would close).
+    virtual void editBoxEditingDidEnd(EditBox* box) {}
     virtual void editBoxReturn(EditBox* box) = 0;
 };
 
@@ -56,6 +58,9 @@ public:
     const Color3B& getFontColor() const { return _fontColor; }
     void setFontSize(float size) { _fontSize = size; }
     float getFontSize() const { return _fontSize; }
+    // Where the text sits across the box; left by default.
+    void setTextHorizontalAlignment(TextHAlignment alignment) { _alignment = alignment; }
+    TextHAlignment getTextHorizontalAlignment() const { return _alignment; }
     void setInputMode(InputMode mode) { _inputMode = mode; }
     InputMode getInputMode() const { return _inputMode; }
     void setInputFlag(InputFlag flag) { _inputFlag = flag; }
@@ -90,6 +95,7 @@ private:
     int _maxLength = 0;
     Color3B _fontColor = Color3B(255, 255, 255);
     float _fontSize = 20.f;
+    TextHAlignment _alignment = TextHAlignment::LEFT;
     InputMode _inputMode = InputMode::ANY;
     InputFlag _inputFlag = InputFlag::SENSITIVE;
     KeyboardReturnType _returnType = KeyboardReturnType::DEFAULT;

@@ -195,9 +195,8 @@ class SingletonResetTest : public AppTestFixture {};
 TEST_F(SingletonResetTest, NamesAreReadAgainAfterAReset) {
     const std::string assets = tempDir() + "assets/";
     fs::create_directories(assets);
-    // A final line feed adds no blank name.
-    std::ofstream(assets + "names_male.txt") << "Arno\r\n\n";
-    std::ofstream(assets + "names_female.txt") << "Bea\n";
+    std::ofstream(assets + "names_male.txt") << "Arno";
+    std::ofstream(assets + "names_female.txt") << "Bea";
     engine::FileUtils::getInstance()->setPackagedAssetsFolder(assets);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(NamesMgr::getInstance()->randomName(UGender_Male), "Arno");
     EXPECT_TRUE(SingletonRegistry::isRegistered("NamesMgr"));

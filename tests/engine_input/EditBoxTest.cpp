@@ -18,8 +18,11 @@ class Recorder : public EditBoxDelegate {
 public:
     void editBoxTextChanged(EditBox*, const std::string& text) override { changes.push_back(text); }
     void editBoxReturn(EditBox* box) override { returns.push_back(box->getText()); }
+    void editBoxEditingDidBegin(EditBox*) override { focus.push_back("began"); }
+    void editBoxEditingDidEnd(EditBox*) override { focus.push_back("ended"); }
     std::vector<std::string> changes;
     std::vector<std::string> returns;
+    std::vector<std::string> focus;
 };
 
 class EditBoxTest : public InputTest {
@@ -96,6 +99,23 @@ TEST_F(EditBoxTest, ARemovedBoxGivesUpTheFocus) {
     EXPECT_FALSE(box->isFocused()) << "one focused box";
     other->removeFromParent();
     EXPECT_EQ(EditBox::getFocused(), nullptr);
+}
+
+TEST_F(EditBoxTest, TheDelegateHearsEachEditingBeginAndEndOnce) {
+    tapAt(Vec2(100, 100));
+    tapAt(Vec2(100, 100));
+    EXPECT_EQ(recorder.focus, std::vector<std::string>{"began"}) << "a second tap keeps the entry going";
+    pressKey(EventKeyboard::KeyCode::KEY_ENTER);
+    EXPECT_EQ(recorder.focus, (std::vector<std::string>{"began", "ended"}));
+    box->attachWithIME();
+    EditBox* other = EditBox::create(Size(100, 40), "");
+    scene->addChild(other);
+    other->attachWithIME();
+    EXPECT_EQ(recorder.focus, (std::vector<std::string>{"began", "ended", "began", "ended"}))
+        << "another box taking the focus ends this entry";
+    box->attachWithIME();
+    box->removeFromParent();
+    EXPECT_EQ(recorder.focus.size(), 5u) << "leaving the stage tells nothing";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "HomeFixture.h"
 #include "components/GameUI/RewardCardUI.h"
 #include "components/Gift/CrownBoxUI.h"
+#include "components/Gift/RewardModule.h"
 #include "components/Gift/RewardUI.h"
 #include "components/Gift/StarBoxUI.h"
 #include "components/SkillsModule/SkillsModule.h"
@@ -93,6 +94,35 @@ protected:
         launchToHomePage();
     }
 };
+
+TEST_F(BoxRewardHomeTest, TheCardModuleHandsOutEachOpenItemOnceBeforeStartingOver) {
+    store()->setIntegerForKey(RewardModule::kCardMarkKey, 1 << ItemProp_Bomb);
+    RewardModule::resetForTest();
+    RewardModule* cards = RewardModule::getInstance();
+    EXPECT_EQ(cards->getCardMark(), 1 << ItemProp_Bomb) << "read from the stored mark";
+    EXPECT_EQ(cards->getCardId({}), ItemProp_Gold) << "the game's empty pool";
+    EXPECT_EQ(cards->getCardMark(), 1 << ItemProp_Bomb);
+
+    setBoosters(true);
+    cards->setCandidatePool({ItemProp_Flash, ItemProp_Bomb, ItemProp_Rainbow, ItemProp_Gold});
+    std::vector<ItemProp> drawn;
+    for (int i = 0; i < 2; ++i) drawn.push_back(cards->getCardId({}));
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, (std::vector<ItemProp>{ItemProp_Flash, ItemProp_Rainbow})) << "the bomb was handed out";
+    const int all = (1 << ItemProp_Flash) | (1 << ItemProp_Bomb) | (1 << ItemProp_Rainbow);
+    EXPECT_EQ(store()->getIntegerForKey(RewardModule::kCardMarkKey, 0), all);
+
+    const ItemProp again = cards->getCardId({ItemProp_Rainbow});
+    EXPECT_TRUE(again == ItemProp_Flash || again == ItemProp_Bomb)
+        << "the mark started over; rainbow excluded";
+    EXPECT_EQ(cards->getCardMark(), 1 | (1 << again));
+    EXPECT_EQ(store()->getIntegerForKey(RewardModule::kCardMarkKey, 0), 1 | (1 << again));
+
+    EXPECT_EQ(cards->getCardId({ItemProp_Flash, ItemProp_Bomb, ItemProp_Rainbow}), ItemProp_Gold)
+        << "gold is no booster: nothing open is left";
+    setBoosters(false);
+    EXPECT_EQ(cards->getCardId({}), ItemProp_Gold) << "locked boosters are not handed out";
+}
 
 TEST_F(BoxRewardHomeTest, CardsFollowTheKindTheLivesAndTheOpenBoosters) {
     const struct {

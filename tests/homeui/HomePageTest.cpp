@@ -19,6 +19,10 @@
 #include "components/Shop/ShopBundleTipsModule.h"
 #include "engine/base/GLView.h"
 #include "engine/base/UserDefault.h"
+#include "AppDelegate.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventKeyboard.h"
+#include "engine/ui/EditBox.h"
 
 namespace {
 
@@ -138,6 +142,62 @@ TEST_F(HomePageTest, TheAfterLevelChainRunsToItsEndAndShowsEachPopupOnce) {
     step(0.5f);
     EXPECT_EQ(shown<FreeGoldUI>(), nullptr);
     EXPECT_EQ(shown<ShopBundleTips>(), nullptr);
+}
+
+TEST_F(HomePageTest, NoLevelJumpBoxWhileTheAllLevelsSwitchIsOff) {
+    launchToHomePage();
+    engine::Node* holder = page()->getCcbVarByName<engine::Node>("editLayer");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_FALSE(holder->isVisible());
+    EXPECT_EQ(page()->getLevelJumpBox(), nullptr);
+}
+
+TEST_F(HomePageTest, TheLevelJumpBoxScrollsToTheTypedLevelOnReturn) {
+    AppDelegate::setIsLevelAllOpen(true);
+    launchToHomePage();
+    engine::Node* holder = page()->getCcbVarByName<engine::Node>("editLayer");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_TRUE(holder->isVisible());
+    engine::EditBox* box = page()->getLevelJumpBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getContentSize().width, holder->getContentSize().width);
+    EXPECT_EQ(box->getContentSize().height, holder->getContentSize().height);
+    EXPECT_EQ(box->getPosition().x, holder->getContentSize().width * 0.5f);
+    EXPECT_EQ(box->getPosition().y, holder->getContentSize().height * 0.5f);
+    EXPECT_EQ(box->getPlaceHolder(), "关卡:");
+    EXPECT_EQ(box->getMaxLength(), 8);
+    EXPECT_EQ(box->getBackgroundName(), "share_ui_0000.png");
+    EXPECT_EQ(box->getInputMode(), engine::EditBox::InputMode::SINGLE_LINE);
+    EXPECT_EQ(box->getInputFlag(), engine::EditBox::InputFlag::INITIAL_CAPS_WORD);
+    EXPECT_EQ(box->getReturnType(), engine::EditBox::KeyboardReturnType::DONE);
+    auto offsetAt = [](int level) {
+        map()->toLevelLocation(level, false, 0.f);
+        return map()->getTableView()->getContentOffset();
+    };
+    const struct {
+        const char* typed;
+        int level;  // the map's level index scrolled to
+    } cases[] = {{"5", 4}, {"12", 11}, {"1", 0}, {"0", 0}, {"abc", 0}, {"-7", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const engine::Vec2 wanted = offsetAt(c.level);
+        const int away = c.level == 0 ? 15 : 0;
+        const engine::Vec2 start = offsetAt(away);
+        ASSERT_NE(start.y, wanted.y) << "the map starts elsewhere";
+        box->setText("");
+        box->attachWithIME();
+        box->insertText(c.typed);
+        engine::EventKeyboard enter(engine::EventKeyboard::KeyCode::KEY_ENTER, true);
+        director()->getEventDispatcher()->dispatchEvent(&enter);
+        EXPECT_FALSE(box->isFocused());
+        step(0.05f);
+        EXPECT_EQ(map()->getTableView()->getContentOffset().y, start.y) << "it waits 0.1 s";
+        step(0.1f);
+        const float moving = map()->getTableView()->getContentOffset().y;
+        EXPECT_NE(moving, wanted.y) << "a scroll of one second";
+        step(1.1f);
+        EXPECT_NEAR(map()->getTableView()->getContentOffset().y, wanted.y, 0.5f);
+    }
 }
 
 }  // namespace

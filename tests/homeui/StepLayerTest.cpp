@@ -84,6 +84,15 @@ TEST_F(StepLayerTest, TimelineStepsPlayThroughAndStoreTheFlagByIsEveryTime) {
     }
 }
 
+TEST_F(StepLayerTest, TheControllerAnswersFromTheStoredFlagWhateverTheRecordSays) {
+    useLessons({{20005, lessonRecord({{"1", "", "animClose"}}, true)}});
+    EXPECT_FALSE(guides()->isEveryTime(20005)) << "the controller's own answer is always false";
+    EXPECT_FALSE(guides()->isGuideLevelFinished(20005)) << "no flag stored yet";
+    guides()->setIsGuideLevelFinished(20005, true);
+    EXPECT_TRUE(guides()->isGuideLevelFinished(20005))
+        << "an every-time record does not reopen a finished key";
+}
+
 TEST_F(StepLayerTest, TouchStepsByActionTypeAndArea) {
     useLessons({{20011, lessonRecord({{"1", "touch_1", "clickValidNext"}, {"2", "touch_1", "clickNext"},
                                       {"3", "touch_2", "clickValidClose"}})},

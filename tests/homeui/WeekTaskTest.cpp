@@ -211,6 +211,26 @@ TEST_F(WeekTaskTest, AWeekendTaskShowsAnEmptyBar) {
     EXPECT_EQ(popup->getCcbVarByName<engine::Label>("lbl_total")->getString(), "0");
 }
 
+TEST_F(WeekTaskTest, UpdateProgressSetsTheBarAndPreparesItsAnimationWithoutRunningIt) {
+    moveTo(1);
+    task()->setCurrentTask({1, 2});
+    WeekTaskUI* popup = WeekTaskUI::popup(nullptr);
+    ASSERT_NE(popup, nullptr);
+    auto* bar = popup->getCcbVarByName<engine::ProgressTimer>("progress");
+    const struct {
+        float value, target, speed;
+    } cases[] = {{0.25f, 0.85f, 2.f}, {0.5f, 0.5f, 0.f}, {1.f, 0.7f, -1.f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        popup->updateProgress(c.value, c.target);
+        EXPECT_FLOAT_EQ(bar->getPercentage(), c.value * 100.f);
+        EXPECT_FLOAT_EQ(popup->getProgressGoal(), c.target);
+        EXPECT_NEAR(popup->getProgressSpeed(), c.speed, 1e-5f) << "(target - value) / 0.3 a second";
+        step(1.f);
+        EXPECT_FLOAT_EQ(bar->getPercentage(), c.value * 100.f) << "the frames do not animate it";
+    }
+}
+
 TEST_F(WeekTaskTest, TheFridayPopupDrawsTheStreakAsMarksAndAPlane) {
     moveTo(4);
     task()->setCurrentTask({0, 5});

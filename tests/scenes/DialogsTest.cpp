@@ -67,6 +67,24 @@ TEST_F(DialogsTest, TheBusyOverlayShowsTheOldestOpenRequestAndLeavesWithTheLast)
     EXPECT_EQ(busy->getShownText(), "T3");
 }
 
+TEST_F(DialogsTest, TheBusyOverlayShowsNoTextOfAnIdFromTheBoundOn) {
+    BustlingUI* busy = BustlingUI::getInstance();
+    BustlingUI::setRequestCounterForTest(BustlingUI::kTextIdBound - 2);
+    EXPECT_EQ(busy->show("below"), 999998);
+    EXPECT_EQ(busy->show("at"), 999999);
+    EXPECT_EQ(busy->show("past"), 1000000);
+    busy->close(999998);
+    EXPECT_EQ(busy->getShownText(), "below") << "the open ids are all from the bound on: the text stays";
+    EXPECT_EQ(busy->getOpenCount(), 2u);
+    busy->close(999999);
+    busy->close(1000000);
+    EXPECT_FALSE(busy->isBusy()) << "the overlay still leaves with the last request";
+    EXPECT_EQ(busy->getContainer()->getParent(), nullptr);
+    EXPECT_EQ(busy->show("again"), 1000001);
+    EXPECT_EQ(busy->getShownText(), "again") << "a first request shows its text whatever its id";
+    busy->close(1000001);
+}
+
 TEST_F(DialogsTest, TheBusyOverlayTextFollowsTheOldestOpenIdWhateverTheOrderOfCloses) {
     BustlingUI* busy = BustlingUI::getInstance();
     const int a = busy->show("a");

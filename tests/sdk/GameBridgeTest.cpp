@@ -158,6 +158,8 @@ TEST_F(GameBridgeTest, TheFontScaleIsAskedOncePerRun) {
 }
 
 TEST_F(GameBridgeTest, ThisPlatformsFixedAnswersCallNoJava) {
+    // Offered by the Java side, and still not called.
+    javaSide().addMethod(kUtils, "pushWeekly");
     EXPECT_FALSE(isIphoneX());
     EXPECT_EQ(getTopSafeArea(), 0.f);
     EXPECT_EQ(getBottomSafeArea(), 0.f);
@@ -174,6 +176,7 @@ TEST_F(GameBridgeTest, ThisPlatformsFixedAnswersCallNoJava) {
     buglySetUserValue("k", "v");
     buglyLogWarn("w");
     copy2pasteboard("c");
+    pushWeekly(NotificationComponents{2, 19, 30, 0}, "Weekly", "Your task", "week_task", 1);
     EXPECT_TRUE(javaSide().calls().empty());
 }
 

@@ -66,6 +66,23 @@ TEST_F(ProfileEditorTest, FinishingTheNameReplacesEveryForbiddenCharacterOneForO
     }
 }
 
+TEST_F(ProfileEditorTest, TheNameBoxTakesItsPlaceAndShowsCentredTextAtSize38) {
+    UserInfoUI* editor = UserInfoUI::popup(nullptr);
+    ASSERT_NE(editor, nullptr);
+    engine::EditBox* box = editor->getEditBox();
+    ASSERT_NE(box, nullptr);
+    engine::Node* place = editor->getCcbVarByName<engine::Node>("input_name");
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(box->getParent(), place->getParent());
+    EXPECT_EQ(box->getPosition(), place->getPosition());
+    EXPECT_EQ(box->getContentSize().width, place->getContentSize().width - 16.f);
+    EXPECT_EQ(box->getContentSize().height, place->getContentSize().height);
+    EXPECT_EQ(box->getFontSize(), 38.f);
+    EXPECT_EQ(box->getTextHorizontalAlignment(), engine::TextHAlignment::CENTER);
+    EXPECT_EQ(box->getMaxLength(), 15);
+    EXPECT_EQ(box->getPlaceHolder(), "enter name");
+}
+
 TEST_F(ProfileEditorTest, TheGenderLooksFollowTheChoice) {
     MPlayerData::getInstance()->setGender(static_cast<UGender>(0));
     UserInfoUI* editor = UserInfoUI::popup(nullptr);

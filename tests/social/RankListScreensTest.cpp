@@ -173,4 +173,26 @@ TEST_F(RankListScreensTest, TheShortcutShowsFromGroup8AtLevel30) {
     }
 }
 
+TEST_F(RankListScreensTest, TheHomePagesLeftColumnPlacesTheShortcutThatOpensThePopup) {
+    engine::Node* left = page()->getCcbVarByName<engine::Node>("left");
+    ASSERT_NE(left, nullptr);
+    RankListShortcut* shortcut = nullptr;
+    for (engine::Node* child : left->getChildren())
+        if (auto* button = dynamic_cast<RankListShortcut*>(child)) shortcut = button;
+    ASSERT_NE(shortcut, nullptr) << "the home page's UI file places it in a shortcut column";
+
+    MPlayerData::getInstance()->unLockLevel(29, 0);
+    page()->relocate();
+    EXPECT_FALSE(shortcut->isVisible()) << "below level 30";
+    MPlayerData::getInstance()->unLockLevel(RankListShortcut::kFirstLevel, 0);
+    page()->relocate();
+    EXPECT_TRUE(shortcut->isVisible());
+
+    engine::TouchInjector::getInstance()->tap(shortcut->convertToWorldSpace(engine::Vec2(50.f, 50.f)));
+    step(0.1f);
+    RankListUI* popup = shown<RankListUI>();
+    ASSERT_NE(popup, nullptr) << "its click opens the rank list";
+    closeAndWait(popup);
+}
+
 }  // namespace

@@ -52,10 +52,11 @@ protected:
     }
     static std::set<std::string> namesOf(const char* file) {
         std::set<std::string> names;
-        std::string text = engine::FileUtils::getInstance()->getStringFromFile(file);
+        const std::string text = engine::FileUtils::getInstance()->getStringFromFile(file);
         size_t start = 0;
         for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-            if (end > start) names.insert(text.substr(start, end - start));
+            names.insert(text.substr(start, end - start));
+        if (!text.empty()) names.insert(text.substr(start));
         return names;
     }
     static int gold() { return ItemModule::getInstance()->getGoldCoins(); }
