@@ -41,10 +41,8 @@ public:
         _calls->push_back("strike");
         return false;
     }
-    bool onChainPop(MBubble&, const AttachChainPop& pop, bool) override {
-        _calls->push_back("chain pop");
-        return _takesChainPop;
-    }
+    bool takesChainPop(const MBubble&, bool) const override { return _takesChainPop; }
+    void onChainPop(MBubble&, const AttachChainPop&, bool) override { _calls->push_back("chain pop"); }
 
 private:
     std::vector<std::string>* _calls = nullptr;
