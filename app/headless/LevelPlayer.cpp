@@ -66,7 +66,7 @@ using SeenBubble = LevelPlayer::SeenBubble;
 using SeenBoard = std::map<int, SeenBubble>;
 
 SeenBubble seen(MBubble* bubble) {
-    return {bubble->getBubColor(), bubble->getBubType(), bubble->isAttach(AttachType_Frozen)};
+    return LevelPlayer::see(bubble);
 }
 
 SeenBoard seeBoard() {
@@ -161,9 +161,7 @@ public:
         for (const auto& [index, bubble] : map) {
             if (!bubble || !bubble->getParent() || index < 0) continue;
             if (k == _indices.size() || _indices[k] != index) return false;
-            const SeenBubble& held = _cells[size_t(index)].bubble;
-            const SeenBubble now = seen(bubble);
-            if (held.colour != now.colour || held.type != now.type || held.iced != now.iced) return false;
+            if (!(_cells[size_t(index)].bubble == seen(bubble))) return false;
             ++k;
         }
         return k == _indices.size();
@@ -203,6 +201,7 @@ public:
         return _unreachedTop;
     }
     const std::vector<int>& buddies() const { return _buddies; }
+    const std::vector<int>& crabs() const { return _crabs; }
 
 private:
     // Cells come in ascending order.
@@ -214,6 +213,7 @@ private:
         _cells[size_t(index)] = {true, seen};
         _indices.push_back(index);
         if (seen.type == BubType_Buddy) _buddies.push_back(index);
+        if (seen.crab) _crabs.push_back(index);
     }
     void finish() {
         if (_indices.empty()) return;
@@ -266,6 +266,7 @@ private:
     std::vector<Cell> _cells;
     std::vector<int> _indices;
     std::vector<int> _buddies;
+    std::vector<int> _crabs;
     int _first = 0;
     int _last = 0;
     mutable std::vector<unsigned char> _hung;  // by cell, once read
@@ -435,34 +436,49 @@ float judgePops(const FlatBoard& board, const CellFlags& inGroup, const std::vec
            static_cast<float>(halfBuddies) * 0.5f * 25.f;
 }
 
+// What the crabs among gone are worth: one popped or dropped ices no more.
+float crabsGone(const FlatBoard& board, const CellFlags& gone) {
+    float worth = 0.f;
+    for (const int crab : board.crabs())
+        if (gone.test(crab)) worth += 20.f;
+    return worth;
+}
+
 float judgeOnFlatBoard(const FlatBoard& board, int cell, int colour, int ghost) {
     const int maxRow =
         std::max({board.empty() ? 0 : rowOf(board.last()), rowOf(cell), ghost >= 0 ? rowOf(ghost) : 0});
-    // The group of the shot's colour it joins. Iced bubbles link it whatever
-    // their colour but neither count toward it nor pop with it.
+    // The chain of the shot's colour, walked by the game's rule: a bubble
+    // joins it as the game says (an iced one whatever its colour), the walk
+    // goes on only from those that pass it on, and only those that count make
+    // up the three. A chain of three pops all it joined but those an
+    // attachment keeps (the ice; a shield, which breaks instead).
     CellFlags inGroup(maxRow), linked(maxRow);
     inGroup.set(cell);
     linked.set(cell);
     std::vector<int> group{cell};
     std::vector<int> open{cell};
-    int touching = 0;
+    size_t counted = 1;
+    int touching = 0, shields = 0, buddiesJoined = 0;
     while (!open.empty()) {
         const int at = open.back();
         open.pop_back();
         forNeighbours(at, [&](int next) {
             const SeenBubble* seen = board.at(next);
-            if (!seen || linked.test(next)) return;
-            if (!seen->iced && (seen->colour == 0 || !(seen->colour & colour) || seen->type == BubType_Buddy))
-                return;
+            if (!seen || linked.test(next) || !(seen->joinedBy & colour)) return;
             linked.set(next);
-            open.push_back(next);
-            if (seen->iced) return;
-            if (at == cell) ++touching;
+            if (seen->passesChain) open.push_back(next);
+            if (seen->countsInChain) {
+                ++counted;
+                if (at == cell) ++touching;
+            }
+            if (seen->shield) ++shields;
+            if (seen->staysInChain) return;
+            if (seen->type == BubType_Buddy) ++buddiesJoined;
             inGroup.set(next);
             group.push_back(next);
         });
     }
-    const size_t groupSize = group.size();
+    const size_t groupSize = counted;
     const int top = board.empty() ? 0 : rowOf(board.first());
     const float row = static_cast<float>(rowOf(cell));
     // Closer to the nearest buddy is better: a way is being cut to it.
@@ -478,7 +494,8 @@ float judgeOnFlatBoard(const FlatBoard& board, int cell, int colour, int ghost) 
         // No pop: next to its colour is better than nowhere.
         value += touching * 2.f;
     } else {
-        value += judgePops(board, inGroup, group, maxRow, gone);
+        value += judgePops(board, inGroup, group, maxRow, gone) + crabsGone(board, gone) +
+                 static_cast<float>(buddiesJoined) * 25.f + static_cast<float>(shields) * 2.f;
     }
     // The ghost climbs to the highest free cell it can reach: every row counts.
     if (ghost >= 0) {
@@ -500,7 +517,7 @@ float strikeWorth(const FlatBoard& board, const std::vector<MBubble*>& struck) {
         inGroup.set(index);
         group.push_back(index);
     }
-    return judgePops(board, inGroup, group, maxRow, gone);
+    return judgePops(board, inGroup, group, maxRow, gone) + crabsGone(board, gone);
 }
 
 // The finger's place at an angle (whole degrees from vertical) of the fan.
@@ -533,6 +550,21 @@ struct LevelPlayer::Look {
         }
         return paths[slot];
     }
+    // The aim path a finger at the probe angle would show with booster on the
+    // shooter, and whether a release there fires it.
+    struct BoosterPath {
+        ShootModule::Path path;
+        bool fires = false;
+    };
+    const BoosterPath& boosterPath(MShooterLayer* layer, Skills& booster, float degrees) {
+        const int type = booster.getRecord() ? booster.getRecord()->type : SkillType_None;
+        auto it = boosterPaths.find({type, int(degrees)});
+        if (it == boosterPaths.end()) {
+            it = boosterPaths.emplace(std::make_pair(type, int(degrees)), BoosterPath{}).first;
+            it->second.fires = layer->boosterAimFor(probePoint(from, degrees), booster, it->second.path);
+        }
+        return it->second;
+    }
     float judge(int cell, int colour) {
         auto it = judged.find({cell, colour});
         if (it == judged.end())
@@ -551,6 +583,7 @@ struct LevelPlayer::Look {
     std::vector<ShootModule::Path> paths;  // by angle + kWidestProbe
     std::vector<unsigned char> pathRead;
     std::map<std::pair<int, int>, float> judged;  // by cell and colour
+    std::map<std::pair<int, int>, BoosterPath> boosterPaths;  // by booster type and angle
 };
 
 LevelPlayer::Look& LevelPlayer::look(MShooterLayer* layer) const {
@@ -677,11 +710,12 @@ LevelPlayer::BoosterAim LevelPlayer::chooseBooster(MShooterLayer* layer, float v
         // An object never shown (autoreleased): the booster's own preview.
         Skills* preview = SkillsRegistry::create(record.type);
         if (!preview) continue;
+        // Only aims the booster's own rules fire it along.
         for (float degrees = -kWidestProbe; degrees <= kWidestProbe; degrees += 4.f) {
-            const ShootModule::Path& aimed = seen.path(layer, degrees);
-            if (aimed.size() < 2) continue;
+            const Look::BoosterPath& aimed = seen.boosterPath(layer, *preview, degrees);
+            if (!aimed.fires || aimed.path.size() < 2) continue;
             struck.clear();
-            preview->previewStrike(aimed, struck);
+            preview->previewStrike(aimed.path, struck);
             if (struck.empty()) continue;
             const float worth = strikeWorth(board, struck);
             if (worth > choice.value) {
@@ -690,6 +724,16 @@ LevelPlayer::BoosterAim LevelPlayer::chooseBooster(MShooterLayer* layer, float v
         }
     }
     return choice;
+}
+
+LevelPlayer::SeenBubble LevelPlayer::see(MBubble* bubble) {
+    SeenBubble seen{bubble->getBubColor(), bubble->getBubType(), 0, MBubble::passesChainOn(bubble),
+                    !MBubble::isRoundExplodeBubble(bubble), bubble->chainPopTakenByAttachments()};
+    for (int bit = 1; bit <= 128; bit <<= 1)
+        if (MBubble::joinsChainOf(bubble, bit)) seen.joinedBy |= bit;
+    seen.shield = bubble->isAttach(AttachType_Cane);
+    seen.crab = bubble->isAttach(AttachType_Crab);
+    return seen;
 }
 
 int LevelPlayer::heldBooster() {
@@ -725,17 +769,18 @@ bool LevelPlayer::settleHeldBooster(MShooterLayer* layer, void (*frame)()) {
     MNorGameScene* game = TQSceneMng::getInstance()->getGameScene();
     PetsLayer* pets = game ? game->getGamePetLayer() : nullptr;
     Skills* booster = pets ? pets->getSkills() : nullptr;
-    // The aims the booster takes (its own rules shorten the line), by what its strike pops, best first.
+    // The aims that fire the booster (its own rules shorten the line and
+    // refuse some), by what its strike pops, best first.
     std::vector<std::pair<float, float>> aims;  // worth, degrees
     if (booster) {
         Look& seen = look(layer);
         const FlatBoard& board = seen.board;
         std::vector<MBubble*> struck;
         for (float degrees = -kWidestProbe; degrees <= kWidestProbe; degrees += 4.f) {
-            const ShootModule::Path& aimed = seen.path(layer, degrees);
-            if (aimed.size() < 2) continue;
+            const Look::BoosterPath& aimed = seen.boosterPath(layer, *booster, degrees);
+            if (!aimed.fires) continue;
             struck.clear();
-            booster->previewStrike(aimed, struck);
+            booster->previewStrike(aimed.path, struck);
             aims.emplace_back(struck.empty() || board.empty() ? 0.f : strikeWorth(board, struck), degrees);
         }
     }
@@ -747,7 +792,7 @@ bool LevelPlayer::settleHeldBooster(MShooterLayer* layer, void (*frame)()) {
         frame();
     }
     if (heldBooster() == SkillType_None) return true;
-    // No aim fires it: back to the bar, where the bar shows its cancel.
+    // No aim fires it: back to the bar, which shows its cancel then.
     SkillsBarUI* bar = game && game->getMGameLayer() ? game->getMGameLayer()->getSkillsBar() : nullptr;
     engine::Node* cancelNode = bar ? bar->getCcbVarByName<engine::Node>("btn_cancel_node") : nullptr;
     engine::Control* cancel = bar ? bar->getCcbVarByName<engine::Control>("btn_cancel") : nullptr;

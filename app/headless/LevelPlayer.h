@@ -14,6 +14,7 @@
 
 #include "engine/base/Types.h"
 
+class MBubble;
 class MShooterLayer;
 
 class LevelPlayer {
@@ -28,8 +29,9 @@ public:
     float getLastShotValue() const { return _lastShotValue; }
 
     // A booster held in the bar (owned or charged, its button open to a use)
-    // whose strike, previewed as the booster shows it along the aim a finger
-    // would show, is worth more than value; type -1 when none is.
+    // whose strike, previewed as the booster shows it along an aim a finger
+    // would show with it on the shooter (its own aim rules: an aim it refuses
+    // does not count), is worth more than value; type -1 when none is.
     struct BoosterAim {
         int type = -1;
         engine::Vec2 point;
@@ -42,9 +44,9 @@ public:
     // or is still held.
     bool useBooster(const BoosterAim& aim, void (*frame)());
     // With a booster on the shooter (taken from the bar or given at the level's
-    // start): releases it along the aims its strike is worth most on, best
-    // first, until one fires it; when none does, taps the bar's cancel where
-    // the bar shows it. False while it is still held.
+    // start): releases it along the aims that fire it, its strike worth most
+    // first, until one does; when none does, taps the bar's cancel, which the
+    // bar shows then. False while it is still held.
     bool settleHeldBooster(MShooterLayer* shooter, void (*frame)());
     // The booster on the shooter, SkillType_None when none.
     static int heldBooster();
@@ -53,13 +55,26 @@ public:
     // A tap (down, a frame, up) at point, as on a lesson or guide.
     static void tap(const engine::Vec2& point, void (*frame)());
 
-    // A bubble as seen on the board: its colour bits, kind, and whether ice
-    // covers it (an iced bubble links a chain of any colour but never pops).
+    // A bubble as seen on the board: its colour bits and kind, what the game's
+    // chain rule makes of it (MBubble::joinsChainOf, passesChainOn,
+    // isRoundExplodeBubble, chainPopTakenByAttachments) and what rides on it.
     struct SeenBubble {
         int colour;
         int type;
-        bool iced = false;
+        int joinedBy;        // the shot colours (bits) whose chain it joins
+        bool passesChain;    // the chain walks on from it
+        bool countsInChain;  // it counts toward the three
+        bool staysInChain;   // a chain popping through it leaves it (the ice, a shield takes the pop)
+        bool shield = false;
+        bool crab = false;  // it ices a bubble every shot while on the board
+        bool operator==(const SeenBubble& other) const {
+            return colour == other.colour && type == other.type && joinedBy == other.joinedBy &&
+                   passesChain == other.passesChain && countsInChain == other.countsInChain &&
+                   staysInChain == other.staysInChain && shield == other.shield && crab == other.crab;
+        }
     };
+    // What the player sees of a bubble on show.
+    static SeenBubble see(MBubble* bubble);
     // The worth of a shot of colour landing in cell (an index) on board (by cell
     // index): the group it pops and what falls with it, buddies most of all;
     // with a ghost standing in cell ghost (-1: none), the rows it could climb.

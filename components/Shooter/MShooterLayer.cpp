@@ -306,8 +306,29 @@ bool MShooterLayer::aimsNow() const {
 void MShooterLayer::aimPathFor(const engine::Vec2& point, ShootModule::Path& out) {
     out.clear();
     if (!aimsNow() || !acceptsAim(point)) return;
-    collimate(CoreFunc::convertToSmartScaleSpace(point), out, &MShooterLayer::stopsAimLine, nullptr);
+    collimate(CoreFunc::convertToSmartScaleSpace(point), out, &MShooterLayer::stopsAimLine, nullptr,
+              SkillsRegistry::find(_propType));
     handlePropAim(out);
+}
+
+bool MShooterLayer::boosterAimFor(const engine::Vec2& point, Skills& booster, ShootModule::Path& out) {
+    out.clear();
+    if (!aimsNow() || !acceptsAim(point)) return false;
+    const SkillsRecord* record = booster.getRecord();
+    collimate(CoreFunc::convertToSmartScaleSpace(point), out, &MShooterLayer::stopsAimLine, nullptr, record);
+    const bool refused = handlePropAim(out, record, &booster);
+    return !refused && !out.empty() && booster.firesAt(cellUnder(out.back()));
+}
+
+bool MShooterLayer::noAimFires(Skills& booster) {
+    if (!aimsNow()) return false;
+    const engine::Vec2 from = _queue.get()->getShootBubbleWorldPos();
+    ShootModule::Path path;
+    for (int degrees = -80; degrees <= 80; ++degrees) {
+        const float a = static_cast<float>(degrees) * 3.14159265f / 180.f;
+        if (boosterAimFor(from + engine::Vec2(std::sin(a), std::cos(a)) * 300.f, booster, path)) return false;
+    }
+    return true;
 }
 
 void MShooterLayer::aimPathInputs(std::vector<unsigned char>& out) const {
@@ -398,12 +419,13 @@ void MShooterLayer::updateAim() {
 void MShooterLayer::updateCollimation(const engine::Vec2& target) {
     clearPath();
     collimate(
-        target, _path, [this](MBubble* b) { return _isFind(b); }, &_shotLine);
+        target, _path, [this](MBubble* b) { return _isFind(b); }, &_shotLine, SkillsRegistry::find(_propType));
     _propAimBlocked = handlePropAim(_path);
 }
 
 bool MShooterLayer::collimate(const engine::Vec2& target, ShootModule::Path& path,
-                              const ShootModule::BubbleFilter& filter, ShotLine* line) {
+                              const ShootModule::BubbleFilter& filter, ShotLine* line,
+                              const SkillsRecord* booster) {
     MShooterUI* queue = _queue.get();
     const engine::Vec2 start = CoreFunc::convertToSmartScaleSpace(queue->getShootBubbleWorldPos());
     path.clear();
@@ -415,7 +437,7 @@ bool MShooterLayer::collimate(const engine::Vec2& target, ShootModule::Path& pat
         const engine::Vec2 last = path.back();
         path.pop_back();
         MBubble* hit = MBubbleMng::getInstance()->getBubbleWithGrid(cellUnder(last), true);
-        if (isPropOverBubble() && hit && hit->isValid()) path.back() = last;
+        if (booster && booster->aimsOverBubbles && hit && hit->isValid()) path.back() = last;
     }
     return true;
 }
@@ -426,7 +448,14 @@ bool MShooterLayer::isPropOverBubble() const {
 }
 
 bool MShooterLayer::handlePropAim(ShootModule::Path& path) {
+    PetsLayer* pets = petLayer();
+    Skills* held = pets ? pets->getSkills() : nullptr;
     const SkillsRecord* booster = SkillsRegistry::find(_propType);
+    return handlePropAim(path, booster, held && held->getRecord() == booster ? held : nullptr);
+}
+
+bool MShooterLayer::handlePropAim(ShootModule::Path& path, const SkillsRecord* booster,
+                                  const Skills* object) const {
     if (!booster) return false;
     bool blocked = false;
     if (booster->aimsFirstStretchOnly) {
@@ -438,12 +467,7 @@ bool MShooterLayer::handlePropAim(ShootModule::Path& path) {
         const int x = static_cast<int>(path[2].x);
         blocked = x == static_cast<int>(_leftLimit) || x == static_cast<int>(_rightLimit);
     }
-    // The rainbow never lands in an empty cell of the top row, whatever the path's length.
-    if (booster->refusesEmptyTopRow && !path.empty()) {
-        const engine::Vec2 cell = cellUnder(path.back());
-        if (static_cast<int>(cell.y) == 1 && !MBubbleMng::getInstance()->getBubbleWithGrid(cell, true))
-            blocked = true;
-    }
+    if (object && !path.empty() && object->refusesLanding(cellUnder(path.back()))) blocked = true;
     MNorGameScene* scene = gameScene();
     if (scene && path.size() > 1) {
         engine::Size area = scene->getAfterSmartScaleContentSize();
@@ -565,6 +589,11 @@ void MShooterLayer::onTouchEndLogic(const engine::Vec2& point) {
     if (marker) marker->setVisible(false);
     clearPath();
     if (line) line->setVisible(false);
+    // A booster the release did not fire: the bar gives it back where no aim would.
+    PetsLayer* pets = petLayer();
+    if (pets && pets->getSkillType() != SkillType_None && pets->isPropEnded()) {
+        if (SkillsBarUI* bar = skillsBar()) bar->refreshCancel();
+    }
 }
 
 void MShooterLayer::gameFinish() {

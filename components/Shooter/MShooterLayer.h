@@ -26,6 +26,8 @@ class EventListenerTouchOneByOne;
 }  // namespace engine
 class GuideStatistics;
 class MEFXShootingRole;
+class Skills;
+struct SkillsRecord;
 
 class MShooterLayer : public engine::Layer {
 public:
@@ -53,6 +55,13 @@ public:
     // The aim path a finger at point would show now, read only: empty where
     // updateAim would show none; otherwise as getPathArray after the move.
     void aimPathFor(const engine::Vec2& point, ShootModule::Path& out);
+    // The aim path a finger at point would show with booster on the shooter
+    // (its aim rules), read only; whether a release there fires it: the
+    // booster's rules do not refuse the aim and its strike there takes something.
+    bool boosterAimFor(const engine::Vec2& point, Skills& booster, ShootModule::Path& out);
+    // Whether, the shooter taking aims now, no aim a finger can take (a
+    // degree apart across the fan) fires booster.
+    bool noAimFires(Skills& booster);
     // Everything aimPathFor reads (whether the shooter aims, its bubble's
     // place, the booster, the aim space, the board's offset and each cell's
     // bubble as the aim line meets it) as bytes into out: while two readings
@@ -127,7 +136,10 @@ private:
     // (none: not wanted) set to the shot's line; false, with no path, when the
     // target is too low to aim at.
     bool collimate(const engine::Vec2& target, ShootModule::Path& path, const ShootModule::BubbleFilter& filter,
-                   ShotLine* line);
+                   ShotLine* line, const SkillsRecord* booster);
+    // Shapes path by the booster's aim rules (record and object; none: the
+    // held one's); answers whether they refuse a release along it.
+    bool handlePropAim(ShootModule::Path& path, const SkillsRecord* booster, const Skills* object) const;
     bool handlePropAim(ShootModule::Path& path);
     void handleSuperAimline();
     bool onMoveAction(const engine::Vec2& cell) const;

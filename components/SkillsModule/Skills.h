@@ -31,6 +31,11 @@ public:
     virtual bool isCanExplode(MBubble* bubble) { return isDestroyable(bubble); }
     // Whether the current aim allows a strike.
     virtual bool isCanShoot() { return true; }
+    // Whether the booster's aim rules refuse a release whose aim ends in cell
+    // (a board cell): the marker shows the refusal and the release strikes nothing.
+    virtual bool refusesLanding(const engine::Vec2& cell) const { return false; }
+    // Whether a strike at cell would take something (what isCanShoot asks of the aim's cell).
+    virtual bool firesAt(const engine::Vec2& cell) { return true; }
     // Draws (true) or clears (false) the preview for the shooter's aim.
     virtual void prompt(bool show) {}
     // The bubbles a strike along an aim path (screen points, shooter first)

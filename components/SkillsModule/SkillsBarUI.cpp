@@ -288,12 +288,14 @@ void SkillsBarUI::useSkills(SkillType type, SkillsTag tag) {
     engine::WeakRef<SkillsBarUI> self(this);
     if (pets) {
         pets->petEnter(type, [self] {
-            if (SkillsBarUI* bar = self.get()) bar->_boosterEntering = false;
+            if (SkillsBarUI* bar = self.get()) {
+                bar->_boosterEntering = false;
+                bar->refreshCancel();
+            }
         });
     }
     playAnim(_levelDifficulty == 0 ? "in_use" : "hard_in_use");
-    if (engine::Node* cancel = getCcbVarByName<engine::Node>("btn_cancel_node"))
-        cancel->setVisible(allowCancel());
+    refreshCancel();
     _skillsPrepare = false;
     if (MShooterUI* queue = shooterQueue()) queue->shootBubbleHide();
     SkillsModule::getInstance()->setSkillsFired(type, true);
@@ -305,6 +307,15 @@ void SkillsBarUI::useSkills(SkillType type, SkillsTag tag) {
     if (levelIndex() != SkillsModule::getInstance()->getUnlockLevel(type)) {
         if (const char* key = storedTipKey(type)) store()->setBoolForKey(key, true);
     }
+}
+
+void SkillsBarUI::refreshCancel() {
+    engine::Node* cancel = getCcbVarByName<engine::Node>("btn_cancel_node");
+    if (!cancel) return;
+    PetsLayer* pets = petLayer();
+    MShooterLayer* shooter = shooterLayer();
+    Skills* held = pets ? pets->getSkills() : nullptr;
+    cancel->setVisible(allowCancel() || (held && shooter && shooter->noAimFires(*held)));
 }
 
 void SkillsBarUI::cancelSkills() {

@@ -51,6 +51,9 @@ public:
     bool isSkillsPrepare() const { return _skillsPrepare; }
     SkillsTag getSkillsTag() const { return _skillsTag; }
     bool allowCancel() const { return _skillsTag == SkillsTag_Item; }
+    // Shows the cancel of the booster on the shooter where its use allows one,
+    // and wherever no aim fires it: it goes back rather than hold the level.
+    void refreshCancel();
     void showSkillsTips(SkillType type);
     void closeSkillsTips();
     void showForceGuideSkills(SkillType type);

@@ -81,9 +81,16 @@ void SkillsRainbow::searchExpBubbles(const engine::Vec2& cell, BubbleArray& out)
 
 bool SkillsRainbow::isCanShoot() {
     const ShootModule::Path* path = aimPath();
-    if (!path || path->empty()) return false;
+    return path && !path->empty() && firesAt(strikeCell(path));
+}
+
+bool SkillsRainbow::refusesLanding(const engine::Vec2& cell) const {
+    return static_cast<int>(cell.y) == 1 && !MBubbleMng::getInstance()->getBubbleWithGrid(cell, true);
+}
+
+bool SkillsRainbow::firesAt(const engine::Vec2& cell) {
     BubbleArray found;
-    searchExpBubbles(strikeCell(path), found);
+    searchExpBubbles(cell, found);
     return !found.empty();
 }
 

@@ -21,6 +21,9 @@ public:
     bool isCanExplode(MBubble*) override { return true; }
     // False when the aim is empty or finds nothing to take.
     bool isCanShoot() override;
+    // It never lands in an empty cell of row 1, whatever the path's length.
+    bool refusesLanding(const engine::Vec2& cell) const override;
+    bool firesAt(const engine::Vec2& cell) override;
     // Lights what the aim would take (whether shown or released alike).
     void prompt(bool show) override;
     void previewStrike(const ShootModule::Path& aim, std::vector<MBubble*>& out) override;

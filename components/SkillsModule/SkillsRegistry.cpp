@@ -18,15 +18,15 @@ Skills* make() {
 const std::vector<SkillsRecord>& SkillsRegistry::all() {
     static const std::vector<SkillsRecord> kRecords = {
         {SkillType_Flash, "flash", &make<SkillsFlash>, "spine_prop_flash.skel", 1, nullptr, nullptr, true,
-         false, false},
+         false},
         {SkillType_Bomb, "bomb", &make<SkillsBomb>, "spine_prop_bomb.skel", 1,
          [] { SkillsStatistics::getInstance()->alterPropBombPowerTotalNum(1); },
-         [] { SkillsStatistics::getInstance()->alterPropBombPowerUseNum(1); }, false, false, false},
+         [] { SkillsStatistics::getInstance()->alterPropBombPowerUseNum(1); }, false, false},
         {SkillType_Rainbow, "rainbow", &make<SkillsRainbow>, "spine_prop_star.skel", 2, nullptr, nullptr,
-         false, false, true},
+         false, false},
         {SkillType_Rock, "rock", &make<SkillsRock>, "spine_prop_rocket.skel", 2,
          [] { SkillsStatistics::getInstance()->alterPropRockPowerTotalNum(1); },
-         [] { SkillsStatistics::getInstance()->alterPropRockPowerUseNum(1); }, true, true, false},
+         [] { SkillsStatistics::getInstance()->alterPropRockPowerUseNum(1); }, true, true},
     };
     return kRecords;
 }

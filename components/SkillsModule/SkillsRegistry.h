@@ -21,11 +21,10 @@ struct SkillsRecord {
     void (*countCharged)();
     void (*countChargedUse)();
     // How the shooter aims it: past the first bubble met onto it (flash, rock),
-    // along the first straight stretch only (rock), refused at an empty cell of
-    // row 1 (rainbow).
+    // along the first straight stretch only (rock). The cells it refuses to
+    // land in are its object's rule (Skills::refusesLanding).
     bool aimsOverBubbles;
     bool aimsFirstStretchOnly;
-    bool refusesEmptyTopRow;
 };
 
 class SkillsRegistry {

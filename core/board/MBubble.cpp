@@ -297,6 +297,10 @@ bool MBubble::holderChainPop(const AttachChainPop& pop) {
     return _attachHolder->chainPop(pop);
 }
 
+bool MBubble::holderTakesChainPop() const {
+    return _attachHolder->takesChainPop();
+}
+
 BlastCover MBubble::holderBlast(const AttachBlast& blast) {
     return _attachHolder->blast(blast);
 }
@@ -354,6 +358,16 @@ bool MBubble::isRoundExplodeBubble(MBubble* b) {
     if (!b) return false;
     if (b->hasAttachTrait(AttachTrait_Freezes)) return true;
     return BubbleKindRegistry::has(b->getBubType(), BubbleKindTrait_PopsWithNeighbour);
+}
+
+bool MBubble::joinsChainOf(MBubble* n, int colour) {
+    if (!n || n->hasKindTrait(BubbleKindTrait_OutOfMatchWalk) || n->isSleep() || n->isWaitExplode() != 0)
+        return false;
+    return isAttachChained(n, colour);
+}
+
+bool MBubble::passesChainOn(MBubble* b) {
+    return !isRoundExplodeBubble(b) || BubbleKindRegistry::has(b->getBubType(), BubbleKindTrait_LinksChain);
 }
 
 void MBubble::turnEnd(TurnEndPass& pass) {

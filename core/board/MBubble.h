@@ -212,6 +212,8 @@ public:
     float attachmentsChainPopDelay() const { return _attachHolder ? holderChainPopDelay() : 0.f; }
     // True when an attachment took the pop: the bubble stays.
     bool chainPopAttachments(const AttachChainPop& pop) { return _attachHolder && holderChainPop(pop); }
+    // Whether an attachment would take a chain's pop (the ice, a shield), changing nothing.
+    bool chainPopTakenByAttachments() const { return _attachHolder && holderTakesChainPop(); }
     // What stopped the blast (Passes: nothing did).
     BlastCover blastAttachments(const AttachBlast& blast) {
         return _attachHolder ? holderBlast(blast) : BlastCover::Passes;
@@ -307,8 +309,15 @@ public:
     bool isSwitchOn();
     // b joins a chain of colour: frozen always, else by colour when its switch lets it.
     static bool isAttachChained(MBubble* b, int colour);
-    // Breaks when a neighbour pops: frozen, or a kind with that trait.
+    // Breaks when a neighbour pops: frozen, or a kind with that trait. Such a
+    // bubble joins a chain without counting toward its three.
     static bool isRoundExplodeBubble(MBubble* b);
+    // The chain of a match of colour: whether n joins it (awake, not already
+    // popping, in the match walk, chained by colour or frozen), and whether
+    // the walk goes on from b (not a round-exploding bubble, unless its kind
+    // links chains).
+    static bool joinsChainOf(MBubble* n, int colour);
+    static bool passesChainOn(MBubble* b);
 
     // ---- next id and timing ------------------------------------------------------------
     void setNextId(BubType type, int colour) { _nextId = BubID{type, colour}; }
@@ -490,6 +499,7 @@ protected:
     bool holderStrike(float delay);
     float holderChainPopDelay() const;
     bool holderChainPop(const AttachChainPop& pop);
+    bool holderTakesChainPop() const;
     BlastCover holderBlast(const AttachBlast& blast);
     BlastCover holderBlastAnswer(const AttachBlast& blast) const;
     // Releases the attachments holder and forgets it.

@@ -361,15 +361,11 @@ void MBubbleMng::getChainedBubblesByTag(BubbleArray& frontier, BubbleArray& all,
     std::vector<MBubble*> ring, next;
     MBubble* related[6];
     const auto grow = [&](MBubble* b) {
-        if (MBubble::isRoundExplodeBubble(b) &&
-            !BubbleKindRegistry::has(b->getBubType(), BubbleKindTrait_LinksChain))
-            return;
+        if (!MBubble::passesChainOn(b)) return;
         const int count = relatedOf(b, true, related);
         for (int r = 0; r < count; ++r) {
             MBubble* n = related[r];
-            if (n->hasKindTrait(BubbleKindTrait_OutOfMatchWalk) || n->isSleep() || n->isWaitExplode() != 0)
-                continue;
-            if (n->isSelected() || !MBubble::isAttachChained(n, colour)) continue;
+            if (n->isSelected() || !MBubble::joinsChainOf(n, colour)) continue;
             n->setSelected(true);
             next.push_back(n);
             all.pushBack(n);

@@ -171,20 +171,37 @@ bool checkLevelValues(const ProtoLevels::Level& level, const std::string& label)
         }
         return true;
     };
-    // The shooter hands out the colour of each template listed.
+    // The shooter hands out the colour of each template listed; one without a
+    // row in the kind table or of colour 0 gives none and is left out (logged).
+    // Answers how many give a colour (-1: refused).
     auto shooterTemplates = [&](const char* what, const google::protobuf::RepeatedField<int32_t>& ids) {
-        if (ids.size() > kMaxShooterTemplates)
-            return refuse("%d %s templates, more than %d", ids.size(), what, kMaxShooterTemplates);
+        if (ids.size() > kMaxShooterTemplates) {
+            refuse("%d %s templates, more than %d", ids.size(), what, kMaxShooterTemplates);
+            return -1;
+        }
+        int colours = 0;
         for (int i = 0; i < ids.size(); ++i) {
             const BubbleTemplateData* row = core->getTemplateData(ids.Get(i));
-            if (!row) return refuse("%s template %d (%d) is no row of the kind table", what, i, ids.Get(i));
-            if (!isPlainColour(row->color))
-                return refuse("%s template %d (%d) is not of one plain colour", what, i, ids.Get(i));
+            if (!row || row->color == 0) {
+                engine::log("level file %s: %s template %d (%d) %s; left out", label.c_str(), what, i, ids.Get(i),
+                            row ? "is of no colour" : "is no row of the kind table");
+                continue;
+            }
+            if (!isPlainColour(row->color)) {
+                refuse("%s template %d (%d) is not of one plain colour", what, i, ids.Get(i));
+                return -1;
+            }
+            ++colours;
         }
-        return true;
+        return colours;
     };
-    const bool ok = starScores() && shooterTemplates("opening", level.shootbubbles()) &&
-                    shooterTemplates("pool", level.shootcolors());
+    // A pool whose every template is left out leaves the level nothing to hand out.
+    auto pool = [&] {
+        const int colours = shooterTemplates("pool", level.shootcolors());
+        if (colours == 0 && level.shootcolors_size() > 0) return refuse("no pool template gives a colour");
+        return colours >= 0;
+    };
+    const bool ok = starScores() && shooterTemplates("opening", level.shootbubbles()) >= 0 && pool();
     if (!ok) engine::logError("level file %s: %s; refused", label.c_str(), why);
     return ok;
 }

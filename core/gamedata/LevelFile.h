@@ -46,9 +46,11 @@ bool checkLevelHasBubbles(const ProtoLevels::Level& level, const std::string& la
 // Whether the values of a level that the game reads, beyond its cells, lie
 // where the game can play them: at most kMaxStarScores star scores (3 stars
 // and the crown), each 1 or more and none below the one before; opening and
-// pool templates (at most kMaxShooterTemplates each) that are rows of the kind
-// table of one plain colour, since the shooter hands out their colours. When
-// not, logs the first value outside and answers false.
+// pool templates (at most kMaxShooterTemplates each) of one plain colour,
+// since the shooter hands out their colours. A template with no row in the
+// kind table or of colour 0 gives no colour and is left out (logged); a pool
+// left without any colour is refused. When refused, logs the first value
+// outside and answers false.
 bool checkLevelValues(const ProtoLevels::Level& level, const std::string& label);
 constexpr int kMaxStarScores = 4;
 constexpr int kMaxShooterTemplates = 999;

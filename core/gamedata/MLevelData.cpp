@@ -307,7 +307,9 @@ void MLevelData::getShootBubbleColors(int group, int index, std::vector<BubColor
     const ProtoLevels::Level* level = getLevel(group, index);
     if (!level) return;
     const BubbleCore* core = BubbleCore::getInstance();
+    // A template without a row, or of colour 0, contributes no colour.
     for (const int id : level->shootcolors()) {
-        if (const BubbleTemplateData* row = core->getTemplateData(id)) out.push_back(row->color);
+        const BubbleTemplateData* row = core->getTemplateData(id);
+        if (row && row->color != 0) out.push_back(row->color);
     }
 }

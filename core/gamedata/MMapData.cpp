@@ -213,8 +213,10 @@ std::vector<MapBubbleEntry> MMapData::_readFlyLevel(int level) {
 
     _drawnColors.clear();
     _openingColors.clear();
+    // Templates without a row, or of colour 0, are left out.
     for (const int id : levels->getShootBubbleList(group, level)) {
-        if (const BubbleTemplateData* row = core->getTemplateData(id)) _openingColors.push_back(row->color);
+        const BubbleTemplateData* row = core->getTemplateData(id);
+        if (row && row->color != 0) _openingColors.push_back(row->color);
     }
     _levelColors.clear();
     levels->getShootBubbleColors(group, level, _levelColors);

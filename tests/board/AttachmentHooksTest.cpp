@@ -43,10 +43,8 @@ public:
         _calls->push_back("strike");
         return false;
     }
-    bool onChainPop(MBubble&, const AttachChainPop& pop, bool) override {
-        _calls->push_back("chain pop");
-        return _takesChainPop;
-    }
+    bool takesChainPop(const MBubble&, bool) const override { return _takesChainPop; }
+    void onChainPop(MBubble&, const AttachChainPop&, bool) override { _calls->push_back("chain pop"); }
 
     bool holdsBubbleOff() const override { return _holdsOff; }
     void onCarry(AttachCarry step) override {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "LevelDataTestSupport.h"
+#include "core/board/BubbleCore.h"
 #include "core/gamedata/LevelFile.h"
 
 namespace {
@@ -60,16 +61,27 @@ TEST_F(HostileLevelTest, ValuesOutsideWhatTheGameCanPlayAreRefused) {
          "star score 1 (-3000) is below 1"},
         {"star scores falling", [](ProtoLevels::Level& l) { l.set_targetscores(2, 2000); }, 0,
          "star score 2 (2000) is below the one before it"},
-        {"an opening iron bubble (the shooter had nothing to fire)",
-         [](ProtoLevels::Level& l) { l.set_shootbubbles(0, 102); }, 0,
-         "opening template 0 (102) is not of one plain colour"},
-        {"an opening template outside the kind table",
-         [](ProtoLevels::Level& l) { l.set_shootbubbles(2, 99999); }, 0,
-         "opening template 2 (99999) is no row of the kind table"},
+        {"an opening iron bubble (of no colour, left out)",
+         [](ProtoLevels::Level& l) { l.set_shootbubbles(0, 102); }, 0, nullptr},
+        {"an opening template outside the kind table (left out)",
+         [](ProtoLevels::Level& l) { l.set_shootbubbles(2, 99999); }, 0, nullptr},
+        {"an opening of templates that all give no colour (the shooter draws from the board)",
+         [](ProtoLevels::Level& l) {
+             l.set_shootbubbles(0, 102);
+             l.set_shootbubbles(1, 99999);
+             l.set_shootbubbles(2, 102);
+         },
+         0, nullptr},
         {"a pool of two-colour bubbles", [](ProtoLevels::Level& l) { l.set_shootcolors(3, 1500); }, 0,
          "pool template 3 (1500) is not of one plain colour"},
-        {"a pool template outside the kind table", [](ProtoLevels::Level& l) { l.set_shootcolors(0, -1); }, 0,
-         "pool template 0 (-1) is no row of the kind table"},
+        {"a pool template outside the kind table (left out)",
+         [](ProtoLevels::Level& l) { l.set_shootcolors(0, -1); }, 0, nullptr},
+        {"a pool whose every template gives no colour",
+         [](ProtoLevels::Level& l) {
+             l.clear_shootcolors();
+             for (const int id : {-1, 102, 99999}) l.add_shootcolors(id);
+         },
+         0, "no pool template gives a colour"},
         {"a pool past any level's shots",
          [](ProtoLevels::Level& l) {
              for (int i = 0; i < 1000; ++i) l.add_shootcolors(1);
@@ -153,6 +165,26 @@ TEST_F(HostileLevelTest, ACellFilledAgainKeepsItsLastBubble) {
     // The board's entries: the eleven fixed top-row ones, then one per cell.
     const std::vector<MapBubbleEntry> entries = MMapData::getInstance()->getBubbleEntries(0);
     EXPECT_EQ(entries.size(), 11u + static_cast<size_t>(before) + 1u);
+}
+
+// Templates with no row in the kind table or of colour 0 give the shooter no
+// colour: left out of the opening queue and the pool, the rest kept in order.
+TEST_F(HostileLevelTest, TemplatesGivingNoColourAreLeftOutOfTheOpeningAndThePool) {
+    ProtoLevels::Level level = levelFrom(R"({"shootBubbles": [0, 102, 99999, 1], "shootColors": [-1, 2, 102, 3],
+                                             "board": [" B B R R b Y Y G G B", "B B R R Y Y Y G G B B"]})");
+    engine::LogCapture log;
+    ASSERT_TRUE(enterable(level));
+    EXPECT_TRUE(log.contains("h1.lvdat: opening template 1 (102) is of no colour; left out"));
+    EXPECT_TRUE(log.contains("h1.lvdat: opening template 2 (99999) is no row of the kind table; left out"));
+    EXPECT_TRUE(log.contains("h1.lvdat: pool template 0 (-1) is no row of the kind table; left out"));
+    const BubbleCore* core = BubbleCore::getInstance();
+    auto colourOf = [core](int id) { return static_cast<BubColor>(core->getTemplateData(id)->color); };
+    MMapData* data = MMapData::getInstance();
+    data->getBubbleEntries(0);
+    EXPECT_EQ(data->getLevelRandColorVector(), (std::vector<BubColor>{colourOf(2), colourOf(3)}));
+    EXPECT_EQ(MLevelData::getInstance()->getShootBubbleColors(0, 0), colourOf(2) | colourOf(3));
+    EXPECT_EQ(data->randShootBubColor(), colourOf(0)) << "the opening queue, the left-out ones skipped";
+    EXPECT_EQ(data->randShootBubColor(), colourOf(1));
 }
 
 }  // namespace

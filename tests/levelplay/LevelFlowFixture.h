@@ -14,6 +14,7 @@
 #include "QuorvidAd/MAdUtils.h"
 #include "TQSceneMng.h"
 #include "components/GameUI/MGameLayer.h"
+#include "components/Guide/MGuideStyleA.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/Shooter/MShooterLayer.h"
 #include "components/Shooter/MShooterUI.h"
@@ -93,6 +94,22 @@ protected:
     bool enterLevel(int level, float seconds = 20.f) {
         flow()->levelStartup(level);
         return stepUntil([] { return flow()->getTipsStep() >= 21; }, seconds);
+    }
+    // The same entry, closing each guide of the opening (a booster lesson) as a
+    // tap on its mask does; then stepped until the shooter is ready.
+    bool enterLevelClosingGuides(int level, float seconds = 20.f) {
+        flow()->levelStartup(level);
+        const bool started = stepUntil(
+            [] {
+                std::vector<MGuideStyleA*> guides;
+                if (MNorGameScene* scene = game())
+                    for (engine::Node* child : scene->getChildren())
+                        if (auto* guide = dynamic_cast<MGuideStyleA*>(child)) guides.push_back(guide);
+                for (MGuideStyleA* guide : guides) guide->close();
+                return flow()->getTipsStep() >= 21;
+            },
+            seconds);
+        return started && stepUntil([] { return shooter() && shooter()->isShooterReady(); }, 5.f);
     }
     // Whether the Java ad layer has the videos loaded.
     static void scriptVideoReady(bool ready) { scripted_video_ads::setReady(ready); }

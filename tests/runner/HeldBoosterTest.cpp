@@ -116,4 +116,32 @@ TEST_F(HeldBoosterTest, TheBuyOnePopupOfAnEmptyBoosterHandsTheTouchesBackWhenClo
     events->removeEventListener(onShot);
 }
 
+// A board of the top row alone, on the rainbow's unlock level: the rainbow
+// refuses every landing (an empty cell of row 1), so its preview finds no aim
+// worth taking it for; one put on the shooter goes back through the cancel the
+// bar shows then.
+class TopRowBoardTest : public LevelFlowFixture {
+protected:
+    void SetUp() override {
+        LevelFlowFixture::SetUp();
+        useLevels(std::vector<DrawnLevel>(20, DrawnLevel{LevelGameMode_NoBuddy, 20, {" B B R R Y Y B B R R"}}));
+        launch();
+        // Its booster lesson closed as a tap on its mask does.
+        ASSERT_TRUE(enterLevelClosingGuides(kRainbowLevel)) << "opening stopped at " << flow()->getTipsStep();
+    }
+    static constexpr int kRainbowLevel = 13;
+    static SkillsBarUI* bar() { return game()->getMGameLayer()->getSkillsBar(); }
+};
+
+TEST_F(TopRowBoardTest, TheRainbowNoAimFiresIsNotTakenAndOneHeldGoesBack) {
+    LevelPlayer player(3);
+    EXPECT_NE(player.chooseBooster(shooter(), -1e9f).type, SkillType_Rainbow)
+        << "its preview honours its refusal of every landing";
+    bar()->useSkills(SkillType_Rainbow, bar()->tapUseTag(SkillType_Rainbow));
+    ASSERT_EQ(LevelPlayer::heldBooster(), SkillType_Rainbow);
+    EXPECT_TRUE(player.settleHeldBooster(shooter(), &frame)) << "given back, not held";
+    EXPECT_EQ(LevelPlayer::heldBooster(), SkillType_None);
+    EXPECT_TRUE(game()->getGamePetLayer()->isPropEnded()) << "cancelled, not fired";
+}
+
 }  // namespace

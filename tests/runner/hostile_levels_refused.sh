@@ -4,7 +4,8 @@
 # scores and shooter templates outside what the game plays, a difficulty and a
 # mode outside the catalogue's. Each must be refused with a "cannot be loaded"
 # line and its reason in the default output (two million entries are refused
-# unread: they took minutes and gigabytes); the last level is played.
+# unread: they took minutes and gigabytes); the last level is played. So are
+# two whose opening templates give no colour (left out, which --verbose shows).
 # Usage: hostile_levels_refused.sh RUNNER DATA_DIR ARGS...
 set -euo pipefail
 runner="$1"
@@ -29,7 +30,7 @@ level lv4 '"mode": 2, "difficulty": 0, "steps": 25, "targetScores": [5000, 3000,
 level lv5 '"mode": 1, "difficulty": 0, "steps": 25, "targetScores": [1000, 3000, 5000], "shootBubbles": [102, 102], "shootColors": [0, 1]'
 level lv6 '"mode": 3, "difficulty": 0, "steps": 25, "targetScores": [1000, 3000, 5000], "shootBubbles": [99999], "shootColors": [0, 1]'
 level lv7 '"mode": 1, "difficulty": 0, "steps": 25, "targetScores": [1000, 3000, 5000], "shootColors": [1500, 1501]'
-level lv8 '"mode": 1, "difficulty": 0, "steps": 25, "targetScores": [1000, 3000, 5000], "shootColors": [0, -4]'
+level lv8 '"mode": 1, "difficulty": 0, "steps": 25, "targetScores": [1000, 3000, 5000], "shootColors": [-4, 102]'
 level lv9 '"mode": 1, "difficulty": 3, "steps": 25, "targetScores": [1000, 3000, 5000], "shootColors": [0, 1]'
 level lv10 "$good"
 level lv11 '"mode": 5, "difficulty": 0, "steps": 25, "targetScores": [1000, 3000, 5000], "shootColors": [0, 1]'
@@ -60,17 +61,17 @@ cp "$src/many.lvdat" "$d/lv10.lvdat"
 grep -E "^level (file|catalogue)" "$work/log.txt" || true
 cat "$work/out.txt"
 fail=0
-for n in 1 2 3 4 5 6 7 8 9 10 11 12; do
+for n in 1 2 3 4 7 8 9 10 11 12; do
   grep -q "^level $n: cannot be loaded " "$work/out.txt" || { echo "level $n was not refused" >&2; fail=1; }
 done
-grep -q "^level 13 (rescue the buddies): \(won\|failed\)" "$work/out.txt" || { echo "level 13 was not played" >&2; fail=1; }
+for n in 5 6 13; do
+  grep -q "^level $n ([a-z ]*): \(won\|failed\)" "$work/out.txt" || { echo "level $n was not played" >&2; fail=1; }
+done
 for reason in "lv1.lvdat: more board entries than the 11000 cells of the board" \
   "lv10.lvdat: too large" "lv2.lvdat: 5 star scores, more than 4" "lv3.lvdat: star score 0 (0) is below 1" \
   "lv4.lvdat: star score 1 (3000) is below the one before it" \
-  "lv5.lvdat: opening template 0 (102) is not of one plain colour" \
-  "lv6.lvdat: opening template 0 (99999) is no row of the kind table" \
   "lv7.lvdat: pool template 0 (1500) is not of one plain colour" \
-  "lv8.lvdat: pool template 1 (-4) is no row of the kind table" "its difficulty 3 is none of 0 to 2" \
+  "lv8.lvdat: no pool template gives a colour" "its difficulty 3 is none of 0 to 2" \
   "its mode 5 is none of 1 to 3" "lv12.lvdat: star score 1 (-3000) is below 1"; do
   grep -qF "$reason" "$work/log.txt" || { echo "no error line says \"$reason\"" >&2; fail=1; }
 done

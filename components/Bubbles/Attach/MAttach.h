@@ -75,9 +75,11 @@ public:
     virtual bool onStrike(MBubble& bubble, float delay, bool covered) { return false; }
     // The wait a chain popping through its bubble asks for before it pops.
     virtual float chainPopDelay(MBubble& bubble, bool covered) const { return 0.f; }
-    // A chain pops through its bubble: true when the attachment takes the pop
-    // and the bubble stays (no later attachment is asked then).
-    virtual bool onChainPop(MBubble& bubble, const AttachChainPop& pop, bool covered) { return false; }
+    // Whether the attachment takes the pop of a chain popping through its
+    // bubble: the bubble stays (no later attachment is asked then).
+    virtual bool takesChainPop(const MBubble& bubble, bool covered) const { return false; }
+    // Its part in a chain popping through its bubble, asked after takesChainPop.
+    virtual void onChainPop(MBubble& bubble, const AttachChainPop& pop, bool covered) {}
     // What a blast does to it (the holder carries that out).
     virtual BlastCover onBlast(MBubble& bubble, const AttachBlast& blast) const { return BlastCover::Passes; }
     // How far out it sits on the bubble: blasts meet higher layers first.

@@ -46,9 +46,8 @@ float MAttachCane::explode(float delay) {
     return delay + dead;
 }
 
-bool MAttachCane::onChainPop(MBubble&, const AttachChainPop& pop, bool) {
+void MAttachCane::onChainPop(MBubble&, const AttachChainPop& pop, bool) {
     leaveBubble(pop.running);
-    return true;
 }
 
 REGISTER_ATTACH(Cane, {AttachType_Cane, "Cane", &createAttachOf<MAttachCane>, AttachTrait_Shields})

@@ -11,7 +11,8 @@ public:
     // Breaks after delay; answers delay plus the length of its "dead" animation.
     float explode(float delay) override;
     // Breaks in its bubble's place when a chain pops through it.
-    bool onChainPop(MBubble&, const AttachChainPop& pop, bool) override;
+    bool takesChainPop(const MBubble&, bool) const override { return true; }
+    void onChainPop(MBubble&, const AttachChainPop& pop, bool) override;
     BlastCover onBlast(MBubble&, const AttachBlast& blast) const override { return blast.shield; }
     int blastLayer() const override { return 40; }
 

@@ -11,7 +11,7 @@ public:
     bool leavesOnPop(MBubble&, AttachPop step, bool) override { return step == AttachPop::AfterEffect; }
     // Keeps the grass under it; takes a chain's pop, staying (the bubble stays too).
     bool coversOthers() const override { return true; }
-    bool onChainPop(MBubble&, const AttachChainPop&, bool) override { return true; }
+    bool takesChainPop(const MBubble&, bool) const override { return true; }
     BlastCover onBlast(MBubble&, const AttachBlast& blast) const override { return blast.ice; }
     int blastLayer() const override { return 20; }
     // The cover's skeleton, playing one of its "normal_" animations.

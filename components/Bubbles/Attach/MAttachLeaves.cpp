@@ -46,14 +46,13 @@ float MAttachLeaves::chainPopDelay(MBubble& bubble, bool covered) const {
     return !covered && bubble.isScreenIn() ? MBubble::mLeavesDelay : 0.f;
 }
 
-bool MAttachLeaves::onChainPop(MBubble&, const AttachChainPop& pop, bool covered) {
-    if (covered) return false;
+void MAttachLeaves::onChainPop(MBubble&, const AttachChainPop& pop, bool covered) {
+    if (covered) return;
     if (pop.origin) pop.origin->setWaitExplodeSec(pop.delay + pop.attachDelay);
     retain();
     if (MBubbleAttach* holder = getBubbleAttach()) holder->setAttach(AttachType_Leaves, static_cast<MAttach*>(nullptr));
     explodeQuick(true, pop.delay);
     release();
-    return false;
 }
 
 REGISTER_ATTACH(Leaves, {AttachType_Leaves, "Leaves", &createAttachOf<MAttachLeaves>})

@@ -19,7 +19,7 @@ public:
     bool leavesOnDrop(AttachDrop how) const override { return how == AttachDrop::Fall; }
     bool onStrike(MBubble&, float delay, bool covered) override;
     float chainPopDelay(MBubble& bubble, bool covered) const override;
-    bool onChainPop(MBubble&, const AttachChainPop& pop, bool covered) override;
+    void onChainPop(MBubble&, const AttachChainPop& pop, bool covered) override;
     BlastCover onBlast(MBubble&, const AttachBlast& blast) const override { return blast.grass; }
     int blastLayer() const override { return 50; }
 

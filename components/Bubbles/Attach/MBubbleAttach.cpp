@@ -176,9 +176,21 @@ bool MBubbleAttach::chainPop(const AttachChainPop& pop) {
     bool taken = false;
     Held held[kAttachTypeLimit];
     const size_t count = hold(held, false);
-    for (size_t i = 0; i < count && !taken; ++i)
-        if (_attaches.at(held[i].type) == held[i].attach) taken = held[i].attach->onChainPop(*bubble, pop, under);
+    for (size_t i = 0; i < count && !taken; ++i) {
+        if (_attaches.at(held[i].type) != held[i].attach) continue;
+        taken = held[i].attach->takesChainPop(*bubble, under);
+        held[i].attach->onChainPop(*bubble, pop, under);
+    }
     letGo(held, count);
+    return taken;
+}
+
+bool MBubbleAttach::takesChainPop() const {
+    MBubble* bubble = _bubble.get();
+    if (!bubble) return false;
+    const bool under = covered();
+    bool taken = false;
+    forEach([&](MAttach* a) { taken = taken || a->takesChainPop(*bubble, under); });
     return taken;
 }
 

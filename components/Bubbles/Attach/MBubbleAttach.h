@@ -45,6 +45,8 @@ public:
     float chainPopDelay() const;
     // A chain pops through the bubble: true when an attachment took the pop.
     bool chainPop(const AttachChainPop& pop);
+    // Whether an attachment would take a chain's pop, changing nothing.
+    bool takesChainPop() const;
     // Carries the blast out on the attachments, outermost first; answers what
     // stopped it (Holds, Breaks or BreaksAtOnce), Passes when none did.
     BlastCover blast(const AttachBlast& blast);
