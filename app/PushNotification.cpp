@@ -1,6 +1,7 @@
 #include "PushNotification.h"
 
 #include "CoreFunc.h"
+#include "common/support/ClampedCast.h"
 #include "components/GameUI/DailyRewardData.h"
 
 namespace {
@@ -41,7 +42,8 @@ void schedule(int64_t delay, const char* title, const char* body, const char* ke
 }  // namespace
 
 void PushNotification::notificationFreeCoins(float seconds) {
-    schedule(static_cast<int64_t>(seconds),
+    // Truncated toward zero; a time out of range (or not a number) is clamped, not undefined.
+    schedule(clampedCast<int64_t>(seconds),
              "\xF0\x9F\x92\xB0"
              "Free Coins\xF0\x9F\x92\xB0",
              "Go take a look\xF0\x9F\x90\xB3, the free gold coins are waiting for you to collect!"

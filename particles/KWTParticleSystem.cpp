@@ -7,7 +7,6 @@
 
 #include "engine/2d/ParticleBatchNode.h"
 #include "engine/base/EffectRandom.h"
-#include "engine/base/EngineConfig.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "particles/ParticleDocumentFields.h"
@@ -287,8 +286,8 @@ void KWTParticleSystem::addParticles(int count) {
     }
 }
 
+// Runs hidden too: the engine's hidden-particle freeze is for the engine's own systems.
 void KWTParticleSystem::update(float dt) {
-    if (engine::EngineConfig::isParticleUpdateOptimize() && !isVisible()) return;
     auto& d = _particleData;
     auto& e = _expansion;
 

@@ -1,6 +1,8 @@
 // Local notification records and texts as the Java side receives them.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <limits>
 #include <map>
 
 #include "AppTestSupport.h"
@@ -61,6 +63,24 @@ TEST_F(NotificationTest, FreeCoinsAndDailyRewardNotices) {
               "\xF0\x9F\x93\x85"
               "Daily Reward\xF0\x9F\x93\x85");
     EXPECT_TRUE(got[2].flag);
+}
+
+TEST_F(NotificationTest, FreeCoinsDelayOutOfRangeIsClamped) {
+    struct Case {
+        const char* what;
+        float seconds;
+        int64_t delay;
+    };
+    const Case cases[] = {
+        {"far future", 1e30f, INT64_MAX},
+        {"infinitely far", std::numeric_limits<float>::infinity(), INT64_MAX},
+        {"far past", -1e30f, INT64_MIN},
+        {"not a number", std::numeric_limits<float>::quiet_NaN(), 0},
+    };
+    for (const Case& c : cases) PushNotification::notificationFreeCoins(c.seconds);
+    const std::vector<Notice> got = notices();
+    ASSERT_EQ(got.size(), std::size(cases));
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i].delay, cases[i].delay) << cases[i].what;
 }
 
 TEST_F(NotificationTest, LoginPicksTheDailyRewardOrAnEvenDrawOfFourInvitations) {

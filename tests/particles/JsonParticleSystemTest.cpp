@@ -10,6 +10,7 @@
 #include "ParticleTestSupport.h"
 #include "engine/2d/Scene.h"
 #include "engine/base/EffectRandom.h"
+#include "engine/base/EngineConfig.h"
 #include "engine/base/Log.h"
 #include "engine/renderer/TextureCache.h"
 #include "particles/KWTParticleSystemQuad.h"
@@ -278,6 +279,24 @@ TEST_F(JsonParticleSystemTest, RemovesItselfWhenDoneCallingItsCallbackOnce) {
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(hadParentAtCall);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+// The launch freezes hidden engine particle systems; the JSON system keeps
+// emitting and ageing while hidden, so a hidden one still finishes and leaves.
+TEST_F(JsonParticleSystemTest, HiddenSystemRunsOnUnderTheHiddenParticleFreeze) {
+    engine::EngineConfig::setParticleUpdateOptimize(true);
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    KWTParticleSystem* system = KWTParticleSystem::createWithJsonString(document(
+        {{"maxParticles", 20}, {"particleLifespan", 0.5}, {"particleLifespanVariance", 0.0}, {"duration", 0.5}}));
+    ASSERT_NE(system, nullptr);
+    system->setAutoRemoveOnFinish(true);
+    system->setVisible(false);
+    scene->addChild(system);
+    stepFrames(6);
+    EXPECT_GT(system->getParticleCount(), 0) << "emits while hidden";
+    stepFrames(120);
+    EXPECT_EQ(scene->getChildrenCount(), 0u) << "ages out and removes itself while hidden";
 }
 
 // Documents a designer or a download could get wrong: nothing reads past a
