@@ -765,6 +765,9 @@ void prefetchForVisit(const Node* node) {
 const Node* g_handingWorld = nullptr;
 // The last stamp given to a world transform (1 names the identity).
 unsigned long long g_lastWorldStamp = 1;
+// The last stamp given before the screen last changed: a screen test made
+// under a stamp up to it may be of another screen.
+unsigned long long g_lastStampBeforeScreen = 0;
 }  // namespace
 
 inline unsigned long long Node::stampHandedIn(const AffineTransform& parentTransform) {
@@ -812,6 +815,19 @@ bool Node::gatherChildBounds(const Node* child, Rect& bounds, bool& known) {
     return true;
 }
 
+bool Node::subtreeReachesScreen() {
+    if (!g_culling) return true;
+    if (_screenTestedStamp != _worldStamp || _worldStamp <= g_lastStampBeforeScreen) {
+        // A stamp given before the screen changed takes a new one, so the
+        // answer made now is kept under it (the children remake their world
+        // transforms once, to the same bits).
+        if (_worldStamp <= g_lastStampBeforeScreen) _worldStamp = ++g_lastWorldStamp;
+        _screenTestedStamp = _worldStamp;
+        _subtreeOnScreen = carriedBox(_worldTransform, _subtreeBounds).intersectsRect(g_screen);
+    }
+    return _subtreeOnScreen;
+}
+
 void Node::visit(const AffineTransform& parentTransform, bool parentVisible) {
     if (!_visible || !parentVisible) return;
     const Node* const handing = g_handingWorld;
@@ -827,33 +843,36 @@ void Node::visit(const AffineTransform& parentTransform, bool parentVisible) {
         _worldMadeFrom = madeFrom;
         _worldStale = false;
     }
-    // A subtree whose drawing stays off the screen is not walked.
-    bool subtreeOnScreen = false;
-    if (!_subtreeBoundsStale && _subtreeBoundsKnown && drawsSomething(_subtreeBounds)) {
-        if (!reachesScreen(_subtreeBounds)) return;
-        subtreeOnScreen = true;
-    }
-    ++g_visitCounter;
-    // A leaf whose rectangles stand: its own are the subtree's, just tested.
-    const bool ownOnScreen = subtreeOnScreen && _children.empty();
     // A stale subtree gathers its rectangles as it is walked: all of them now
     // and then, else its box grown by what changed (a box too large only culls
     // less). A change during the walk makes it stale again.
     const bool gathering = _subtreeBoundsStale;
+    // A subtree whose drawing stays off the screen is not walked.
+    if (!gathering && _subtreeBoxTested && !subtreeReachesScreen()) return;
+    ++g_visitCounter;
     bool whole = false, known = true, settled = true;
     Rect bounds;
-    // A leaf on the screen by its box needs no word of its own rectangle.
-    Rect own;
-    const bool ownKnown = ownOnScreen && !gathering ? true : getDrawnBounds(own);
+    // Drawn unless its own box, tested, lies off the screen: a leaf's box is
+    // its subtree's, tested above, and a stale one is tested as it is gathered.
+    bool drawn = true;
     if (gathering) {
+        Rect own;
+        const bool ownKnown = getDrawnBounds(own);
+        const bool ownDraws = ownKnown && drawsSomething(own);
+        _ownBoxTested = ownDraws;
         _subtreeBoundsStale = false;
         whole = !_subtreeBoundsKnown || _gathersSinceWhole >= kGathersPerWhole;
         _gathersSinceWhole = whole ? 0 : _gathersSinceWhole + 1;
         if (!whole) bounds = _subtreeBounds;
         if (!ownKnown)
             known = false;
-        else if (drawsSomething(own))
+        else if (ownDraws)
             bounds = drawsSomething(bounds) ? boxAround(bounds, own) : own;
+        drawn = !ownDraws || reachesScreen(own);
+    } else if (_ownBoxTested && !_children.empty()) {
+        Rect own;
+        getDrawnBounds(own);
+        drawn = reachesScreen(own);
     }
     if (_reorderChildDirty) sortAllChildren();
     if (_childGaps) closeChildGaps();
@@ -870,7 +889,7 @@ void Node::visit(const AffineTransform& parentTransform, bool parentVisible) {
         if (changed && !gatherChildBounds(child, bounds, known)) settled = false;
         if (_childGaps) closeChildGaps();
     }
-    if (ownOnScreen || !ownKnown || !drawsSomething(own) || reachesScreen(own)) draw();
+    if (drawn) draw();
     if (_childGaps) closeChildGaps();
     for (; i < _children.size(); ++i) {
         if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
@@ -885,6 +904,8 @@ void Node::visit(const AffineTransform& parentTransform, bool parentVisible) {
     if (gathering) {
         _subtreeBounds = bounds;
         _subtreeBoundsKnown = known;
+        _subtreeBoxTested = known && drawsSomething(bounds);
+        _screenTestedStamp = 0;
         if (!settled) markSubtreeBoundsStale();
     }
 }
@@ -899,7 +920,10 @@ unsigned long long Node::drawingOrderRevision() {
 
 void Node::beginVisitCount(const Rect& screen) {
     g_visitCounter = 0;
-    g_screen = screen;
+    if (!sameBits(screen, g_screen)) {
+        g_screen = screen;
+        g_lastStampBeforeScreen = g_lastWorldStamp;
+    }
     g_culling = drawsSomething(screen);
 }
 
