@@ -815,22 +815,33 @@ bool Node::gatherChildBounds(const Node* child, Rect& bounds, bool& known) {
     return true;
 }
 
-bool Node::subtreeReachesScreen() {
-    if (!g_culling) return true;
+namespace {
+// Whether the box, carried by t into world space, meets the frame's screen
+// (always, while nothing is culled). Out of line: only a moved node or a new
+// box or screen asks it.
+__attribute__((noinline)) bool boxMeetsScreen(const AffineTransform& t, const Rect& box) {
+    return !g_culling || carriedBox(t, box).intersectsRect(g_screen);
+}
+}  // namespace
+
+inline bool Node::subtreeReachesScreen() {
     if (_screenTestedStamp != _worldStamp || _worldStamp <= g_lastStampBeforeScreen) {
         // A stamp given before the screen changed takes a new one, so the
         // answer made now is kept under it (the children remake their world
         // transforms once, to the same bits).
         if (_worldStamp <= g_lastStampBeforeScreen) _worldStamp = ++g_lastWorldStamp;
         _screenTestedStamp = _worldStamp;
-        _subtreeOnScreen = carriedBox(_worldTransform, _subtreeBounds).intersectsRect(g_screen);
+        _subtreeOnScreen = boxMeetsScreen(_worldTransform, _subtreeBounds);
     }
     return _subtreeOnScreen;
 }
 
+// The visit itself only tells whether the node is walked: a hidden node, and
+// a subtree whose kept box stays off the screen, return from it at once. The
+// walks are out of line: a plain one while the boxes stand, and one that
+// gathers them again.
 void Node::visit(const AffineTransform& parentTransform, bool parentVisible) {
     if (!_visible || !parentVisible) return;
-    const Node* const handing = g_handingWorld;
     const unsigned long long madeFrom = stampHandedIn(parentTransform);
     if (_worldStale || madeFrom == 0 || madeFrom != _worldMadeFrom) {
         // A changed local transform takes a new stamp at once; a remake for a
@@ -843,71 +854,96 @@ void Node::visit(const AffineTransform& parentTransform, bool parentVisible) {
         _worldMadeFrom = madeFrom;
         _worldStale = false;
     }
+    // A child's visit may add or drop siblings: the list is read afresh each
+    // step, closed up first where a sibling was taken off, as a walk by index
+    // over a list that closes at once sees it.
+    auto walk = [this](bool drawn) __attribute__((noinline)) {
+        const Node* const handing = g_handingWorld;
+        if (_reorderChildDirty) sortAllChildren();
+        if (_childGaps) closeChildGaps();
+        size_t i = 0;
+        for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) {
+            if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
+            g_handingWorld = this;
+            _children[i]->visit(_worldTransform, true);
+            if (_childGaps) closeChildGaps();
+        }
+        if (drawn) draw();
+        if (_childGaps) closeChildGaps();
+        for (; i < _children.size(); ++i) {
+            if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
+            g_handingWorld = this;
+            _children[i]->visit(_worldTransform, true);
+            if (_childGaps) closeChildGaps();
+        }
+        g_handingWorld = handing;
+    };
     // A stale subtree gathers its rectangles as it is walked: all of them now
     // and then, else its box grown by what changed (a box too large only culls
     // less). A change during the walk makes it stale again.
-    const bool gathering = _subtreeBoundsStale;
-    // A subtree whose drawing stays off the screen is not walked.
-    if (!gathering && _subtreeBoxTested && !subtreeReachesScreen()) return;
-    ++g_visitCounter;
-    bool whole = false, known = true, settled = true;
-    Rect bounds;
-    // Drawn unless its own box, tested, lies off the screen: a leaf's box is
-    // its subtree's, tested above, and a stale one is tested as it is gathered.
-    bool drawn = true;
-    if (gathering) {
+    auto gather = [this]() __attribute__((noinline)) {
+        const Node* const handing = g_handingWorld;
+        bool known = true, settled = true;
+        Rect bounds;
         Rect own;
         const bool ownKnown = getDrawnBounds(own);
         const bool ownDraws = ownKnown && drawsSomething(own);
         _ownBoxTested = ownDraws;
         _subtreeBoundsStale = false;
-        whole = !_subtreeBoundsKnown || _gathersSinceWhole >= kGathersPerWhole;
+        const bool whole = !_subtreeBoundsKnown || _gathersSinceWhole >= kGathersPerWhole;
         _gathersSinceWhole = whole ? 0 : _gathersSinceWhole + 1;
         if (!whole) bounds = _subtreeBounds;
         if (!ownKnown)
             known = false;
         else if (ownDraws)
             bounds = drawsSomething(bounds) ? boxAround(bounds, own) : own;
-        drawn = !ownDraws || reachesScreen(own);
-    } else if (_ownBoxTested && !_children.empty()) {
-        Rect own;
-        getDrawnBounds(own);
-        drawn = reachesScreen(own);
-    }
-    if (_reorderChildDirty) sortAllChildren();
-    if (_childGaps) closeChildGaps();
-    // A child's visit may add or drop siblings: the list is read afresh each
-    // step, closed up first where a sibling was taken off, as a walk by index
-    // over a list that closes at once sees it.
-    size_t i = 0;
-    for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) {
-        if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
-        g_handingWorld = this;
-        Node* child = _children[i];
-        const bool changed = gathering && (whole || child->_subtreeBoundsStale);
-        child->visit(_worldTransform, true);
-        if (changed && !gatherChildBounds(child, bounds, known)) settled = false;
+        if (_reorderChildDirty) sortAllChildren();
         if (_childGaps) closeChildGaps();
-    }
-    if (drawn) draw();
-    if (_childGaps) closeChildGaps();
-    for (; i < _children.size(); ++i) {
-        if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
-        g_handingWorld = this;
-        Node* child = _children[i];
-        const bool changed = gathering && (whole || child->_subtreeBoundsStale);
-        child->visit(_worldTransform, true);
-        if (changed && !gatherChildBounds(child, bounds, known)) settled = false;
+        size_t i = 0;
+        for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) {
+            if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
+            g_handingWorld = this;
+            Node* child = _children[i];
+            const bool changed = whole || child->_subtreeBoundsStale;
+            child->visit(_worldTransform, true);
+            if (changed && !gatherChildBounds(child, bounds, known)) settled = false;
+            if (_childGaps) closeChildGaps();
+        }
+        if (!ownDraws || reachesScreen(own)) draw();
         if (_childGaps) closeChildGaps();
-    }
-    g_handingWorld = handing;
-    if (gathering) {
+        for (; i < _children.size(); ++i) {
+            if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
+            g_handingWorld = this;
+            Node* child = _children[i];
+            const bool changed = whole || child->_subtreeBoundsStale;
+            child->visit(_worldTransform, true);
+            if (changed && !gatherChildBounds(child, bounds, known)) settled = false;
+            if (_childGaps) closeChildGaps();
+        }
+        g_handingWorld = handing;
         _subtreeBounds = bounds;
         _subtreeBoundsKnown = known;
         _subtreeBoxTested = known && drawsSomething(bounds);
         _screenTestedStamp = 0;
         if (!settled) markSubtreeBoundsStale();
+    };
+    if (_subtreeBoundsStale) {
+        ++g_visitCounter;
+        gather();
+        return;
     }
+    // A subtree whose drawing stays off the screen is not walked.
+    if (_subtreeBoxTested && !subtreeReachesScreen()) return;
+    ++g_visitCounter;
+    // Drawn unless its own box lies off the screen: a leaf's box is its
+    // subtree's, just tested; a node with nothing to draw tests nothing.
+    if (_ownBoxTested && !_children.empty()) {
+        Rect own;
+        getDrawnBounds(own);
+        walk(reachesScreen(own));
+        return;
+    }
+    walk(true);
 }
 
 size_t Node::visitedNodeCountLastFrame() {
