@@ -790,14 +790,17 @@ void Node::setVisible(bool visible) {
 }
 
 void Node::markSubtreeBoundsStale() {
-    for (Node* n = this; n && !n->_subtreeBoundsStale; n = n->_parent) n->_subtreeBoundsStale = true;
+    for (Node* n = this; n && !n->_subtreeBoundsStale; n = n->_parent) {
+        n->_subtreeBoundsStale = true;
+        if (n->_ownBoundsUnknown) break;
+    }
 }
 
 bool Node::reachesScreen(const Rect& bounds) const {
     return !g_culling || carriedBox(_worldTransform, bounds).intersectsRect(g_screen);
 }
 
-bool Node::gatherChildBounds(const Node* child, Rect& bounds, bool& known) {
+inline bool Node::gatherChildBounds(const Node* child, Rect& bounds, bool& known) {
     if (!child->_visible) return true;
     if (child->_subtreeBoundsStale) {
         known = false;
@@ -861,21 +864,17 @@ void Node::visit(const AffineTransform& parentTransform, bool parentVisible) {
         const Node* const handing = g_handingWorld;
         if (_reorderChildDirty) sortAllChildren();
         if (_childGaps) closeChildGaps();
-        size_t i = 0;
-        for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) {
+        auto visitChild = [this](size_t i) {
             if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
             g_handingWorld = this;
             _children[i]->visit(_worldTransform, true);
             if (_childGaps) closeChildGaps();
-        }
+        };
+        size_t i = 0;
+        for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) visitChild(i);
         if (drawn) draw();
         if (_childGaps) closeChildGaps();
-        for (; i < _children.size(); ++i) {
-            if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
-            g_handingWorld = this;
-            _children[i]->visit(_worldTransform, true);
-            if (_childGaps) closeChildGaps();
-        }
+        for (; i < _children.size(); ++i) visitChild(i);
         g_handingWorld = handing;
     };
     // A stale subtree gathers its rectangles as it is walked: all of them now
@@ -889,6 +888,7 @@ void Node::visit(const AffineTransform& parentTransform, bool parentVisible) {
         const bool ownKnown = getDrawnBounds(own);
         const bool ownDraws = ownKnown && drawsSomething(own);
         _ownBoxTested = ownDraws;
+        _ownBoundsUnknown = !ownKnown;
         _subtreeBoundsStale = false;
         const bool whole = !_subtreeBoundsKnown || _gathersSinceWhole >= kGathersPerWhole;
         _gathersSinceWhole = whole ? 0 : _gathersSinceWhole + 1;
@@ -899,8 +899,7 @@ void Node::visit(const AffineTransform& parentTransform, bool parentVisible) {
             bounds = drawsSomething(bounds) ? boxAround(bounds, own) : own;
         if (_reorderChildDirty) sortAllChildren();
         if (_childGaps) closeChildGaps();
-        size_t i = 0;
-        for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) {
+        auto visitChild = [&](size_t i) {
             if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
             g_handingWorld = this;
             Node* child = _children[i];
@@ -908,18 +907,12 @@ void Node::visit(const AffineTransform& parentTransform, bool parentVisible) {
             child->visit(_worldTransform, true);
             if (changed && !gatherChildBounds(child, bounds, known)) settled = false;
             if (_childGaps) closeChildGaps();
-        }
+        };
+        size_t i = 0;
+        for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) visitChild(i);
         if (!ownDraws || reachesScreen(own)) draw();
         if (_childGaps) closeChildGaps();
-        for (; i < _children.size(); ++i) {
-            if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
-            g_handingWorld = this;
-            Node* child = _children[i];
-            const bool changed = whole || child->_subtreeBoundsStale;
-            child->visit(_worldTransform, true);
-            if (changed && !gatherChildBounds(child, bounds, known)) settled = false;
-            if (_childGaps) closeChildGaps();
-        }
+        for (; i < _children.size(); ++i) visitChild(i);
         g_handingWorld = handing;
         _subtreeBounds = bounds;
         _subtreeBoundsKnown = known;

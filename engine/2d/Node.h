@@ -258,7 +258,9 @@ protected:
         _transformDirty = true;
         _worldStale = true;
         ++s_transformRevision;
-        drawnBoundsChanged();
+        // Only a known box that draws something moves with the node: one that
+        // draws nothing, or cannot say, gives the parent's box the same either way.
+        if (_subtreeBoxTested) drawnBoundsChanged();
     }
     // Any node moved or changed parent: every kept world transform is stale.
     static void transformsChanged() { ++s_transformRevision; }
@@ -303,6 +305,10 @@ protected:
     // to draw is tested for nothing.
     bool _subtreeBoxTested = false;
     bool _ownBoxTested = false;
+    // The node cannot say what it draws (as of the last gather): its box and
+    // those above it are unknown whatever changes under it, so marking a
+    // change stale stops at it.
+    bool _ownBoundsUnknown = false;
     // The last answer of the subtree's screen test and the world stamp it was
     // made under (0: none), kept while the stamp, the box and the screen stand.
     bool _subtreeOnScreen = false;

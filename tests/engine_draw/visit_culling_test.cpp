@@ -180,6 +180,28 @@ TEST_F(VisitCullingTest, AHiddenNodeShownAgainIsDrawnWhereItsChildrenNowStand) {
     EXPECT_EQ(drawnAndWalked().first, 1u) << "the move under it came with it";
 }
 
+TEST_F(VisitCullingTest, UnderSomethingThatCannotSayWhereItDrawsASpriteStillComesAndGoes) {
+    // A sprite under a drawing of shapes, itself under a layer beside one of sprites.
+    Node* shapes = engine::DrawNode::create();
+    _scene->addChild(shapes);
+    Node* s = sprite(shapes, Vec2(100.f, kBelow));
+    Node* layer = layerOfSprites(Vec2(100.f, kBelow), 10);
+    drawnAndWalked();
+    EXPECT_EQ(drawnAndWalked().first, 0u);
+    const struct {
+        float y;
+        size_t drawn;
+    } moves[] = {{500.f, 1}, {kBelow, 0}, {700.f, 1}};
+    for (const auto& m : moves) {
+        s->setPositionY(m.y);
+        EXPECT_EQ(drawnAndWalked().first, m.drawn) << "at " << m.y;
+    }
+    layer->setPositionY(600.f);
+    EXPECT_EQ(drawnAndWalked().first, 11u) << "the layer beside it comes back too";
+    shapes->removeFromParent();
+    layer->removeFromParent();
+}
+
 TEST_F(VisitCullingTest, AScreenThatChangesTestsAgainWhatStandsStill) {
     // Right of a 640-wide screen, and left at rest through several frames.
     Node* layer = layerOfSprites(Vec2(700.f, 500.f), 10);
