@@ -790,10 +790,12 @@ void Node::setVisible(bool visible) {
 }
 
 void Node::markSubtreeBoundsStale() {
-    for (Node* n = this; n && !n->_subtreeBoundsStale; n = n->_parent) {
+    // Nothing changes at or above a node that cannot say what it draws: its
+    // box stays unknown whatever changes under it.
+    _subtreeBoundsStale = true;
+    if (_ownBoundsUnknown) return;
+    for (Node* n = _parent; n && !n->_subtreeBoundsStale && !n->_ownBoundsUnknown; n = n->_parent)
         n->_subtreeBoundsStale = true;
-        if (n->_ownBoundsUnknown) break;
-    }
 }
 
 bool Node::reachesScreen(const Rect& bounds) const {
@@ -864,7 +866,7 @@ void Node::visit(const AffineTransform& parentTransform, bool parentVisible) {
         const Node* const handing = g_handingWorld;
         if (_reorderChildDirty) sortAllChildren();
         if (_childGaps) closeChildGaps();
-        auto visitChild = [this](size_t i) {
+        auto visitChild = [this](size_t i) __attribute__((always_inline)) {
             if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
             g_handingWorld = this;
             _children[i]->visit(_worldTransform, true);
@@ -899,7 +901,7 @@ void Node::visit(const AffineTransform& parentTransform, bool parentVisible) {
             bounds = drawsSomething(bounds) ? boxAround(bounds, own) : own;
         if (_reorderChildDirty) sortAllChildren();
         if (_childGaps) closeChildGaps();
-        auto visitChild = [&](size_t i) {
+        auto visitChild = [&](size_t i) __attribute__((always_inline)) {
             if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
             g_handingWorld = this;
             Node* child = _children[i];
@@ -928,9 +930,14 @@ void Node::visit(const AffineTransform& parentTransform, bool parentVisible) {
     // A subtree whose drawing stays off the screen is not walked.
     if (_subtreeBoxTested && !subtreeReachesScreen()) return;
     ++g_visitCounter;
-    // Drawn unless its own box lies off the screen: a leaf's box is its
-    // subtree's, just tested; a node with nothing to draw tests nothing.
-    if (_ownBoxTested && !_children.empty()) {
+    // A leaf is drawn at once: its box is its subtree's, just tested.
+    if (_children.empty()) {
+        draw();
+        return;
+    }
+    // Drawn unless its own box lies off the screen; a node with nothing to
+    // draw tests nothing.
+    if (_ownBoxTested) {
         Rect own;
         getDrawnBounds(own);
         walk(reachesScreen(own));
