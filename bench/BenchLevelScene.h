@@ -13,6 +13,7 @@
 #include "core/board/MBubbleMng.h"
 #include "core/board/MMap.h"
 #include "core/kvGameCenterController/GameModelController.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/Log.h"
@@ -52,7 +53,7 @@ void fillFullBoard(MNorGameScene* scene, ColourOfColumn colourOf) {
 }
 
 // After a shot that was never stepped: the board emptied, the popped and fallen
-// bubbles waiting on the layer removed, their steps and timers dropped.
+// bubbles waiting on the layer removed, their steps, timers and sounds dropped.
 // `alsoRemove` takes away what else the shot left on the scene, before the
 // actions stop.
 template <class AlsoRemove>
@@ -65,6 +66,9 @@ inline void clearShot(MNorGameScene* scene, AlsoRemove&& alsoRemove) {
         if (dynamic_cast<MBubble*>(child)) left.push_back(child);
     for (engine::Node* child : left) child->removeFromParent();
     alsoRemove();
+    // Engine time is not stepped here: the sounds the shot started would
+    // never end by themselves.
+    engine::AudioEngine::stopAll();
     engine::Director::getInstance()->getRunningScene()->stopAllActions();
     StepSchedule::resetForTest();
     engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(board);

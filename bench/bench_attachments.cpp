@@ -1,10 +1,12 @@
 // Attachments on a full board: one shot's resolution and one turn-end pass with
 // every attachment kind riding on the bubbles (11 columns, 30 rows).
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <string>
 #include <vector>
 
+#include "BenchClock.h"
 #include "BenchLevelScene.h"
 #include "StepSchedule.h"
 #include "components/Bubbles/Attach/MAttach.h"
@@ -14,6 +16,7 @@
 #include "components/GameUI/MNorGameScene.h"
 #include "core/board/MBubbleMng.h"
 #include "core/board/MMap.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 
@@ -69,18 +72,26 @@ void clearBoard(MNorGameScene* scene) {
 // A red shot completes three reds in row 2 on a full board strewn with
 // attachments: the match, the drops and the whole turn-end pass. Engine time is
 // not stepped: the work of scheduling it all is measured.
+// The board strewn, two reds in row 1 and a red shot put beside them; answers
+// the attachments carried.
+int prepareRedShot(MNorGameScene* scene, bool strew) {
+    MBubbleMng* board = MBubbleMng::getInstance();
+    const int carried = strewBoard(scene, 30, strew);
+    for (int column = 4; column < 6; ++column)
+        board->getBubbleWithGrid(engine::Vec2(static_cast<float>(column), 1.f), true)->setBubColor(BubColor_Red);
+    board->deleteBubbleWithLayer(engine::Vec2(6.f, 1.f));
+    MBubble* shot = MBubble::create(-1, BubColor_Red);
+    board->preAddBubbleWithGrid(shot, engine::Vec2(6.f, 1.f));
+    return carried;
+}
+
 void BM_ShotResolutionOnABoardStrewnWithAttachments(benchmark::State& state) {
     MNorGameScene* scene = bench::openLevelScene();
     MBubbleMng* board = MBubbleMng::getInstance();
     int carried = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        carried = strewBoard(scene, 30, state.range(0) != 0);
-        for (int column = 4; column < 6; ++column)
-            board->getBubbleWithGrid(engine::Vec2(static_cast<float>(column), 1.f), true)->setBubColor(BubColor_Red);
-        board->deleteBubbleWithLayer(engine::Vec2(6.f, 1.f));
-        MBubble* shot = MBubble::create(-1, BubColor_Red);
-        board->preAddBubbleWithGrid(shot, engine::Vec2(6.f, 1.f));
+        carried = prepareRedShot(scene, state.range(0) != 0);
         state.ResumeTiming();
         board->validateBubble();
         state.PauseTiming();
@@ -91,6 +102,53 @@ void BM_ShotResolutionOnABoardStrewnWithAttachments(benchmark::State& state) {
     bench::closeLevelScene(scene);
 }
 BENCHMARK(BM_ShotResolutionOnABoardStrewnWithAttachments)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+double meanOf(std::vector<double>::const_iterator from, std::vector<double>::const_iterator to) {
+    double sum = 0;
+    for (auto it = from; it != to; ++it) sum += *it;
+    return from == to ? 0 : sum / static_cast<double>(to - from);
+}
+
+// The same shot 4,000 times over on one scene, as a long session plays them:
+// the mean CPU time of the first and the last 500 shots, their ratio, and what
+// the heap in use grew by from the 500th shot to the last (nothing the engine
+// or the game keeps may grow with play).
+void BM_FourThousandShotsOnABoardStrewnWithAttachments(benchmark::State& state) {
+    constexpr int kShots = 4000, kWindow = 500;
+    MNorGameScene* scene = bench::openLevelScene();
+    MBubbleMng* board = MBubbleMng::getInstance();
+    std::vector<double> micros;
+    micros.reserve(kShots);
+    size_t heapAtWindow = 0, heapAtEnd = 0;
+    int carried = 0;
+    for (auto _ : state) {
+        micros.clear();
+        for (int shot = 0; shot < kShots; ++shot) {
+            carried = prepareRedShot(scene, true);
+            const double start = bench::threadMicros();
+            board->validateBubble();
+            micros.push_back(bench::threadMicros() - start);
+            clearBoard(scene);
+            if (shot + 1 == kWindow) heapAtWindow = mallinfo2().uordblks;
+        }
+        heapAtEnd = mallinfo2().uordblks;
+        state.SetIterationTime(meanOf(micros.begin(), micros.end()) * kShots / 1e6);
+    }
+    const double first = meanOf(micros.begin(), micros.begin() + kWindow);
+    const double last = meanOf(micros.end() - kWindow, micros.end());
+    state.counters["first_500_shot_us"] = first;
+    state.counters["last_500_shot_us"] = last;
+    state.counters["last_to_first"] = first > 0 ? last / first : 0;
+    state.counters["heap_growth_kB"] =
+        (static_cast<double>(heapAtEnd) - static_cast<double>(heapAtWindow)) / 1024.0;
+    state.counters["audio_log"] = static_cast<double>(engine::AudioEngine::getCallLog().size());
+    state.SetLabel(std::to_string(carried) + " attachments, " + std::to_string(kShots) + " shots");
+    bench::closeLevelScene(scene);
+}
+BENCHMARK(BM_FourThousandShotsOnABoardStrewnWithAttachments)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // One turn-end pass over a board of 10 rows on which every attachment kind that
 // takes part (switches, frogs, crabs of each axis) rides, with the covers, the

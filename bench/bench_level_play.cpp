@@ -2,7 +2,6 @@
 // level popup's entry, the cloud, the opening sequence, every shot through
 // injected touches until the level ends, and the cloud back to the home scene.
 #include <benchmark/benchmark.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "AppSingletons.h"
+#include "BenchClock.h"
 #include "BenchData.h"
 #include "BenchGame.h"
 #include "TQSceneMng.h"
@@ -58,12 +58,6 @@ struct PlayWindow {
 };
 PlayWindow g_play;
 
-double threadMicros() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
-
 // A frame of 1/60 s, picture loads landed first in frames of no time.
 void frame() {
     engine::Director* director = engine::Director::getInstance();
@@ -76,9 +70,9 @@ void frame() {
         return;
     }
     const bool inPlay = g_play.update();
-    const double start = threadMicros();
+    const double start = bench::threadMicros();
     director->stepFrame(1.f / 60.f);
-    g_frameMicros.push_back(threadMicros() - start);
+    g_frameMicros.push_back(bench::threadMicros() - start);
     if (inPlay) {
         g_play.frameMicros.push_back(g_frameMicros.back());
         g_play.nodesVisited += director->getVisitedNodeCount();

@@ -283,15 +283,12 @@ std::vector<RecordedJavaCall> HostJavaSide::callsTo(const std::string& name) con
 }
 
 std::optional<JavaValue> HostJavaSide::answer(const JavaCall& call, JavaType resultType) {
-    RecordedJavaCall record{call, false};
     auto it = _methods.find(keyOf(call.classPath, call.method));
-    if (it == _methods.end()) {
-        _calls.push_back(std::move(record));
-        return std::nullopt;
-    }
-    record.found = true;
-    _calls.push_back(std::move(record));
-    const size_t index = _calls.size() - 1;  // a handler may record calls of its own
+    const bool found = it != _methods.end();
+    if (_recording) _calls.push_back(RecordedJavaCall{call, found});
+    if (!found) return std::nullopt;
+    // A handler may record calls of its own.
+    const size_t index = _recording ? _calls.size() - 1 : 0;
 
     Method& m = it->second;
     JavaValue answer = JavaValue::zeroOf(resultType);
@@ -307,7 +304,7 @@ std::optional<JavaValue> HostJavaSide::answer(const JavaCall& call, JavaType res
     if (answer.type() != resultType) {
         engine::log("host java side: answer of %s is %s, which does not fit", call.describe().c_str(),
                     answer.describe().c_str());
-        _calls[index].found = false;
+        if (_recording) _calls[index].found = false;
         return std::nullopt;
     }
     return answer;

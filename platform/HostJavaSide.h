@@ -59,6 +59,9 @@ public:
     const std::vector<RecordedJavaCall>& calls() const { return _calls; }
     std::vector<RecordedJavaCall> callsTo(const std::string& method) const;
     void clearCalls() { _calls.clear(); }
+    // Calls are recorded from the start; a long run that reads no record (the
+    // runner, a phone's stand-in) turns it off, so nothing grows with play.
+    void setRecordingCalls(bool recording) { _recording = recording; }
 
     // Records the call and answers it; none when the method is not scripted
     // or its scripted answer does not fit the result kind.
@@ -79,6 +82,7 @@ private:
     std::map<std::string, JavaValue> _store;
     std::string _storeFile;  // empty: the store lives in memory only
     std::vector<RecordedJavaCall> _calls;
+    bool _recording = true;
 };
 
 }  // namespace platform

@@ -106,6 +106,8 @@ void fillBoosterOfferVideo() {
 // The Java side of a phone with the app installed; its store outlives a launch.
 void scriptJavaSide(const AppRunOptions& options, const std::string& writable) {
     platform::HostJavaSide& java = platform::HostJavaSide::getInstance();
+    // The phone keeps no record of the calls it was made.
+    java.setRecordingCalls(false);
     // The phone keeps this store in the app's own folder, so a relaunch finds it.
     java.installKeyValueStore(kPlatformClass, writable + kJavaStoreFile);
     java.setAnswer(kPlatformClass, "getPackageName", platform::JavaValue(std::string(kSamplePackageName)));

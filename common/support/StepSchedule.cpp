@@ -68,6 +68,9 @@ std::vector<Lists>& spareLists() {
     return *lists;
 }
 size_t g_pending = 0;
+// Moves on at each reset: a batch of an earlier count, still alive after the
+// reset (an autoreleased one), no longer takes its steps off the new count.
+unsigned g_countGeneration = 0;
 // Carries the started batches. It stands outside every scene, so a scene's
 // own action stops leave the steps be; each step checks its owner instead.
 engine::Node* g_runner = nullptr;
@@ -78,12 +81,13 @@ public:
     static BatchAction* create(Lists lists) {
         auto* a = new BatchAction();
         a->_lists = std::move(lists);
+        a->_generation = g_countGeneration;
         a->_live.resize(a->_lists.steps.size());
         for (uint32_t i = 0; i < a->_live.size(); ++i) a->_live[i] = i;
         return engine::finishCreate(a, a->initWithDuration(0.f));
     }
     ~BatchAction() override {
-        g_pending -= _live.size();
+        uncount(_live.size());
         if (spareLists().size() < 4 && _lists.steps.capacity() > 1) {
             _lists.steps.clear();
             _lists.payloads.clear();
@@ -153,10 +157,14 @@ private:
             s.payload = kNoPayload;
         }
         s.owner = engine::WeakRef<engine::Node>();
-        --g_pending;
+        uncount(1);
+    }
+    void uncount(size_t steps) const {
+        if (_generation == g_countGeneration) g_pending -= steps;
     }
 
     Lists _lists;
+    unsigned _generation = 0;
     std::vector<uint32_t> _live;  // unfinished steps, in scheduling order
     std::vector<uint32_t> _walked;
 };
@@ -307,7 +315,7 @@ void StepSchedule::close() {
 }
 
 void StepSchedule::resetForTest() {
-    g_pending -= g_open.steps.size();
+    ++g_countGeneration;
     g_open.steps.clear();
     g_open.payloads.clear();
     spareLists().clear();

@@ -765,6 +765,9 @@ void prefetchForVisit(const Node* node) {
 const Node* g_handingWorld = nullptr;
 // The last stamp given to a world transform (1 names the identity).
 unsigned long long g_lastWorldStamp = 1;
+// The last stamp given before the screen last changed: a screen test made
+// under a stamp up to it may be of another screen.
+unsigned long long g_lastStampBeforeScreen = 0;
 }  // namespace
 
 inline unsigned long long Node::stampHandedIn(const AffineTransform& parentTransform) {
@@ -787,14 +790,19 @@ void Node::setVisible(bool visible) {
 }
 
 void Node::markSubtreeBoundsStale() {
-    for (Node* n = this; n && !n->_subtreeBoundsStale; n = n->_parent) n->_subtreeBoundsStale = true;
+    // Nothing changes at or above a node that cannot say what it draws: its
+    // box stays unknown whatever changes under it.
+    _subtreeBoundsStale = true;
+    if (_ownBoundsUnknown) return;
+    for (Node* n = _parent; n && !n->_subtreeBoundsStale && !n->_ownBoundsUnknown; n = n->_parent)
+        n->_subtreeBoundsStale = true;
 }
 
 bool Node::reachesScreen(const Rect& bounds) const {
     return !g_culling || carriedBox(_worldTransform, bounds).intersectsRect(g_screen);
 }
 
-bool Node::gatherChildBounds(const Node* child, Rect& bounds, bool& known) {
+inline bool Node::gatherChildBounds(const Node* child, Rect& bounds, bool& known) {
     if (!child->_visible) return true;
     if (child->_subtreeBoundsStale) {
         known = false;
@@ -812,9 +820,33 @@ bool Node::gatherChildBounds(const Node* child, Rect& bounds, bool& known) {
     return true;
 }
 
+namespace {
+// Whether the box, carried by t into world space, meets the frame's screen
+// (always, while nothing is culled). Out of line: only a moved node or a new
+// box or screen asks it.
+__attribute__((noinline)) bool boxMeetsScreen(const AffineTransform& t, const Rect& box) {
+    return !g_culling || carriedBox(t, box).intersectsRect(g_screen);
+}
+}  // namespace
+
+inline bool Node::subtreeReachesScreen() {
+    if (_screenTestedStamp != _worldStamp || _worldStamp <= g_lastStampBeforeScreen) {
+        // A stamp given before the screen changed takes a new one, so the
+        // answer made now is kept under it (the children remake their world
+        // transforms once, to the same bits).
+        if (_worldStamp <= g_lastStampBeforeScreen) _worldStamp = ++g_lastWorldStamp;
+        _screenTestedStamp = _worldStamp;
+        _subtreeOnScreen = boxMeetsScreen(_worldTransform, _subtreeBounds);
+    }
+    return _subtreeOnScreen;
+}
+
+// The visit itself only tells whether the node is walked: a hidden node, and
+// a subtree whose kept box stays off the screen, return from it at once. The
+// walks are out of line: a plain one while the boxes stand, and one that
+// gathers them again.
 void Node::visit(const AffineTransform& parentTransform, bool parentVisible) {
     if (!_visible || !parentVisible) return;
-    const Node* const handing = g_handingWorld;
     const unsigned long long madeFrom = stampHandedIn(parentTransform);
     if (_worldStale || madeFrom == 0 || madeFrom != _worldMadeFrom) {
         // A changed local transform takes a new stamp at once; a remake for a
@@ -827,66 +859,91 @@ void Node::visit(const AffineTransform& parentTransform, bool parentVisible) {
         _worldMadeFrom = madeFrom;
         _worldStale = false;
     }
-    // A subtree whose drawing stays off the screen is not walked.
-    bool subtreeOnScreen = false;
-    if (!_subtreeBoundsStale && _subtreeBoundsKnown && drawsSomething(_subtreeBounds)) {
-        if (!reachesScreen(_subtreeBounds)) return;
-        subtreeOnScreen = true;
-    }
-    ++g_visitCounter;
-    // A leaf whose rectangles stand: its own are the subtree's, just tested.
-    const bool ownOnScreen = subtreeOnScreen && _children.empty();
+    // A child's visit may add or drop siblings: the list is read afresh each
+    // step, closed up first where a sibling was taken off, as a walk by index
+    // over a list that closes at once sees it.
+    auto walk = [this](bool drawn) __attribute__((noinline)) {
+        const Node* const handing = g_handingWorld;
+        if (_reorderChildDirty) sortAllChildren();
+        if (_childGaps) closeChildGaps();
+        auto visitChild = [this](size_t i) __attribute__((always_inline)) {
+            if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
+            g_handingWorld = this;
+            _children[i]->visit(_worldTransform, true);
+            if (_childGaps) closeChildGaps();
+        };
+        size_t i = 0;
+        for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) visitChild(i);
+        if (drawn) draw();
+        if (_childGaps) closeChildGaps();
+        for (; i < _children.size(); ++i) visitChild(i);
+        g_handingWorld = handing;
+    };
     // A stale subtree gathers its rectangles as it is walked: all of them now
     // and then, else its box grown by what changed (a box too large only culls
     // less). A change during the walk makes it stale again.
-    const bool gathering = _subtreeBoundsStale;
-    bool whole = false, known = true, settled = true;
-    Rect bounds;
-    // A leaf on the screen by its box needs no word of its own rectangle.
-    Rect own;
-    const bool ownKnown = ownOnScreen && !gathering ? true : getDrawnBounds(own);
-    if (gathering) {
+    auto gather = [this]() __attribute__((noinline)) {
+        const Node* const handing = g_handingWorld;
+        bool known = true, settled = true;
+        Rect bounds;
+        Rect own;
+        const bool ownKnown = getDrawnBounds(own);
+        const bool ownDraws = ownKnown && drawsSomething(own);
+        _ownBoxTested = ownDraws;
+        _ownBoundsUnknown = !ownKnown;
         _subtreeBoundsStale = false;
-        whole = !_subtreeBoundsKnown || _gathersSinceWhole >= kGathersPerWhole;
+        const bool whole = !_subtreeBoundsKnown || _gathersSinceWhole >= kGathersPerWhole;
         _gathersSinceWhole = whole ? 0 : _gathersSinceWhole + 1;
         if (!whole) bounds = _subtreeBounds;
         if (!ownKnown)
             known = false;
-        else if (drawsSomething(own))
+        else if (ownDraws)
             bounds = drawsSomething(bounds) ? boxAround(bounds, own) : own;
-    }
-    if (_reorderChildDirty) sortAllChildren();
-    if (_childGaps) closeChildGaps();
-    // A child's visit may add or drop siblings: the list is read afresh each
-    // step, closed up first where a sibling was taken off, as a walk by index
-    // over a list that closes at once sees it.
-    size_t i = 0;
-    for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) {
-        if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
-        g_handingWorld = this;
-        Node* child = _children[i];
-        const bool changed = gathering && (whole || child->_subtreeBoundsStale);
-        child->visit(_worldTransform, true);
-        if (changed && !gatherChildBounds(child, bounds, known)) settled = false;
+        if (_reorderChildDirty) sortAllChildren();
         if (_childGaps) closeChildGaps();
-    }
-    if (ownOnScreen || !ownKnown || !drawsSomething(own) || reachesScreen(own)) draw();
-    if (_childGaps) closeChildGaps();
-    for (; i < _children.size(); ++i) {
-        if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
-        g_handingWorld = this;
-        Node* child = _children[i];
-        const bool changed = gathering && (whole || child->_subtreeBoundsStale);
-        child->visit(_worldTransform, true);
-        if (changed && !gatherChildBounds(child, bounds, known)) settled = false;
+        auto visitChild = [&](size_t i) __attribute__((always_inline)) {
+            if (i + 1 < _children.size()) prefetchForVisit(_children[i + 1]);
+            g_handingWorld = this;
+            Node* child = _children[i];
+            const bool changed = whole || child->_subtreeBoundsStale;
+            child->visit(_worldTransform, true);
+            if (changed && !gatherChildBounds(child, bounds, known)) settled = false;
+            if (_childGaps) closeChildGaps();
+        };
+        size_t i = 0;
+        for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) visitChild(i);
+        if (!ownDraws || reachesScreen(own)) draw();
         if (_childGaps) closeChildGaps();
-    }
-    g_handingWorld = handing;
-    if (gathering) {
+        for (; i < _children.size(); ++i) visitChild(i);
+        g_handingWorld = handing;
         _subtreeBounds = bounds;
         _subtreeBoundsKnown = known;
+        _subtreeBoxTested = known && drawsSomething(bounds);
+        _screenTestedStamp = 0;
         if (!settled) markSubtreeBoundsStale();
+    };
+    if (_subtreeBoundsStale) {
+        ++g_visitCounter;
+        gather();
+        return;
     }
+    // A subtree whose drawing stays off the screen is not walked.
+    if (_subtreeBoxTested && !subtreeReachesScreen()) return;
+    ++g_visitCounter;
+    // A leaf is drawn at once: its box is its subtree's, just tested.
+    if (_children.empty()) {
+        draw();
+        return;
+    }
+    // Drawn unless its own box lies off the screen; a node with nothing to
+    // draw tests nothing.
+    if (_ownBoxTested) {
+        Rect own;
+        getDrawnBounds(own);
+        walk(reachesScreen(own));
+        return;
+    }
+    walk(true);
 }
 
 size_t Node::visitedNodeCountLastFrame() {
@@ -899,7 +956,10 @@ unsigned long long Node::drawingOrderRevision() {
 
 void Node::beginVisitCount(const Rect& screen) {
     g_visitCounter = 0;
-    g_screen = screen;
+    if (!sameBits(screen, g_screen)) {
+        g_screen = screen;
+        g_lastStampBeforeScreen = g_lastWorldStamp;
+    }
     g_culling = drawsSomething(screen);
 }
 

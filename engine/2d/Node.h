@@ -258,7 +258,9 @@ protected:
         _transformDirty = true;
         _worldStale = true;
         ++s_transformRevision;
-        drawnBoundsChanged();
+        // Only a known box that draws something moves with the node: one that
+        // draws nothing, or cannot say, gives the parent's box the same either way.
+        if (_subtreeBoxTested) drawnBoundsChanged();
     }
     // Any node moved or changed parent: every kept world transform is stale.
     static void transformsChanged() { ++s_transformRevision; }
@@ -297,6 +299,20 @@ protected:
     bool _subtreeBoundsStale = true;
     // Gathers that only grew the box since it was last gathered whole.
     unsigned char _gathersSinceWhole = 0;
+    // Set by each gather: the subtree's box is known and not empty, so a
+    // visit tests it against the screen; and (for a node with children) the
+    // node's own drawing has a box of its own to test. A node with nothing
+    // to draw is tested for nothing.
+    bool _subtreeBoxTested = false;
+    bool _ownBoxTested = false;
+    // The node cannot say what it draws (as of the last gather): its box and
+    // those above it are unknown whatever changes under it, so marking a
+    // change stale stops at it.
+    bool _ownBoundsUnknown = false;
+    // The last answer of the subtree's screen test and the world stamp it was
+    // made under (0: none), kept while the stamp, the box and the screen stand.
+    bool _subtreeOnScreen = false;
+    unsigned long long _screenTestedStamp = 0;
     GLProgramState* _glProgramState = nullptr;
     // The local transform and what it is made from, side by side.
     mutable AffineTransform _transform;
@@ -361,6 +377,8 @@ private:
     void markSubtreeBoundsStale();
     // Whether the rectangle, in this node's space, meets the frame's screen.
     bool reachesScreen(const Rect& bounds) const;
+    // Whether the subtree's box meets it, by the kept answer while it stands.
+    bool subtreeReachesScreen();
     // Adds a walked child's rectangles to those being gathered (a hidden one
     // adds nothing, an unknown one makes them unknown); false when the
     // child's are still stale after its walk.

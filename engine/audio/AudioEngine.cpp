@@ -32,6 +32,7 @@ struct AudioRegistry {
     unsigned filesGeneration = 0;
     bool filesOggRule = false;
     AudioEngine::CallLog log;
+    size_t recorded = 0;
     int nextId = 0;
     unsigned generation = 0;
 };
@@ -65,14 +66,21 @@ float AudioEngine::playedTime(const AudioInfo& info) {
 
 void AudioEngine::record(const std::string& op, const std::string& file, const std::string& resolved, int id,
                          bool loop, float volume) {
+    AudioRegistry& registry = state();
+    ++registry.recorded;
+    // A full log lets its oldest entry go and reuses its room.
     Call c;
+    if (registry.log.size() >= kCallLogLimit) {
+        c = std::move(registry.log.front());
+        registry.log.pop_front();
+    }
     c.op = op;
     c.file = file;
     c.resolvedFile = resolved;
     c.id = id;
     c.loop = loop;
     c.volume = volume;
-    state().log.push_back(std::move(c));
+    registry.log.push_back(std::move(c));
 }
 
 namespace {
@@ -309,15 +317,19 @@ bool AudioEngine::isPreloaded(const std::string& filePath) {
 const AudioEngine::CallLog& AudioEngine::getCallLog() {
     return state().log;
 }
+size_t AudioEngine::getCallCount() {
+    return state().recorded;
+}
 void AudioEngine::clearCallLog() {
     state().log.clear();
+    state().recorded = 0;
 }
 
 void AudioEngine::resetForTest() {
     audioInfoMap().clear();
     state().cache.clear();
     state().files.clear();
-    state().log.clear();
+    clearCallLog();
     state().nextId = 0;
     ++state().generation;
 }

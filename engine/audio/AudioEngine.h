@@ -1,7 +1,7 @@
 #pragma once
 // The engine's audio engine, headless: it keeps the state of every sound it was
 // asked to play (volume, loop, pause, time played on the engine clock) and a
-// log of every request, which tests read. A sound's duration comes from the
+// log of its latest requests, which tests read. A sound's duration comes from the
 // text file "<sound file>.duration" (seconds) beside it, 0 when there is none;
 // a sound of known duration that does not loop ends after it, and its finish
 // callback runs on the engine thread. With EngineConfig::isAndroidMp3ReplaceOgg
@@ -74,10 +74,13 @@ public:
     // The file a request for filePath uses (the ".ogg" rule).
     static std::string resolveFile(const std::string& filePath);
 
-    // Request log, oldest first. It only grows between clears, so it is kept
-    // in blocks: a long session's log is never moved as a whole.
+    // Request log, oldest first: the last kCallLogLimit requests since the
+    // last clear (a long session's older ones are let go, their count kept).
     using CallLog = std::deque<Call>;
+    static constexpr size_t kCallLogLimit = 4096;
     static const CallLog& getCallLog();
+    // Requests recorded since the last clear, those let go included.
+    static size_t getCallCount();
     static void clearCallLog();
     // Stops everything and forgets all state, the log included.
     static void resetForTest();

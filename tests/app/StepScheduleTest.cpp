@@ -223,4 +223,28 @@ TEST_F(StepScheduleTest, AnActionRunAfterADelayStandsWhereTheWholeSequenceWould)
     }
 }
 
+TEST_F(StepScheduleTest, TheCountStartsFromNoneAfterAResetWhateverOutlivesIt) {
+    // A shot's batch and a lone step, both started this frame: the frame's
+    // autorelease pool still holds their actions when the reset stops them.
+    {
+        StepBatch batch;
+        for (int i = 0; i < 10; ++i) StepSchedule::after(addNode(), 0.5f, [] {});
+    }
+    StepSchedule::after(addNode(), 0.5f, [] {});
+    ASSERT_EQ(StepSchedule::pendingCount(), 11u);
+    StepSchedule::resetForTest();
+    engine::AutoreleasePool::getInstance()->clear();
+    EXPECT_EQ(StepSchedule::pendingCount(), 0u) << "the stopped batches let go after the reset";
+
+    int ran = 0;
+    {
+        StepBatch batch;
+        for (int i = 0; i < 3; ++i) StepSchedule::after(addNode(), 0.1f, [&] { ++ran; });
+    }
+    EXPECT_EQ(StepSchedule::pendingCount(), 3u);
+    stepFrames(10);
+    EXPECT_EQ(ran, 3);
+    EXPECT_EQ(StepSchedule::pendingCount(), 0u);
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Director.h"
+#include "engine/base/GLView.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/TouchInjector.h"
@@ -177,6 +178,46 @@ TEST_F(VisitCullingTest, AHiddenNodeShownAgainIsDrawnWhereItsChildrenNowStand) {
     EXPECT_EQ(drawnAndWalked(), std::make_pair(size_t(0), size_t(0))) << "hidden, it changes nothing";
     hidden->setVisible(true);
     EXPECT_EQ(drawnAndWalked().first, 1u) << "the move under it came with it";
+}
+
+TEST_F(VisitCullingTest, UnderSomethingThatCannotSayWhereItDrawsASpriteStillComesAndGoes) {
+    // A sprite under a drawing of shapes, itself under a layer beside one of sprites.
+    Node* shapes = engine::DrawNode::create();
+    _scene->addChild(shapes);
+    Node* s = sprite(shapes, Vec2(100.f, kBelow));
+    Node* layer = layerOfSprites(Vec2(100.f, kBelow), 10);
+    drawnAndWalked();
+    EXPECT_EQ(drawnAndWalked().first, 0u);
+    const struct {
+        float y;
+        size_t drawn;
+    } moves[] = {{500.f, 1}, {kBelow, 0}, {700.f, 1}};
+    for (const auto& m : moves) {
+        s->setPositionY(m.y);
+        EXPECT_EQ(drawnAndWalked().first, m.drawn) << "at " << m.y;
+    }
+    layer->setPositionY(600.f);
+    EXPECT_EQ(drawnAndWalked().first, 11u) << "the layer beside it comes back too";
+    shapes->removeFromParent();
+    layer->removeFromParent();
+}
+
+TEST_F(VisitCullingTest, AScreenThatChangesTestsAgainWhatStandsStill) {
+    // Right of a 640-wide screen, and left at rest through several frames.
+    Node* layer = layerOfSprites(Vec2(700.f, 500.f), 10);
+    for (int i = 0; i < 3; ++i) drawnAndWalked();
+    ASSERT_EQ(drawnAndWalked().first, 0u);
+    // The same design height on a frame twice as wide: the visible width doubles.
+    engine::GLView* view = engine::GLView::createWithRect("wide", Rect(0, 0, 1280, 1136));
+    engine::Director::getInstance()->setOpenGLView(view);
+    view->setDesignResolutionSize(640, 1136, engine::ResolutionPolicy::FIXED_HEIGHT);
+    EXPECT_EQ(drawnAndWalked().first, 10u) << "nothing moved, the screen grew";
+    EXPECT_EQ(drawnAndWalked().first, 10u) << "and it stays drawn";
+    view->setFrameSize(640, 1136);
+    view->setDesignResolutionSize(640, 1136, engine::ResolutionPolicy::FIXED_HEIGHT);
+    EXPECT_EQ(drawnAndWalked().first, 0u) << "back to the narrow screen";
+    layer->removeFromParent();
+    engine::Director::getInstance()->setOpenGLView(nullptr);
 }
 
 TEST_F(VisitCullingTest, UpdatesActionsAndTouchesGoOnOffTheScreen) {

@@ -74,6 +74,25 @@ TEST_F(AudioEngineTest, CallsAreLoggedInOrderAndChangeTheSoundsState) {
     EXPECT_EQ(AudioEngine::getPlayingAudioCount(), 0);
 }
 
+TEST_F(AudioEngineTest, ALongSessionKeepsTheLatestCallsAndCountsThemAll) {
+    // A long session's shots: a play and a stop each, past the log's limit.
+    const size_t shots = AudioEngine::kCallLogLimit;
+    for (size_t i = 0; i < shots; ++i) AudioEngine::stop(AudioEngine::play2d("sfx/only.mp3", false, 0.5f));
+    const int last = AudioEngine::play2d("music/home.mp3", true, 1.f);
+    const auto& log = AudioEngine::getCallLog();
+    EXPECT_EQ(log.size(), AudioEngine::kCallLogLimit);
+    EXPECT_EQ(AudioEngine::getCallCount(), 2 * shots + 1);
+    EXPECT_EQ(log.front().op, "stop") << "the oldest kept is the first shot's stop of the second half";
+    EXPECT_EQ(log.front().id, static_cast<int>(shots / 2));
+    EXPECT_EQ(log.back().op, "play2d");
+    EXPECT_EQ(log.back().file, "music/home.mp3");
+    EXPECT_EQ(log.back().id, last);
+    EXPECT_TRUE(log.back().loop);
+    AudioEngine::clearCallLog();
+    EXPECT_TRUE(AudioEngine::getCallLog().empty());
+    EXPECT_EQ(AudioEngine::getCallCount(), 0u);
+}
+
 TEST_F(AudioEngineTest, ASoundEndsOnTheEngineClockAfterItsDuration) {
     EngineConfig::setAndroidMp3ReplaceOgg(true);
     std::vector<std::pair<int, std::string>> finished;

@@ -77,6 +77,23 @@ TEST_F(HostBridgeTest, RecordsTheCallAndAnswersFromTheScript) {
     EXPECT_TRUE(call.found);
 }
 
+TEST_F(HostBridgeTest, WithoutARecordCallsAreAnsweredAlikeAndNothingIsKept) {
+    java().setRecordingCalls(false);
+    java().setAnswer(kPlatform, "getIntForKey", JavaValue(42));
+    java().setAnswer(kUtils, "showVideo", JavaValue("yes"));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(JavaBridge::callStatic<int32_t>(kPlatform, "getIntForKey", "(Ljava/lang/String;I)I", -1,
+                                                  "UserDeviceId", 7),
+                  42);
+        EXPECT_EQ(JavaBridge::callStatic<int32_t>(kUtils, "absentMethod", "()I", -5), -5) << "the fallback";
+        EXPECT_FALSE(JavaBridge::callStatic<bool>(kUtils, "showVideo", "()Z", false)) << "a text does not answer Z";
+    }
+    EXPECT_TRUE(java().calls().empty());
+    java().setRecordingCalls(true);
+    EXPECT_EQ(JavaBridge::callStatic<int32_t>(kPlatform, "getIntForKey", "(Ljava/lang/String;I)I", -1, "k", 1), 42);
+    EXPECT_EQ(java().calls().size(), 1u);
+}
+
 TEST_F(HostBridgeTest, MissingMethodAnswersTheFallbackAndIsLogged) {
     engine::LogCapture log;
     struct Case {

@@ -1,0 +1,14 @@
+#pragma once
+// The CPU time of the calling thread, for benchmarks that time parts of an
+// iteration themselves.
+#include <time.h>
+
+namespace bench {
+
+inline double threadMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+}  // namespace bench
