@@ -86,7 +86,9 @@ void WeekTaskModule::newTask(int64_t now, const TimeModule::Date& date) {
     _data.set_weektaskshown(false);
 }
 
-bool WeekTaskModule::saveData() const { return CoreFunc::protobufSave(kSaveFileName, _data); }
+bool WeekTaskModule::saveData() const {
+    return CoreFunc::protobufSave(kSaveFileName, _data);
+}
 
 void WeekTaskModule::refresh() {
     if (!timeModule()->isServerTimeOK()) return;
@@ -194,7 +196,8 @@ bool WeekTaskModule::getReward() {
     if (!saveData()) {
         _data.set_rewardtaken(false);
         _data.clear_owedreward();
-        engine::log("weekly task: the taken reward could not be saved; its %d coins are not paid", kRewardCoins);
+        engine::log("weekly task: the taken reward could not be saved; its %d coins are not paid",
+                    kRewardCoins);
         return false;
     }
     if (!payOwedReward()) return false;

@@ -116,7 +116,9 @@ bool CardDrawPopup::keepPending(const std::string& spendKey, int spendFrom, int 
     pending.set_spendamount(spendAmount);
     pending.set_paidkey(paidKey);
     _kept = ItemModule::getInstance()->holdPendingReward(pending);
-    if (!_kept) engine::log("card draw: the %s cards could not be kept with the inventory; they are not paid", pendingKey());
+    if (!_kept)
+        engine::log("card draw: the %s cards could not be kept with the inventory; they are not paid",
+                    pendingKey());
     return _kept;
 }
 

@@ -45,7 +45,8 @@ std::string timeText(int64_t seconds) {
 }
 
 void settleAtLoad(ItemModule& inventory) {
-    if (DailyRewardData::settleOwedDraw(inventory)) engine::log("daily draw: the cards owed since an earlier run are paid");
+    if (DailyRewardData::settleOwedDraw(inventory))
+        engine::log("daily draw: the cards owed since an earlier run are paid");
 }
 
 const bool kLoadSettlement = ItemModule::addLoadSettlement(&settleAtLoad);

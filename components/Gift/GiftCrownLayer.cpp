@@ -22,4 +22,6 @@ int GiftCrownLayer::spend(int) {
     return 0;
 }
 
-void GiftCrownLayer::undoOpening(int count, int) { MPlayerData::getInstance()->setGiftCrownNum(count); }
+void GiftCrownLayer::undoOpening(int count, int) {
+    MPlayerData::getInstance()->setGiftCrownNum(count);
+}

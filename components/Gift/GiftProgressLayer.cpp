@@ -112,8 +112,8 @@ void GiftProgressLayer::openBox(bool notify) {
             l->_leftAfterOpening = l->spend(l->_thresholdUsed);
             std::string title = GetText::shared()->getStrByID(l->_traits.titleText);
             if (!GiftBoxLayer::showGiftBox(l->_traits.grade, title)) {
-                engine::log("gift progress: the grade %d box did not open; its count %d stays", l->_traits.grade,
-                            before);
+                engine::log("gift progress: the grade %d box did not open; its count %d stays",
+                            l->_traits.grade, before);
                 l->undoOpening(before, l->_thresholdUsed);
                 return;
             }

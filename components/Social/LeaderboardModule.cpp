@@ -64,7 +64,9 @@ bool isSoundOwedReward(const ProtoCommon::LeaderboardData& data) {
     const int mostGold = LeaderboardModule::rewardFor(0, gold);
     const int mostBombs = LeaderboardModule::rewardFor(3, gold);
     const ProtoCommon::ItemModuleProps& good = owed.goods(0);
-    const int most = good.itemid() == ItemProp_Gold ? mostGold : good.itemid() == ItemProp_Bomb ? mostBombs : 0;
+    const int most = good.itemid() == ItemProp_Gold   ? mostGold
+                     : good.itemid() == ItemProp_Bomb ? mostBombs
+                                                      : 0;
     return good.count() > 0 && good.count() <= most;
 }
 
@@ -113,8 +115,8 @@ void LeaderboardModule::load() {
         repaired = true;
     }
     if (loaded.has_owedreward() && !isSoundOwedReward(loaded)) {
-        engine::log("tournament: %s owes a reward no place pays (%s); dropped", LeaderboardRecord::kSaveFileName,
-                    loaded.owedreward().key().c_str());
+        engine::log("tournament: %s owes a reward no place pays (%s); dropped",
+                    LeaderboardRecord::kSaveFileName, loaded.owedreward().key().c_str());
         loaded.clear_owedreward();
         repaired = true;
     }
@@ -440,8 +442,9 @@ bool LeaderboardModule::getReward() {
         _data.set_status(LeaderboardStatus_Ended);
         _data.set_gotrewardtimes(timesBefore);
         _data.clear_owedreward();
-        engine::log("tournament: the collected state could not be saved; the reward of place %d (%d %s) is not paid",
-                    rank, count, gold ? "gold" : "bombs");
+        engine::log(
+            "tournament: the collected state could not be saved; the reward of place %d (%d %s) is not paid",
+            rank, count, gold ? "gold" : "bombs");
         return false;
     }
     if (count <= 0) return true;

@@ -128,7 +128,8 @@ void LivesGiftListUI::onGiftItemUIClick(LivesGiftItemUI* row) {
     // The gift's removal is on disk before its heart flies: one that cannot be
     // saved gives no life, so it is never used twice.
     if (!UserInfoModule::getInstance()->deleteGiftLife(gift.giftId)) {
-        engine::log("gifted lives: the use of gift %s could not be saved; no life given", gift.giftId.c_str());
+        engine::log("gifted lives: the use of gift %s could not be saved; no life given",
+                    gift.giftId.c_str());
         return;
     }
     AnimationController::getInstance()->addLifeAnim(1, start);

@@ -132,7 +132,8 @@ bool ItemModule::holdPendingReward(const ProtoCommon::PendingReward& reward) {
         *_record.add_pendingrewards() = reward;
     if (saveData()) return true;
     *kept = before;
-    engine::log("inventory: the reward %s could not be kept (its save failed); it is not paid", reward.key().c_str());
+    engine::log("inventory: the reward %s could not be kept (its save failed); it is not paid",
+                reward.key().c_str());
     return false;
 }
 
@@ -197,11 +198,13 @@ ItemModule::Settlement ItemModule::settleOwedReward(const ProtoCommon::PendingRe
     std::map<ItemProp, int> goods;
     for (const auto& good : owed.goods()) goods[good.itemid()] += good.count();
     // One save: the goods and the key that says they were paid.
-    if (exchange(owed.placement(), ItemProp_Gold, 0, &goods, false, 0.f, -1, true)) return Settlement::PaidNow;
+    if (exchange(owed.placement(), ItemProp_Gold, 0, &goods, false, 0.f, -1, true))
+        return Settlement::PaidNow;
     _items = itemsBefore;
     *keys = keysBefore;
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kItemUpdatedEvent);
-    engine::log("inventory: the reward %s could not be saved; it is not paid and stays owed", owed.key().c_str());
+    engine::log("inventory: the reward %s could not be saved; it is not paid and stays owed",
+                owed.key().c_str());
     return Settlement::NotSaved;
 }
 

@@ -17,10 +17,10 @@
 #include "core/gamedata/MPlayerData.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Director.h"
+#include "engine/base/UserDefault.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
 #include "engine/ui/Control.h"
-#include "engine/base/UserDefault.h"
 #include "shop/ShopFixture.h"
 #include "support/WriteKill.h"
 
@@ -161,8 +161,9 @@ TEST_F(GiftProgressLayerTest, AGameEndedWhileTheBoxOpensGivesOneBoxForOneCount) 
                 OpeningWrite::stage() = c.stage;
                 engine::FileUtils::setWriteStageHookForTest(&OpeningWrite::hook);
             }
-            QCoreLayer* layer = c.crown ? static_cast<QCoreLayer*>(openFullBox<GiftCrownLayer>("gift_crown_progress"))
-                                        : openFullBox<GiftStarLayer>("gift_star_progress");
+            QCoreLayer* layer =
+                c.crown ? static_cast<QCoreLayer*>(openFullBox<GiftCrownLayer>("gift_crown_progress"))
+                        : openFullBox<GiftStarLayer>("gift_star_progress");
             if (layer && shownBox()) raise(SIGKILL);
             _exit(0);
         }

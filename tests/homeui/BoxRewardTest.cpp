@@ -276,7 +276,8 @@ TEST_F(BoxRewardTest, CardsTheInventoryCannotKeepAreNotPaidNorDoubledAndSpendNoB
         EXPECT_EQ(failing.failed(), 1);
         EXPECT_TRUE(log.contains("could not be kept"));
     }
-    EXPECT_EQ(inventory()->getPendingReward(RewardUI::kPendingKey), nullptr) << "nothing kept in memory either";
+    EXPECT_EQ(inventory()->getPendingReward(RewardUI::kPendingKey), nullptr)
+        << "nothing kept in memory either";
     popup()->onDoubleClick();
     EXPECT_FALSE(popup()->isDoubled());
     popup()->onClaimClick();

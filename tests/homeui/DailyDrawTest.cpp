@@ -18,8 +18,8 @@
 #include "core/gamedata/ItemModule.h"
 #include "core/gamedata/MPlayerData.h"
 #include "engine/2d/Label.h"
-#include "engine/base/UserDefault.h"
 #include "engine/base/Log.h"
+#include "engine/base/UserDefault.h"
 #include "engine/base/WeakRef.h"
 #include "support/WriteFail.h"
 

@@ -14,9 +14,9 @@
 #include "core/gamedata/MPlayerData.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Director.h"
-#include "engine/events/EventDispatcher.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
+#include "engine/events/EventDispatcher.h"
 #include "homeui/HomeFixture.h"
 #include "support/WriteFail.h"
 #include "support/WriteKill.h"
@@ -140,8 +140,14 @@ TEST_F(GiftedLivesPageTest, AGameEndedDuringAUseGivesItsLifeOnceOrNotAtAll) {
         bool used;
         bool life;
     } cases[] = {
-        {"the gift's removal half written", {UserInfoModule::kSaveFileName, Stage::TemporaryHalfWritten}, false, false},
-        {"the gift removed, the heart not yet arrived", {UserInfoModule::kSaveFileName, Stage::Renamed}, true, false},
+        {"the gift's removal half written",
+         {UserInfoModule::kSaveFileName, Stage::TemporaryHalfWritten},
+         false,
+         false},
+        {"the gift removed, the heart not yet arrived",
+         {UserInfoModule::kSaveFileName, Stage::Renamed},
+         true,
+         false},
         {"the life given and written", {"no such file", Stage::Renamed}, true, true},
     };
     for (const auto& c : cases) {

@@ -315,7 +315,8 @@ TEST_F(TournamentTest, AKillAtAnyWriteOfTheCollectionPaysTheRewardOnce) {
         const int counted = tournament()->getGotRewardTimes(0);
         ASSERT_TRUE(write_kill::killedDuring(c.at, [] { tournament()->getReward(); }));
         relaunch();
-        EXPECT_EQ(tournament()->getStatus(), c.collected ? LeaderboardStatus_Collected : LeaderboardStatus_Ended);
+        EXPECT_EQ(tournament()->getStatus(),
+                  c.collected ? LeaderboardStatus_Collected : LeaderboardStatus_Ended);
         EXPECT_EQ(gold(), c.collected ? before + 1000 : before);
         placeFirst();
         EXPECT_EQ(tournament()->getReward(), !c.collected);
