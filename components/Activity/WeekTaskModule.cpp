@@ -22,6 +22,17 @@ namespace {
 
 TimeModule* timeModule() { return TimeModule::getInstance(); }
 
+std::string rewardKeyOf(const ProtoCommon::WeekTaskData& data) {
+    return "weektask-" + std::to_string(data.taskendtime());
+}
+
+// What a taken task may owe: its own coins, under its own key.
+bool isSoundOwedReward(const ProtoCommon::WeekTaskData& data) {
+    const ProtoCommon::PendingReward& owed = data.owedreward();
+    return data.rewardtaken() && owed.key() == rewardKeyOf(data) && owed.goods_size() == 1 &&
+           owed.goods(0).itemid() == ItemProp_Gold && owed.goods(0).count() == WeekTaskModule::kRewardCoins;
+}
+
 void onLevelFailed(LevelEnd& end) {
     WeekTaskModule::getInstance()->onLevelFailed(end.level);
 }
@@ -52,6 +63,12 @@ WeekTaskModule::WeekTaskModule() {
         _data.set_completedcount(0);
         _data.set_rewardtaken(false);
     }
+    if (_data.has_owedreward() && !isSoundOwedReward(_data)) {
+        engine::log("weekly task: %s owes a reward the task does not pay (%s); dropped", kSaveFileName,
+                    _data.owedreward().key().c_str());
+        _data.clear_owedreward();
+    }
+    if (payOwedReward()) engine::log("weekly task: the reward owed since an earlier run is paid");
     _timeListener = engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
         TimeModule::kStatusChangedEvent, [this](engine::EventCustom*) {
             if (timeModule()->isServerTimeOK()) refresh();
@@ -80,7 +97,9 @@ void WeekTaskModule::newTask(int64_t now, const TimeModule::Date& date) {
     _data.set_weektaskshown(false);
 }
 
-void WeekTaskModule::saveData() const { CoreFunc::protobufSave(kSaveFileName, _data); }
+bool WeekTaskModule::saveData() const {
+    return CoreFunc::protobufSave(kSaveFileName, _data);
+}
 
 void WeekTaskModule::refresh() {
     if (!timeModule()->isServerTimeOK()) return;
@@ -177,12 +196,28 @@ bool WeekTaskModule::getReward() {
         engine::log("weekly task: no reward placement for weekday %d", date.weekday);
         return false;
     }
+    // The taken mark and the coins owed: one write.
+    ProtoCommon::PendingReward* owed = _data.mutable_owedreward();
+    owed->set_key(rewardKeyOf(_data));
+    owed->set_placement(row->second);
+    ProtoCommon::ItemModuleProps* good = owed->add_goods();
+    good->set_itemid(ItemProp_Gold);
+    good->set_count(kRewardCoins);
     _data.set_rewardtaken(true);
-    saveData();
-    ItemModule::getInstance()->exchangeItems(static_cast<IAPPlacement>(row->second), ItemProp_Gold, kRewardCoins,
-                                             nullptr, false, 0.f, -1);
+    if (!saveData()) {
+        _data.set_rewardtaken(false);
+        _data.clear_owedreward();
+        engine::log("weekly task: the taken reward could not be saved; its %d coins are not paid",
+                    kRewardCoins);
+        return false;
+    }
+    if (!payOwedReward()) return false;
     AddGoldUI::show(kRewardCoins, AddGoldUI::windowCentre(), nullptr);
     return true;
+}
+
+bool WeekTaskModule::payOwedReward() {
+    return ItemModule::getInstance()->settleOwedRewardOf(_data, [this] { saveData(); });
 }
 
 void WeekTaskModule::syncCompleteCount() {

@@ -50,7 +50,8 @@ public:
     static void initData(ProtoCommon::WeekTaskData& data);
     // A fresh task of date's weekday, ending at the next midnight after now.
     void newTask(int64_t now, const TimeModule::Date& date);
-    void saveData() const;
+    // False (logged by the writer) when the write failed.
+    bool saveData() const;
     // With trusted server time: a new task when the day has changed, else a
     // new task becomes active.
     void refresh();
@@ -68,6 +69,10 @@ public:
     void onLevelFailed(int level);
     void onLevelBackHome(int level);
     // Pays the done task's 100 coins once, on its own weekday; whether it paid.
+    // The taken mark and the coins owed go in one write, and the inventory
+    // pays from that record (once, by the task's key): a kill at any moment
+    // pays them once, now or at the next start. Nothing is paid (logged) when
+    // that write failed.
     bool getReward();
 
     // A copy of the task record.
@@ -91,6 +96,9 @@ public:
 
 private:
     void breakFridayStreak(int level);
+    // Pays the coins the record owes and forgets them once the inventory holds
+    // them; true when they were paid now.
+    bool payOwedReward();
     // count + 1 up to today's target; done at the target; saved.
     void addOne();
 

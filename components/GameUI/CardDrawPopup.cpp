@@ -13,6 +13,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Director.h"
+#include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 
@@ -73,6 +74,7 @@ void CardDrawPopup::resetButtons(const std::string& price, const std::string& di
         }
     _revealed = 0;
     _doubled = false;
+    _kept = false;
     _started = false;
     _drawn.clear();
 }
@@ -99,7 +101,8 @@ void CardDrawPopup::watchSmoke() {
     });
 }
 
-void CardDrawPopup::keepPending(const std::string& spendKey, int spendFrom, int spendAmount) {
+bool CardDrawPopup::keepPending(const std::string& spendKey, int spendFrom, int spendAmount,
+                                const std::string& paidKey) {
     ProtoCommon::PendingReward pending;
     pending.set_key(pendingKey());
     pending.set_placement(placement());
@@ -111,7 +114,12 @@ void CardDrawPopup::keepPending(const std::string& spendKey, int spendFrom, int 
     pending.set_spendkey(spendKey);
     pending.set_spendfrom(spendFrom);
     pending.set_spendamount(spendAmount);
-    ItemModule::getInstance()->holdPendingReward(pending);
+    pending.set_paidkey(paidKey);
+    _kept = ItemModule::getInstance()->holdPendingReward(pending);
+    if (!_kept)
+        engine::log("card draw: the %s cards could not be kept with the inventory; they are not paid",
+                    pendingKey());
+    return _kept;
 }
 
 // ---- the start and the reveals ----------------------------------------------------
@@ -244,6 +252,10 @@ void CardDrawPopup::payDouble() {
 void CardDrawPopup::onDoubleClick(engine::Ref*, engine::Control::EventType) {
     CoreFunc::playBtnEfx();
     if (_doubled || _drawn.empty()) return;
+    if (!_kept) {
+        engine::log("card draw: the %s cards are not kept; no double is sold for them", pendingKey());
+        return;
+    }
     auto afterPayment = [this] {
         payDouble();
         if (!_rewardLight.get())

@@ -67,8 +67,11 @@ protected:
     void setContent();
     // Resets the popup's buttons for a new opening with the price texts.
     void resetButtons(const std::string& price, const std::string& discount);
-    // Keeps the drawn cards as the pending reward (item 10 in seconds).
-    void keepPending(const std::string& spendKey = "", int spendFrom = 0, int spendAmount = 0);
+    // Keeps the drawn cards as the pending reward (item 10 in seconds), with
+    // the key of the record that owes them, if any; false (logged) when that
+    // save failed: the cards are then not paid from it, nor doubled.
+    bool keepPending(const std::string& spendKey = "", int spendFrom = 0, int spendAmount = 0,
+                     const std::string& paidKey = "");
     // The box skeleton's smoke on its "yanwu" event, until the start.
     void watchSmoke();
     // Removes the skeleton and what hangs on it.
@@ -80,6 +83,8 @@ protected:
     bool _started = false;
     int _revealed = 0;
     bool _doubled = false;
+    // Whether the drawn cards are kept with the inventory.
+    bool _kept = false;
     std::string _closingTimeline = "reward_out";
 
 private:

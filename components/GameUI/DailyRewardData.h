@@ -5,10 +5,15 @@
 // the week's items). Pays every reward item into the inventory. The unlock
 // flag is set only by checkIsUnlock, which no flow calls, so a fresh install
 // stays locked. Created on first use, never destroyed; each change is written
-// through to the stored settings. Engine-thread only.
+// through to the stored settings. A day's draw is one record: the streak step,
+// the week's items and the cards owed go in one write, and the cards are paid
+// once from it (by the claim, or at the inventory's next load). Engine-thread only.
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
+
+class ItemModule;
 
 class DailyRewardData {
 public:
@@ -16,6 +21,11 @@ public:
     static constexpr const char* kItemsKey = "UserData_DailyRewardData";
     static constexpr const char* kTakenKey = "UserData_DailyBtn";
     static constexpr const char* kLastLoginKey = "UserData_DailyBtn_Lastlogin";
+    // The draw owed: its key ("" for none) and its goods in inventory units
+    // ("id-count" pairs joined by ";"), and the count of draws recorded.
+    static constexpr const char* kOwedKey = "UserData_DailyReward_Owed";
+    static constexpr const char* kOwedCardsKey = "UserData_DailyReward_OwedCards";
+    static constexpr const char* kDrawSerialKey = "UserData_DailyReward_DrawSerial";
     static constexpr int kUnlockLevel = 12;
     using PairList = std::vector<std::pair<int, int>>;
 
@@ -26,6 +36,16 @@ public:
     bool init();
     // Appends a won item and stores the whole list.
     void saveData(int id, int count);
+    // Records a day's draw of cards in one write of the stored settings: the
+    // streak step, the cards among the week's items, and the cards owed under
+    // a new key (answered in *key). False (logged, nothing changed) when that
+    // write failed.
+    bool recordDraw(const PairList& cards, std::string* key);
+    // Pays the draw the stored settings owe, unless the inventory settled its
+    // key (paid or declined), and forgets it; true when it paid now.
+    static bool settleOwedDraw(ItemModule& inventory);
+    // An item's count as the inventory holds it (unlimited lives in seconds).
+    static int inventoryCount(int id, int count);
     void getPairVec(PairList& list) const { list = _items; }
     // Empties the won items (stored as an empty text).
     void reset();

@@ -168,20 +168,27 @@ DailyRewardScene::PairList DailyRewardScene::generateRewardItems(BoxType type) {
 }
 
 void DailyRewardScene::drawCards() {
-    MPlayerData::getInstance()->addConLoginDays();
     const PairList items = generateRewardItems(_boxType);
     _drawn.clear();
+    DailyRewardData::PairList cards;
     for (const auto& [item, count] : items) {
         _drawn.emplace_back(item, count);
-        DailyRewardData::getInstance()->saveData(item, count);
-        if (item == kGold) _coins += count;
+        cards.emplace_back(item, count);
     }
-    keepPending();
+    // The streak step, the week's items and the cards owed: one write; the
+    // cards are then kept with the inventory under that record's key.
+    std::string key;
+    if (!DailyRewardData::getInstance()->recordDraw(cards, &key)) return;
+    for (const auto& [item, count] : items)
+        if (item == kGold) _coins += count;
+    keepPending("", 0, 0, key);
 }
 
 void DailyRewardScene::applyReward() {
     // One save pays every card and forgets them; a second claim finds none.
-    if (!ItemModule::getInstance()->payPendingReward(kPendingKey)) {
+    // Cards the inventory could not keep are paid from the draw's record.
+    ItemModule* inventory = ItemModule::getInstance();
+    if (!inventory->payPendingReward(kPendingKey) && !DailyRewardData::settleOwedDraw(*inventory)) {
         engine::log("daily draw: a claim found no drawn items to pay");
         return;
     }

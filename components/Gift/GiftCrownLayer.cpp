@@ -21,3 +21,7 @@ int GiftCrownLayer::spend(int) {
     MPlayerData::getInstance()->setGiftCrownNum(0);
     return 0;
 }
+
+void GiftCrownLayer::undoOpening(int count, int) {
+    MPlayerData::getInstance()->setGiftCrownNum(count);
+}

@@ -105,15 +105,24 @@ void GiftProgressLayer::openBox(bool notify) {
         auto open = [self, notify] {
             GiftProgressLayer* l = self.get();
             if (!l || l->_boxListener) return;
+            const int before = l->getCount();
             l->_thresholdUsed = l->takeThreshold();
+            // Spent before the box opens: the opening's one write of the stored
+            // settings holds the box and the count it used.
+            l->_leftAfterOpening = l->spend(l->_thresholdUsed);
             std::string title = GetText::shared()->getStrByID(l->_traits.titleText);
+            if (!GiftBoxLayer::showGiftBox(l->_traits.grade, title)) {
+                engine::log("gift progress: the grade %d box did not open; its count %d stays",
+                            l->_traits.grade, before);
+                l->undoOpening(before, l->_thresholdUsed);
+                return;
+            }
             // Only this layer's own listener: other screens hear the event too.
             l->_boxListener = engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
                 CustomEvents::kDailyLoginOut, [self, notify](engine::EventCustom*) {
                     if (GiftProgressLayer* heard = self.get()) heard->onBoxClosed(notify);
                 });
             l->_boxListener->retain();
-            GiftBoxLayer::showGiftBox(l->_traits.grade, title);
         };
         if (qc)
             qc->playAnim(layer->_traits.flightTimeline, open);
@@ -132,7 +141,7 @@ void GiftProgressLayer::removeBoxListener() {
 void GiftProgressLayer::onBoxClosed(bool notify) {
     removeBoxListener();
     const int threshold = _thresholdUsed;
-    const int left = spend(threshold);
+    const int left = _leftAfterOpening;
     const float percent = percentOf(left, threshold);
     if (auto* bar = getCcbVarByName<engine::ProgressTimer>("progress")) {
         bar->runAction(engine::ProgressTo::create(0.2f, percent));

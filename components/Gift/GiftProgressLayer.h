@@ -2,8 +2,9 @@
 // What the gift star and gift crown progress layers share: the profile's count
 // shown against a threshold on the bar "progress" and the labels "lbNum" and
 // "lbTotal"; a full bar plays "full" and the member screen "qc"'s flight, opens
-// a gift box of the layer's grade and, when that screen has closed, spends the
-// count and shows the rest. Owned by the screen whose UI file holds it.
+// a gift box of the layer's grade, spending the count in the box's own write
+// (so a game ended while the box shows never opens it twice), and shows the
+// rest when that screen has closed. Owned by the screen whose UI file holds it.
 #include <string>
 
 #include "ccb/QCoreLayer.h"
@@ -44,8 +45,11 @@ protected:
     virtual int getThreshold() const = 0;
     // Fixes the threshold this collection uses (called as the box opens).
     virtual int takeThreshold() = 0;
-    // Spends a collection of threshold; answers the count left.
+    // Spends a collection of threshold in stored settings, not yet written (the
+    // box's opening writes it); answers the count left.
     virtual int spend(int threshold) = 0;
+    // Puts back the count and the threshold taken when the box did not open.
+    virtual void undoOpening(int count, int threshold) = 0;
     void playOnQc(const char* timeline);
     const Traits& traits() const { return _traits; }
 
@@ -59,5 +63,6 @@ private:
 
     Traits _traits;
     int _thresholdUsed = 0;
+    int _leftAfterOpening = 0;
     engine::EventListenerCustom* _boxListener = nullptr;
 };

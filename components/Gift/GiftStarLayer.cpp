@@ -23,10 +23,10 @@ void GiftStarLayer::setContent() {
 int GiftStarLayer::getCount() const { return MPlayerData::getInstance()->getGiftStarNum(); }
 
 int GiftStarLayer::takeThreshold() {
-    if (!_firstCol) return 20;
+    if (!_firstCol) return kThreshold;
     _firstCol = false;
     engine::UserDefault::getInstance()->setBoolForKey(kFirstColKey, false);
-    return 10;
+    return kFirstThreshold;
 }
 
 int GiftStarLayer::spend(int threshold) {
@@ -34,4 +34,11 @@ int GiftStarLayer::spend(int threshold) {
     const int left = std::max(0, profile->getGiftStarNum() - threshold);
     profile->setGiftStarNum(left);
     return left;
+}
+
+void GiftStarLayer::undoOpening(int count, int threshold) {
+    MPlayerData::getInstance()->setGiftStarNum(count);
+    if (threshold != kFirstThreshold) return;
+    _firstCol = true;
+    engine::UserDefault::getInstance()->setBoolForKey(kFirstColKey, true);
 }

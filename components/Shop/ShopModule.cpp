@@ -241,7 +241,15 @@ bool ShopModule::purchaseWithMoney(const ShopItemInfo& row) {
                     static_cast<long long>(opened.lastserial()), row.id);
         return false;
     }
-    const int64_t serial = opened.lastserial() + 1;
+    // A serial the ledger already holds (an order granted on the store's word,
+    // which never moves the game's own serial) is passed over.
+    int64_t serial = opened.lastserial() + 1;
+    while (findOrder(opened, serial) >= 0 && serial < kLastOrderSerial) ++serial;
+    if (findOrder(opened, serial) >= 0) {
+        engine::log("shop: no free order serial after %lld; row %d not bought",
+                    static_cast<long long>(opened.lastserial()), row.id);
+        return false;
+    }
     opened.set_lastserial(serial);
     ProtoCommon::PurchaseOrder* order = opened.add_orders();
     order->set_serial(serial);
@@ -367,11 +375,14 @@ void ShopModule::takePayment(const std::string& order, int64_t serial, int index
                 order.c_str(), catalogueId);
             return;
         }
+        // The number is the store's, not one this game issued as far as the
+        // ledger knows: the game's own serial stays where it is.
         entry = granted.add_orders();
         entry->set_serial(serial);
         entry->set_catalogueid(row->id);
         entry->set_price(row->price);
-        if (serial > granted.lastserial()) granted.set_lastserial(serial);
+        engine::log("shop: paid order %s is not in the ledger; granted on the store's word for row %d",
+                    order.c_str(), row->id);
     }
     const int id = entry->catalogueid();
     const ShopItemInfo* row = getItemInfo(id);

@@ -48,6 +48,28 @@ constexpr int64_t kLatestStart = int64_t{1} << 40;
 // Never saved: every bot made in this process takes the next one.
 int s_botCounter = 0;
 
+// The key under which the inventory pays the reward of the tournament started then.
+std::string rewardKeyOf(int64_t startTime) {
+    return "tournament-" + std::to_string(startTime);
+}
+
+// A reward a collected record may owe: one good under its tournament's key,
+// gold or bombs, at most what the first place of its kind pays.
+bool isSoundOwedReward(const ProtoCommon::LeaderboardData& data) {
+    const ProtoCommon::PendingReward& owed = data.owedreward();
+    if (data.status() != LeaderboardStatus_Collected || owed.goods_size() != 1 ||
+        owed.key() != rewardKeyOf(data.starttime()))
+        return false;
+    bool gold = false;
+    const int mostGold = LeaderboardModule::rewardFor(0, gold);
+    const int mostBombs = LeaderboardModule::rewardFor(3, gold);
+    const ProtoCommon::ItemModuleProps& good = owed.goods(0);
+    const int most = good.itemid() == ItemProp_Gold   ? mostGold
+                     : good.itemid() == ItemProp_Bomb ? mostBombs
+                                                      : 0;
+    return good.count() > 0 && good.count() <= most;
+}
+
 // A row's stars cut to a whole number; a file's stars may be anything.
 int wholeStars(float stars) {
     return engine::clampedCast<int>(stars);
@@ -92,6 +114,12 @@ void LeaderboardModule::load() {
         loaded.set_status(LeaderboardStatus_None);
         repaired = true;
     }
+    if (loaded.has_owedreward() && !isSoundOwedReward(loaded)) {
+        engine::log("tournament: %s owes a reward no place pays (%s); dropped",
+                    LeaderboardRecord::kSaveFileName, loaded.owedreward().key().c_str());
+        loaded.clear_owedreward();
+        repaired = true;
+    }
     for (int i = 0; i < loaded.players_size(); ++i) {
         ProtoCommon::LeaderboardPlayer* row = loaded.mutable_players(i);
         if (!std::isfinite(row->stars())) {
@@ -101,6 +129,7 @@ void LeaderboardModule::load() {
     }
     if (repaired) engine::log("tournament: %s repaired on load", LeaderboardRecord::kSaveFileName);
     _data.Swap(&loaded);
+    if (payOwedReward()) engine::log("tournament: the reward owed since an earlier run is paid");
     findMyRow();
     if (_myRow < 0) {
         engine::log("tournament: %s has no row of the player; one with no stars is added",
@@ -385,34 +414,46 @@ int LeaderboardModule::rewardFor(int rank, bool& gold) {
     }
 }
 
+std::string LeaderboardModule::rewardKey() const {
+    return rewardKeyOf(_data.starttime());
+}
+
 bool LeaderboardModule::getReward() {
     if (getStatus() != LeaderboardStatus_Ended) return false;
     const int rank = getMyRank();
     bool gold = false;
     const int count = rewardFor(rank, gold);
-    // The tournament is marked paid, with the place counted, before the items
-    // go in: two files cannot be written as one, and a reward must never be
-    // paid twice.
+    // The collected state, the place counted and the reward owed: one write.
+    const std::string timesBefore = _data.gotrewardtimes();
     if (count > 0) {
         std::map<int, int> times;
         ConfigUtils::split2Map(_data.gotrewardtimes(), times, ';', '-');
         if (times[rank] < std::numeric_limits<int>::max()) times[rank] += 1;
         _data.set_gotrewardtimes(ConfigUtils::map2str(times, ';', '-'));
+        ProtoCommon::PendingReward* owed = _data.mutable_owedreward();
+        owed->set_key(rewardKey());
+        owed->set_placement(0);
+        ProtoCommon::ItemModuleProps* good = owed->add_goods();
+        good->set_itemid(gold ? ItemProp_Gold : ItemProp_Bomb);
+        good->set_count(count);
     }
     _data.set_status(LeaderboardStatus_Collected);
-    saveData();
-    if (count <= 0) return true;
-    if (gold) {
-        addGoldCoins(count, 0);
-    } else {
-        ItemModule::getInstance()->exchangeItems(0, ItemProp_Bomb, count, nullptr, false, 0.f, -1);
+    if (!saveData()) {
+        _data.set_status(LeaderboardStatus_Ended);
+        _data.set_gotrewardtimes(timesBefore);
+        _data.clear_owedreward();
+        engine::log(
+            "tournament: the collected state could not be saved; the reward of place %d (%d %s) is not paid",
+            rank, count, gold ? "gold" : "bombs");
+        return false;
     }
-    LeaderboardRewardUI::popup(gold, count, nullptr);
+    if (count <= 0) return true;
+    if (payOwedReward()) LeaderboardRewardUI::popup(gold, count, nullptr);
     return true;
 }
 
-void LeaderboardModule::addGoldCoins(int count, IAPPlacement placement) {
-    ItemModule::getInstance()->exchangeItems(placement, ItemProp_Gold, count, nullptr, false, 0.f, -1);
+bool LeaderboardModule::payOwedReward() {
+    return ItemModule::getInstance()->settleOwedRewardOf(_data, [this] { saveData(); });
 }
 
 int LeaderboardModule::getGotRewardTimes(int rank) const {

@@ -6,6 +6,7 @@
 // level-end table; the home shortcut and the table popup recalculate it and the
 // table collects the reward. Created on first use; engine thread only.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "ProtoCommon.pb.h"
@@ -66,9 +67,13 @@ public:
     const ProtoCommon::LeaderboardData& getData() const { return _data; }
 
     // Pays the ended tournament's reward (with its popup) and sets state 3; false
-    // outside state 2. The collected state is saved before the items are given,
-    // so a kill between the two writes loses the reward rather than paying twice.
+    // outside state 2. State 3 and the reward owed go in one write, and the
+    // inventory pays from that record (once, by the tournament's key): a kill
+    // at any moment pays it once, now or at the next start. False (logged, state
+    // 2 kept, nothing paid) when that write failed.
     bool getReward();
+    // The key under which the inventory pays this tournament's reward.
+    std::string rewardKey() const;
     // What a final place pays: gold (true) or bombs, and the count; 0 for none.
     static int rewardFor(int rank, bool& gold);
 
@@ -115,7 +120,9 @@ private:
     void load();
     ProtoCommon::LeaderboardPlayer* rowAt(int index);
     void findMyRow();
-    void addGoldCoins(int count, IAPPlacement placement);
+    // Pays the reward the record owes and forgets it once the inventory holds
+    // it; true when it was paid now.
+    bool payOwedReward();
 
     ProtoCommon::LeaderboardData _data;
     int _myRow = -1;

@@ -125,8 +125,14 @@ void LivesGiftListUI::onGiftItemUIClick(LivesGiftItemUI* row) {
     }
     const UserInfoModule::LivesGiftItem gift = row->getLivesItem();
     engine::Vec2 start = row->getHeartFlyWorldPos();
+    // The gift's removal is on disk before its heart flies: one that cannot be
+    // saved gives no life, so it is never used twice.
+    if (!UserInfoModule::getInstance()->deleteGiftLife(gift.giftId)) {
+        engine::log("gifted lives: the use of gift %s could not be saved; no life given",
+                    gift.giftId.c_str());
+        return;
+    }
     AnimationController::getInstance()->addLifeAnim(1, start);
-    UserInfoModule::getInstance()->deleteGiftLife(gift.giftId);
     _gifts = UserInfoModule::getInstance()->getLivesGiftList();
     setBadge();
     engine::WeakRef<LivesGiftListUI> self(this);

@@ -75,22 +75,23 @@ std::vector<UserInfoModule::LivesGiftItem> UserInfoModule::getLivesGiftList() co
     return list;
 }
 
-void UserInfoModule::deleteGiftLife(int n) {
+bool UserInfoModule::deleteGiftLife(int n) {
     std::vector<LivesGiftItem> list = getLivesGiftList();
     const size_t drop = n <= 0 ? 0 : std::min(list.size(), static_cast<size_t>(n));
     list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(drop));
-    rewriteWithout(std::move(list));
+    return rewriteWithout(std::move(list));
 }
 
-void UserInfoModule::deleteGiftLife(const std::string& giftId) {
+bool UserInfoModule::deleteGiftLife(const std::string& giftId) {
     std::vector<LivesGiftItem> list = getLivesGiftList();
     auto it =
         std::find_if(list.begin(), list.end(), [&](const LivesGiftItem& g) { return g.giftId == giftId; });
     if (it != list.end()) list.erase(it);
-    rewriteWithout(std::move(list));
+    return rewriteWithout(std::move(list));
 }
 
-void UserInfoModule::rewriteWithout(std::vector<LivesGiftItem> remaining) {
+bool UserInfoModule::rewriteWithout(std::vector<LivesGiftItem> remaining) {
+    ProtoCommon::UserInfoData before = _gifts;
     _gifts.clear_gifts();
     for (const LivesGiftItem& item : remaining) {
         ProtoCommon::LifeGift* gift = _gifts.add_gifts();
@@ -99,12 +100,17 @@ void UserInfoModule::rewriteWithout(std::vector<LivesGiftItem> remaining) {
         gift->set_sendername(item.senderName);
         gift->set_newmark(0);
     }
-    saveData();
+    if (!saveData()) {
+        _gifts.Swap(&before);
+        engine::log("gifted lives: %s could not be saved; the gifts stay as they were", kSaveFileName);
+        return false;
+    }
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(CustomEvents::kGiftLifeUsed);
+    return true;
 }
 
-void UserInfoModule::saveData() const {
-    CoreFunc::protobufSave(kSaveFileName, _gifts);
+bool UserInfoModule::saveData() const {
+    return CoreFunc::protobufSave(kSaveFileName, _gifts);
 }
 
 bool UserInfoModule::parseGiftList(const json11::Json& json, std::vector<LivesGiftItem>& out) {

@@ -35,10 +35,13 @@ public:
     LivesGiftItem getLifeGift(int index) const;
     std::vector<LivesGiftItem> getLivesGiftList() const;
     // Both rewrite the store (every mark 0), save it and announce
-    // "CustomEvent_GiftLifeUsed", even when nothing was removed.
-    void deleteGiftLife(int n);  // the n oldest
-    void deleteGiftLife(const std::string& giftId);
-    void saveData() const;
+    // "CustomEvent_GiftLifeUsed", even when nothing was removed. False (logged,
+    // the store as it was, nothing announced) when the save failed: a gift
+    // whose use cannot be saved is not to be paid.
+    bool deleteGiftLife(int n);  // the n oldest
+    bool deleteGiftLife(const std::string& giftId);
+    // False (logged by the writer) when the write failed.
+    bool saveData() const;
 
     void c2s_uploadUserInfo(const Done& callback);
     void c2s_getUserInfo(const Done& callback);
@@ -68,7 +71,7 @@ public:
     UserInfoModule();
 
 private:
-    void rewriteWithout(std::vector<LivesGiftItem> remaining);
+    bool rewriteWithout(std::vector<LivesGiftItem> remaining);
 
     bool _profileReceived = false;
     std::string _name;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "ConfigUtils.h"
 #include "CoreFunc.h"
@@ -40,6 +41,11 @@ ItemProp chargedId(ItemProp item) {
 
 std::string mapText(const std::map<ItemProp, int>& items) {
     return ConfigUtils::map2str(items, ';', '-');
+}
+
+std::vector<ItemModule::LoadSettlement>& loadSettlements() {
+    static std::vector<ItemModule::LoadSettlement> settlements;
+    return settlements;
 }
 
 }  // namespace
@@ -87,6 +93,19 @@ void ItemModule::load() {
         _items[entry.itemid()] = ItemInfo{entry.itemid(), entry.count()};
     if (importedNow) saveData();
     payRewardsLeftPending();
+    for (LoadSettlement settle : loadSettlements()) settle(*this);
+}
+
+bool ItemModule::addLoadSettlement(LoadSettlement settle) {
+    loadSettlements().push_back(settle);
+    return true;
+}
+
+void ItemModule::recordPaidKey(const std::string& key) {
+    if (key.empty() || wasRewardPaid(key)) return;
+    auto* keys = _record.mutable_paidrewardkeys();
+    *keys->Add() = key;
+    if (keys->size() > kPaidKeysKept) keys->DeleteSubrange(0, keys->size() - kPaidKeysKept);
 }
 
 void ItemModule::payRewardsLeftPending() {
@@ -103,6 +122,7 @@ void ItemModule::payRewardsLeftPending() {
         }
         engine::log("inventory: the reward %s left unclaimed is paid (%d items)", reward.key().c_str(),
                     reward.goods_size());
+        recordPaidKey(reward.paidkey());
     }
     _record.clear_pendingrewards();
     saveData();
@@ -110,13 +130,18 @@ void ItemModule::payRewardsLeftPending() {
 
 bool ItemModule::holdPendingReward(const ProtoCommon::PendingReward& reward) {
     auto* kept = _record.mutable_pendingrewards();
-    for (int i = 0; i < kept->size(); ++i) {
-        if (kept->Get(i).key() != reward.key()) continue;
+    const google::protobuf::RepeatedPtrField<ProtoCommon::PendingReward> before = *kept;
+    int i = 0;
+    while (i < kept->size() && kept->Get(i).key() != reward.key()) ++i;
+    if (i < kept->size())
         *kept->Mutable(i) = reward;
-        return saveData();
-    }
-    *_record.add_pendingrewards() = reward;
-    return saveData();
+    else
+        *_record.add_pendingrewards() = reward;
+    if (saveData()) return true;
+    *kept = before;
+    engine::log("inventory: the reward %s could not be kept (its save failed); it is not paid",
+                reward.key().c_str());
+    return false;
 }
 
 const ProtoCommon::PendingReward* ItemModule::getPendingReward(const std::string& key) const {
@@ -131,6 +156,7 @@ bool ItemModule::payPendingReward(const std::string& key) {
         if (kept->Get(i).key() != key) continue;
         const ProtoCommon::PendingReward reward = kept->Get(i);
         kept->DeleteSubrange(i, 1);
+        recordPaidKey(reward.paidkey());
         std::map<ItemProp, int> goods;
         for (const auto& good : reward.goods()) goods[good.itemid()] += good.count();
         // One save: the grant and the record's removal.
@@ -144,6 +170,7 @@ bool ItemModule::dropPendingReward(const std::string& key) {
     auto* kept = _record.mutable_pendingrewards();
     for (int i = 0; i < kept->size(); ++i) {
         if (kept->Get(i).key() != key) continue;
+        recordPaidKey(kept->Get(i).paidkey());
         kept->DeleteSubrange(i, 1);
         saveData();
         return true;
@@ -159,6 +186,33 @@ bool ItemModule::spendPendingCount(const ProtoCommon::PendingReward& reward) {
     store->setIntegerForKey(reward.spendkey(), static_cast<int>(std::clamp<long long>(left, 0, INT_MAX)));
     store->flush();
     return true;
+}
+
+bool ItemModule::wasRewardPaid(const std::string& key) const {
+    const auto& keys = _record.paidrewardkeys();
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+ItemModule::Settlement ItemModule::settleOwedReward(const ProtoCommon::PendingReward& owed) {
+    if (wasRewardPaid(owed.key())) {
+        engine::log("inventory: the reward %s was paid before; nothing paid again", owed.key().c_str());
+        return Settlement::PaidBefore;
+    }
+    const std::map<ItemProp, ItemInfo> itemsBefore = _items;
+    auto* keys = _record.mutable_paidrewardkeys();
+    const google::protobuf::RepeatedPtrField<std::string> keysBefore = *keys;
+    recordPaidKey(owed.key());
+    std::map<ItemProp, int> goods;
+    for (const auto& good : owed.goods()) goods[good.itemid()] += good.count();
+    // One save: the goods and the key that says they were paid.
+    if (exchange(owed.placement(), ItemProp_Gold, 0, &goods, false, 0.f, -1, true))
+        return Settlement::PaidNow;
+    _items = itemsBefore;
+    *keys = keysBefore;
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kItemUpdatedEvent);
+    engine::log("inventory: the reward %s could not be saved; it is not paid and stays owed",
+                owed.key().c_str());
+    return Settlement::NotSaved;
 }
 
 int ItemModule::getItemCount(ItemProp item) const {

@@ -54,18 +54,47 @@ public:
                                  bool purchase, float price, int catalogueId);
     // ---- rewards drawn and not yet claimed -------------------------------------------
     // Keeps the reward under its key (replacing one kept there) and saves; false
-    // when the save failed.
+    // (logged) when the save failed, with nothing kept in memory either.
     bool holdPendingReward(const ProtoCommon::PendingReward& reward);
     // The reward kept under key, or none.
     const ProtoCommon::PendingReward* getPendingReward(const std::string& key) const;
     // Grants the reward kept under key and forgets it, in one save; false when
     // none is kept there. Its stored count is to be spent by the caller first.
+    // Its paid key, when it has one, is recorded in that save.
     bool payPendingReward(const std::string& key);
     // Forgets the reward kept under key unpaid (declined); false when none.
+    // Its paid key is recorded too: declined is settled.
     bool dropPendingReward(const std::string& key);
     // Spends the reward's stored count while it still reads the count before
     // the spend, written at once; true when it spent.
     static bool spendPendingCount(const ProtoCommon::PendingReward& reward);
+
+    // ---- rewards owed by another save's record ----------------------------------------
+    // The record (a tournament's, a weekly task's) writes what it owes with
+    // what earned it, pays it here and forgets it. The goods and the reward's
+    // key go in one save; a key paid before pays nothing. The record forgets
+    // the reward unless NotSaved (logged): nothing is paid then, and it stays owed.
+    enum class Settlement { PaidNow, PaidBefore, NotSaved };
+    Settlement settleOwedReward(const ProtoCommon::PendingReward& owed);
+    // settleOwedReward for a record whose field owedReward holds what it owes:
+    // the field is cleared and save() called unless NotSaved; true when paid now.
+    template <class Record, class Save>
+    bool settleOwedRewardOf(Record& record, Save save) {
+        if (!record.has_owedreward()) return false;
+        const Settlement settled = settleOwedReward(record.owedreward());
+        if (settled == Settlement::NotSaved) return false;
+        record.clear_owedreward();
+        save();
+        return settled == Settlement::PaidNow;
+    }
+    bool wasRewardPaid(const std::string& key) const;
+    // How many paid keys the inventory remembers (the latest).
+    static constexpr int kPaidKeysKept = 32;
+    // A record outside the inventory that may owe a reward (stored settings):
+    // settled at every load, after the kept rewards are paid. Registered once
+    // from its owner's file; answers true.
+    using LoadSettlement = void (*)(ItemModule& inventory);
+    static bool addLoadSettlement(LoadSettlement settle);
 
     // Rewrites the save file from the counts; false when the write failed.
     bool saveData();
@@ -81,6 +110,8 @@ private:
     void load();
     // Pays the rewards a start finds kept: counts spent first, then one save.
     void payRewardsLeftPending();
+    // Records key (when not empty) among the paid keys, the latest last; saved by the caller.
+    void recordPaidKey(const std::string& key);
     // exchangeItems; saves even when no count changed when mustSave is set.
     // False when a save was due and failed.
     bool exchange(IAPPlacement placement, ItemProp item, int count, const std::map<ItemProp, int>* items,

@@ -1,8 +1,9 @@
 // The star and crown boxes' cards on a launched app: the draw by kind, lives
 // and unlocked boosters; the claim and the coin-paid double with exact
 // inventory deltas over seeded draws; the box spent once, from the stored
-// count when there is no home widget; and the drawn cards paid exactly once
-// when the game is killed at any write between the draw and the claim.
+// count when there is no home widget; cards the inventory cannot keep paid,
+// doubled and spent not at all; and the drawn cards paid exactly once when
+// the game is killed at any write between the draw and the claim.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -23,7 +24,9 @@
 #include "core/gamedata/ItemModule.h"
 #include "core/gamedata/MPlayerData.h"
 #include "engine/2d/Label.h"
+#include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
+#include "support/WriteFail.h"
 
 namespace {
 
@@ -290,6 +293,26 @@ TEST_F(BoxRewardTest, WithoutAHomeLayerTheClaimSpendsTheStoredCount) {
     popup()->onClaimClick();
     EXPECT_EQ(difference(counts(), before), copyOf(cards));
     EXPECT_EQ(store()->getIntegerForKey(StarBoxUI::kCountKey, -1), 3);
+}
+
+TEST_F(BoxRewardTest, CardsTheInventoryCannotKeepAreNotPaidNorDoubledAndSpendNoBox) {
+    store()->setIntegerForKey(StarBoxUI::kCountKey, 23);
+    inventory()->exchangeItems(0, 5, 1000 - inventory()->getGoldCoins());
+    const auto before = counts();
+    {
+        write_fail::FailingWrites failing(ItemModule::kSaveFileName);
+        engine::LogCapture log;
+        openAndStart(TreasureBox_Star, 4);
+        EXPECT_EQ(failing.failed(), 1);
+        EXPECT_TRUE(log.contains("could not be kept"));
+    }
+    EXPECT_EQ(inventory()->getPendingReward(RewardUI::kPendingKey), nullptr)
+        << "nothing kept in memory either";
+    popup()->onDoubleClick();
+    EXPECT_FALSE(popup()->isDoubled());
+    popup()->onClaimClick();
+    EXPECT_EQ(counts(), before) << "no card paid, no coins taken";
+    EXPECT_EQ(store()->getIntegerForKey(StarBoxUI::kCountKey, -1), 23) << "the box is not spent";
 }
 
 // A child draws and claims, killed at write event k; the next start pays the

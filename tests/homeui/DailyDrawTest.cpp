@@ -1,8 +1,9 @@
 // The daily reward's draw on a launched app: the day's box and its prices,
 // the draw that starts when the box has entered (the streak and the week
 // recorded), the claim and the double with exact inventory deltas over seeded
-// draws, the exit that pays nothing, and a kill at any write between the
-// draw and the claim paying the day's items exactly once.
+// draws, the exit that pays nothing, a kill at any write between the draw and
+// the claim paying the day's items exactly once with the streak step and the
+// week's items, and failing writes that pay nothing or pay once.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -17,8 +18,10 @@
 #include "core/gamedata/ItemModule.h"
 #include "core/gamedata/MPlayerData.h"
 #include "engine/2d/Label.h"
+#include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
 #include "engine/base/WeakRef.h"
+#include "support/WriteFail.h"
 
 namespace {
 
@@ -57,6 +60,11 @@ protected:
         if (!stepUntil([scene, n] { return scene->getRevealed() >= n; }, 10.f)) return nullptr;
         step(1.f);
         return scene;
+    }
+    static size_t weekItemCount() {
+        DailyRewardData::PairList week;
+        DailyRewardData::getInstance()->getPairVec(week);
+        return week.size();
     }
     int closed = 0;
 };
@@ -146,6 +154,47 @@ TEST_F(DailyDrawTest, DoubleWithExactlyTheCostPaysTwoCopies) {
     EXPECT_EQ(difference(counts(), before), expected) << "the exit after a double pays nothing more";
 }
 
+TEST_F(DailyDrawTest, ADrawThatCannotBeRecordedPaysNothingAndOneNotKeptIsPaidOnceFromItsRecord) {
+    const struct {
+        const char* what;
+        const char* failing;
+        const char* logged;
+        bool paid;
+    } cases[] = {
+        {"the draw's record in the stored settings", "UserDefault.xml", "could not be saved", false},
+        {"the cards kept with the inventory", ItemModule::kSaveFileName, "could not be kept", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto before = counts();
+        const int streak = MPlayerData::getInstance()->getConLoginDays();
+        const size_t weekItems = weekItemCount();
+        DailyRewardScene* scene = nullptr;
+        {
+            write_fail::FailingWrites failing(c.failing);
+            engine::LogCapture log;
+            scene = openDay(7, 9);
+            ASSERT_NE(scene, nullptr);
+            EXPECT_GE(failing.failed(), 1);
+            EXPECT_TRUE(log.contains(c.logged));
+        }
+        const DailyRewardScene::PairList cards = scene->getDrawnList();
+        scene->onClaimClick();
+        EXPECT_EQ(difference(counts(), before), copyOf(cards, c.paid ? 1 : 0));
+        EXPECT_EQ(MPlayerData::getInstance()->getConLoginDays(), streak + (c.paid ? 1 : 0));
+        EXPECT_EQ(weekItemCount(), weekItems + (c.paid ? cards.size() : 0));
+        ASSERT_TRUE(stepUntil([this] { return closed > 0; }, 10.f));
+        closed = 0;
+
+        resetAppSingletons();
+        engine::UserDefault::resetForTest();
+        EXPECT_EQ(difference(counts(), before), copyOf(cards, c.paid ? 1 : 0)) << "a start pays nothing more";
+        EXPECT_EQ(MPlayerData::getInstance()->getConLoginDays(), streak + (c.paid ? 1 : 0));
+        launchToHomePage();
+        if (HasFatalFailure()) return;
+    }
+}
+
 int g_killAt = 0;
 int g_stages = 0;
 void killAtEvent(Stage, const std::string&) {
@@ -164,6 +213,8 @@ TEST_F(DailyDrawTest, AKillAtAnyWriteBetweenTheDrawAndTheClaimPaysOnce) {
         SCOPED_TRACE("killed at write event " + std::to_string(k));
         engine::UserDefault::getInstance()->flush();
         const auto before = counts();
+        const int streak = MPlayerData::getInstance()->getConLoginDays();
+        const size_t weekItems = weekItemCount();
         const pid_t child = fork();
         if (child == 0) {
             g_killAt = k;
@@ -185,7 +236,11 @@ TEST_F(DailyDrawTest, AKillAtAnyWriteBetweenTheDrawAndTheClaimPaysOnce) {
         engine::FileUtils::getInstance()->removeStaleTemporaryFiles();
         const auto after = counts();  // the inventory's load pays what it finds kept
         EXPECT_EQ(inventory()->getPendingReward(DailyRewardScene::kPendingKey), nullptr);
-        if (after != before) {
+        const bool paid = after != before;
+        EXPECT_EQ(MPlayerData::getInstance()->getConLoginDays(), streak + (paid ? 1 : 0))
+            << "the streak steps with the payment, or neither";
+        EXPECT_EQ(weekItemCount(), weekItems + (paid ? items.size() : 0)) << "and the week's items";
+        if (paid) {
             EXPECT_EQ(difference(after, before), copyOf(items)) << "paid once";
             ++paidRuns;
         }

@@ -1,7 +1,8 @@
 // The weekly task on a launched app under a faked week (the device clock and
 // the server time moved day by day from Monday): the task of each weekday with
-// its target, its save file, the one-time 100 coins, the Friday streak, and
-// its two popups (a weekend task's empty bar included).
+// its target, its save file, the one-time 100 coins (paid once across failing
+// writes, kills and restarts), the Friday streak, and its two popups (a
+// weekend task's empty bar included).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,7 +20,10 @@
 #include "engine/2d/Label.h"
 #include "engine/2d/ProgressTimer.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "support/WriteFail.h"
+#include "support/WriteKill.h"
 
 namespace {
 
@@ -137,6 +141,63 @@ TEST_F(WeekTaskTest, ADoneTaskPaysItsHundredCoinsOnceOnItsOwnDay) {
     EXPECT_EQ(task()->getTaskInfo().tasktype(), 6);
     EXPECT_FALSE(task()->getReward());
     EXPECT_EQ(coins(), before + 100);
+}
+
+TEST_F(WeekTaskTest, TheCoinsOfATakenRewardArePaidOnceWhateverWriteFailsOrIsKilled) {
+    using Stage = write_kill::Stage;
+    const int64_t now = moveTo(0);
+    // Each task its own end, so each is a reward of its own.
+    int64_t end = now + 14 * 3600;
+    const auto relaunch = [] {
+        WeekTaskModule::resetForTest();
+        ItemModule::resetForTest();
+        task();  // a start reads the task
+    };
+
+    // Failing writes: nothing paid, logged; the next try pays once.
+    for (const char* failing : {WeekTaskModule::kSaveFileName, ItemModule::kSaveFileName}) {
+        SCOPED_TRACE(failing);
+        restartWith(doneTask(1, --end));
+        const int before = coins();
+        {
+            write_fail::FailingWrites writes(failing);
+            engine::LogCapture log;
+            EXPECT_FALSE(task()->getReward());
+            EXPECT_EQ(coins(), before);
+            EXPECT_TRUE(log.contains("not paid"));
+        }
+        relaunch();
+        task()->getReward();
+        EXPECT_EQ(coins(), before + 100);
+        relaunch();
+        EXPECT_FALSE(task()->getReward());
+        EXPECT_EQ(coins(), before + 100) << "once";
+    }
+
+    const struct {
+        const char* what;
+        write_kill::KillPoint at;
+        bool taken;
+    } kills[] = {
+        {"the taken mark half written", {WeekTaskModule::kSaveFileName, Stage::TemporaryHalfWritten}, false},
+        {"the taken mark on disk, nothing paid", {WeekTaskModule::kSaveFileName, Stage::Renamed}, true},
+        {"the payment half written", {ItemModule::kSaveFileName, Stage::TemporaryHalfWritten}, true},
+        {"the payment on disk, the task still owing", {ItemModule::kSaveFileName, Stage::Renamed}, true},
+        {"the task's debt cleared", {WeekTaskModule::kSaveFileName, Stage::Renamed, 2}, true},
+    };
+    for (const auto& k : kills) {
+        SCOPED_TRACE(k.what);
+        restartWith(doneTask(1, --end));
+        task();
+        const int before = coins();
+        ASSERT_TRUE(write_kill::killedDuring(k.at, [] { task()->getReward(); }));
+        relaunch();
+        EXPECT_EQ(coins(), k.taken ? before + 100 : before) << "a start pays what the task owes";
+        EXPECT_EQ(task()->getReward(), !k.taken);
+        relaunch();
+        EXPECT_EQ(coins(), before + 100) << "paid once";
+        EXPECT_FALSE(saved().has_owedreward());
+    }
 }
 
 TEST_F(WeekTaskTest, LosingTheLastLevelOnAFridayBreaksTheStreak) {

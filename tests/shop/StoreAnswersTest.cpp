@@ -2,7 +2,8 @@
 // the shop exists waits for it; a payment grants the goods the order was sent
 // for, whatever the catalogue holds by then; an order of an older save still
 // reads and grants; a save that fails keeps the store from being asked, or
-// from being told a grant is finished.
+// from being told a grant is finished; an order number the game never issued
+// is granted on the store's word and leaves the game's own serial alone.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -153,6 +154,44 @@ TEST_F(StoreAnswersTest, AGrantThatCannotBeSavedIsNotToldFinished) {
     relaunch();
     EXPECT_EQ(coins(), 2500);
     EXPECT_EQ(shop()->getPurchaseCnt(2), 1);
+}
+
+TEST_F(StoreAnswersTest, AnOrderTheGameNeverIssuedIsGrantedWithoutMovingItsSerial) {
+    platform::HostStore store;
+    const struct {
+        const char* what;
+        const char* order;
+    } cases[] = {
+        {"the largest order number the game reads", "999999999999999999"},
+        {"a number just past the game's own serial", "2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        inventory()->wipe();
+        ASSERT_TRUE(inventory()->setPurchaseLedger({}));
+        relaunch();
+        const int counted = shop()->getPurchaseCnt(2);
+        shop()->purchase(2, 0);  // the game's order 1, paid
+        frame();
+        ASSERT_EQ(coins(), 2500);
+        store.hold({c.order, 2, platform::HostStore::kPaid});
+        shop()->askForUnfinishedPurchases();
+        frame();
+        EXPECT_EQ(coins(), 5000) << "the store says it is paid";
+        EXPECT_EQ(inventory()->getPurchaseLedger().lastserial(), 1) << "the game's serial stays";
+        shop()->askForUnfinishedPurchases();
+        frame();
+        relaunch();
+        shop()->askForUnfinishedPurchases();
+        frame();
+        EXPECT_EQ(coins(), 5000) << "granted once";
+
+        EXPECT_TRUE(shop()->purchase(2, 0)) << "a later purchase is sent";
+        frame();
+        EXPECT_EQ(coins(), 7500) << "and granted";
+        EXPECT_EQ(shop()->getPurchaseCnt(2), counted + 3);
+        EXPECT_TRUE(store.unfinished().empty());
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The gifted-lives page on the launched home page: a row per stored gift,
 // the empty note and the navigation bar's badge, a use flying a heart to the
-// lives counter that adds the life and drops the gift, refusals while lives
-// are full or unlimited, and refreshes on the end of gift requests only.
+// lives counter that adds the life and drops the gift (a gift whose use cannot
+// be saved gives no life, one used is never used again whatever kills the
+// game), refusals while lives are full or unlimited, and refreshes on the end
+// of gift requests only.
 #include <gtest/gtest.h>
 
 #include "components/Guild/WebProtocol.h"
@@ -12,8 +14,12 @@
 #include "core/gamedata/MPlayerData.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/UserDefault.h"
 #include "engine/events/EventDispatcher.h"
 #include "homeui/HomeFixture.h"
+#include "support/WriteFail.h"
+#include "support/WriteKill.h"
 
 namespace {
 
@@ -97,6 +103,77 @@ TEST_F(GiftedLivesPageTest, UsingAGiftFliesAHeartThatAddsALifeAndDropsTheGift) {
     EXPECT_EQ(gifts()->getGiftLivesCount(), 0);
     EXPECT_TRUE(noGiftsShown(page));
     EXPECT_FALSE(badgeShown());
+}
+
+TEST_F(GiftedLivesPageTest, AUseThatCannotBeSavedGivesNoLifeAndKeepsTheGift) {
+    gifts()->addGiftLive("g1", "s1", "Ann", 1);
+    MPlayerData* player = MPlayerData::getInstance();
+    player->setLife(2);
+    LivesGiftListUI* page = openPage();
+    ASSERT_NE(page, nullptr);
+    {
+        write_fail::FailingWrites failing(UserInfoModule::kSaveFileName);
+        engine::LogCapture log;
+        rowAt(page, 0)->onClickUse(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
+        step(3.f);
+        EXPECT_EQ(failing.failed(), 1);
+        EXPECT_TRUE(log.contains("no life given"));
+    }
+    EXPECT_EQ(player->getLife(), 2) << "no heart for a use not saved";
+    EXPECT_EQ(gifts()->getGiftLivesCount(), 1);
+    EXPECT_EQ(page->getGifts().size(), 1u);
+
+    UserInfoModule::resetForTest();  // a restart finds the gift still stored
+    EXPECT_EQ(gifts()->getGiftLivesCount(), 1);
+    rowAt(page, 0)->onClickUse(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
+    step(3.f);
+    EXPECT_EQ(player->getLife(), 3);
+    UserInfoModule::resetForTest();
+    EXPECT_EQ(gifts()->getGiftLivesCount(), 0) << "used once";
+}
+
+TEST_F(GiftedLivesPageTest, AGameEndedDuringAUseGivesItsLifeOnceOrNotAtAll) {
+    using Stage = write_kill::Stage;
+    const struct {
+        const char* what;
+        write_kill::KillPoint at;
+        bool used;
+        bool life;
+    } cases[] = {
+        {"the gift's removal half written",
+         {UserInfoModule::kSaveFileName, Stage::TemporaryHalfWritten},
+         false,
+         false},
+        {"the gift removed, the heart not yet arrived",
+         {UserInfoModule::kSaveFileName, Stage::Renamed},
+         true,
+         false},
+        {"the life given and written", {"no such file", Stage::Renamed}, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UserInfoModule::resetForTest();
+        gifts()->deleteGiftLife(gifts()->getGiftLivesCount());
+        gifts()->addGiftLive("g1", "s1", "Ann", 1);
+        MPlayerData::getInstance()->setLife(2);
+        engine::UserDefault::getInstance()->flush();
+        LivesGiftListUI* page = openPage();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(write_kill::killedDuring(c.at, [this, page] {
+            rowAt(page, 0)->onClickUse(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
+            stepUntil([] { return MPlayerData::getInstance()->getLife() == 3; }, 5.f);
+            step(1.f);
+            raise(SIGKILL);
+        }));
+        page->removeFromParent();
+        resetAppSingletons();
+        engine::UserDefault::resetForTest();
+        engine::FileUtils::getInstance()->removeStaleTemporaryFiles();
+        EXPECT_EQ(gifts()->getGiftLivesCount(), c.used ? 0 : 1);
+        EXPECT_EQ(MPlayerData::getInstance()->getLife(), c.life ? 3 : 2);
+        launchToHomePage();
+        if (HasFatalFailure()) return;
+    }
 }
 
 TEST_F(GiftedLivesPageTest, FullOrUnlimitedLivesRefuseTheUseAndKeepTheGift) {

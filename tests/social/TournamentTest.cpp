@@ -1,16 +1,39 @@
 // The star tournament over simulated days: sign-up, the bots' growth with time
 // and with the player's wins, ranking, the end at 259,200 s and the reward paid
-// exactly once, also across relaunches; its save file whole and damaged.
+// exactly once, also across relaunches, failing writes and kills; its save
+// file whole and damaged.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "TournamentFixture.h"
+#include "engine/base/Log.h"
 #include "engine/base/Ref.h"
+#include "support/WriteFail.h"
+#include "support/WriteKill.h"
 
 namespace {
 
-class TournamentTest : public TournamentFixture {};
+class TournamentTest : public TournamentFixture {
+protected:
+    // A tournament ended at first place (1,000 gold), saved; answers the start.
+    static int64_t endedAtFirstPlace(int64_t start) {
+        lastLevel(30);
+        moveTo(start);
+        tournament()->signup(1, 0);
+        tournament()->setDebugStatus(true);
+        tournament()->debugRank = 0;
+        moveTo(start + LeaderboardModule::kRankDuration);
+        tournament()->recalculateLeaderborad();
+        return start;
+    }
+    // The debug placing, which a relaunch does not keep: first place again.
+    static void placeFirst() {
+        tournament()->setDebugStatus(true);
+        tournament()->debugRank = 0;
+        tournament()->sortBots();
+    }
+};
 
 TEST_F(TournamentTest, SignUpNeedsTrustedTimeALastLevelOf25AndNoTournamentWaiting) {
     struct Case {
@@ -232,6 +255,78 @@ TEST_F(TournamentTest, EachPlacePaysItsRewardAndCountsIt) {
         engine::AutoreleasePool::getInstance()->clear();
     }
     EXPECT_EQ(tournament()->getData().gotrewardtimes(), "0-1;1-1;2-1;3-1;4-1;5-1;6-1;7-1;9-1");
+}
+
+TEST_F(TournamentTest, ARewardWhoseWriteFailsIsNotPaidAndIsPaidOnceLater) {
+    const struct {
+        const char* what;
+        const char* failing;
+        bool collected;  // the collected state on disk after the failing call
+    } cases[] = {
+        {"the tournament's collected state", LeaderboardRecord::kSaveFileName, false},
+        {"the inventory's payment", ItemModule::kSaveFileName, true},
+    };
+    int64_t start = kStart;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        start = endedAtFirstPlace(start + 2 * LeaderboardModule::kRankDuration);
+        ASSERT_EQ(tournament()->getStatus(), LeaderboardStatus_Ended);
+        const int before = gold();
+        {
+            write_fail::FailingWrites failing(c.failing);
+            engine::LogCapture log;
+            EXPECT_EQ(tournament()->getReward(), c.collected);
+            EXPECT_GE(failing.failed(), 1);
+            EXPECT_EQ(gold(), before) << "nothing paid";
+            EXPECT_TRUE(log.contains("not paid"));
+        }
+        EXPECT_EQ(saved().status(), c.collected ? LeaderboardStatus_Collected : LeaderboardStatus_Ended);
+        relaunch();
+        placeFirst();
+        if (!c.collected) EXPECT_TRUE(tournament()->getReward());
+        tournament();
+        EXPECT_EQ(gold(), before + 1000) << "paid at the next try";
+        relaunch();
+        EXPECT_FALSE(tournament()->getReward());
+        EXPECT_EQ(gold(), before + 1000) << "and once";
+        EXPECT_FALSE(saved().has_owedreward()) << "the record forgot it";
+    }
+}
+
+TEST_F(TournamentTest, AKillAtAnyWriteOfTheCollectionPaysTheRewardOnce) {
+    using Stage = write_kill::Stage;
+    const char* record = LeaderboardRecord::kSaveFileName;
+    const char* inventory = ItemModule::kSaveFileName;
+    const struct {
+        const char* what;
+        write_kill::KillPoint at;
+        bool collected;
+    } cases[] = {
+        {"the collected state half written", {record, Stage::TemporaryHalfWritten}, false},
+        {"the collected state written, not renamed", {record, Stage::BeforeRename}, false},
+        {"the collected state on disk, nothing paid", {record, Stage::Renamed}, true},
+        {"the payment half written", {inventory, Stage::TemporaryHalfWritten}, true},
+        {"the payment on disk, the record still owing", {inventory, Stage::Renamed}, true},
+        {"the record's debt cleared", {record, Stage::Renamed, 2}, true},
+    };
+    int64_t start = kStart;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        start = endedAtFirstPlace(start + 2 * LeaderboardModule::kRankDuration);
+        const int before = gold();
+        const int counted = tournament()->getGotRewardTimes(0);
+        ASSERT_TRUE(write_kill::killedDuring(c.at, [] { tournament()->getReward(); }));
+        relaunch();
+        EXPECT_EQ(tournament()->getStatus(),
+                  c.collected ? LeaderboardStatus_Collected : LeaderboardStatus_Ended);
+        EXPECT_EQ(gold(), c.collected ? before + 1000 : before);
+        placeFirst();
+        EXPECT_EQ(tournament()->getReward(), !c.collected);
+        relaunch();
+        tournament();
+        EXPECT_EQ(gold(), before + 1000) << "paid once";
+        EXPECT_EQ(tournament()->getGotRewardTimes(0), counted + 1) << "and counted once";
+    }
 }
 
 TEST_F(TournamentTest, ANewTournamentKeepsTheRewardCountsAndTheWinsFeedTheBots) {

@@ -17,6 +17,7 @@ using Stage = engine::FileUtils::WriteStage;
 struct KillPoint {
     const char* file;  // the end of the written path
     Stage stage;
+    int nth = 1;  // at the nth write of that file reaching the stage
 };
 
 inline KillPoint& current() {
@@ -24,10 +25,15 @@ inline KillPoint& current() {
     return point;
 }
 
+inline int& reached() {
+    static int n = 0;
+    return n;
+}
+
 inline void killAtStage(Stage stage, const std::string& target) {
     const std::string file = current().file;
     if (stage == current().stage && target.size() >= file.size() &&
-        target.compare(target.size() - file.size(), file.size(), file) == 0)
+        target.compare(target.size() - file.size(), file.size(), file) == 0 && ++reached() >= current().nth)
         raise(SIGKILL);
 }
 
@@ -36,6 +42,7 @@ inline bool killedDuring(const KillPoint& at, const std::function<void()>& step)
     const pid_t child = fork();
     if (child == 0) {
         current() = at;
+        reached() = 0;
         engine::FileUtils::setWriteStageHookForTest(&killAtStage);
         step();
         _exit(0);
