@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "CoreFunc.h"
@@ -20,6 +21,7 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/EffectRandom.h"
 #include "engine/base/WeakRef.h"
 #include "extesions/AnimationController.h"
 #include "extesions/CreateBubbleItem.h"
@@ -113,10 +115,16 @@ float MStarBubble::callBack(float t) {
                 node->setRotation(std::atan2(to.x - from.x, to.y - from.y) * 180.f / 3.14159265f);
                 node->addChild(star);
                 holder->addChild(node);
-                star->setVisible(false);
-                star->playAnim("in", nullptr, false, start);
-                const float boom = star->getAnimTime("boom");
                 engine::WeakRef<QCoreLayer> heldStar(star);
+                // After "in", one of its three flight looks: a picture draw, on the effects' generator.
+                const std::string look = std::to_string(engine::EffectRandom::getInstance().next() % 3 + 1);
+                star->playAnim(
+                    "in",
+                    [heldStar, look]() {
+                        if (QCoreLayer* s = heldStar.get()) s->playAnim(look);
+                    },
+                    false, start);
+                const float boom = star->getAnimTime("boom");
                 node->runAction(engine::Sequence::create(
                     {engine::DelayTime::create(start),
                      engine::EaseSineOut::create(engine::MoveTo::create(travel, to)),

@@ -193,6 +193,13 @@ float MTimePoisonBubble::animationStart(float t) {
     GameModelController* model = GameModelController::getInstance();
     const int s = model->getStepNum();
     if (s <= 0) return t;
+    engine::WeakRef<MTimePoisonBubble> self(this);
+    // The item attacks from the game scene and comes home with the last stolen shot.
+    StepSchedule::after(getTimerNode(), t, [self]() {
+        MTimePoisonBubble* b = self.get();
+        MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+        if (b && b->_item && scene && b->_state != 2) CoreFunc::toOtherLayer(b->_item, scene, 0);
+    });
     const LifeLook& look = lookFor(_life);
     playItem(look.entry, t);
     const float e = animTime(_item, look.entry);
@@ -238,10 +245,10 @@ float MTimePoisonBubble::createBubble(int n, float t) {
     const engine::Vec2 own = inScene(this, getPosition());
     const engine::Vec2 S = inScene(seat, shooter ? inScene(shooter, own) : own);
     const engine::Vec2 P = inScene(_item ? _item->getCcbVarByName<engine::Node>("pos") : nullptr, own);
-    if (engine::Node* pointer = _item ? _item->getCcbVarByName<engine::Node>("t") : nullptr) {
-        const engine::Vec2 d = own - S;
-        pointer->setRotation(std::atan2(d.x, d.y) * 180.f / 3.14159265f);
-    }
+    const engine::Vec2 d = own - S;
+    const float angle = std::atan2(d.x, d.y) * 180.f / 3.14159265f;
+    if (engine::Node* pointer = _item ? _item->getCcbVarByName<engine::Node>("t") : nullptr)
+        pointer->setRotation(angle);
     const engine::Vec2 Q = S * 0.8f + P * 0.2f;
     const float l = S.distance(Q) / 800.f;
     const float o = S.distance(P) / 800.f;
@@ -257,7 +264,9 @@ float MTimePoisonBubble::createBubble(int n, float t) {
         const float flight = P.distance(Q) / 800.f;
         stolen->runAction(engine::Sequence::create(
             {engine::DelayTime::create(t), engine::Show::create(), engine::DelayTime::create(0.2f * i),
-             engine::MoveTo::create(l, Q), engine::MoveTo::create(flight, P), engine::CallFunc::create([self, i, n] {
+             engine::MoveTo::create(l, Q),
+             engine::CallFunc::create([stolen, colour, angle] { addTail(stolen, colour, angle); }),
+             engine::MoveTo::create(flight, P), engine::CallFunc::create([self, i, n] {
                  if (MTimePoisonBubble* b = self.get()) b->onStolenArrived(i, n);
              }),
              engine::RemoveSelf::create()}));
@@ -265,7 +274,19 @@ float MTimePoisonBubble::createBubble(int n, float t) {
     return t + 0.2f * n + l + o;
 }
 
+void MTimePoisonBubble::addTail(engine::Sprite* stolen, int colour, float angle) {
+    const int index = BubbleCore::getInstance()->getColorIndex(colour);
+    engine::Sprite* tail =
+        engine::Sprite::createWithSpriteFrameName("bi_1_210_b_" + std::to_string(index) + ".png");
+    if (!tail) tail = engine::Sprite::create();
+    const engine::Size size = stolen->getContentSize();
+    tail->setPosition(size.width / 2.f, size.height / 2.f);
+    tail->setRotation(angle);
+    stolen->addChild(tail, -1);
+}
+
 void MTimePoisonBubble::onStolenArrived(int i, int n) {
+    if (i == n - 1 && _item && _item->getParent() != getItemNode()) setItem(_item);
     if (_state != 2) {
         const LifeLook& look = lookFor(_life);
         if (i == 0) playItem(look.first, 0.f);
@@ -276,7 +297,11 @@ void MTimePoisonBubble::onStolenArrived(int i, int n) {
                 MTimePoisonBubble* b = self.get();
                 if (!b || !TQSceneMng::getInstance()->getGameScene()) return;
                 if (b->_item) b->_item->playAnimInRange(lookFor(b->_life).idle);
-                b->normalAnim();
+                if (QCoreLayer* r = b->role()) {
+                    r->playAnim("happy", [self]() {
+                        if (MTimePoisonBubble* p = self.get()) p->normalAnim();
+                    });
+                }
                 QCoreLayer* label = b->counterLabel();
                 if (label) label->playAnim("1_5");
                 // Back to counting once the counter shows 5 again.

@@ -8,6 +8,9 @@
 #include "engine/actions/ActionInterval.h"
 
 class QCoreLayer;
+namespace engine {
+class Sprite;
+}
 
 class MTimePoisonBubble : public MBigBubble {
 public:
@@ -67,6 +70,8 @@ protected:
 private:
     float createBubble(int n, float start);
     void onStolenArrived(int i, int n);
+    // A stolen shot's tail of its colour, behind it and turned to angle.
+    static void addTail(engine::Sprite* stolen, int colour, float angle);
     void playDeadAnim(float start);
     void playItem(const std::string& sequence, float delay, const std::string& then = "");
     QCoreLayer* role() const;

@@ -95,6 +95,12 @@ std::vector<AstarHex::OpenEntry>::const_iterator AstarHex::leastOpen() const {
     return least;
 }
 
+AstarHexNode* AstarHex::isInList(const std::vector<AstarHexNode*>& list, const AstarHexNode& cell) {
+    for (AstarHexNode* node : list)
+        if (node && node->x == cell.x && node->y == cell.y) return node;
+    return nullptr;
+}
+
 AstarHexNode* AstarHex::getLeastFpoint() const {
     return _openList.empty() ? nullptr : leastOpen()->node;
 }

@@ -53,6 +53,8 @@ public:
         return !_occupied[static_cast<size_t>(cellSlot(x, y))];
     }
     bool isCanReach(const AstarHexNode& cell) const { return isCanReach(cell.x, cell.y); }
+    // The first node of list on cell's cell, or none.
+    static AstarHexNode* isInList(const std::vector<AstarHexNode*>& list, const AstarHexNode& cell);
     // The open node with the smallest F, the earliest on ties; none when the list is empty.
     AstarHexNode* getLeastFpoint() const;
 

@@ -128,68 +128,68 @@ void MBubble::mirror(F&& apply) {
 void MBubble::setPosition(const engine::Vec2& position) {
     engine::Node::setPosition(position);
     mirror([&](engine::Node* n) { n->setPosition(position); });
-    if (_attachHolder) _attachHolder->copyPosition(position);
+    if (_attachHolder) _attachHolder->setAttachPosition(position.x, position.y);
 }
 
 void MBubble::setScaleX(float sx) {
     engine::Node::setScaleX(sx);
     mirror([&](engine::Node* n) { n->setScaleX(sx); });
-    if (_attachHolder) _attachHolder->copyScale(getScaleX(), getScaleY());
+    if (_attachHolder) _attachHolder->setAttachScaleX(sx);
 }
 
 void MBubble::setScaleY(float sy) {
     engine::Node::setScaleY(sy);
     mirror([&](engine::Node* n) { n->setScaleY(sy); });
-    if (_attachHolder) _attachHolder->copyScale(getScaleX(), getScaleY());
+    if (_attachHolder) _attachHolder->setAttachScaleY(sy);
 }
 
 void MBubble::setScale(float scale) {
     engine::Node::setScale(scale);
     mirror([&](engine::Node* n) { n->setScale(scale); });
-    if (_attachHolder) _attachHolder->copyScale(scale, scale);
+    if (_attachHolder) _attachHolder->setAttachScale(scale);
 }
 
 void MBubble::setScale(float sx, float sy) {
     engine::Node::setScale(sx, sy);
     mirror([&](engine::Node* n) { n->setScale(sx, sy); });
-    if (_attachHolder) _attachHolder->copyScale(sx, sy);
+    if (_attachHolder) _attachHolder->setAttachScale(sx, sy);
 }
 
 void MBubble::setRotation(float degrees) {
     engine::Node::setRotation(degrees);
     mirror([&](engine::Node* n) { n->setRotation(degrees); });
-    if (_attachHolder) _attachHolder->copyRotation(degrees);
+    if (_attachHolder) _attachHolder->setAttachRotation(degrees);
 }
 
 void MBubble::setRotationSkewX(float degrees) {
     engine::Node::setRotationSkewX(degrees);
     mirror([&](engine::Node* n) { n->setRotationSkewX(degrees); });
-    if (_attachHolder) _attachHolder->copySkew(getRotationSkewX(), getRotationSkewY());
+    if (_attachHolder) _attachHolder->setAttachRotationSkewX(degrees);
 }
 
 void MBubble::setRotationSkewY(float degrees) {
     engine::Node::setRotationSkewY(degrees);
     mirror([&](engine::Node* n) { n->setRotationSkewY(degrees); });
-    if (_attachHolder) _attachHolder->copySkew(getRotationSkewX(), getRotationSkewY());
+    if (_attachHolder) _attachHolder->setAttachRotationSkewY(degrees);
 }
 
 void MBubble::setVisible(bool visible) {
     engine::Node::setVisible(visible);
     mirror([&](engine::Node* n) { n->setVisible(visible); });
-    if (_attachHolder) _attachHolder->copyVisible(visible);
+    if (_attachHolder) _attachHolder->setAttachVisible(visible);
 }
 
 void MBubble::setOpacity(uint8_t opacity) {
     engine::Node::setOpacity(opacity);
     mirror([&](engine::Node* n) { n->setOpacity(opacity); });
-    if (_attachHolder) _attachHolder->copyOpacity(opacity);
+    if (_attachHolder) _attachHolder->setAttachOpacity(opacity);
 }
 
 void MBubble::setAnchorPoint(const engine::Vec2& anchor) {
     engine::Node::setAnchorPoint(anchor);
     mirror([&](engine::Node* n) { n->setAnchorPoint(anchor); });
     if (_item) _item->setAnchorPoint(anchor);
-    if (_attachHolder) _attachHolder->copyAnchorPoint(anchor);
+    if (_attachHolder) _attachHolder->setAttachAnchorPoint(anchor);
 }
 
 void MBubble::setColor(const engine::Color3B& color) {
@@ -199,7 +199,7 @@ void MBubble::setColor(const engine::Color3B& color) {
         _item->setColor(color);
     else if (_itemNode)
         _itemNode->setColor(color);
-    if (_attachHolder) _attachHolder->copyColor(color);
+    if (_attachHolder) _attachHolder->setAttachColor(color);
 }
 
 // ---- kind and colour --------------------------------------------------------------------

@@ -80,6 +80,17 @@ TEST_F(AstarHexTest, PathsOnDrawnBoards) {
 }
 
 // The estimate, in cells, from each side of the column parity.
+TEST(AstarHexLists, MembershipAnswersTheFirstNodeOnTheCell) {
+    AstarHexNode a(3, 4), b(3, 4), c(5, 1);
+    a.G = 1;
+    b.G = 2;
+    const std::vector<AstarHexNode*> list = {&c, nullptr, &a, &b};
+    EXPECT_EQ(AstarHex::isInList(list, AstarHexNode(3, 4)), &a) << "the first on the cell";
+    EXPECT_EQ(AstarHex::isInList(list, AstarHexNode(5, 1)), &c);
+    EXPECT_EQ(AstarHex::isInList(list, AstarHexNode(4, 3)), nullptr) << "no node on the cell";
+    EXPECT_EQ(AstarHex::isInList({}, AstarHexNode(3, 4)), nullptr);
+}
+
 TEST(AstarHexEstimate, CountsCellsByColumnParity) {
     struct Case {
         const char* what;

@@ -93,6 +93,40 @@ TEST_F(AttachmentTest, TheHolderAdoptsReplacesAndLetsGo) {
     EXPECT_FALSE(grass.get());
 }
 
+TEST_F(AttachmentTest, TheBubblesTransformsReachItsAttachmentsButTheSwitchKeepsItsScale) {
+    loadBoard({" . . . . . . . . . .", ". O . . . . . . . . ."}, kLegend);
+    MBubble* caged = at(1, 1);
+    caged->setAttach(AttachType_Cane, caged->getIndex());
+    MAttach* cage = caged->getAttach(AttachType_Switch);
+    MAttach* shield = caged->getAttach(AttachType_Cane);
+    ASSERT_TRUE(cage && shield);
+    caged->setScaleX(0.5f);
+    caged->setScaleY(0.6f);
+    EXPECT_FLOAT_EQ(shield->getScaleX(), 0.5f);
+    EXPECT_FLOAT_EQ(shield->getScaleY(), 0.6f);
+    caged->setScale(0.7f);
+    EXPECT_FLOAT_EQ(shield->getScaleX(), 0.7f);
+    EXPECT_FLOAT_EQ(shield->getScaleY(), 0.7f);
+    EXPECT_FLOAT_EQ(cage->getScaleX(), 1.f) << "the switch keeps its own scale";
+    EXPECT_FLOAT_EQ(cage->getScaleY(), 1.f);
+    caged->setRotation(30.f);
+    caged->setRotationSkewX(10.f);
+    caged->setOpacity(100);
+    caged->setVisible(false);
+    caged->setColor(engine::Color3B(1, 2, 3));
+    caged->setAnchorPoint(engine::Vec2(0.25f, 0.75f));
+    caged->setPosition(engine::Vec2(40.f, 50.f));
+    for (MAttach* a : {cage, shield}) {
+        EXPECT_FLOAT_EQ(a->getRotationSkewX(), 10.f);
+        EXPECT_FLOAT_EQ(a->getRotationSkewY(), 30.f);
+        EXPECT_EQ(a->getOpacity(), 100);
+        EXPECT_FALSE(a->isVisible());
+        EXPECT_EQ(a->getColor(), engine::Color3B(1, 2, 3));
+        EXPECT_EQ(a->getAnchorPoint(), engine::Vec2(0.25f, 0.75f));
+        EXPECT_EQ(a->getPosition(), caged->getPosition());
+    }
+}
+
 TEST_F(AttachmentTest, MovingToTheDropLayerKeepsTheAttachmentsOnScreen) {
     loadBoard({" . . . . . . . . . .", ". F . . . . . . . . ."}, kLegend);
     MBubble* iced = at(1, 1);

@@ -2,6 +2,7 @@
 // hits, fall, throws and their bounds, its conversion table; the poison's
 // count-down, stun, lives and the shots it steals.
 #include "BoardFixture.h"
+#include "TQSceneMng.h"
 #include "components/Bubbles/MHideBubble.h"
 #include "components/Bubbles/MTaichiGeneratorBubble.h"
 #include "components/Bubbles/MTimePoisonBubble.h"
@@ -9,6 +10,7 @@
 #include "core/kvGameCenterController/GameCenterController.h"
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/2d/ParticleSystemQuad.h"
+#include "engine/2d/Sprite.h"
 #include "extesions/AnimationController.h"
 #include "extesions/CreateBubbleItem.h"
 
@@ -164,6 +166,43 @@ TEST_F(BigKindsTest, APoisonCountsFiveTurnsThenStealsUpToThreeShots) {
         stepFrames(static_cast<int>(end * 60.f) + 120);
         EXPECT_EQ(poison->getState(), 0) << "back to counting";
     }
+}
+
+TEST_F(BigKindsTest, AnAttackingPoisonsItemGoesToTheSceneAndItsStolenShotsGrowTails) {
+    loadBoard({" 210 . . . . . . . . .", ". . . . . . . . . . .", " R . . . . . . . . ."});
+    auto* poison = kindAt<MTimePoisonBubble>(0, 0);
+    ASSERT_NE(poison, nullptr);
+    engine::RefVector<MBubble> held{poison};
+    CreateBubbleItem* item = poison->getItem();
+    ASSERT_NE(item, nullptr);
+    engine::Node* home = item->getParent();
+    engine::Scene* scene = TQSceneMng::getInstance()->getGameScene();
+    GameModelController::getInstance()->setStepNum(7, false);
+    for (int turn = 0; turn < 4; ++turn) board()->runTurnEndPhase(TurnEndPhase::TimePoison, 0.f);
+    const float end = board()->runTurnEndPhase(TurnEndPhase::TimePoison, 0.f);
+    ASSERT_EQ(poison->getState(), 1);
+    stepFrames(2);
+    EXPECT_EQ(item->getParent(), scene) << "the item attacks from the game scene";
+    const auto stolen = [scene] {
+        std::vector<engine::Sprite*> shots;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* s = dynamic_cast<engine::Sprite*>(child); s && child->getLocalZOrder() == 100)
+                shots.push_back(s);
+        return shots;
+    };
+    ASSERT_EQ(stolen().size(), 3u);
+    size_t tails = 0;
+    for (int frame = 0; frame < static_cast<int>(end * 60.f) + 60; ++frame) {
+        for (engine::Sprite* shot : stolen())
+            for (engine::Node* tail : shot->getChildren())
+                if (tail->getLocalZOrder() == -1) tails = std::max(tails, shot->getChildrenCount());
+        stepFrames(1);
+    }
+    EXPECT_EQ(tails, 1u) << "one tail behind a stolen shot";
+    EXPECT_EQ(item->getParent(), home) << "home with the last stolen shot";
+    EXPECT_EQ(item->getPosition(),
+              engine::Vec2(home->getContentSize().width / 2.f, home->getContentSize().height / 2.f));
+    EXPECT_TRUE(stolen().empty());
 }
 
 TEST_F(BigKindsTest, AStunnedPoisonSkipsATurnAndHitsCostLives) {

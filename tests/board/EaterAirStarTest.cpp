@@ -1,11 +1,16 @@
 // Eaters taking stayed shots, air bubbles popping beside a shot or fading
 // under one, and star bubbles sending stars, on drawn boards.
+#include <set>
+#include <string>
+
 #include "BoardFixture.h"
+#include "common/support/ccb/QCoreLayer.h"
 #include "components/Bubbles/MAirBubble.h"
 #include "components/Bubbles/MBogBubble2.h"
 #include "components/Bubbles/MStarBubble.h"
 #include "components/Bubbles/MStarBubble2.h"
 #include "core/kvGameCenterController/GameModelController.h"
+#include "extesions/AnimationController.h"
 
 namespace boardtest {
 namespace {
@@ -98,6 +103,37 @@ TEST_F(EaterAirStarTest, StarsPopTheirTargets) {
     EXPECT_TRUE(star2->isExplode());
     for (MBubble* p : plains) EXPECT_TRUE(p->isExplode());
     stepFrames(60);
+}
+
+TEST_F(EaterAirStarTest, EachStarShowsAfterItsStartAndFliesInOneOfItsThreeLooks) {
+    loadBoard({" . . . . . . . . . .", "R . R . . . R . . . ."}, kLegend);
+    MStarBubble* star = MStarBubble::create();
+    ASSERT_TRUE(star->initBase(MMap::grid2Index(cell(1, 1)), BubbleMode_Item, BubType_Star, BubColor_Red));
+    place(star, 1, 1);
+    engine::RefVector<MBubble> held{star};
+    star->explode(0.f);
+    engine::Node* holder = AnimationController::getInstance()->getAnimationBubbleNode();
+    ASSERT_NE(holder, nullptr);
+    const auto stars = [holder] {
+        std::vector<QCoreLayer*> found;
+        for (engine::Node* node : holder->getChildren())
+            for (engine::Node* child : node->getChildren())
+                if (auto* screen = dynamic_cast<QCoreLayer*>(child)) found.push_back(screen);
+        return found;
+    };
+    ASSERT_EQ(stars().size(), 3u) << "one star for each red on screen";
+    for (QCoreLayer* s : stars()) EXPECT_FALSE(s->isVisible()) << "hidden until its start";
+    std::set<std::string> looks;
+    for (int frame = 0; frame < 90; ++frame) {
+        stepFrames(1);
+        for (QCoreLayer* s : stars()) {
+            const std::string running = s->getRunningSequenceName();
+            if (running != "in" && running != "boom" && !running.empty()) looks.insert(running);
+        }
+    }
+    ASSERT_FALSE(looks.empty()) << "each star flies on after \"in\"";
+    for (const std::string& look : looks) EXPECT_TRUE(look == "1" || look == "2" || look == "3") << look;
+    stepFrames(120);
 }
 
 TEST_F(EaterAirStarTest, AChainPoppedStarHoldsTheShotUntilItsStarsLand) {

@@ -309,46 +309,57 @@ size_t MBubbleAttach::getAttachCount() const {
     return n;
 }
 
-void MBubbleAttach::copyPosition(const engine::Vec2& position) {
-    forEach([&](MAttach* a) { a->followBubble(position); });
+void MBubbleAttach::setAttachPosition(float x, float y) {
+    forEach([&](MAttach* a) { a->followBubble(engine::Vec2(x, y)); });
 }
 
-void MBubbleAttach::copyRotation(float degrees) {
+void MBubbleAttach::setAttachRotation(float degrees) {
     forEach([&](MAttach* a) { a->setRotation(degrees); });
 }
 
-void MBubbleAttach::copyVisible(bool visible) {
+void MBubbleAttach::setAttachVisible(bool visible) {
     forEach([&](MAttach* a) { a->setVisible(visible); });
 }
 
-void MBubbleAttach::copyScale(float sx, float sy) {
+void MBubbleAttach::setAttachScale(float sx, float sy) {
     forEach([&](MAttach* a) {
-        if (!a->followsBubbleScale()) return;
-        a->setScaleX(sx);
-        a->setScaleY(sy);
+        if (a->followsBubbleScale()) a->setScale(sx, sy);
     });
 }
 
-void MBubbleAttach::copyColor(const engine::Color3B& color) {
+void MBubbleAttach::setAttachScaleX(float sx) {
+    forEach([&](MAttach* a) {
+        if (a->followsBubbleScale()) a->setScaleX(sx);
+    });
+}
+
+void MBubbleAttach::setAttachScaleY(float sy) {
+    forEach([&](MAttach* a) {
+        if (a->followsBubbleScale()) a->setScaleY(sy);
+    });
+}
+
+void MBubbleAttach::setAttachColor(const engine::Color3B& color) {
     forEach([&](MAttach* a) { a->setColor(color); });
 }
 
-void MBubbleAttach::copyAnchorPoint(const engine::Vec2& anchor) {
+void MBubbleAttach::setAttachAnchorPoint(const engine::Vec2& anchor) {
     forEach([&](MAttach* a) { a->setAnchorPoint(anchor); });
 }
 
-void MBubbleAttach::copySkew(float x, float y) {
-    forEach([&](MAttach* a) {
-        a->setRotationSkewX(x);
-        a->setRotationSkewY(y);
-    });
+void MBubbleAttach::setAttachRotationSkewX(float degrees) {
+    forEach([&](MAttach* a) { a->setRotationSkewX(degrees); });
+}
+
+void MBubbleAttach::setAttachRotationSkewY(float degrees) {
+    forEach([&](MAttach* a) { a->setRotationSkewY(degrees); });
 }
 
 void MBubbleAttach::removeAttachFromParent() {
     forEach([](MAttach* a) { a->removeFromParent(); });
 }
 
-void MBubbleAttach::copyOpacity(uint8_t opacity) {
+void MBubbleAttach::setAttachOpacity(uint8_t opacity) {
     forEach([&](MAttach* a) { a->setOpacity(opacity); });
 }
 

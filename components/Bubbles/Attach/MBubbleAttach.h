@@ -85,14 +85,20 @@ public:
     }
 
     // ---- mirrored transforms --------------------------------------------------------
-    void copyPosition(const engine::Vec2& position);
-    void copyRotation(float degrees);
-    void copyVisible(bool visible);
-    void copyScale(float sx, float sy);
-    void copyOpacity(uint8_t opacity);
-    void copyColor(const engine::Color3B& color);
-    void copyAnchorPoint(const engine::Vec2& anchor);
-    void copySkew(float x, float y);
+    // Each applies the bubble's value to every attachment's picture; the scales
+    // skip a picture that keeps its own (the switch's).
+    void setAttachPosition(float x, float y);
+    void setAttachRotation(float degrees);
+    void setAttachVisible(bool visible);
+    void setAttachAnchorPoint(const engine::Vec2& anchor);
+    void setAttachScale(float scale) { setAttachScale(scale, scale); }
+    void setAttachScale(float sx, float sy);
+    void setAttachScaleX(float sx);
+    void setAttachScaleY(float sy);
+    void setAttachRotationSkewX(float degrees);
+    void setAttachRotationSkewY(float degrees);
+    void setAttachOpacity(uint8_t opacity);
+    void setAttachColor(const engine::Color3B& color);
     // Takes every attachment's picture off its layer.
     void removeAttachFromParent();
     // Moves every attachment under node at z, keeping it on screen.
