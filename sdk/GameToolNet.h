@@ -51,6 +51,7 @@ public:
 
 protected:
     void logLine(Method method, LogCase what, const std::string& detail, long code) const override;
+    bool namesAddressOnFormatFailure() const override { return true; }
     bool replyText(int act, const std::vector<char>& body, std::string& out) const override;
     bool takesBodyAsSent(int act) const override { return isInflatedKind(act); }
     std::string randomKeyCharacters() override { return randomString(5); }

@@ -72,22 +72,25 @@ void GatewayClient::handleReply(Method method, int act, const std::string& text,
             }
             return;
         }
-        retryOrFail(method, act, text, callback, retries, delay, true, 200, text);
+        retryOrFail(method, act, text, callback, retries, delay, true, 200, text,
+                    namesAddressOnFormatFailure() ? address : text);
         return;
     }
+    // The retry names the error and the address; the final failure the caller's text.
     retryOrFail(method, act, text, callback, retries, delay, false, response->getResponseCode(),
-                response->getErrorBuffer() + std::string(" : ") + address);
+                response->getErrorBuffer() + std::string(" : ") + address, text);
 }
 
 void GatewayClient::retryOrFail(Method method, int act, const std::string& text, const Callback& callback,
-                                int retries, int delay, bool formatFailure, long code, const std::string& detail) {
+                                int retries, int delay, bool formatFailure, long code,
+                                const std::string& retryDetail, const std::string& failureDetail) {
     if (retries > 0) {
-        logLine(method, formatFailure ? LogCase::FormatRetry : LogCase::BasicRetry, detail, code);
+        logLine(method, formatFailure ? LogCase::FormatRetry : LogCase::BasicRetry, retryDetail, code);
         sendAfter(method, act, text, callback, retries - 1, delay);
         return;
     }
     if (!callback) return;
-    logLine(method, formatFailure ? LogCase::FormatFailure : LogCase::BasicFailure, detail, code);
+    logLine(method, formatFailure ? LogCase::FormatFailure : LogCase::BasicFailure, failureDetail, code);
     callback(kNetworkFail);
 }
 

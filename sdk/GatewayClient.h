@@ -70,6 +70,9 @@ protected:
     enum class LogCase { Sending, Sent, FormatRetry, FormatFailure, BasicRetry, BasicFailure, NoResponse };
     // One log line of the client's own wording.
     virtual void logLine(Method method, LogCase what, const std::string& detail, long code) const = 0;
+    // What the format-failure line names: the caller's text, or (address) the
+    // whole address it went to.
+    virtual bool namesAddressOnFormatFailure() const { return false; }
     // The reply text of a 200 answer; false when the body cannot be read (a
     // format failure).
     virtual bool replyText(int act, const std::vector<char>& body, std::string& out) const;
@@ -85,7 +88,8 @@ private:
     void handleReply(Method method, int act, const std::string& text, const Callback& callback, int delay,
                      engine::HttpResponse* response);
     void retryOrFail(Method method, int act, const std::string& text, const Callback& callback, int retries,
-                     int delay, bool formatFailure, long code, const std::string& detail);
+                     int delay, bool formatFailure, long code, const std::string& retryDetail,
+                     const std::string& failureDetail);
     void setDownloaderCallbacks();
 
     std::unique_ptr<engine::Downloader> _downloader;

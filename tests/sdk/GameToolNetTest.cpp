@@ -76,17 +76,25 @@ TEST_F(GameToolNetTest, RepliesAreInflatedWholeOrRefusedAsAFormatFailure) {
         {"a damaged gzip body", NET_ACT_GT_PROPS,
          {200, engine::deflateGzip("hello").substr(0, 12), 0, "application/octet-stream"}, "NETWORK_FAIL"},
         {"server-to-server, not inflated nor tested", NET_ACT_S2S_CALL, {200, "raw reply"}, "raw reply"},
+        {"items, a server error", NET_ACT_GT_PROPS, {500, "oops"}, "NETWORK_FAIL"},
     };
+    QuorvidTool::SetLogMode(true);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         gateway.script({c.reply});
         Answers answers;
+        engine::LogCapture log;
         net()->sendHttp(c.act, "d", answers.callback(), 0, 5);
         ASSERT_TRUE(waitForReplies());
         ASSERT_EQ(answers.texts.size(), 1u);
         EXPECT_EQ(answers.texts[0].size(), c.outcome.size());
         EXPECT_TRUE(answers.texts[0] == c.outcome);
+        if (c.outcome != "NETWORK_FAIL") continue;
+        // A refused reply's last line names the whole address, a failed exchange's the caller's text.
+        const std::string named = c.reply.status == 200 ? net()->getUrl(c.act) + "d" : "d";
+        EXPECT_TRUE(hasLineEndingWith(log, "sendHttp_url:网络发送失败:" + named));
     }
+    QuorvidTool::SetLogMode(false);
 }
 
 // The statistics kinds' compressed replies read the same whether or not the

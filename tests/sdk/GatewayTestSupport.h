@@ -14,6 +14,7 @@
 #include "NetAct.h"
 #include "SdkTestSupport.h"
 #include "engine/base/Director.h"
+#include "engine/base/Log.h"
 #include "engine/network/HttpClient.h"
 #include "support/LoopbackServer.h"
 
@@ -100,6 +101,13 @@ struct Answers {
 // Steps frames until every request sent has been answered.
 inline bool waitForReplies() {
     return stepFramesUntil([] { return engine::HttpClient::getInstance()->undeliveredCount() == 0; });
+}
+
+// Whether some captured line ends with tail (a log line's last field).
+inline bool hasLineEndingWith(const engine::LogCapture& log, const std::string& tail) {
+    return std::any_of(log.lines().begin(), log.lines().end(), [&](const std::string& line) {
+        return line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
+    });
 }
 
 inline void stepSeconds(float seconds) {

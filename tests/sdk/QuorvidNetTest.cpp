@@ -125,10 +125,12 @@ TEST_F(QuorvidNetTest, TheStatusTestAppliesToItsKindsOnly) {
         net()->sendHttp(c.act, "q", answers.callback(), 0, 5);
         ASSERT_TRUE(waitForReplies());
         EXPECT_EQ(answers.texts, std::vector<std::string>{c.outcome});
+        // Either failure line ends with the caller's text.
         if (c.reply.status == 500) {
-            EXPECT_TRUE(log.contains("sendHttp_url:网络发送失败(基本http通信不成功)")) << "a basic failure";
+            EXPECT_TRUE(hasLineEndingWith(log, "sendHttp_url:网络发送失败(基本http通信不成功):q")) << "a basic failure";
         } else if (std::string(c.outcome) == "NETWORK_FAIL" && c.act != 25) {
-            EXPECT_TRUE(log.contains("sendHttp_url:网络发送失败(自己协议通信数据格式错误)")) << "a format failure";
+            EXPECT_TRUE(hasLineEndingWith(log, "sendHttp_url:网络发送失败(自己协议通信数据格式错误):q"))
+                << "a format failure";
         }
     }
     gateway.script({{500, "oops"}});
