@@ -27,6 +27,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Director.h"
+#include "engine/base/UserDefault.h"
 #include "engine/base/RefVector.h"
 #include "engine/base/WeakRef.h"
 #include "engine/renderer/TextureCache.h"
@@ -322,6 +323,8 @@ void AnimationController::addLifeAnim(int count, engine::Vec2& position) {
                     engine::CallFunc::create([counter, n]() {
                         MPlayerData* player = MPlayerData::getInstance();
                         player->addLife(1);
+                        // A life given is on disk before the heart shows it.
+                        engine::UserDefault::getInstance()->flush();
                         if (LifeValueNode* value = counter.get()) {
                             value->setPopNumber(n);
                             value->refresh();
