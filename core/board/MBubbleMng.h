@@ -167,6 +167,9 @@ public:
     // True when b is not anchored.
     bool checkIsDrop(MBubble* b);
     void getdropBubbles();
+    // Gives every bubble that hangs from neither the top row nor a sky bubble,
+    // and has no explode delay yet, a staggered one from t on.
+    void updateAroundBubbleTime(float t);
 
     // ---- turn-end pass ----------------------------------------------------------------------
     // Runs the table's phases in order (each from the end time its row names);

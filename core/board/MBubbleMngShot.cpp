@@ -318,6 +318,37 @@ void MBubbleMng::getdropBubbles() {
     markAnchored(true, nullptr, nullptr);
 }
 
+void MBubbleMng::updateAroundBubbleTime(float t) {
+    clearSelected();
+    std::vector<MBubble*> work;
+    const auto mark = [&work](MBubble* b) {
+        b->setSelected(true);
+        work.push_back(b);
+    };
+    // Anchoring passes only through bubbles that have no pop time yet.
+    const auto spreadFrom = [&](size_t from) {
+        for (size_t i = from; i < work.size(); ++i)
+            for (MBubble* n : work[i]->getRelatedMBubbles(true, true))
+                if (!n->isSelected() && !n->isExplode() && n->isWaitExplode() == 0 && n->getExplodeDelayTime() == 0.f)
+                    mark(n);
+    };
+    for (int c = 0; c < static_cast<int>(MMap::MapSize.x); ++c)
+        if (MBubble* b = getBubbleWithGrid(engine::Vec2(static_cast<float>(c), 0.f), true)) mark(b);
+    spreadFrom(0);
+    const size_t skyStart = work.size();
+    for (MBubble* b : walk(false))
+        if (b && !b->isSelected() && b->isSkyBubble()) mark(b);
+    spreadFrom(skyStart);
+    float a = 0.005f;
+    for (MBubble* b : walk(false)) {
+        if (!b || b->isSelected() || !b->isValid() || b->hasKindTrait(BubbleKindTrait_CoverCell)) continue;
+        if (b->getExplodeDelayTime() != 0.f) continue;
+        t += 0.05f - a;
+        b->setExplodeDelayTime(t);
+        a = a > 0.048f ? 0.048f : a + 0.002f;
+    }
+}
+
 // ---- the turn-end pass ---------------------------------------------------------------------------------
 
 namespace {

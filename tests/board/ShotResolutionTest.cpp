@@ -83,6 +83,42 @@ TEST_F(ShotResolutionTest, RingsPopOneTenthOfASecondApartAndTheShotWhenItSettles
     EXPECT_EQ(failed, 1) << "a shot that matched nothing failed";
 }
 
+// The pop times handed out around a pop and to what hangs free: a neighbour
+// only ever waits longer; a free bubble without a time takes the next one of
+// a shrinking stagger, and anchoring stops at a bubble that has a time.
+TEST_F(ShotResolutionTest, ExplodeDelaysAroundAPopAndForWhatHangsFree) {
+    draw({" . . . . . . . . . .", ". B B . . . . . . . .", " B B . . . . . . . ."});
+    at(2, 1)->setExplodeDelayTime(0.6f);
+    at(1, 2)->setExplodeDelayTime(0.3f);
+    board()->clearSelected();
+    at(0, 2)->setSelected(true);
+    at(1, 1)->updateAroundBubbleTime(0.4f);
+    EXPECT_FLOAT_EQ(at(2, 1)->getExplodeDelayTime(), 0.6f) << "a later time stays";
+    EXPECT_FLOAT_EQ(at(1, 2)->getExplodeDelayTime(), 0.4f) << "an earlier one is raised";
+    EXPECT_FLOAT_EQ(at(0, 2)->getExplodeDelayTime(), 0.f) << "a marked neighbour is left";
+    EXPECT_FLOAT_EQ(at(1, 1)->getExplodeDelayTime(), 0.f) << "the bubble itself is left";
+
+    draw({" . . . . . . . . . .", ". B . . . . . . . . .", " . B . . . . . . . .", ". B . . . B B . B . ."});
+    at(1, 2)->setExplodeDelayTime(0.3f);
+    at(8, 3)->setExplodeDelayTime(0.5f);
+    board()->updateAroundBubbleTime(1.f);
+    struct Case {
+        int column, row;
+        float delay;
+        const char* what;
+    };
+    const Case cases[] = {
+        {1, 1, 0.f, "hangs from the top row"},
+        {1, 2, 0.3f, "keeps its own time"},
+        {1, 3, 1.045f, "hangs only through a bubble with a time: first of the stagger"},
+        {5, 3, 1.088f, "second"},
+        {6, 3, 1.129f, "third"},
+        {8, 3, 0.5f, "free, with a time of its own"},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(at(c.column, c.row)->getExplodeDelayTime(), c.delay, 1e-5f) << c.what;
+}
+
 TEST_F(ShotResolutionTest, BuddiesCutLooseAreCollectedNotDropped) {
     draw({" . . . . . . . . . .", ". R R . . . . . . . .", " . b . . . . . . . ."});
     ASSERT_EQ(board()->getNumOfBuddyBubbles(), 1);
