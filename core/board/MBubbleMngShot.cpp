@@ -802,7 +802,9 @@ void MBubbleMng::renewShootBubbles() {
 }
 
 void MBubbleMng::refreshColorBindnessStatus(bool) {
-    if (!gameScene()) return;
+    MNorGameScene* scene = gameScene();
+    if (!scene) return;
     for (const auto& entry : getInstance()->_bubbleMap)
         if (entry.second) entry.second->refreshColorBlindness();
+    if (MShooterLayer* shooter = scene->getShootLayer()) shooter->refreshColorBlindness();
 }
