@@ -14,6 +14,7 @@
 #include "components/Statistics/GTUserCustomIntDicMgr.h"
 #include "components/Statistics/InvalidStepStatistics.h"
 #include "core/kvGameCenterController/GameCenterController.h"
+#include "spine/QCoreSpine.h"
 
 namespace boardtest {
 namespace {
@@ -132,6 +133,26 @@ TEST_F(ShotResolutionTest, BuddiesCutLooseAreCollectedNotDropped) {
     EXPECT_EQ(GameModelController::getInstance()->getCurDropScore(), 0) << "and it earns no drop score";
     stepFrames(60);
     EXPECT_NE(buddy->getParent(), gameLayer()->getDropLayer());
+}
+
+// A bat carrying the last buddy finds no cell next to a bubble: the level's end
+// is asked at once, and with the level won the buddy stays on the battle layer
+// until it is collected.
+TEST_F(ShotResolutionTest, ABatWithNowhereToLandEndsTheLevelAndTheBuddyStaysInView) {
+    draw({" . . . . . . . . . .", ". R R . . . . . . . .", " . V . . . . . . . ."}, R"({"V": {"id": 12, "item4": 1}})");
+    auto* buddy = dynamic_cast<MBuddyBubble*>(drawn(1, 2));
+    ASSERT_NE(buddy, nullptr);
+    ASSERT_TRUE(buddy->isAttach(AttachType_Bat));
+    // A stand-in skeleton gives the buddy its item node in the board's layers.
+    buddy->setItemSpine(QCoreSpine::createSpineBubble("spine_bat", 1.f));
+    ASSERT_NE(buddy->getItemNode(), nullptr);
+    ASSERT_NE(buddy->getItemNode()->getParent(), gameLayer()->getBattleLayer());
+    GameCenterController::getInstance()->setGameStatus(GameStatus_Playing);
+    shoot(3, 1, 2);
+    EXPECT_TRUE(GameModelController::getInstance()->isGameWin());
+    EXPECT_EQ(buddy->getItemNode()->getParent(), gameLayer()->getBattleLayer()) << "moved out of the board's layers";
+    EXPECT_EQ(buddy->getFeathers(), 1) << "and collected";
+    EXPECT_EQ(board()->getNumOfBuddyBubbles(), 0);
 }
 
 TEST_F(ShotResolutionTest, TheTurnEndPassRunsItsStepsInOrder) {
