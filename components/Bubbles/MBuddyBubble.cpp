@@ -9,6 +9,7 @@
 #include "CoreFunc.h"
 #include "Sound.h"
 #include "TQSceneMng.h"
+#include "components/GameUI/MGameLayer.h"
 #include "components/GameUI/MGameTopBar.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/ScreenRecord/LevelRandom.h"
@@ -20,6 +21,7 @@
 #include "core/board/MMap.h"
 #include "core/gamedata/MPlayerData.h"
 #include "core/kvGameCenterController/GameCenterController.h"
+#include "core/kvGameCenterController/GameModelController.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
@@ -180,7 +182,30 @@ void MBuddyBubble::drop_attachBat(float delay) {
         getEventDispatcher()->removeCustomEventListeners(std::to_string(getMonitorIndex()));
     board->subSumOfBubbles(this);
     setExplode(false);
+    GameCenterController::getInstance()->checkGameOver(delay);
+    if (GameModelController::getInstance()->isGameWin()) cheerOnBattleLayer();
     explode(delay);
+}
+
+void MBuddyBubble::cheerOnBattleLayer() {
+    if (QCoreSpine* spine = getItemSpine()) {
+        spine->resetVar();
+        engine::WeakRef<QCoreSpine> held(spine);
+        const auto again = [held](engine::spine::TrackEntry&) {
+            if (QCoreSpine* s = held.get()) s->playRandom("normal_");
+        };
+        if (engine::spine::TrackEntry* entry = spine->setAnimation(0, "normal_1", false))
+            entry->setCompleteListener(again);
+        spine->setCompleteListener(again);
+    }
+    MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
+    MGameLayer* layer = scene ? scene->getMGameLayer() : nullptr;
+    engine::Layer* battle = layer ? layer->getBattleLayer() : nullptr;
+    if (!battle) return;
+    const engine::Vec2 position = getPosition();
+    toOtherLayer(battle, 0);
+    toBubbleLayerState();
+    setPosition(position);
 }
 
 float MBuddyBubble::addFeather(const engine::Vec2& position, float delay) {

@@ -50,5 +50,9 @@ protected:
     float featherToTopBar(const engine::Vec2& position, float delay);
 
 private:
+    // A carry with nowhere to land once the level is won: the buddy goes on
+    // playing its idle animations on the battle layer until it is collected.
+    void cheerOnBattleLayer();
+
     int _feathers = 0;
 };

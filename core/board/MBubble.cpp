@@ -742,6 +742,13 @@ BubbleArray MBubble::getRelatedMBubbles(bool anyColour, bool excludeMonitored) {
     return out;
 }
 
+void MBubble::updateAroundBubbleTime(float t) {
+    visitRelatedMBubbles(true, true, [t](MBubble* b) {
+        if (b->getExplodeDelayTime() < t) b->setExplodeDelayTime(t);
+        return true;
+    });
+}
+
 bool MBubble::hasRelatedMBubble(bool anyColour, bool excludeMonitored) {
     bool any = false;
     visitRelatedMBubbles(anyColour, excludeMonitored, [&any](MBubble*) {

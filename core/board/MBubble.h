@@ -330,6 +330,9 @@ public:
     bool isValidateBubble() const { return _validateBubble; }
     void setExplodeDelayTime(float t) { _explodeDelayTime = t; }
     float getExplodeDelayTime() const { return _explodeDelayTime; }
+    // Raises the explode delay of each valid, unmarked neighbour (a covered cell
+    // standing for its big bubble) to t when it is below t.
+    void updateAroundBubbleTime(float t);
     // Keeps t only when it is smaller than the stored time.
     void setTempExplodeTime(float t);
     float getTempExplodeTime() const { return _tempExplodeTime; }

@@ -167,6 +167,9 @@ public:
     // True when b is not anchored.
     bool checkIsDrop(MBubble* b);
     void getdropBubbles();
+    // Gives every bubble that hangs from neither the top row nor a sky bubble,
+    // and has no explode delay yet, a staggered one from t on.
+    void updateAroundBubbleTime(float t);
 
     // ---- turn-end pass ----------------------------------------------------------------------
     // Runs the table's phases in order (each from the end time its row names);
@@ -248,7 +251,10 @@ public:
     // ---- ghost mode ---------------------------------------------------------------------
     // The aimed cell while aiming and at touch end, handed to the ghost (ghost levels).
     void handleGhostTouchMove(const engine::Vec2& cell, bool ended);
-    float validateBubbleGhost() { return validateBubble(); }
+    // The older ghost-level resolution, which nothing calls: the shot's phases
+    // (validated from 0), the drop, the shot falling when it sits below the
+    // ghost's line, the turn-end pass and the ghost's walk.
+    float validateBubbleGhost();
 
     // ---- rotating-mouse rings ----------------------------------------------------------------
     // Turns the ring around every group of mice allowed to turn one cell
@@ -273,6 +279,9 @@ public:
     void updateNoBodyWarningBubbles() {}
 
 private:
+    // The shot's phases up to its settle (collision, match from validateDelay,
+    // after-strike, bounce, settle); answers when they end.
+    float resolveShot(MBubble* shot, float validateDelay, bool keepsWaitAfterMatch);
     // Every valid flower bubble plays its entry animation.
     void playFlowersEnter();
     void deleteBubbleAt(int index);

@@ -27,6 +27,7 @@
 #include "core/board/MMap.h"
 #include "core/gamedata/GameDataTypes.h"
 #include "core/gamedata/MMapData.h"
+#include "core/gamedata/MPlayerData.h"
 #include "core/kvGameCenterController/GameCenterController.h"
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/actions/ActionEase.h"
@@ -132,25 +133,7 @@ float MBubbleMng::validateBubble() {
     MBubble* shot = _preBubble.get();
     if (shot) {
         shot->retain();
-        BubbleArray bounce = shot->getShootAnimArray();
-        GameModelController* model = GameModelController::getInstance();
-        model->setEliminateNumStatistics(0.f);
-        model->setDropNumStatistics(0.f);
-        t = bubbleCollisionAction(shot);
-        if (!shot->isExplode()) {
-            const float v = shot->validate(1.f / 30.f, false);
-            shot->setWaitExplodeSec(1.f / 30.f);
-            t = std::max(t, v);
-        }
-        // The after-strike step is the shot's when it did not pop in its own match.
-        if (shot->isExplode() || shot->isPoppedInMatch()) {
-            for (MBubble* n : _struckByShot) n->onStrikeSkipped();
-        } else {
-            t = std::max(t, shot->afterExplodeStrike());
-        }
-        _struckByShot.clear();
-        if (shot->playsLandingBounce()) shot->shootAnim(bounce);
-        t += shot->checkWaitState(t);
+        t = resolveShot(shot, 1.f / 30.f, true);
     }
     const float e = dropThenTurnEnd(t);
     float r = e;
@@ -167,6 +150,53 @@ float MBubbleMng::validateBubble() {
         shot->release();
     }
     return r;
+}
+
+float MBubbleMng::resolveShot(MBubble* shot, float validateDelay, bool keepsWaitAfterMatch) {
+    BubbleArray bounce = shot->getShootAnimArray();
+    GameModelController* model = GameModelController::getInstance();
+    model->setEliminateNumStatistics(0.f);
+    model->setDropNumStatistics(0.f);
+    float t = bubbleCollisionAction(shot);
+    if (!shot->isExplode()) {
+        const float v = shot->validate(validateDelay, false);
+        if (keepsWaitAfterMatch) shot->setWaitExplodeSec(validateDelay);
+        t = std::max(t, v);
+    }
+    // The after-strike step is the shot's when it did not pop in its own match.
+    if (shot->isExplode() || shot->isPoppedInMatch()) {
+        for (MBubble* n : _struckByShot) n->onStrikeSkipped();
+    } else {
+        t = std::max(t, shot->afterExplodeStrike());
+    }
+    _struckByShot.clear();
+    if (shot->playsLandingBounce()) shot->shootAnim(bounce);
+    return t + shot->checkWaitState(t);
+}
+
+float MBubbleMng::validateBubbleGhost() {
+    StepBatch batch;
+    MBubble* shot = _preBubble.get();
+    // Held while it resolves, as the shot of validateBubble is.
+    if (shot) shot->retain();
+    const float t = shot ? resolveShot(shot, 0.f, false) : 0.f;
+    const float d = dropBubbles_step(t);
+    if (shot && !shot->isExplode()) {
+        const engine::Vec2 line =
+            MMap::screenLocation2Grid(engine::Vec2(50.f, getBottomLine() - CoreFunc::getLayout()));
+        if (shot->gridLocation().y > line.y) {
+            shot->drop(0.f);
+            engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(CustomEvents::kGhostLine);
+        }
+    }
+    const float e = shootEndBubblesLogic(d);
+    MPlayerData* player = MPlayerData::getInstance();
+    if (player->getLostShootTime() >= 5) player->setLostShootTime(0);
+    _preBubble = nullptr;
+    if (shot) shot->release();
+    MNorGameScene* scene = gameScene();
+    GhostNode* ghost = scene && scene->getMGameLayer() ? scene->getMGameLayer()->getGhostNode() : nullptr;
+    return ghost ? ghost->ghostWalk(e) : e;
 }
 
 float MBubbleMng::bubbleCollisionAction(MBubble* shot) {
@@ -316,6 +346,37 @@ bool MBubbleMng::checkIsDrop(MBubble* b) {
 
 void MBubbleMng::getdropBubbles() {
     markAnchored(true, nullptr, nullptr);
+}
+
+void MBubbleMng::updateAroundBubbleTime(float t) {
+    clearSelected();
+    std::vector<MBubble*> work;
+    const auto mark = [&work](MBubble* b) {
+        b->setSelected(true);
+        work.push_back(b);
+    };
+    // Anchoring passes only through bubbles that have no pop time yet.
+    const auto spreadFrom = [&](size_t from) {
+        for (size_t i = from; i < work.size(); ++i)
+            for (MBubble* n : work[i]->getRelatedMBubbles(true, true))
+                if (!n->isSelected() && !n->isExplode() && n->isWaitExplode() == 0 && n->getExplodeDelayTime() == 0.f)
+                    mark(n);
+    };
+    for (int c = 0; c < static_cast<int>(MMap::MapSize.x); ++c)
+        if (MBubble* b = getBubbleWithGrid(engine::Vec2(static_cast<float>(c), 0.f), true)) mark(b);
+    spreadFrom(0);
+    const size_t skyStart = work.size();
+    for (MBubble* b : walk(false))
+        if (b && !b->isSelected() && b->isSkyBubble()) mark(b);
+    spreadFrom(skyStart);
+    float a = 0.005f;
+    for (MBubble* b : walk(false)) {
+        if (!b || b->isSelected() || !b->isValid() || b->hasKindTrait(BubbleKindTrait_CoverCell)) continue;
+        if (b->getExplodeDelayTime() != 0.f) continue;
+        t += 0.05f - a;
+        b->setExplodeDelayTime(t);
+        a = a > 0.048f ? 0.048f : a + 0.002f;
+    }
 }
 
 // ---- the turn-end pass ---------------------------------------------------------------------------------
@@ -771,7 +832,9 @@ void MBubbleMng::renewShootBubbles() {
 }
 
 void MBubbleMng::refreshColorBindnessStatus(bool) {
-    if (!gameScene()) return;
+    MNorGameScene* scene = gameScene();
+    if (!scene) return;
     for (const auto& entry : getInstance()->_bubbleMap)
         if (entry.second) entry.second->refreshColorBlindness();
+    if (MShooterLayer* shooter = scene->getShootLayer()) shooter->refreshColorBlindness();
 }

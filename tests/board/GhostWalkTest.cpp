@@ -2,6 +2,7 @@
 // stepped time, the aim hiding it, and the win presentation's order.
 #include "BoardFixture.h"
 #include "core/board/GhostNode.h"
+#include "core/gamedata/MPlayerData.h"
 #include "engine/base/GLView.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
@@ -94,6 +95,38 @@ TEST_F(GhostWalkTest, StaysWhereNoWalkIsWanted) {
     }
     GhostNode* ghost = gameLayer()->getGhostNode();
     EXPECT_TRUE(ghost->isWalkedOnce()) << "a walk that did not move still ends the first walk";
+}
+
+// The older ghost-level resolution: a shot that pops nothing stays unless it
+// sits below the ghost's line, where it falls and the line is told; a run of
+// five or more shots without a pop starts again; the ghost's walk answers.
+TEST_F(GhostWalkTest, TheOlderResolutionDropsAShotBelowTheLineAndAnswersTheWalk) {
+    struct Case {
+        const char* what;
+        float raised;  // points the board is moved up before the shot
+        bool falls;
+    };
+    const Case cases[] = {{"as laid out, row 4 lies below the line: it falls", 0.f, true},
+                          {"the board raised far, row 4 lies above the line: it stays", 2000.f, false}};
+    for (const Case& c : cases) {
+        GhostNode* ghost = ghostOn(kChannel, {5, 1});
+        ASSERT_NE(ghost, nullptr);
+        engine::Node* layer = board()->getBubbleLayer();
+        layer->setPositionY(layer->getPositionY() + c.raised);
+        int told = 0;
+        engine::EventListenerCustom* listener = engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+            "CustomEvent_ghostLine", [&told](engine::EventCustom*) { ++told; });
+        MPlayerData::getInstance()->setLostShootTime(6);
+        engine::RefVector<MBubble> shot{MBubble::create(-1, 2)};
+        board()->preAddBubbleWithGrid(shot.front(), cell(0, 4));
+        const float end = board()->validateBubbleGhost();
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
+        EXPECT_GE(end, 0.f) << c.what;
+        EXPECT_EQ(shot.front()->isLeaving(), c.falls) << c.what;
+        EXPECT_EQ(told, c.falls ? 1 : 0) << c.what;
+        EXPECT_EQ(MPlayerData::getInstance()->getLostShootTime(), 0) << c.what;
+        EXPECT_EQ(board()->getPreBubble(), nullptr) << c.what << ": the shot is let go";
+    }
 }
 
 TEST_F(GhostWalkTest, AGhostOnALandedBubbleLeavesItsCell) {

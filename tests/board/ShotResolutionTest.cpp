@@ -14,6 +14,7 @@
 #include "components/Statistics/GTUserCustomIntDicMgr.h"
 #include "components/Statistics/InvalidStepStatistics.h"
 #include "core/kvGameCenterController/GameCenterController.h"
+#include "spine/QCoreSpine.h"
 
 namespace boardtest {
 namespace {
@@ -83,6 +84,42 @@ TEST_F(ShotResolutionTest, RingsPopOneTenthOfASecondApartAndTheShotWhenItSettles
     EXPECT_EQ(failed, 1) << "a shot that matched nothing failed";
 }
 
+// The pop times handed out around a pop and to what hangs free: a neighbour
+// only ever waits longer; a free bubble without a time takes the next one of
+// a shrinking stagger, and anchoring stops at a bubble that has a time.
+TEST_F(ShotResolutionTest, ExplodeDelaysAroundAPopAndForWhatHangsFree) {
+    draw({" . . . . . . . . . .", ". B B . . . . . . . .", " B B . . . . . . . ."});
+    at(2, 1)->setExplodeDelayTime(0.6f);
+    at(1, 2)->setExplodeDelayTime(0.3f);
+    board()->clearSelected();
+    at(0, 2)->setSelected(true);
+    at(1, 1)->updateAroundBubbleTime(0.4f);
+    EXPECT_FLOAT_EQ(at(2, 1)->getExplodeDelayTime(), 0.6f) << "a later time stays";
+    EXPECT_FLOAT_EQ(at(1, 2)->getExplodeDelayTime(), 0.4f) << "an earlier one is raised";
+    EXPECT_FLOAT_EQ(at(0, 2)->getExplodeDelayTime(), 0.f) << "a marked neighbour is left";
+    EXPECT_FLOAT_EQ(at(1, 1)->getExplodeDelayTime(), 0.f) << "the bubble itself is left";
+
+    draw({" . . . . . . . . . .", ". B . . . . . . . . .", " . B . . . . . . . .", ". B . . . B B . B . ."});
+    at(1, 2)->setExplodeDelayTime(0.3f);
+    at(8, 3)->setExplodeDelayTime(0.5f);
+    board()->updateAroundBubbleTime(1.f);
+    struct Case {
+        int column, row;
+        float delay;
+        const char* what;
+    };
+    const Case cases[] = {
+        {1, 1, 0.f, "hangs from the top row"},
+        {1, 2, 0.3f, "keeps its own time"},
+        {1, 3, 1.045f, "hangs only through a bubble with a time: first of the stagger"},
+        {5, 3, 1.088f, "second"},
+        {6, 3, 1.129f, "third"},
+        {8, 3, 0.5f, "free, with a time of its own"},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(at(c.column, c.row)->getExplodeDelayTime(), c.delay, 1e-5f) << c.what;
+}
+
 TEST_F(ShotResolutionTest, BuddiesCutLooseAreCollectedNotDropped) {
     draw({" . . . . . . . . . .", ". R R . . . . . . . .", " . b . . . . . . . ."});
     ASSERT_EQ(board()->getNumOfBuddyBubbles(), 1);
@@ -96,6 +133,26 @@ TEST_F(ShotResolutionTest, BuddiesCutLooseAreCollectedNotDropped) {
     EXPECT_EQ(GameModelController::getInstance()->getCurDropScore(), 0) << "and it earns no drop score";
     stepFrames(60);
     EXPECT_NE(buddy->getParent(), gameLayer()->getDropLayer());
+}
+
+// A bat carrying the last buddy finds no cell next to a bubble: the level's end
+// is asked at once, and with the level won the buddy stays on the battle layer
+// until it is collected.
+TEST_F(ShotResolutionTest, ABatWithNowhereToLandEndsTheLevelAndTheBuddyStaysInView) {
+    draw({" . . . . . . . . . .", ". R R . . . . . . . .", " . V . . . . . . . ."}, R"({"V": {"id": 12, "item4": 1}})");
+    auto* buddy = dynamic_cast<MBuddyBubble*>(drawn(1, 2));
+    ASSERT_NE(buddy, nullptr);
+    ASSERT_TRUE(buddy->isAttach(AttachType_Bat));
+    // A stand-in skeleton gives the buddy its item node in the board's layers.
+    buddy->setItemSpine(QCoreSpine::createSpineBubble("spine_bat", 1.f));
+    ASSERT_NE(buddy->getItemNode(), nullptr);
+    ASSERT_NE(buddy->getItemNode()->getParent(), gameLayer()->getBattleLayer());
+    GameCenterController::getInstance()->setGameStatus(GameStatus_Playing);
+    shoot(3, 1, 2);
+    EXPECT_TRUE(GameModelController::getInstance()->isGameWin());
+    EXPECT_EQ(buddy->getItemNode()->getParent(), gameLayer()->getBattleLayer()) << "moved out of the board's layers";
+    EXPECT_EQ(buddy->getFeathers(), 1) << "and collected";
+    EXPECT_EQ(board()->getNumOfBuddyBubbles(), 0);
 }
 
 TEST_F(ShotResolutionTest, TheTurnEndPassRunsItsStepsInOrder) {

@@ -7,15 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "CoreFunc.h"
 #include "LevelFlowFixture.h"
 #include "components/Activity/WeekTaskModule.h"
 #include "components/HomeUI/Map/MapLevelController.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "components/Setting/MSettingView.h"
 #include "components/Setting/SettingModule.h"
+#include "components/Shooter/MShooterUI.h"
+#include "core/board/MBubbleMng.h"
 #include "core/kvGameCenterController/LevelEndTable.h"
 #include "core/gamedata/MPlayerData.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/SpriteFrameCache.h"
 #include "engine/events/EventKeyboard.h"
 #include "gtuser2/QuorvidLevelStatistics.h"
 
@@ -117,6 +121,32 @@ TEST_F(PauseMenuTest, AnEasyLevelOpensPlainlyAndTheSwitchesFlipTheSettingsAndThe
     menu->onColorBindnessSwitch();
     EXPECT_NE(MPlayerData::getInstance()->isColorBlindnessMode(), colourBlind);
     EXPECT_EQ(menu->getCcbVarByName<engine::Node>("color_mark")->isVisible(), colourBlind);
+}
+
+// The colour-blind switch redraws the bubbles waiting in the shooter as well as
+// the board's, each with its colour's picture of the new setting.
+TEST_F(PauseMenuTest, TheColourBlindSwitchRedrawsTheShootersBubblesAndTheBoards) {
+    enter(5);
+    MSettingView* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->onColorBindnessSwitch();
+    const auto shows = [](MBubble* b) {
+        const std::string frame = CoreFunc::getNormalBubSpriteName(b->getBubColor());
+        return b->getBubbleSprite()->isFrameDisplayed(
+            engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame));
+    };
+    MShooterUI* queue = shooter()->getShooterUI();
+    int checked = 0;
+    for (int slot = 0; slot < queue->getShootBubCnt(); ++slot) {
+        MBubble* b = queue->getBubbleAt(slot);
+        if (!b || !b->getBubbleSprite() || b->getBubType() != BubType_Normal) continue;
+        EXPECT_TRUE(shows(b)) << "shooter slot " << slot;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+    for (const auto& entry : MBubbleMng::getInstance()->getBubbleMap())
+        if (MBubble* b = entry.second; b && b->isValid() && b->getBubType() == BubType_Normal)
+            EXPECT_TRUE(shows(b)) << "board cell " << entry.first;
 }
 
 TEST_F(PauseMenuTest, ResumeAndTheBackKeyCloseTheMenuOnceAndTheLevelGoesOn) {
