@@ -1,5 +1,5 @@
 #pragma once
-// The placeholder figure at the shooter; its idle animation is empty.
+// The placeholder figure at the shooter; its animations are empty.
 #include "engine/2d/Node.h"
 
 class GameRole : public engine::Node {
@@ -9,4 +9,7 @@ public:
         return engine::finishCreate(role, role->init());
     }
     void playIdle() {}
+    void playCall() {}
+    void playFire() {}
+    void playReady() {}
 };

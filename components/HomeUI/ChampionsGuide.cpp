@@ -51,7 +51,7 @@ void ChampionsGuide::close() {
     removeFromParent();
     MMainUsedScene* scene = TQSceneMng::getInstance()->getUIScene();
     if (MHomeLayer* page = scene ? scene->getMHomeLayer() : nullptr)
-        if (auto* button = page->getCcbVarByName<engine::Node>("champion_btn")) button->setVisible(true);
+        if (ChampionsMapEnterBtn* button = page->getChampionsMapEnterBtn()) button->setVisible(true);
     release();
 }
 

@@ -17,6 +17,7 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "particles/KWTParticleSystemQuad.h"
 
 namespace {
 MHomeLayer* homePage() {
@@ -52,13 +53,27 @@ void ChampionsMapEnterBtn::refreshUI() {
     playAnim(MMapData::getInstance()->getLevelOfDiffculty(next) == 1 ? "2" : "1");
 }
 
-void ChampionsMapEnterBtn::flyTo(engine::Node* flier, const engine::Vec2& targetWorld, float wait, float duration,
-                                 const std::function<void()>& arrived) {
+void ChampionsMapEnterBtn::flyTo(QCoreLayer* flier, const engine::Vec2& targetWorld, float wait, float duration,
+                                 const char* timeline, const std::function<void()>& arrived) {
     if (!flier || !flier->getParent()) return;
-    const engine::Vec2 target = flier->getParent()->convertToNodeSpace(targetWorld);
-    flier->runAction(engine::Sequence::create(
-        engine::DelayTime::create(wait), engine::EaseBackIn::create(engine::MoveTo::create(duration, target)),
-        engine::CallFunc::create(arrived)));
+    engine::Node* parent = flier->getParent();
+    const engine::Vec2 target = parent->convertToNodeSpace(targetWorld);
+    engine::WeakRef<QCoreLayer> held(flier);
+    const std::string sequence = timeline ? timeline : "";
+    flier->runAction(engine::Sequence::create(engine::DelayTime::create(wait), engine::CallFunc::create([held, sequence] {
+                                                  QCoreLayer* f = held.get();
+                                                  if (f && !sequence.empty()) f->playAnim(sequence.c_str());
+                                              }),
+                                              engine::EaseBackIn::create(engine::MoveTo::create(duration, target)),
+                                              engine::CallFunc::create(arrived)));
+    if (KWTParticleSystemQuad* trail = CoreFunc::createKWTParticle(kTrailFile)) {
+        trail->setAutoRemoveOnFinish(true);
+        trail->setPosition(flier->getPosition());
+        parent->addChild(trail);
+        trail->runAction(engine::Sequence::create(
+            engine::DelayTime::create(wait), engine::EaseBackIn::create(engine::MoveTo::create(duration, target)),
+            engine::CallFunc::create([trail] { trail->stopSystem(); })));
+    }
 }
 
 float ChampionsMapEnterBtn::playGotCrownEffect(float delay) {
@@ -72,7 +87,7 @@ float ChampionsMapEnterBtn::playGotCrownEffect(float delay) {
     auto* crown = route->getCcbVarByName<QCoreLayer>("crown1");
     if (crown) crown->playAnim("1");
     engine::WeakRef<QCoreLayer> held(route);
-    flyTo(crown, target, delay + route->getAnimTime("1"), crown ? crown->getAnimTime("out") : 0.f, [held] {
+    flyTo(crown, target, delay + route->getAnimTime("1"), crown ? crown->getAnimTime("out") : 0.f, "out", [held] {
         MHomeLayer* home = homePage();
         if (auto* box = home ? home->getCcbVarByName<CrownBoxUI>("crownBox") : nullptr) box->updateProgress(1, true);
         Sound::shared()->playSoundEffect("sg_a_28.mp3");
@@ -98,7 +113,7 @@ float ChampionsMapEnterBtn::playGotStarEffect(float delay, int count) {
         star->playAnim(std::to_string(i));
         const char* sound = i == 1 ? "sg_a_26.mp3" : i == 2 ? "sg_a_27.mp3" : "sg_a_28.mp3";
         engine::WeakRef<QCoreLayer> held(star);
-        flyTo(star, target, wait + 0.25f * static_cast<float>(i - 1), star->getAnimTime("out" + std::to_string(i)),
+        flyTo(star, target, wait + 0.25f * static_cast<float>(i - 1), star->getAnimTime("out" + std::to_string(i)), nullptr,
               [held, sound] {
                   MHomeLayer* home = homePage();
                   if (auto* box = home ? home->getCcbVarByName<StarBoxUI>("box") : nullptr)

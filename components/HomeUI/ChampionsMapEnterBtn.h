@@ -10,6 +10,7 @@ class ChampionsMapEnterBtn : public QCoreBtnScale, public HomeBtnProtocol {
 public:
     // Both flies take this long.
     static constexpr float kFlyEffectSeconds = 1.8f;
+    static constexpr const char* kTrailFile = "startuowei.json";
 
     bool isShow() override { return true; }
     void refreshUI();
@@ -23,9 +24,11 @@ public:
     void onEnter() override;
 
 private:
-    // Flies the node of the route screen to the target after its wait.
-    void flyTo(engine::Node* flier, const engine::Vec2& targetWorld, float wait, float duration,
-               const std::function<void()>& arrived);
+    // Flies the node of the route screen to the target after its wait, trailed
+    // by kTrailFile on the same move (stopped on arrival); the flier plays
+    // timeline (when given) as it sets off.
+    void flyTo(QCoreLayer* flier, const engine::Vec2& targetWorld, float wait, float duration,
+               const char* timeline, const std::function<void()>& arrived);
 
     bool _guideMark = false;
 };

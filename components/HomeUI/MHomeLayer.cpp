@@ -9,14 +9,18 @@
 #include "TimeModule.h"
 #include "ccb/QCoreBtnScale.h"
 #include "ccb/ScreenLoaderRegistry.h"
+#include "components/Activity/FirstChargeShortcotUI.h"
+#include "components/Activity/MaxLifeShortcutUI.h"
 #include "components/Activity/WeekTaskShortcutUI.h"
 #include "components/HomeUI/AfterLevelChain.h"
 #include "components/HomeUI/ChampionShortcutUI.h"
+#include "components/HomeUI/ChampionsMapEnterBtn.h"
 #include "components/HomeUI/HomeBtnProtocol.h"
 #include "components/HomeUI/MTopbar.h"
 #include "components/HomeUI/Map/MapItemLayer.h"
 #include "components/HomeUI/Map/MapLevelController.h"
 #include "components/HomeUI/WinComboBtn.h"
+#include "components/Social/LeaderboardShortcutUI.h"
 #include "core/gamedata/MPlayerData.h"
 #include "engine/base/Director.h"
 #include "engine/base/UserDefault.h"
@@ -105,6 +109,30 @@ MTopbar* MHomeLayer::getTopbar() const {
     for (engine::Node* child : holder->getChildren())
         if (auto* bar = dynamic_cast<MTopbar*>(child)) return bar;
     return nullptr;
+}
+
+FirstChargeShortcotUI* MHomeLayer::getFirstChargeShortcut() const {
+    return getCcbVarByName<FirstChargeShortcotUI>("first_char_shortcut");
+}
+
+MaxLifeShortcutUI* MHomeLayer::getMaxLifeShortcutUI() const {
+    return getCcbVarByName<MaxLifeShortcutUI>("max_life_shortcut");
+}
+
+LeaderboardShortcutUI* MHomeLayer::getLeaderboardShortcut() const {
+    return getCcbVarByName<LeaderboardShortcutUI>("leaderboart");
+}
+
+WeekTaskShortcutUI* MHomeLayer::getWeekTaskShortcutUI() const {
+    return getCcbVarByName<WeekTaskShortcutUI>("week_task");
+}
+
+ChampionsMapEnterBtn* MHomeLayer::getChampionsMapEnterBtn() const {
+    return getCcbVarByName<ChampionsMapEnterBtn>("champion_btn");
+}
+
+ChampionShortcutUI* MHomeLayer::getChampionShortcutUI() const {
+    return getCcbVarByName<ChampionShortcutUI>("champ_shortcut");
 }
 
 void MHomeLayer::toLevelLocation(int level, bool animated, float duration) {

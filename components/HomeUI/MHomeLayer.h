@@ -11,7 +11,13 @@
 #include "ccb/QCoreScreenLoader.h"
 #include "components/HomeUI/HomePageItemUI.h"
 
+class ChampionShortcutUI;
+class ChampionsMapEnterBtn;
+class FirstChargeShortcotUI;
+class LeaderboardShortcutUI;
+class MaxLifeShortcutUI;
 class MTopbar;
+class WeekTaskShortcutUI;
 #include "common/support/CustomEvents.h"
 #include "components/HomeUI/Map/MapItemLayer.h"
 #include "engine/ui/EditBox.h"
@@ -37,6 +43,14 @@ public:
     // None when the file holds no top bar.
     MTopbar* getTopbar() const;
     MapItemLayer* getMapItemLayer() const { return _map.get(); }
+    // The shortcuts bound by member name; none when the file binds none there
+    // (or a node of another class, logged).
+    FirstChargeShortcotUI* getFirstChargeShortcut() const;
+    MaxLifeShortcutUI* getMaxLifeShortcutUI() const;
+    LeaderboardShortcutUI* getLeaderboardShortcut() const;
+    WeekTaskShortcutUI* getWeekTaskShortcutUI() const;
+    ChampionsMapEnterBtn* getChampionsMapEnterBtn() const;
+    ChampionShortcutUI* getChampionShortcutUI() const;
     void toLevelLocation(int level, bool animated, float duration);
     // Packs both shortcut columns from the top by the buttons' isShow answers.
     void relocate();

@@ -2,6 +2,8 @@
 // unfinished play, the shortcut and the home page's level button.
 #include <gtest/gtest.h>
 
+#include "components/Gift/CrownBoxUI.h"
+#include "components/Gift/StarBoxUI.h"
 #include "components/HomeUI/ChampionShortcutUI.h"
 #include "components/HomeUI/ChampionsMapEnterBtn.h"
 #include "components/HomeUI/ChampionsModule.h"
@@ -12,6 +14,7 @@
 #include "core/gamedata/MPlayerData.h"
 #include "engine/2d/Label.h"
 #include "homeui/HomeFixture.h"
+#include "particles/KWTParticleSystemQuad.h"
 
 namespace {
 
@@ -22,6 +25,18 @@ protected:
         launchToHomePage();
     }
     static ChampionsModule* champions() { return ChampionsModule::getInstance(); }
+    // The route screen of that file on the home page, or none.
+    static QCoreLayer* route(const char* file) {
+        for (engine::Node* child : page()->getChildren())
+            if (auto* screen = dynamic_cast<QCoreLayer*>(child); screen && screen->getFileName() == file) return screen;
+        return nullptr;
+    }
+    // The trail that follows a flier: the particle system beside it.
+    static KWTParticleSystemQuad* trailBeside(engine::Node* flier) {
+        for (engine::Node* child : flier->getParent()->getChildren())
+            if (auto* trail = dynamic_cast<KWTParticleSystemQuad*>(child)) return trail;
+        return nullptr;
+    }
 };
 
 TEST_F(ChampionsTest, OpensOnceEveryLevelIsPassedAndDrawsNoLevelFromASmallGroup) {
@@ -104,6 +119,58 @@ TEST_F(ChampionsTest, LevelButtonReadsTheNextLevelAndOpensItsStartPopup) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getMode(), LevelUIMode_Start);
     EXPECT_EQ(popup->getLevel(), 41);
+}
+
+TEST_F(ChampionsTest, TheCrownFliesTrailedAndPlayingOutAndFillsTheCrownBoxByOne) {
+    ChampionsMapEnterBtn* button = page()->getChampionsMapEnterBtn();
+    auto* box = page()->getCcbVarByName<CrownBoxUI>("crownBox");
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(box, nullptr);
+    const int before = box->getNum();
+    EXPECT_FLOAT_EQ(button->playGotCrownEffect(0.2f), ChampionsMapEnterBtn::kFlyEffectSeconds);
+    engine::WeakRef<QCoreLayer> shown(route("champions_crown_route"));
+    ASSERT_NE(shown.get(), nullptr);
+    auto* crown = shown.get()->getCcbVarByName<QCoreLayer>("crown1");
+    ASSERT_NE(crown, nullptr);
+    EXPECT_EQ(crown->getRunningSequenceName(), "1");
+    engine::WeakRef<KWTParticleSystemQuad> trail(trailBeside(crown));
+    ASSERT_NE(trail.get(), nullptr) << "the crown is trailed";
+    const engine::Vec2 start = crown->getPosition();
+
+    step(0.2f + shown.get()->getAnimTime("1") + 0.05f);
+    EXPECT_EQ(crown->getRunningSequenceName(), "out") << "the crown plays its out as it sets off";
+    EXPECT_EQ(box->getNum(), before);
+    EXPECT_NE(trail.get()->getPosition(), start) << "the trail runs the crown's move";
+
+    step(crown->getAnimTime("out"));
+    EXPECT_EQ(box->getNum(), before + 1);
+    EXPECT_EQ(shown.get(), nullptr) << "the route screen goes on arrival";
+}
+
+TEST_F(ChampionsTest, EachStarFliesTrailedInTurnAndFillsTheStarBox) {
+    ChampionsMapEnterBtn* button = page()->getChampionsMapEnterBtn();
+    auto* box = page()->getCcbVarByName<StarBoxUI>("box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_FLOAT_EQ(button->playGotStarEffect(0.f, 0), 0.f);
+    EXPECT_EQ(route("champions_star_route"), nullptr);
+
+    const int before = box->getNum();
+    button->playGotStarEffect(0.f, 2);
+    QCoreLayer* shown = route("champions_star_route");
+    ASSERT_NE(shown, nullptr);
+    engine::WeakRef<QCoreLayer> first(shown->getCcbVarByName<QCoreLayer>("star1"));
+    engine::WeakRef<QCoreLayer> second(shown->getCcbVarByName<QCoreLayer>("star2"));
+    ASSERT_NE(first.get(), nullptr);
+    ASSERT_NE(second.get(), nullptr);
+    EXPECT_NE(trailBeside(first.get()), nullptr);
+    const float flight = shown->getAnimTime("2") + first.get()->getAnimTime("out1");
+    step(flight + 0.05f);
+    EXPECT_EQ(first.get(), nullptr) << "star 1 has arrived";
+    EXPECT_NE(second.get(), nullptr) << "star 2 starts 0.25 s later";
+    EXPECT_EQ(box->getNum(), before + 1);
+    step(0.25f);
+    EXPECT_EQ(second.get(), nullptr);
+    EXPECT_EQ(box->getNum(), before + 2);
 }
 
 }  // namespace

@@ -1,22 +1,21 @@
 // The home page: its shortcut columns, the keys that keep its animated parts
-#include "components/Activity/FreeGoldUI.h"
-#include "core/gamedata/MPlayerData.h"
 // out, and the after-level chain.
-#include "components/Activity/FreeGoldUI.h"
-#include "core/gamedata/MPlayerData.h"
 #include "HomeFixture.h"
-#include "components/Activity/FreeGoldUI.h"
-#include "core/gamedata/MPlayerData.h"
 #include "ccb/QCoreBtnScale.h"
+#include "components/Activity/FirstChargeShortcotUI.h"
 #include "components/Activity/FreeGoldUI.h"
-#include "core/gamedata/MPlayerData.h"
+#include "components/Activity/MaxLifeShortcutUI.h"
+#include "components/Activity/WeekTaskShortcutUI.h"
+#include "components/HomeUI/ChampionShortcutUI.h"
+#include "components/HomeUI/ChampionsGuide.h"
+#include "components/HomeUI/ChampionsMapEnterBtn.h"
 #include "components/HomeUI/HomeBtnProtocol.h"
-#include "components/Activity/FreeGoldUI.h"
-#include "core/gamedata/MPlayerData.h"
 #include "components/HomeUI/MainLayer.h"
 #include "components/HomeUI/Map/MapLevelController.h"
 #include "components/Shop/ShopBundleTips.h"
 #include "components/Shop/ShopBundleTipsModule.h"
+#include "components/Social/LeaderboardShortcutUI.h"
+#include "core/gamedata/MPlayerData.h"
 #include "engine/base/GLView.h"
 #include "engine/base/UserDefault.h"
 #include "AppDelegate.h"
@@ -110,6 +109,39 @@ TEST_F(HomePageTest, KeysHoldTheAnimatedPartsOutOnce) {
     EXPECT_FALSE(page()->getShown()) << "a key never pushed releases nothing";
     MHomeLayer::animateIn("Lt_BestOffer");
     EXPECT_TRUE(page()->getShown());
+}
+
+TEST_F(HomePageTest, TheShortcutGettersAnswerTheMembersOfTheirNames) {
+    launchToHomePage();
+    MHomeLayer* home = page();
+    EXPECT_EQ(home->getFirstChargeShortcut(), home->getCcbVarByName<engine::Node>("first_char_shortcut"));
+    EXPECT_EQ(home->getMaxLifeShortcutUI(), home->getCcbVarByName<engine::Node>("max_life_shortcut"));
+    EXPECT_EQ(home->getLeaderboardShortcut(), home->getCcbVarByName<engine::Node>("leaderboart"));
+    EXPECT_EQ(home->getWeekTaskShortcutUI(), home->getCcbVarByName<engine::Node>("week_task"));
+    EXPECT_EQ(home->getChampionsMapEnterBtn(), home->getCcbVarByName<engine::Node>("champion_btn"));
+    EXPECT_EQ(home->getChampionShortcutUI(), home->getCcbVarByName<engine::Node>("champ_shortcut"));
+    for (const void* member : {static_cast<const void*>(home->getFirstChargeShortcut()),
+                               static_cast<const void*>(home->getMaxLifeShortcutUI()),
+                               static_cast<const void*>(home->getLeaderboardShortcut()),
+                               static_cast<const void*>(home->getWeekTaskShortcutUI()),
+                               static_cast<const void*>(home->getChampionsMapEnterBtn()),
+                               static_cast<const void*>(home->getChampionShortcutUI())})
+        EXPECT_NE(member, nullptr) << "the sample page binds every shortcut under its member name";
+}
+
+TEST_F(HomePageTest, ClosingTheChampionsIntroductionShowsTheLevelButtonAgain) {
+    launchToHomePage();
+    ChampionsMapEnterBtn* button = page()->getChampionsMapEnterBtn();
+    ASSERT_NE(button, nullptr);
+    button->setVisible(false);
+    ChampionsGuide* guide = ChampionsGuide::popup();
+    ASSERT_NE(guide, nullptr);
+    int done = 0;
+    guide->show([&done] { ++done; });
+    EXPECT_TRUE(ChampionsGuide::isChampionsGuided());
+    guide->close();
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(button->isVisible());
 }
 
 TEST_F(HomePageTest, TheAfterLevelChainRunsToItsEndAndShowsEachPopupOnce) {

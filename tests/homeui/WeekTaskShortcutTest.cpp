@@ -34,7 +34,7 @@ protected:
         TimeModule::getInstance()->onServerTime(now);
     }
     static WeekTaskShortcutUI* button() {
-        return page() ? page()->getCcbVarByName<WeekTaskShortcutUI>("week_task_shortcut") : nullptr;
+        return page() ? page()->getWeekTaskShortcutUI() : nullptr;
     }
     static std::string text(const char* label) {
         return button()->getCcbVarByName<engine::Label>(label)->getString();
