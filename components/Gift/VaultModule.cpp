@@ -31,15 +31,15 @@ VaultModule::VaultModule() {
     // A missing file is a fresh vault; a damaged one keeps the fields read
     // before the damage (the loader logs it and keeps the bytes aside).
     CoreFunc::protobufLoad(kSaveFileName, _data);
-    const int coins = _data.collection_gold_coins();
+    const int coins = _data.collectedgoldcoins();
     if (coins < 0 || coins > kCapacity) {
         engine::log("vault file %s: coin count %d outside 0..%d; clamped", kSaveFileName, coins, kCapacity);
-        _data.set_collection_gold_coins(std::clamp(coins, 0, kCapacity));
+        _data.set_collectedgoldcoins(std::clamp(coins, 0, kCapacity));
     }
-    if (_data.open_vault_times() < 0) {
+    if (_data.openvaulttimes() < 0) {
         engine::log("vault file %s: opening count %d below 0; taken as 0", kSaveFileName,
-                    _data.open_vault_times());
-        _data.set_open_vault_times(0);
+                    _data.openvaulttimes());
+        _data.set_openvaulttimes(0);
     }
     settlePaidOpenings();
     engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
@@ -57,36 +57,36 @@ VaultModule::~VaultModule() {
 }
 
 void VaultModule::setUnlockStatus(bool unlocked) {
-    _data.set_unlock(unlocked);
+    _data.set_unlocked(unlocked);
     saveData();
 }
 
 void VaultModule::setCollectionGoldCoins(int n) {
     const int clamped = std::clamp(n, 0, kCapacity);
-    if (clamped == _data.collection_gold_coins()) return;
-    _data.set_collection_gold_coins(clamped);
+    if (clamped == _data.collectedgoldcoins()) return;
+    _data.set_collectedgoldcoins(clamped);
     saveData();
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kGoldcoinsChangedEvent);
 }
 
 void VaultModule::setDonotfulltips(bool value) {
-    _data.set_donot_full_tips(value);
+    _data.set_donotfulltips(value);
     saveData();
 }
 
 void VaultModule::onVaultOpen() {
     setCollectionGoldCoins(0);
-    _data.set_last_open_time(engine::Clock::getInstance().unixTimeSeconds());
-    _data.set_open_vault_times(_data.open_vault_times() < INT32_MAX ? _data.open_vault_times() + 1
+    _data.set_lastopentime(engine::Clock::getInstance().unixTimeSeconds());
+    _data.set_openvaulttimes(_data.openvaulttimes() < INT32_MAX ? _data.openvaulttimes() + 1
                                                                     : INT32_MAX);
     saveData();
 }
 
 void VaultModule::settlePaidOpenings() {
     const int paid = ShopModule::getInstance()->getPurchaseCnt(kOpenVaultRow);
-    if (paid <= _data.open_vault_times()) return;
-    engine::log("vault: %d paid opening(s), %d recorded; the vault opens", paid, _data.open_vault_times());
-    _data.set_open_vault_times(paid - 1);
+    if (paid <= _data.openvaulttimes()) return;
+    engine::log("vault: %d paid opening(s), %d recorded; the vault opens", paid, _data.openvaulttimes());
+    _data.set_openvaulttimes(paid - 1);
     onVaultOpen();
 }
 

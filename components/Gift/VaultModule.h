@@ -43,16 +43,16 @@ public:
     VaultModule(const VaultModule&) = delete;
     VaultModule& operator=(const VaultModule&) = delete;
 
-    bool isUnlock() const { return _data.unlock(); }
+    bool isUnlock() const { return _data.unlocked(); }
     void setUnlockStatus(bool unlocked);
-    int getCollectionGoldCoins() const { return _data.collection_gold_coins(); }
+    int getCollectionGoldCoins() const { return _data.collectedgoldcoins(); }
     // Clamps n to 0..capacity; a changed count is saved, then announced.
     void setCollectionGoldCoins(int n);
     bool isReadyForOpen() const { return getCollectionGoldCoins() >= kCapacity; }
-    int getOpenVaultTimes() const { return _data.open_vault_times(); }
+    int getOpenVaultTimes() const { return _data.openvaulttimes(); }
     // Seconds since 1970 (device clock) of the last opening; 0 when never opened.
-    int64_t getLastOpenTime() const { return _data.last_open_time(); }
-    bool donotFullTips() const { return _data.donot_full_tips(); }
+    int64_t getLastOpenTime() const { return _data.lastopentime(); }
+    bool donotFullTips() const { return _data.donotfulltips(); }
     // Saved, not announced.
     void setDonotfulltips(bool value);
     // Whether a won level was the player's last one; memory only.

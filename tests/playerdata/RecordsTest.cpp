@@ -33,8 +33,8 @@ TEST_F(RecordsTest, TimeVaultAndWeekTaskRecords) {
               -18000);
 
     ProtoCommon::VaultData vault;
-    vault.set_collection_gold_coins(50);
-    vault.set_open_vault_times(2);
+    vault.set_collectedgoldcoins(50);
+    vault.set_openvaulttimes(2);
     roundTrip("ff513072-efaf-4c62-84d0-1e3e3cd4b5e7.dat", vault, hex("08 32 18 02"));
 
     ProtoCommon::WeekTaskData task;
