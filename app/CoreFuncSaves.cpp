@@ -92,16 +92,11 @@ SaveImage readImage(const std::string& path) {
 }
 
 // Why an image cannot be taken as it stands, or empty when it parses into
-// scratch. The copy is always written with its checksum. A file without one is
-// from before the sums (an empty one held a record of defaults), unless its
-// copy has one: both are written with the same bytes.
+// scratch (a file from before the sums that is empty held a record of defaults).
 std::string refusalOf(const SaveImage& image, bool isCopy, bool copySummed,
                       google::protobuf::MessageLite& scratch) {
-    if (image.sum == ChecksumTrailer::Check::Wrong) return ChecksumTrailer::describe(image.sum);
-    if (image.sum == ChecksumTrailer::Check::Missing && (isCopy || copySummed))
-        return image.bytes.empty() ? "is empty"
-               : isCopy            ? "has no checksum"
-                                   : "has no checksum although its last good copy has one";
+    if (const char* refused = ChecksumTrailer::refusal(image.sum, isCopy, copySummed))
+        return image.bytes.empty() ? "is empty" : refused;
     if (!scratch.ParseFromArray(image.bytes.data(), static_cast<int>(image.body)))
         return "does not parse as " + scratch.GetTypeName();
     return std::string();

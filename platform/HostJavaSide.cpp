@@ -139,15 +139,11 @@ StoreImage readImage(const std::string& path) {
     return image;
 }
 
-// Why the image is no store (empty when it parsed into out). The copy is
-// always written with its checksum; a file without one is from before the
-// sums, unless its copy has one.
+// Why the image is no store (empty when it parsed into out).
 std::string refusalOf(const StoreImage& image, bool isCopy, bool copySummed,
                       std::map<std::string, JavaValue>* out, size_t* skipped) {
     if (image.read != engine::FileUtils::DiskRead::Ok) return image.error.empty() ? "is gone" : image.error;
-    if (image.sum == ChecksumTrailer::Check::Wrong) return ChecksumTrailer::describe(image.sum);
-    if (image.sum == ChecksumTrailer::Check::Missing && (isCopy || copySummed))
-        return isCopy ? "has no checksum" : "has no checksum although its last good copy has one";
+    if (const char* refused = ChecksumTrailer::refusal(image.sum, isCopy, copySummed)) return refused;
     if (!HostJavaSide::parseStoreFile(image.bytes.data(), image.body, out, skipped)) return "does not read";
     return std::string();
 }

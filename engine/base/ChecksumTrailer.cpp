@@ -100,4 +100,11 @@ const char* ChecksumTrailer::describe(Check check) {
     return "";
 }
 
+const char* ChecksumTrailer::refusal(Check check, bool isCopy, bool copySummed) {
+    if (check == Check::Wrong) return describe(check);
+    if (check == Check::Missing && (isCopy || copySummed))
+        return isCopy ? "has no checksum" : "has no checksum although its last good copy has one";
+    return nullptr;
+}
+
 }  // namespace engine

@@ -26,6 +26,10 @@ public:
     // length before the trailer, all of it when there is none.
     static Check check(const uint8_t* data, size_t size, Form form, size_t* bodySize = nullptr);
     static const char* describe(Check check);
+    // Why a file and its last good copy, written with the same summed bytes,
+    // cannot take this image as it stands; none when its sum allows it. A file
+    // without a sum is one from before the sums, unless its copy has one.
+    static const char* refusal(Check check, bool isCopy, bool copySummed);
 };
 
 }  // namespace engine
