@@ -123,6 +123,7 @@ bool MBoxingBubble::hitCell(MBubble* target, float t, std::vector<MBubble*>& hit
         hitGenerators.push_back(head);
         generator->onBeingHit(t);
     };
+    if (target->takeDartHit(t)) return true;
     if (auto* covered = dynamic_cast<MHideBubble*>(target)) {
         hitGenerator(MBubbleMng::getInstance()->getBubbleMap().at(covered->getHeadIndex()));
     } else if (target->getBubType() == BubType_TaichiGenerator) {

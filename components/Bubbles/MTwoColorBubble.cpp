@@ -173,6 +173,14 @@ void MTwoColorBubble::switchToNormalBub(int colour) {
     if (auto* right = _item->getCcbVarByName<engine::Sprite>("sp_right")) right->setVisible(false);
 }
 
+bool MTwoColorBubble::takeDartHit(float delay) {
+    std::vector<BubColor> colours;
+    BubbleCore::getColors(getBubColor(), colours);
+    dropScore(colours.empty() ? 0 : colours.front(), delay);
+    explode(delay);
+    return true;
+}
+
 float MTwoColorBubble::onChainPop(ChainPop& pop) {
     // Once plain, it pops like one.
     if (_type != BubType_TwoColor) return MBubble::onChainPop(pop);

@@ -29,6 +29,8 @@ public:
     void roundExplode(float delay, BubID by) override { explodeByColor(by.color, delay); }
     // Loses the chain's colour.
     float onChainPop(ChainPop& pop) override;
+    // A dart's hit scores as a fall of its first colour and pops it whole.
+    bool takeDartHit(float delay) override;
     // One of its two colours, drawn.
     int chainColour() override;
     // The seconds a half pop takes.

@@ -112,6 +112,12 @@ public:
     virtual float forceExplode(float delay);
     virtual float drop(float delay);
     virtual float drop_ghost(float delay);
+    // The score a fall earns for a bubble of that colour (20, or 50 without a
+    // colour), added to the shot's and the level's drop score; answers delay.
+    float dropScore(int colour, float delay);
+    // A boxing dart's hit: true when the bubble took it in its own way
+    // (the dart then plays its collision effect), false for the dart's rules.
+    virtual bool takeDartHit(float) { return false; }
     virtual void drop_attachBat(float delay);
     virtual void addMonitorCallBack(int index);
     virtual void attachBatAnim(const engine::Vec2& grid, float delay);
@@ -447,6 +453,8 @@ public:
     // The bubbles of the landing bounce, tagged 12, 9, 6 and 3 ring by ring.
     BubbleArray getShootAnimArray();
     void shootAnim(const BubbleArray& bubbles);
+    // Takes a landing bounce's bubbles and does nothing with them; nothing calls it.
+    void handleShootAnim(const BubbleArray&) {}
     // The bounce of the two rings around a bubble a kind has just added.
     void bounceBouble();
     // A kind's pops done outside a shot: the won level drops what is left,

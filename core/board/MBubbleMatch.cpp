@@ -398,8 +398,13 @@ float MBubble::drop(float delay) {
         getEventDispatcher()->dispatchCustomEvent(std::to_string(_index));
     }
     MBubbleMng::getInstance()->deleteBubbleOf(this);
-    model->addCurDropScore(_colour ? 20 : 50);
     StepSchedule::after(this, delay, [](engine::Node* owner) { static_cast<MBubble*>(owner)->toBox2dBubbleCallback(); });
+    return dropScore(_colour, delay);
+}
+
+float MBubble::dropScore(int colour, float delay) {
+    GameModelController* model = GameModelController::getInstance();
+    model->addCurDropScore(colour ? 20 : 50);
     model->addScore(BubbleCore::getInstance()->getExplodeScore(ExplodeScoreType_Drop));
     return delay;
 }

@@ -73,5 +73,33 @@ TEST_F(BoxingBubbleTest, ADartOfThreeCellsHitsThemAtItsDelays) {
     }
 }
 
+TEST_F(BoxingBubbleTest, ATwoColourBubbleOnTheDartScoresAsAFallOfItsFirstColourAndPopsWhole) {
+    struct Case {
+        const char* what;
+        const char* row;
+        int dropScore;
+    };
+    const Case cases[] = {
+        {"plain bubbles pop without a drop score", "B B B B B B B B B B B", 0},
+        {"a two-colour bubble scores as a coloured fall", "T T T T T T T T T T T", 20},
+    };
+    for (const Case& c : cases) {
+        draw({c.row, " Y Y Y Y Y Y Y Y Y Y"}, R"({"T": {"id": 1502}})");
+        MBoxingBubble* boxing = placeBoxing(4, 3, 2);
+        ASSERT_NE(boxing, nullptr) << c.what;
+        struckFrom(boxing, -40.f);
+        const std::vector<engine::Vec2> cells = boxing->dartCells();
+        ASSERT_EQ(cells.size(), 2u) << c.what;
+        MBubble* top = at(static_cast<int>(cells[1].x), static_cast<int>(cells[1].y));
+        ASSERT_NE(top, nullptr) << c.what;
+        engine::RefVector<MBubble> keep{top};
+        GameModelController::getInstance()->resetCurScore();
+        boxing->explode(0.f);
+        EXPECT_EQ(GameModelController::getInstance()->getCurDropScore(), c.dropScore) << c.what;
+        EXPECT_TRUE(top->isExplode()) << c.what << ": popped whole, not halved";
+        stepFrames(120);
+    }
+}
+
 }  // namespace
 }  // namespace kindtest
