@@ -13,8 +13,6 @@
 namespace {
 constexpr float kSpeed = 500.f;
 constexpr float kLaunch = 50.f;
-constexpr float kBigRadius = 100.f;
-constexpr float kSmallRadius = 60.f;
 constexpr float kRadPerDeg = 3.14159265358979f / 180.f;
 
 float lengthOf(const engine::Vec2& v) {

@@ -28,6 +28,15 @@ public:
     static int checkCirclePos(float radius, float distance);
     // Whether a circle of radius around point leaves the playfield.
     static bool checkIsOutOfRange(const engine::Vec2& point, float radius);
+    // Whether the plan keeps its margins inside the playfield: 100 points around
+    // the launch end and around the big centre, 60 around the small centre.
+    // The flight does not ask them.
+    bool checkLaunch() const { return !checkIsOutOfRange(_launchEnd, kBigRadius); }
+    bool checkBigCircle() const { return !checkIsOutOfRange(_bigCentre, kBigRadius); }
+    bool checkSmallCircle() const { return !checkIsOutOfRange(_smallCentre, kSmallRadius); }
+
+    static constexpr float kBigRadius = 100.f;
+    static constexpr float kSmallRadius = 60.f;
 
 protected:
     SpiralAction() = default;

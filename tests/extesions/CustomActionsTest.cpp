@@ -159,6 +159,8 @@ TEST_F(CustomActionsTest, TheSpiralFliesItsPhasesAndLandsOnItsEnd) {
         const float sideY = spiral->isLeftSide() ? 500.f : 300.f;
         expectNear(spiral->getBigCenterPoint(), Vec2(370, sideY), 1e-3f, "the big centre lies 100 to the side");
         EXPECT_TRUE(spiral->hasBigArc()) << "the middle of the playfield leaves room";
+        EXPECT_TRUE(spiral->checkLaunch() && spiral->checkBigCircle() && spiral->checkSmallCircle())
+            << "every margin fits in the middle";
         EXPECT_GT(spiral->getPhaseTime(1), 0.f);
         EXPECT_LE(spiral->getPhaseTime(1), 100.f * (120.f * 3.14159265f / 180.f) / 500.f + 1e-5f)
             << "the big arc turns at most 120 degrees";
@@ -178,6 +180,8 @@ TEST_F(CustomActionsTest, TheSpiralFliesItsPhasesAndLandsOnItsEnd) {
     SpiralAction* nearEdge = SpiralAction::create(Vec2(560, 600), Vec2(320, 900), 0.f);
     ASSERT_NE(nearEdge, nullptr);
     EXPECT_FALSE(nearEdge->hasBigArc()) << "30 points from the edge";
+    EXPECT_FALSE(nearEdge->checkLaunch()) << "the launch ends 30 points from the edge";
+    EXPECT_FALSE(nearEdge->checkBigCircle()) << "the big centre was pulled in to 50 points";
 }
 
 }  // namespace
