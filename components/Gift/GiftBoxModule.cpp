@@ -395,7 +395,11 @@ std::map<int, GiftBoxModule::Opened> GiftBoxModule::openBox(GiftBoxGrade grade) 
     engine::UserDefault* store = engine::UserDefault::getInstance();
     store->setIntegerForKey(kCoinsOwedKey, coins);
     // The box's one write: its count, pieces, unlocks and the coins it owes.
-    store->flush();
+    // Coins a failed write owes wait until a later write holds them.
+    if (!store->flush()) {
+        engine::log("gift box: the box could not be written; its %d coins wait until it is kept", coins);
+        return box;
+    }
     if (coins > 0) payOwedCoins(coins);
     return box;
 }
@@ -407,8 +411,15 @@ void GiftBoxModule::settleOwedCoins() {
         ItemModule::spendPendingCount(*pending);
         inventory->payPendingReward(kPendingKey);
     }
-    const int owed = engine::UserDefault::getInstance()->getIntegerForKey(kCoinsOwedKey, 0);
-    if (owed > 0) payOwedCoins(owed);
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    const int owed = store->getIntegerForKey(kCoinsOwedKey, 0);
+    if (owed <= 0) return;
+    // Only a debt on disk is paid: the box that owes it may not be kept yet.
+    if (!store->flush()) {
+        engine::log("gift box: %d coins owed stay unpaid until the box's write holds", owed);
+        return;
+    }
+    payOwedCoins(owed);
 }
 
 void GiftBoxModule::payOwedCoins(int coins) {

@@ -16,6 +16,7 @@
 #include "components/Gift/GiftBuffModule.h"
 #include "engine/base/UserDefault.h"
 #include "shop/ShopFixture.h"
+#include "support/WriteFail.h"
 #include "support/WriteKill.h"
 
 namespace {
@@ -237,6 +238,39 @@ TEST_F(GiftBoxStateTest, AnOpeningKilledInItsWritesPaysTheWholeBoxOnceOrNotAtAll
         relaunch();
         EXPECT_EQ(coins(), c.opened ? 103 : 100) << "and paid once";
         EXPECT_EQ(GiftBoxModule::getInstance()->getCollectNum(1), c.opened ? 3 : 0);
+    }
+}
+
+TEST_F(GiftBoxStateTest, ABoxWhoseWriteFailsPaysItsCoinsOnlyOnceAWriteHoldsTheBox) {
+    const struct {
+        const char* what;
+        bool laterWriteHolds;
+        int colNum, coins;
+    } cases[] = {
+        {"the game ends before any write holds: no box, no coins", false, 0, 100},
+        {"a later write keeps the box: its coins at the next start", true, 1, 103},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        relaunch();
+        holdCoins(100);
+        store()->deleteValueForKey(GiftBoxModule::kCollectKey);
+        store()->setIntegerForKey(GiftBoxModule::kColNumKey, 0);
+        GiftBoxModule::resetForTest();
+        gifts();
+        store()->flush();
+        {
+            write_fail::FailingWrites full("UserDefault.xml");
+            gifts()->openBox(GiftBoxGrade_0);
+            EXPECT_GT(full.failed(), 0);
+            EXPECT_EQ(coins(), 100) << "nothing paid while the box is not kept";
+        }
+        if (c.laterWriteHolds) store()->flush();
+        relaunch();
+        EXPECT_EQ(GiftBoxModule::getInstance()->getGiftColNum(), c.colNum);
+        EXPECT_EQ(coins(), c.coins);
+        relaunch();
+        EXPECT_EQ(coins(), c.coins) << "and paid once";
     }
 }
 
