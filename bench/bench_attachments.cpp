@@ -109,17 +109,17 @@ double meanOf(std::vector<double>::const_iterator from, std::vector<double>::con
     return from == to ? 0 : sum / static_cast<double>(to - from);
 }
 
-// The same shot 4,000 times over on one scene, as a long session plays them:
+// The same shot 8,000 times over on one scene, as a long session plays them:
 // the mean CPU time of the first and the last 500 shots, their ratio, and what
-// the heap in use grew by from the 500th shot to the last (nothing the engine
-// or the game keeps may grow with play).
-void BM_FourThousandShotsOnABoardStrewnWithAttachments(benchmark::State& state) {
-    constexpr int kShots = 4000, kWindow = 500;
+// the heap in use grew by from the 500th shot to the last and over the last
+// 4,000 shots (nothing the engine or the game keeps may grow with play).
+void BM_EightThousandShotsOnABoardStrewnWithAttachments(benchmark::State& state) {
+    constexpr int kShots = 8000, kWindow = 500, kLateWindow = 4000;
     MNorGameScene* scene = bench::openLevelScene();
     MBubbleMng* board = MBubbleMng::getInstance();
     std::vector<double> micros;
     micros.reserve(kShots);
-    size_t heapAtWindow = 0, heapAtEnd = 0;
+    size_t heapAtWindow = 0, heapAtLateWindow = 0, heapAtEnd = 0;
     int carried = 0;
     for (auto _ : state) {
         micros.clear();
@@ -130,6 +130,7 @@ void BM_FourThousandShotsOnABoardStrewnWithAttachments(benchmark::State& state) 
             micros.push_back(bench::threadMicros() - start);
             clearBoard(scene);
             if (shot + 1 == kWindow) heapAtWindow = mallinfo2().uordblks;
+            if (shot + 1 == kShots - kLateWindow) heapAtLateWindow = mallinfo2().uordblks;
         }
         heapAtEnd = mallinfo2().uordblks;
         state.SetIterationTime(meanOf(micros.begin(), micros.end()) * kShots / 1e6);
@@ -141,11 +142,13 @@ void BM_FourThousandShotsOnABoardStrewnWithAttachments(benchmark::State& state) 
     state.counters["last_to_first"] = first > 0 ? last / first : 0;
     state.counters["heap_growth_kB"] =
         (static_cast<double>(heapAtEnd) - static_cast<double>(heapAtWindow)) / 1024.0;
+    state.counters["heap_growth_last_4000_kB"] =
+        (static_cast<double>(heapAtEnd) - static_cast<double>(heapAtLateWindow)) / 1024.0;
     state.counters["audio_log"] = static_cast<double>(engine::AudioEngine::getCallLog().size());
     state.SetLabel(std::to_string(carried) + " attachments, " + std::to_string(kShots) + " shots");
     bench::closeLevelScene(scene);
 }
-BENCHMARK(BM_FourThousandShotsOnABoardStrewnWithAttachments)
+BENCHMARK(BM_EightThousandShotsOnABoardStrewnWithAttachments)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
