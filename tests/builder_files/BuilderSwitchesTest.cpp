@@ -1,0 +1,156 @@
+// The engine switches as the builder-format reader obeys them: timeline
+// sounds (the sound switch, the efx prefix, the played-sound notification).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "BuilderFilesTestSupport.h"
+#include "common/support/ccb/BuilderGameLoaders.h"
+#include "engine/2d/ParticleSystem.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/EngineConfig.h"
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
+#include "engine/renderer/TextureCache.h"
+
+using engine::AudioEngine;
+using engine::EngineConfig;
+using engine::builder::BuilderAnimationManager;
+using engine::builder::BuilderNodeLoaderLibrary;
+using engine::builder::BuilderReader;
+
+namespace {
+
+class MemberRecorder : public engine::builder::BuilderMemberVariableAssigner {
+public:
+    bool onAssignBuilderMemberVariable(engine::Ref*, const std::string& name, engine::Node* node) override {
+        members[name] = node;
+        return true;
+    }
+    std::map<std::string, engine::Node*> members;
+};
+
+class BuilderSwitchesTest : public buildertest::BuilderFilesTest {
+protected:
+    void SetUp() override {
+        BuilderFilesTest::SetUp();
+        AudioEngine::resetForTest();
+        for (const char* file : {"chime_a.mp3", "chime_b.mp3", "fx/chime_a.mp3", "fx/chime_b.mp3"})
+            writeText(file, "sound");
+        for (const char* file : {"pt_texture.png", "pt_display.png", "pt_other.png", "pt_image.png"})
+            writeFile(file, drawtest::kPng64x32);
+        _listener = engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+            BuilderAnimationManager::kSoundPlayedEvent, [this](engine::EventCustom* event) {
+                notified.push_back(*static_cast<int*>(event->getUserData()));
+            });
+    }
+    void TearDown() override {
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(_listener);
+        AudioEngine::resetForTest();
+        BuilderFilesTest::TearDown();
+    }
+    engine::Node* read() {
+        members.members.clear();
+        // The library the game reads these files with.
+        BuilderNodeLoaderLibrary* library = BuilderNodeLoaderLibrary::newDefaultLibrary();
+        registerGameBuilderLoaders(library);
+        BuilderReader* reader = BuilderReader::create(library, &members);
+        engine::Node* root = reader->readNodeGraphFromFile("bf_switches");
+        manager = reader->getAnimationManager();
+        if (root) scene()->addChild(root);
+        return root;
+    }
+    // The sounds the audio engine was asked to play, in order.
+    static std::vector<const AudioEngine::Call*> plays() {
+        std::vector<const AudioEngine::Call*> out;
+        for (const AudioEngine::Call& call : AudioEngine::getCallLog())
+            if (call.op == "play2d") out.push_back(&call);
+        return out;
+    }
+    static std::vector<std::string> playedFiles() {
+        std::vector<std::string> files;
+        for (const AudioEngine::Call* call : plays()) files.push_back(call->file);
+        return files;
+    }
+    engine::Node* member(const std::string& name) { return members.members[name]; }
+    MemberRecorder members;
+    BuilderAnimationManager* manager = nullptr;
+    std::vector<int> notified;
+
+private:
+    engine::EventListenerCustom* _listener = nullptr;
+};
+
+TEST_F(BuilderSwitchesTest, SoundKeyframesPlayOnceEachUnderTheSoundSwitchWithThePrefix) {
+    struct Case {
+        const char* shows;
+        bool audio;
+        const char* prefix;
+        bool notify;
+        std::vector<std::string> played;
+    };
+    const Case cases[] = {
+        {"sound on: each keyframe at its time", true, "", false, {"chime_a.mp3", "chime_b.mp3"}},
+        {"sound off: silent", false, "", false, {}},
+        {"the prefix goes before the keyframe's file",
+         true,
+         "fx/",
+         false,
+         {"fx/chime_a.mp3", "fx/chime_b.mp3"}},
+        {"each played sound is announced with its id",
+         true,
+         "fx/",
+         true,
+         {"fx/chime_a.mp3", "fx/chime_b.mp3"}},
+        {"nothing played, nothing announced", false, "fx/", true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shows);
+        AudioEngine::resetForTest();
+        notified.clear();
+        EngineConfig::setCCBAudioEnable(c.audio);
+        EngineConfig::setCcbEfxPrefix(c.prefix);
+        EngineConfig::setPushNotificationWhenCCBSoundPlayed(c.notify);
+        ASSERT_NE(read(), nullptr);
+        manager->runAnimationsForSequenceNamed("chime");
+        stepFrames(12);
+        EXPECT_TRUE(playedFiles().empty()) << "nothing before the first keyframe's time";
+        stepFrames(6);
+        EXPECT_EQ(playedFiles().size(), c.played.empty() ? 0u : 1u) << "the first at 0.25 s";
+        stepFrames(90);
+        EXPECT_EQ(playedFiles(), c.played) << "once each, also past the sequence's end";
+        std::vector<int> ids;
+        for (const AudioEngine::Call* call : plays()) {
+            EXPECT_FALSE(call->loop);
+            EXPECT_FLOAT_EQ(call->volume, 1.f) << "full volume, whatever the keyframe's gain";
+            EXPECT_NE(call->id, AudioEngine::INVALID_AUDIO_ID);
+            ids.push_back(call->id);
+        }
+        EXPECT_EQ(notified, c.notify ? ids : std::vector<int>{});
+    }
+}
+
+TEST_F(BuilderSwitchesTest, SoundKeyframesReadTheSwitchWhenTheyFireAndStopWithTheirSequence) {
+    ASSERT_NE(read(), nullptr);
+    // Sounds switched off in the settings while the sequence runs.
+    manager->runAnimationsForSequenceNamed("chime");
+    stepFrames(20);
+    EngineConfig::setCCBAudioEnable(false);
+    stepFrames(60);
+    EXPECT_EQ(playedFiles(), std::vector<std::string>{"chime_a.mp3"});
+
+    // Another sequence takes over before the keyframes' times: they never fire.
+    EngineConfig::setCCBAudioEnable(true);
+    AudioEngine::clearCallLog();
+    manager->runAnimationsForSequenceNamed("chime");
+    stepFrames(6);
+    manager->runAnimationsForSequenceNamed("quiet");
+    stepFrames(90);
+    EXPECT_TRUE(playedFiles().empty());
+}
+
+}  // namespace
