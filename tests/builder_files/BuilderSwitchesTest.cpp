@@ -1,5 +1,6 @@
 // The engine switches as the builder-format reader obeys them: timeline
-// sounds (the sound switch, the efx prefix, the played-sound notification).
+// sounds (the sound switch, the efx prefix, the played-sound notification)
+// and cascading opacity and colour of every node read.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -151,6 +152,45 @@ TEST_F(BuilderSwitchesTest, SoundKeyframesReadTheSwitchWhenTheyFireAndStopWithTh
     manager->runAnimationsForSequenceNamed("quiet");
     stepFrames(90);
     EXPECT_TRUE(playedFiles().empty());
+}
+
+// Every node of the file, the embedded file's nodes and its root (which owns
+// that file's timeline) included.
+void forEachNode(engine::Node* node, const std::function<void(engine::Node*)>& visit) {
+    visit(node);
+    for (engine::Node* child : node->getChildren()) forEachNode(child, visit);
+}
+
+TEST_F(BuilderSwitchesTest, EveryNodeReadCascadesOpacityAndColourAsTheSwitchesSay) {
+    struct Case {
+        bool opacity;
+        bool color;
+    };
+    for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE(std::string("opacity ") + (c.opacity ? "on" : "off") + ", colour " +
+                     (c.color ? "on" : "off"));
+        EngineConfig::setOpacityCCBEnable(c.opacity);
+        EngineConfig::setColorCCBEnable(c.color);
+        engine::Node* root = read();
+        ASSERT_NE(root, nullptr);
+        int nodes = 0, timelineOwners = 0;
+        forEachNode(root, [&](engine::Node* node) {
+            ++nodes;
+            if (dynamic_cast<BuilderAnimationManager*>(node->getUserObject())) ++timelineOwners;
+            EXPECT_EQ(node->isCascadeOpacityEnabled(), c.opacity);
+            EXPECT_EQ(node->isCascadeColorEnabled(), c.color);
+        });
+        EXPECT_GT(nodes, 10);
+        EXPECT_EQ(timelineOwners, 2) << "the file's root and the embedded file's";
+        // Fading or tinting the root reaches a grandchild only through cascading nodes.
+        root->setOpacity(128);
+        root->setColor(engine::Color3B(255, 0, 255));
+        engine::Node* inner = member("inner");
+        ASSERT_NE(inner, nullptr);
+        EXPECT_EQ(inner->getDisplayedOpacity(), c.opacity ? 128 : 255);
+        EXPECT_EQ(inner->getDisplayedColor().g, c.color ? 0 : 255);
+        root->removeFromParent();
+    }
 }
 
 }  // namespace
