@@ -1,6 +1,7 @@
 // The engine switches as the builder-format reader obeys them: timeline
-// sounds (the sound switch, the efx prefix, the played-sound notification)
-// and cascading opacity and colour of every node read.
+// sounds (the sound switch, the efx prefix, the played-sound notification),
+// cascading opacity and colour of every node read, and where a particle
+// system's texture and position type come from.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -189,6 +190,100 @@ TEST_F(BuilderSwitchesTest, EveryNodeReadCascadesOpacityAndColourAsTheSwitchesSa
         ASSERT_NE(inner, nullptr);
         EXPECT_EQ(inner->getDisplayedOpacity(), c.opacity ? 128 : 255);
         EXPECT_EQ(inner->getDisplayedColor().g, c.color ? 0 : 255);
+        root->removeFromParent();
+    }
+}
+
+TEST_F(BuilderSwitchesTest, AParticleSystemTakesItsTextureAndPositionTypeAsTheSwitchesSay) {
+    // Per node of the file: the picture its texture shows ("" none), and
+    // whether its position type ends grouped (else free). The game's particle
+    // system takes its texture as the game's own reader does, switches aside.
+    struct Expect {
+        const char* texture;
+        bool grouped;
+    };
+    struct Case {
+        const char* shows;
+        bool texturePlist;
+        bool groupWhenSetTexture;
+        bool positionTypeSettable;
+        std::map<std::string, Expect> nodes;
+    };
+    const Case cases[] = {
+        {"as loaded: the frame of \"texture\", both group",
+         false,
+         true,
+         true,
+         {{"frameTexture", {"pt_texture.png", true}},
+          {"frameDisplay", {"", true}},
+          {"frameOther", {"", true}},
+          {"fileTexture", {"pt_image.png", true}},
+          {"gameFrame", {"pt_display.png", false}},
+          {"gameTexture", {"pt_image.png", false}},
+          {"plain", {"", false}}}},
+        {"texture from sheets: the frame of \"displayFrame\"",
+         true,
+         true,
+         true,
+         {{"frameTexture", {"", true}},
+          {"frameDisplay", {"pt_display.png", true}},
+          {"frameOther", {"", true}},
+          {"fileTexture", {"pt_image.png", true}},
+          {"gameFrame", {"pt_display.png", false}},
+          {"gameTexture", {"pt_image.png", false}},
+          {"plain", {"", false}}}},
+        {"no grouping at all",
+         false,
+         false,
+         false,
+         {{"frameTexture", {"pt_texture.png", false}},
+          {"frameDisplay", {"", false}},
+          {"frameOther", {"", false}},
+          {"fileTexture", {"pt_image.png", false}},
+          {"gameFrame", {"pt_display.png", false}},
+          {"gameTexture", {"pt_image.png", false}},
+          {"plain", {"", false}}}},
+        {"only sprite-frame properties group",
+         true,
+         true,
+         false,
+         {{"frameTexture", {"", true}},
+          {"frameDisplay", {"pt_display.png", true}},
+          {"frameOther", {"", true}},
+          {"fileTexture", {"pt_image.png", false}},
+          {"gameFrame", {"pt_display.png", false}},
+          {"gameTexture", {"pt_image.png", false}},
+          {"plain", {"", false}}}},
+        {"only texture properties group",
+         false,
+         false,
+         true,
+         {{"frameTexture", {"pt_texture.png", false}},
+          {"frameDisplay", {"", false}},
+          {"frameOther", {"", false}},
+          {"fileTexture", {"pt_image.png", true}},
+          {"gameFrame", {"pt_display.png", false}},
+          {"gameTexture", {"pt_image.png", false}},
+          {"plain", {"", false}}}},
+    };
+    auto* textures = engine::TextureCache::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shows);
+        EngineConfig::setCCBParticleUseTexturePlist(c.texturePlist);
+        EngineConfig::setParticlePositionTypeGroupWhenSetTexture(c.groupWhenSetTexture);
+        EngineConfig::setCCBParticlePositionTypeSettable(c.positionTypeSettable);
+        engine::Node* root = read();
+        ASSERT_NE(root, nullptr);
+        for (const auto& [name, expect] : c.nodes) {
+            SCOPED_TRACE(name);
+            auto* system = dynamic_cast<engine::ParticleSystem*>(member(name));
+            ASSERT_NE(system, nullptr);
+            const std::string shown = expect.texture;
+            EXPECT_EQ(system->getTexture(), shown.empty() ? nullptr : textures->addImage(shown));
+            EXPECT_EQ(system->getPositionType(), expect.grouped
+                                                     ? engine::ParticleSystem::PositionType::GROUPED
+                                                     : engine::ParticleSystem::PositionType::FREE);
+        }
         root->removeFromParent();
     }
 }
