@@ -27,15 +27,6 @@ using engine::builder::BuilderReader;
 
 namespace {
 
-class MemberRecorder : public engine::builder::BuilderMemberVariableAssigner {
-public:
-    bool onAssignBuilderMemberVariable(engine::Ref*, const std::string& name, engine::Node* node) override {
-        members[name] = node;
-        return true;
-    }
-    std::map<std::string, engine::Node*> members;
-};
-
 class BuilderSwitchesTest : public buildertest::BuilderFilesTest {
 protected:
     void SetUp() override {
@@ -79,7 +70,7 @@ protected:
         return files;
     }
     engine::Node* member(const std::string& name) { return members.members[name]; }
-    MemberRecorder members;
+    buildertest::RecordingAssigner members;
     BuilderAnimationManager* manager = nullptr;
     std::vector<int> notified;
 
