@@ -50,6 +50,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
 #include "engine/platform/FileUtils.h"
+#include "platform/EngineConnection.h"
 #include "platform/HostJavaSide.h"
 #include "platform/NativeCallbacks.h"
 
@@ -127,6 +128,9 @@ void scriptJavaSide(const AppRunOptions& options, const std::string& writable) {
     if (options.noNetwork) java.setAnswer(kNativeUtilsClass, "IsNetwork", platform::JavaValue(false));
     // The installed app's version text, which the level-update check sends its ranges against.
     java.setAnswer(kNativeUtilsClass, "getVersionName", platform::JavaValue(std::string(kSampleAppVersion)));
+    // A recent phone: its audio engine decodes, caches and mixes effects.
+    java.setAnswer(platform::kEngineHelperClass, platform::kDeviceApiLevelMethod,
+                   platform::JavaValue(int32_t(30)));
     // The analytics service takes each event record; the run's log shows them.
     java.addMethod(kPlatformClass, "SetGoogleAnalyticsUserID");
     java.setHandler(kPlatformClass, "SendGoogleAnalyticsEventLog", [](const platform::JavaCall& call) {

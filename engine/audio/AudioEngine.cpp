@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
+#include "engine/base/Application.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/EngineConfig.h"
@@ -35,6 +37,8 @@ struct AudioRegistry {
     size_t recorded = 0;
     int nextId = 0;
     unsigned generation = 0;
+    // The device's API level once asked; the inner none when it did not say.
+    std::optional<std::optional<int>> deviceApiLevel;
 };
 
 const char* kUpdateKey = "AudioEngine_update";
@@ -65,7 +69,7 @@ float AudioEngine::playedTime(const AudioInfo& info) {
 }
 
 void AudioEngine::record(const std::string& op, const std::string& file, const std::string& resolved, int id,
-                         bool loop, float volume) {
+                         bool loop, float volume, bool streamed) {
     AudioRegistry& registry = state();
     ++registry.recorded;
     // A full log lets its oldest entry go and reuses its room.
@@ -80,6 +84,7 @@ void AudioEngine::record(const std::string& op, const std::string& file, const s
     c.id = id;
     c.loop = loop;
     c.volume = volume;
+    c.streamed = streamed;
     registry.log.push_back(std::move(c));
 }
 
@@ -126,6 +131,17 @@ std::string AudioEngine::resolveFile(const std::string& filePath) {
     return soundFile(filePath).resolved;
 }
 
+bool AudioEngine::usesDecodedCache() {
+    AudioRegistry& reg = state();
+    if (!reg.deviceApiLevel) {
+        reg.deviceApiLevel = Application::getDeviceApiLevel();
+        if (!*reg.deviceApiLevel)
+            log("AudioEngine: the device gives no API level; sounds are decoded, cached and mixed");
+    }
+    const std::optional<int>& level = *reg.deviceApiLevel;
+    return !level || *level >= EngineConfig::minAudioCacheSupportAndroidSystemVersion();
+}
+
 void AudioEngine::ensureUpdateScheduled() {
     Scheduler* scheduler = Director::getInstance()->getScheduler();
     if (!scheduler || scheduler->isScheduled(kUpdateKey, &s_updateTarget)) return;
@@ -149,8 +165,9 @@ int AudioEngine::play2d(const std::string& filePath, bool loop, float volume) {
     info.duration = file.duration;
     const int id = state().nextId++;
     audioInfoMap()[id] = std::move(info);
-    state().cache.insert(resolved);
-    record("play2d", filePath, resolved, id, loop, volume);
+    const bool streamed = !usesDecodedCache();
+    if (!streamed) state().cache.insert(resolved);
+    record("play2d", filePath, resolved, id, loop, volume, streamed);
     ensureUpdateScheduled();
     return id;
 }
@@ -277,12 +294,17 @@ void AudioEngine::preload(const std::string& filePath, std::function<void(bool)>
     const SoundFile& file = soundFile(filePath);
     const std::string resolved = file.resolved;
     const bool ok = file.exists;
-    if (ok)
-        state().cache.insert(resolved);
-    else
+    const bool streamed = !usesDecodedCache();
+    if (!ok)
         logMissingAsset(filePath, "AudioEngine: cannot preload '%s': no such file", filePath.c_str());
-    record("preload", filePath, resolved, INVALID_AUDIO_ID);
+    else if (!streamed)
+        state().cache.insert(resolved);
+    record("preload", filePath, resolved, INVALID_AUDIO_ID, false, 0.f, streamed);
     if (!callback) return;
+    if (streamed) {
+        callback(ok);
+        return;
+    }
     Scheduler* scheduler = Director::getInstance()->getScheduler();
     if (!scheduler) return;
     const unsigned generation = state().generation;
@@ -331,6 +353,7 @@ void AudioEngine::resetForTest() {
     state().files.clear();
     clearCallLog();
     state().nextId = 0;
+    state().deviceApiLevel.reset();
     ++state().generation;
 }
 

@@ -6,6 +6,9 @@
 // a sound of known duration that does not loop ends after it, and its finish
 // callback runs on the engine thread. With EngineConfig::isAndroidMp3ReplaceOgg
 // a file's ".ogg" twin, when one exists, is used for play, preload and uncache.
+// On a device whose API level is below
+// EngineConfig::minAudioCacheSupportAndroidSystemVersion there is no mixer or
+// decoded-sound cache: every sound streams and preloading decodes nothing.
 // Engine-thread only.
 #include <deque>
 #include <functional>
@@ -33,6 +36,9 @@ public:
         int id = INVALID_AUDIO_ID;
         bool loop = false;
         float volume = 0.f;
+        // "play2d" and "preload": the request took the streaming path, with
+        // no decoded-sound cache.
+        bool streamed = false;
     };
 
     // Starts a sound; INVALID_AUDIO_ID when the file does not exist.
@@ -63,8 +69,10 @@ public:
     static int getPlayingAudioCount();
 
     static void preload(const std::string& filePath) { preload(filePath, nullptr); }
-    // callback(success) on the engine thread at the next frame step; success
-    // when the file exists.
+    // Decodes the file into the cache; callback(success) on the engine thread
+    // at the next frame step, success when the file exists. Without the cache
+    // (see usesDecodedCache) nothing is decoded or cached and the callback
+    // runs at once, inside this call.
     static void preload(const std::string& filePath, std::function<void(bool)> callback);
     // Drops the file from the cache and stops its sounds.
     static void uncache(const std::string& filePath);
@@ -73,6 +81,11 @@ public:
 
     // The file a request for filePath uses (the ".ogg" rule).
     static std::string resolveFile(const std::string& filePath);
+    // Whether effects are decoded, cached and mixed: the device's API level,
+    // asked of the platform once (until resetForTest), is at least
+    // EngineConfig::minAudioCacheSupportAndroidSystemVersion, read on every
+    // call. A device that does not say (logged once) counts as recent.
+    static bool usesDecodedCache();
 
     // Request log, oldest first: the last kCallLogLimit requests since the
     // last clear (a long session's older ones are let go, their count kept).
@@ -107,7 +120,7 @@ protected:
 
 private:
     static void record(const std::string& op, const std::string& file, const std::string& resolved, int id,
-                       bool loop = false, float volume = 0.f);
+                       bool loop = false, float volume = 0.f, bool streamed = false);
     static void ensureUpdateScheduled();
     static double now();
     static float playedTime(const AudioInfo& info);

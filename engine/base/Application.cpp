@@ -25,6 +25,20 @@ void Application::setVersionSource(std::function<std::string()> source) {
 }
 
 namespace {
+std::function<std::optional<int>()>& deviceApiLevelSource() {
+    static std::function<std::optional<int>()> source;
+    return source;
+}
+}  // namespace
+
+std::optional<int> Application::getDeviceApiLevel() {
+    return deviceApiLevelSource() ? deviceApiLevelSource()() : std::nullopt;
+}
+void Application::setDeviceApiLevelSource(std::function<std::optional<int>()> source) {
+    deviceApiLevelSource() = std::move(source);
+}
+
+namespace {
 std::function<void(const std::string&)>& urlOpener() {
     static std::function<void(const std::string&)> opener;
     return opener;

@@ -3,6 +3,7 @@
 // hooks: context attributes before the view exists, launch once the surface
 // exists, then background and foreground as the app leaves and returns.
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -32,6 +33,11 @@ public:
     static std::string getVersion();
     // The platform's way to read it; none disconnects.
     static void setVersionSource(std::function<std::string()> source);
+    // The device's Android API level as the platform reports it, asked on every
+    // call; none while no platform is connected or when it cannot say.
+    static std::optional<int> getDeviceApiLevel();
+    // The platform's way to read it; none disconnects.
+    static void setDeviceApiLevelSource(std::function<std::optional<int>()> source);
     // Asks the platform to open an address in the browser; logged and dropped
     // while no platform is connected.
     static void openURL(const std::string& url);

@@ -12,8 +12,11 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionTween.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Director.h"
 #include "engine/base/EngineConfig.h"
 #include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 
@@ -239,6 +242,17 @@ SpriteFrame* resolveFrame(const std::string& name) {
     return SpriteFrame::createWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSize()));
 }
 
+// A sound keyframe: once, at full volume, while timeline sound is on; the
+// switches are read when it fires.
+void playTimelineSound(const std::string& file) {
+    if (!EngineConfig::getCCBAudioEnable()) return;
+    int audioId = AudioEngine::play2d(EngineConfig::getCcbEfxPrefix() + file, false, 1.f);
+    if (audioId == AudioEngine::INVALID_AUDIO_ID || !EngineConfig::pushNotificationWhenCCBSoundPlayed())
+        return;
+    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+        BuilderAnimationManager::kSoundPlayedEvent, &audioId);
+}
+
 Vec2 pairOf(const KeyframeRecord& k) {
     return Vec2(k.pair[0], k.pair[1]);
 }
@@ -377,6 +391,12 @@ void BuilderAnimationManager::runAnimationsForSequenceIdTweenDuration(int sequen
                 if (auto handler = resolver->onResolveBuilderCallFuncSelector(target, name))
                     handler(rootNode);
             })));
+        timer->setTag(kCompletionTag);
+    }
+    for (const SoundKeyframeRecord& sound : sequence->sounds) {
+        const std::string file = sound.file;
+        Action* timer = root->runAction(Sequence::create(
+            DelayTime::create(sound.time), CallFunc::create([file]() { playTimelineSound(file); })));
         timer->setTag(kCompletionTag);
     }
     Action* completion = root->runAction(Sequence::create(

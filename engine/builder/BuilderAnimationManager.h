@@ -2,11 +2,11 @@
 // The timelines of one builder-format file: its sequences, each animated
 // node's keyframe tracks, and playing a sequence on them. Every track runs
 // wrapped in a speed action tagged 101 at the manager's animation speed; the
-// completion timer and the callback channel run on the root node. Beside the
-// standard channels (position, scale, rotation, opacity, colour, visible) it
-// animates "frameIndex" (targets that take tweens) and the particle channels
-// of the engine's particle system: "posVar", "gravity" and twelve value /
-// variance pairs. Nodes are held weakly: a node deleted since the read is
+// completion timer and the callback and sound channels run on the root node.
+// Beside the standard channels (position, scale, rotation, opacity, colour,
+// visible) it animates "frameIndex" (targets that take tweens) and the
+// particle channels of the engine's particle system: "posVar", "gravity" and
+// twelve value / variance pairs. Nodes are held weakly: a node deleted since the read is
 // skipped.
 #include <map>
 #include <string>
@@ -34,6 +34,10 @@ class BuilderAnimationManager : public Ref {
 public:
     static constexpr int kSpeedActionTag = 101;
     static constexpr int kCompletionTag = 1667457641;
+    // Posted for each timeline sound played while
+    // EngineConfig::pushNotificationWhenCCBSoundPlayed is on; the user data is
+    // an int* holding the sound's audio id, valid during the dispatch.
+    static constexpr const char* kSoundPlayedEvent = "CCB_PLAY_SOUND";
 
     using TrackMap = std::map<std::string, BuilderTrack>;
     // Per node: sequence id to the node's tracks in it.

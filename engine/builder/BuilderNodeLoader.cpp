@@ -115,20 +115,40 @@ bool applyParticle(ParticleSystem& p, const std::string& name, const PropertyVal
         p.setEmitFirstFrameEnabled(a != 0.f);
     else if (name == "blendFunc")
         p.setBlendFunc(BlendFunc{clampedCast<uint32_t>(a), clampedCast<uint32_t>(b)});
-    else if (name == "displayFrame") {
-        if (SpriteFrame* frame = BuilderNodeLoader::resolveSpriteFrame(v.texts[0], v.texts[1]))
-            p.setTextureWithRect(frame->getTexture(), frame->getRect(), frame->isRotated(),
-                                 frame->getOffset(), frame->getOriginalSize());
-    } else if (name == "texture") {
-        if (Texture2D* texture =
-                v.texts[0].empty() ? nullptr : TextureCache::getInstance()->addImage(v.texts[0]))
-            p.setTexture(texture);
-    } else
+    else
         return false;
     return true;
 }
 
+// A sprite-frame property of the engine's particle system: one name takes the
+// frame as the system's texture ("texture", or "displayFrame" when the
+// system's texture comes from sheets); the others are left to the plain node
+// properties, which have none of them.
+void applyParticleFrame(ParticleSystem& p, const std::string& name, const PropertyValueRecord& v) {
+    const char* textureName = EngineConfig::isCCBParticleUseTexturePlist() ? "displayFrame" : "texture";
+    if (name == textureName) BuilderNodeLoader::setParticleTextureFromFrame(p, v);
+    if (EngineConfig::isParticlePositionTypeGroupWhenSetTexture())
+        p.setPositionType(ParticleSystem::PositionType::GROUPED);
+}
+
+void applyParticleTexture(ParticleSystem& p, const std::string& name, const PropertyValueRecord& v) {
+    if (name == "texture") BuilderNodeLoader::setParticleTextureFromFile(p, v);
+    if (EngineConfig::isCCBParticlePositionTypeSettable())
+        p.setPositionType(ParticleSystem::PositionType::GROUPED);
+}
+
 }  // namespace
+
+void BuilderNodeLoader::setParticleTextureFromFrame(ParticleSystem& system, const PropertyValueRecord& v) {
+    if (SpriteFrame* frame = resolveSpriteFrame(v.texts[0], v.texts[1]))
+        system.setTextureWithRect(frame->getTexture(), frame->getRect(), frame->isRotated(),
+                                  frame->getOffset(), frame->getOriginalSize());
+}
+
+void BuilderNodeLoader::setParticleTextureFromFile(ParticleSystem& system, const PropertyValueRecord& v) {
+    if (Texture2D* texture = v.texts[0].empty() ? nullptr : TextureCache::getInstance()->addImage(v.texts[0]))
+        system.setTexture(texture);
+}
 
 BuilderNodeLoader* BuilderNodeLoader::create(const Maker& make) {
     auto* loader = new (std::nothrow) BuilderNodeLoader();
@@ -204,7 +224,12 @@ void BuilderNodeLoader::onHandleProperty(Node* node, Node* parent, const std::st
                 BlendFunc{clampedCast<uint32_t>(v.numbers[0]), clampedCast<uint32_t>(v.numbers[1])});
         }
     } else if (auto* particles = dynamic_cast<ParticleSystem*>(node)) {
-        applyParticle(*particles, name, v);
+        if (v.type == kPropTypeSpriteFrame)
+            applyParticleFrame(*particles, name, v);
+        else if (v.type == kPropTypeTexture)
+            applyParticleTexture(*particles, name, v);
+        else
+            applyParticle(*particles, name, v);
     }
 }
 

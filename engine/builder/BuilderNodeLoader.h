@@ -3,7 +3,11 @@
 // class name and applies the record's properties to it. The base loader
 // knows the properties of plain nodes, sprites, layers and the engine's
 // particle systems; a loader of another class takes the names it knows and
-// passes the rest to the base. The library maps class names to loaders; the
+// passes the rest to the base. A particle system's texture comes from one
+// sprite-frame property ("texture", or "displayFrame" with
+// EngineConfig::isCCBParticleUseTexturePlist) or a texture property "texture";
+// after such properties the position-type switches may group the system.
+// The library maps class names to loaders; the
 // first loader registered under a name stays.
 #include <functional>
 #include <map>
@@ -14,6 +18,7 @@
 #include "engine/builder/BuilderFileRecords.h"
 
 namespace engine {
+class ParticleSystem;
 class SpriteFrame;
 }
 
@@ -35,6 +40,10 @@ public:
     // A frame of the sprite sheets, else a picture of that name, else the
     // engine switches' placeholder picture as a frame; none when nothing loads.
     static SpriteFrame* resolveSpriteFrame(const std::string& sheet, const std::string& frameName);
+    // The system's texture from a sprite-frame property's frame, or from a
+    // texture property's file; unchanged when nothing resolves.
+    static void setParticleTextureFromFrame(ParticleSystem& system, const PropertyValueRecord& value);
+    static void setParticleTextureFromFile(ParticleSystem& system, const PropertyValueRecord& value);
 
 protected:
     BuilderNodeLoader() = default;

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/base/Director.h"
+#include "engine/base/EngineConfig.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -337,6 +338,10 @@ Node* BuilderReader::readNode(Node* parent) {
         _in.fail("the loader of class \"" + className + "\" made no node");
         return nullptr;
     }
+    // Every node read cascades as the switches say, each file's root (the
+    // owner of its timeline) among them.
+    if (EngineConfig::getOpacityCCBEnable()) node->setCascadeOpacityEnabled(true);
+    if (EngineConfig::getColorCCBEnable()) node->setCascadeColorEnabled(true);
     if (!_manager->getRootNode()) _manager->setRootNode(node);
     std::map<int, BuilderAnimationManager::TrackMap> sequences;
     if (!readAnimatedProperties(&sequences)) return nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // Set-up of the builder-format tests: the drawing tests' fresh engine with a
 // running scene, the sample data and the compiled fixtures on the search
-// paths, and an empty byte cache.
+// paths, and an empty byte cache; a recorder of the names files bind.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,16 @@
 #include "engine_draw/DrawTestSupport.h"
 
 namespace buildertest {
+
+// Names bound by the files, as the owner of a read would take them.
+class RecordingAssigner : public engine::builder::BuilderMemberVariableAssigner {
+public:
+    bool onAssignBuilderMemberVariable(engine::Ref*, const std::string& name, engine::Node* node) override {
+        members[name] = node;
+        return true;
+    }
+    std::map<std::string, engine::Node*> members;
+};
 
 class BuilderFilesTest : public drawtest::DrawTest {
 protected:

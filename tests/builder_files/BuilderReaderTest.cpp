@@ -15,21 +15,12 @@
 #include "engine/base/Log.h"
 #include "engine/renderer/TextureCache.h"
 
+using buildertest::RecordingAssigner;
 using engine::builder::BuilderAnimationManager;
 using engine::builder::BuilderNodeLoaderLibrary;
 using engine::builder::BuilderReader;
 
 namespace {
-
-// Names bound by the files, as the owner of a read would take them.
-class RecordingAssigner : public engine::builder::BuilderMemberVariableAssigner {
-public:
-    bool onAssignBuilderMemberVariable(engine::Ref*, const std::string& name, engine::Node* node) override {
-        members[name] = node;
-        return true;
-    }
-    std::map<std::string, engine::Node*> members;
-};
 
 class BuilderReaderTest : public buildertest::BuilderFilesTest {
 protected:

@@ -1,5 +1,11 @@
+#include <algorithm>
+#include <optional>
+
 #include "IoTestSupport.h"
+#include "engine/base/Application.h"
 #include "engine/base/Log.h"
+#include "platform/EngineConnection.h"
+#include "platform/HostJavaSide.h"
 
 using engine::AudioEngine;
 using engine::EngineConfig;
@@ -134,6 +140,60 @@ TEST_F(AudioEngineTest, PreloadReportsOnTheNextFrame) {
     EXPECT_TRUE(AudioEngine::isPreloaded("sfx/only.mp3"));
     AudioEngine::uncacheAll();
     EXPECT_FALSE(AudioEngine::isPreloaded("sfx/only.mp3"));
+}
+
+// The device's API level comes from the Java side as the app connects it;
+// below the switch's level nothing is decoded or cached and every sound streams.
+TEST_F(AudioEngineTest, OnOldDevicesSoundsStreamAndPreloadingDecodesNothing) {
+    struct Case {
+        const char* shows;
+        std::optional<int32_t> deviceLevel;  // none: the Java side does not answer
+        int32_t switchLevel;
+        bool cached;
+    };
+    const Case cases[] = {
+        {"level 16, below the switch's 17: streamed", 16, 17, false},
+        {"level 17: decoded and cached", 17, 17, true},
+        {"a recent phone", 30, 17, true},
+        {"level 16 with the switch lowered to 16", 16, 16, true},
+        {"no answer: as a recent phone", std::nullopt, 17, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shows);
+        platform::HostJavaSide::resetForTest();
+        platform::HostJavaSide& java = platform::HostJavaSide::getInstance();
+        platform::connectEngine();
+        if (c.deviceLevel)
+            java.setAnswer(platform::kEngineHelperClass, platform::kDeviceApiLevelMethod,
+                           platform::JavaValue(*c.deviceLevel));
+        AudioEngine::resetForTest();
+        EngineConfig::setMinAudioCacheSupportAndroidSystemVersion(c.switchLevel);
+        engine::LogCapture log;
+
+        std::vector<std::string> done;
+        AudioEngine::preload("sfx/only.mp3", [&](bool ok) { done.push_back(ok ? "only" : "only failed"); });
+        AudioEngine::preload("sfx/absent.mp3",
+                             [&](bool ok) { done.push_back(ok ? "absent" : "absent failed"); });
+        const std::vector<std::string> atOnce = done;
+        step(1);
+        EXPECT_EQ(done, (std::vector<std::string>{"only", "absent failed"}));
+        EXPECT_EQ(atOnce.empty(), c.cached) << "without the cache preloading completes inside the call";
+        EXPECT_EQ(AudioEngine::isPreloaded("sfx/only.mp3"), c.cached);
+
+        const int id = AudioEngine::play2d("music/home.mp3", true);
+        EXPECT_NE(id, AudioEngine::INVALID_AUDIO_ID) << "a streamed sound plays as well";
+        EXPECT_EQ(AudioEngine::isPreloaded("music/home.mp3"), c.cached);
+        for (const AudioEngine::Call& call : AudioEngine::getCallLog())
+            if (call.op == "play2d" || call.op == "preload") EXPECT_EQ(call.streamed, !c.cached) << call.op;
+
+        EXPECT_EQ(java.callsTo(platform::kDeviceApiLevelMethod).size(), 1u) << "the device is asked once";
+        const auto unknown = std::count_if(
+            log.lines().begin(), log.lines().end(),
+            [](const std::string& line) { return line.find("gives no API level") != std::string::npos; });
+        EXPECT_EQ(unknown, c.deviceLevel ? 0 : 1);
+    }
+    engine::Application::setDeviceApiLevelSource(nullptr);
+    platform::HostJavaSide::resetForTest();
 }
 
 TEST_F(AudioEngineTest, EachNameIsLookedUpOnceUntilTheFileLookupChanges) {

@@ -5,6 +5,7 @@
 #include <jni.h>
 #include <stdlib.h>
 
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "components/PromptBox/AdPromptController.h"
 #include "components/Shop/ShopModule.h"
 #include "core/gamedata/ItemModule.h"
+#include "engine/base/Application.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
@@ -482,6 +484,11 @@ TEST_F(JavaSideTest, TheGameBridgeAndTheGyroscopeSwitchesMatchTheirJavaSignature
               "enableGyroScope()\n"
               "disableGyroScope()\n"
               "setGyroScopeInterval(0.25)");
+}
+
+TEST_F(JavaSideTest, TheEngineAsksTheDeviceApiLevelByItsJavaSignature) {
+    EXPECT_EQ(engine::Application::getDeviceApiLevel(), std::optional<int>(33));
+    EXPECT_EQ(recordedCalls(), "getDeviceApiLevel()");
 }
 
 }  // namespace

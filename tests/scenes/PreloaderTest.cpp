@@ -11,6 +11,8 @@
 #include "ScenesFixture.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/renderer/TextureCache.h"
+#include "platform/EngineConnection.h"
+#include "platform/HostJavaSide.h"
 #include "platform/NativeCallbacks.h"
 
 namespace {
@@ -85,6 +87,19 @@ TEST_F(PreloaderTest, EachKindLoadsAndUnloadsAsItsExtensionSays) {
     EXPECT_EQ(frames->getSpriteFrameByName("map_node.png"), nullptr);
     EXPECT_FALSE(engine::AudioEngine::isPreloaded("sh_map_1.mp3"));
     EXPECT_EQ(textures->getTextureForKey("bg_home.jpg"), nullptr);
+}
+
+// A phone below the audio cache level decodes nothing: its sounds count as
+// soon as they are asked for, and none is cached.
+TEST_F(PreloaderTest, OnAnOldDeviceSoundsCountAtOnceAndNothingIsCached) {
+    platform::connectEngine();
+    java().setAnswer(platform::kEngineHelperClass, platform::kDeviceApiLevelMethod,
+                     platform::JavaValue(int32_t(16)));
+    start(listOf({"sh_map_1.mp3", "btnClick.mp3"}));
+    expectPercents(recorder.percents, {50.f, 100.f});
+    EXPECT_FALSE(engine::AudioEngine::isPreloaded("sh_map_1.mp3"));
+    ASSERT_TRUE(stepUntil([this] { return recorder.completions == 1; }, 1.f));
+    expectPercents(recorder.percents, {50.f, 100.f, 150.f});
 }
 
 TEST_F(PreloaderTest, ListsOfNothingOrOfSkippedKindsStillComplete) {

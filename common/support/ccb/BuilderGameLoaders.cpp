@@ -33,7 +33,9 @@ public:
 };
 
 // The game's particle system is an engine particle system: the base loader
-// applies its properties.
+// applies its properties, but its texture comes from "displayFrame" and
+// "texture" as in the game's own reader, whatever the engine's particle
+// switches say.
 class GameParticleBuilderLoader : public BuilderNodeLoader {
 public:
     static GameParticleBuilderLoader* create() {
@@ -42,6 +44,16 @@ public:
     }
     engine::Node* createNode(engine::Node*, BuilderReader*) override {
         return KWTCCParticleSystemQuad::create();
+    }
+    void onHandleProperty(engine::Node* node, engine::Node* parent, const std::string& name,
+                          const PropertyValueRecord& value, BuilderReader* reader) override {
+        auto* system = static_cast<KWTCCParticleSystemQuad*>(node);
+        if (name == "displayFrame" && value.type == engine::builder::kPropTypeSpriteFrame)
+            setParticleTextureFromFrame(*system, value);
+        else if (name == "texture" && value.type == engine::builder::kPropTypeTexture)
+            setParticleTextureFromFile(*system, value);
+        else
+            BuilderNodeLoader::onHandleProperty(node, parent, name, value, reader);
     }
 };
 
