@@ -25,6 +25,7 @@
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
 #include "engine/base/WeakRef.h"
 #include "extesions/ActionGravityThrow.h"
 #include "extesions/AnimationController.h"
@@ -33,6 +34,10 @@
 
 namespace {
 constexpr int kHitActionTag = 9527;
+constexpr const char* kRabbit = "taichi_generator_rabbit";
+constexpr const char* kBasket = "taichi_generator_basket";
+constexpr const char* kHeldSlot = "bone_ball";
+constexpr const char* kEffectBone = "bone_particle";
 
 // By thrown colour: the item's and the landing's animations (any other colour: red's).
 struct ThrowLook {
@@ -59,12 +64,12 @@ MTaichiGeneratorBubble* MTaichiGeneratorBubble::create() {
 
 bool MTaichiGeneratorBubble::initBase(int index, BubbleMode, BubType, int, const char*) {
     if (!MBigBubble::initBase(index, BubbleMode_Spine, BubType_TaichiGenerator, 0, nullptr)) return false;
-    _rabbit = QCoreSpine::createSpineBubble("taichi_generator_rabbit", 1.f);
+    _rabbit = QCoreSpine::createSpineBubble(kRabbit, 1.f);
     if (_rabbit) {
         setItemSpine(_rabbit);
         _rabbit->setPosition(engine::Vec2(0.f, -30.f));
         _rabbit->playRandom("normal_");
-        _basket = QCoreSpine::createSpineBubble("taichi_generator_basket", 1.f);
+        _basket = QCoreSpine::createSpineBubble(kBasket, 1.f);
         if (_basket) {
             _basket->setSkin("skin_normal");
             _rabbit->addChild(_basket);
@@ -72,10 +77,33 @@ bool MTaichiGeneratorBubble::initBase(int index, BubbleMode, BubType, int, const
         _held = QCoreSpine::createSpineBubble("taichi_generator_item", 1.f);
         if (_held) {
             _held->setVisible(false);
-            _rabbit->addChild(_held);
+            // The held item rides the rabbit's hand; a rabbit without it holds the item still.
+            if (!_rabbit->findSlot(kHeldSlot) || !_rabbit->addChildFollowingSlot(_held, kHeldSlot)) {
+                engine::logMissingAsset(std::string(kRabbit) + ".skel#" + kHeldSlot,
+                                        "taichi generator: skeleton %s has no slot %s; the held item stays "
+                                        "at the rabbit's origin",
+                                        kRabbit, kHeldSlot);
+                _rabbit->addChild(_held);
+            }
         }
     }
     return true;
+}
+
+engine::Vec2 MTaichiGeneratorBubble::hitEffectPosition() const {
+    engine::Node* board = MBubbleMng::getInstance()->getBubbleLayer();
+    const engine::Node* from = _basket ? static_cast<const engine::Node*>(_basket) : this;
+    engine::Vec2 world =
+        from->getParent() ? from->getParent()->convertToWorldSpace(from->getPosition()) : from->getPosition();
+    if (const engine::spine::Bone* bone = _basket ? _basket->findBone(kEffectBone) : nullptr) {
+        _basket->updateWorldTransform();  // a basket not yet stepped has no world pose
+        world = _basket->convertToWorldSpace(bone->getWorldPosition());
+    } else if (_basket) {
+        engine::logMissingAsset(std::string(kBasket) + ".skel#" + kEffectBone,
+                                "taichi generator: skeleton %s has no bone %s; its hits show at the basket",
+                                kBasket, kEffectBone);
+    }
+    return board ? board->convertToNodeSpace(world) : world;
 }
 
 // ---- sleep and the turn ---------------------------------------------------------------------------
@@ -282,9 +310,8 @@ void MTaichiGeneratorBubble::onBeingHit(float t) {
         StepSchedule::after(getTimerNode(), t, [self, hits, hit]() {
             MTaichiGeneratorBubble* g = self.get();
             if (!g) return;
-            AnimationController::getInstance()->playBubbleAnimation("ef_taichi_generator_exp_2",
-                                                                    hits == 2 ? "skin" : "skin_1", g->getPosition(),
-                                                                    false);
+            AnimationController::getInstance()->playBubbleAnimation(
+                "ef_taichi_generator_exp_2", hits == 2 ? "skin" : "skin_1", g->hitEffectPosition(), false);
             if (g->_rabbit) g->_rabbit->play(hit, false);
             if (g->_basket) {
                 g->_basket->play(hit, false);

@@ -64,6 +64,13 @@ public:
     static int levelIdOfPair(int pair);
     // The rabbit's throw by the angle of the throw, and its wind-up.
     static const char* throwAnimation(const engine::Vec2& towardsTarget, float* windUp);
+    // Where a hit's effect plays, in the board layer's space: the basket's bone
+    // "bone_particle", else the basket's own position (logged once), else the generator's.
+    engine::Vec2 hitEffectPosition() const;
+    // Its skeletons; none when their files give none.
+    QCoreSpine* getRabbit() const { return _rabbit; }
+    QCoreSpine* getBasket() const { return _basket; }
+    QCoreSpine* getHeldItem() const { return _held; }
 
 protected:
     MTaichiGeneratorBubble() = default;
