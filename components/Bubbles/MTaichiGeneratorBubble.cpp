@@ -24,6 +24,7 @@
 #include "core/kvGameCenterController/GameCenterController.h"
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/2d/MotionStreak.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/base/WeakRef.h"
@@ -39,17 +40,21 @@ constexpr const char* kBasket = "taichi_generator_basket";
 constexpr const char* kHeldSlot = "bone_ball";
 constexpr const char* kEffectBone = "bone_particle";
 
-// By thrown colour: the item's and the landing's animations (any other colour: red's).
+constexpr const char* kLandingEffect = "ef_taichi_generator_exp";
+
+// By thrown colour: the item's and the landing's animations and the streak's
+// colour (any other colour: red's).
 struct ThrowLook {
     const char* item;
     const char* landing;
+    engine::Color3B streak;
 };
 ThrowLook lookOf(int colour) {
     switch (colour) {
-        case BubColor_Blue: return {"item_blue", "exp_blue"};
-        case BubColor_Yellow: return {"item_yellow", "exp_yellow"};
-        case BubColor_Green: return {"item_green", "exp_green"};
-        default: return {"item_red", "exp_red"};
+        case BubColor_Blue: return {"item_blue", "exp_blue", engine::Color3B::BLUE};
+        case BubColor_Yellow: return {"item_yellow", "exp_yellow", engine::Color3B::YELLOW};
+        case BubColor_Green: return {"item_green", "exp_green", engine::Color3B::GREEN};
+        default: return {"item_red", "exp_red", engine::Color3B::RED};
     }
 }
 float lengthOf(QCoreSpine* spine, const std::string& name) {
@@ -263,6 +268,12 @@ float MTaichiGeneratorBubble::generatBubble(float t, MBubble* target) {
     const char* throwName = throwAnimation(end - start, &windUp);
     mover->setPosition(start);
     ActionGravityThrow* fly = ActionGravityThrow::create(start, end, 3000.f, 64.f);
+    engine::MotionStreak* streak = engine::MotionStreak::create(0.15f, 16.f, 30.f, look.streak, "_motionStreak.png");
+    if (streak) {
+        addChild(streak);
+        fly->setMotionStreak(streak);
+    }
+    engine::WeakRef<engine::MotionStreak> heldStreak(streak);
     const float landing = lengthOf(flying, look.landing);
     engine::WeakRef<MTaichiGeneratorBubble> self(this);
     engine::WeakRef<MBubble> heldTarget(target);
@@ -283,13 +294,23 @@ float MTaichiGeneratorBubble::generatBubble(float t, MBubble* target) {
          }),
          engine::Spawn::create(fly, engine::ScaleTo::create(fly->getDuration(), 1.2f)),
          engine::CallFunc::create([heldTarget, colour, index, mover, landingName] {
+             if (engine::Node* layer = mover->getParent()) {
+                 if (CreateBubbleItem* burst = CreateBubbleItem::loadFromCCBI(kLandingEffect)) {
+                     engine::Vec2 at = MMap::grid2ScreenLocation(MMap::index2Grid(index));
+                     if (CoreFunc::isNeedLayout()) at.y += CoreFunc::getLayout();
+                     burst->setPosition(layer->convertToNodeSpace(at));
+                     layer->addChild(burst, -1);
+                     burst->playAnim(landingName, nullptr, true);
+                 }
+             }
              if (auto* spine = dynamic_cast<QCoreSpine*>(mover)) spine->play(landingName, false);
              // Converted only while its cell still holds a valid plain bubble.
              MBubble* b = MBubbleMng::getInstance()->getBubbleWithGrid(MMap::index2Grid(index), true);
              if (b && b == heldTarget.get() && b->isValid() && b->hasKindTrait(BubbleKindTrait_ThrowTarget))
                  switch2taichiBubble(colour | b->getBubColor(), b);
          }),
-         engine::DelayTime::create(landing), engine::CallFunc::create([self] {
+         engine::DelayTime::create(landing), engine::CallFunc::create([self, heldStreak] {
+             if (engine::MotionStreak* s = heldStreak.get()) s->removeFromParent();
              if (MTaichiGeneratorBubble* g = self.get()) g->_busy = false;
          }),
          engine::RemoveSelf::create()});

@@ -128,9 +128,17 @@ struct Color3B {
     bool operator!=(const Color3B& o) const { return !(*this == o); }
     static const Color3B WHITE;
     static const Color3B BLACK;
+    static const Color3B RED;
+    static const Color3B GREEN;
+    static const Color3B BLUE;
+    static const Color3B YELLOW;
 };
 inline const Color3B Color3B::WHITE{255, 255, 255};
 inline const Color3B Color3B::BLACK{0, 0, 0};
+inline const Color3B Color3B::RED{255, 0, 0};
+inline const Color3B Color3B::GREEN{0, 255, 0};
+inline const Color3B Color3B::BLUE{0, 0, 255};
+inline const Color3B Color3B::YELLOW{255, 255, 0};
 
 struct Color4B {
     uint8_t r = 255, g = 255, b = 255, a = 255;

@@ -11,6 +11,10 @@
 #include "core/kvGameCenterController/GameModelController.h"
 #include "extesions/AnimationController.h"
 #include "extesions/CreateBubbleItem.h"
+#include "CoreFunc.h"
+#include "core/board/MMap.h"
+#include "engine/2d/MotionStreak.h"
+#include "engine/base/Director.h"
 
 namespace boardtest {
 namespace {
@@ -59,6 +63,12 @@ protected:
                 item && item->getFileName() == "ef_taichi_generator_exp_2")
                 found.push_back(item);
         return found;
+    }
+    // Steps frames until done answers true, at most seconds' worth.
+    template <class Done>
+    static bool framesUntil(Done done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.f) && !done(); ++i) stepFrames(1);
+        return done();
     }
     static void expectNear(const engine::Vec2& got, const engine::Vec2& want, const char* what) {
         EXPECT_NEAR(got.x, want.x, 0.01f) << what;
@@ -165,6 +175,54 @@ TEST_F(GeneratorSkeletonsTest, WithoutTheHandSlotOrTheParticleBoneItFallsBackAnd
     for (int column : {0, 1})
         converted += dynamic_cast<MTwoColorBubble*>(BoardFixture::at(column, 2)) != nullptr;
     EXPECT_GE(converted, 1);
+}
+
+// Every node of a kind below root, depth first.
+template <class T>
+void collect(engine::Node* root, std::vector<T*>& out);
+template <class T>
+void collect(engine::Node* root, std::vector<T*>& out) {
+    if (!root) return;
+    if (auto* node = dynamic_cast<T*>(root)) out.push_back(node);
+    for (engine::Node* child : root->getChildren()) collect(child, out);
+}
+
+TEST_F(GeneratorSkeletonsTest, AThrowTrailsAStreakOfItsColourAndLandsInItsEffect) {
+    loadBoard(kBoard);
+    GameModelController::getInstance()->setLevelsColor(1 | 2);
+    MTaichiGeneratorBubble* generator = generatorAt(0, 0);
+    ASSERT_NE(generator, nullptr);
+    MBubble* red = at(0, 2);
+    ASSERT_NE(red, nullptr);
+    const engine::Vec2 cell = red->gridLocation();
+    generator->generatBubble(0.f, red);
+    std::vector<engine::MotionStreak*> streaks;
+    collect(generator, streaks);
+    ASSERT_EQ(streaks.size(), 1u) << "the streak rides with the generator";
+    EXPECT_EQ(streaks[0]->getColor(), engine::Color3B::BLUE) << "red's only other colour is thrown";
+    engine::WeakRef<engine::MotionStreak> streak(streaks[0]);
+
+    const auto landing = [] {
+        std::vector<CreateBubbleItem*> items, found;
+        collect(engine::Director::getInstance()->getRunningScene(), items);
+        for (CreateBubbleItem* item : items)
+            if (item->getFileName() == "ef_taichi_generator_exp") found.push_back(item);
+        return found;
+    };
+    ASSERT_TRUE(framesUntil([&] { return !landing().empty(); }, 3.f)) << "the item lands in its effect";
+    const std::vector<CreateBubbleItem*> effects = landing();
+    ASSERT_EQ(effects.size(), 1u);
+    CreateBubbleItem* effect = effects[0];
+    EXPECT_EQ(effect->getRunningSequenceName(), "exp_blue");
+    EXPECT_EQ(effect->getLocalZOrder(), -1);
+    engine::Vec2 screen = MMap::grid2ScreenLocation(cell);
+    if (CoreFunc::isNeedLayout()) screen.y += CoreFunc::getLayout();
+    expectNear(effect->getPosition(), effect->getParent()->convertToNodeSpace(screen), "at the target cell");
+    EXPECT_NE(streak.get(), nullptr) << "the streak stays through the landing";
+
+    ASSERT_TRUE(framesUntil([&] { return !generator->isBusy(); }, 3.f));
+    EXPECT_EQ(streak.get(), nullptr) << "removed with the flying item";
+    EXPECT_TRUE(landing().empty()) << "the effect removed itself";
 }
 
 }  // namespace
