@@ -51,6 +51,17 @@ protected:
         engine::UserDefault::resetForTest();
         engine::FileUtils::getInstance()->removeStaleTemporaryFiles();
     }
+    // A start with no box opened yet and the coins held, all of it on disk: the
+    // parent leaves no change waiting that a relaunch would write over.
+    void startWithoutBoxes(int coins) {
+        relaunch();
+        holdCoins(coins);
+        store()->deleteValueForKey(GiftBoxModule::kCollectKey);
+        store()->setIntegerForKey(GiftBoxModule::kColNumKey, 0);
+        GiftBoxModule::resetForTest();
+        gifts();
+        store()->flush();
+    }
 };
 
 TEST_F(GiftBoxStateTest, TheFirstStartUnlocksTwoThreeAndFourAndPadsTheCounts) {
@@ -210,14 +221,7 @@ TEST_F(GiftBoxStateTest, AnOpeningKilledInItsWritesPaysTheWholeBoxOnceOrNotAtAll
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        relaunch();
-        holdCoins(100);
-        store()->deleteValueForKey(GiftBoxModule::kCollectKey);
-        store()->setIntegerForKey(GiftBoxModule::kColNumKey, 0);
-        GiftBoxModule::resetForTest();
-        gifts();
-        // The parent leaves no change waiting that its relaunch would write over the child's.
-        store()->flush();
+        startWithoutBoxes(100);
         const pid_t child = fork();
         if (child == 0) {
             NthWrite::file() = c.file;
@@ -252,13 +256,7 @@ TEST_F(GiftBoxStateTest, ABoxWhoseWriteFailsPaysItsCoinsOnlyOnceAWriteHoldsTheBo
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        relaunch();
-        holdCoins(100);
-        store()->deleteValueForKey(GiftBoxModule::kCollectKey);
-        store()->setIntegerForKey(GiftBoxModule::kColNumKey, 0);
-        GiftBoxModule::resetForTest();
-        gifts();
-        store()->flush();
+        startWithoutBoxes(100);
         {
             write_fail::FailingWrites full("UserDefault.xml");
             gifts()->openBox(GiftBoxGrade_0);
