@@ -1,52 +1,15 @@
-#include <minizip/zip.h>
-
 #include <utility>
 #include <vector>
 
 #include "IoTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/base/ZipFile.h"
+#include "support/ZipArchives.h"
 
 using engine::FileUtils;
 using engine::ZipFile;
 
 namespace {
-
-using Entries = std::vector<std::pair<std::string, std::string>>;
-
-// Builds a deflated archive with the given entry names and contents.
-void makeZip(const std::string& path, const Entries& entries) {
-    zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-    ASSERT_NE(zf, nullptr);
-    for (const auto& [name, content] : entries) {
-        zip_fileinfo info{};
-        ASSERT_EQ(zipOpenNewFileInZip64(zf, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                        Z_DEFAULT_COMPRESSION, 0),
-                  ZIP_OK);
-        if (!content.empty()) {
-            ASSERT_EQ(zipWriteInFileInZip(zf, content.data(), static_cast<unsigned>(content.size())), ZIP_OK);
-        }
-        ASSERT_EQ(zipCloseFileInZip(zf), ZIP_OK);
-    }
-    ASSERT_EQ(zipClose(zf, nullptr), ZIP_OK);
-}
-
-// Builds an archive of one entry enciphered with the password.
-void makeEncryptedZip(const std::string& path, const std::string& name, const std::string& content,
-                      const char* password) {
-    zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-    ASSERT_NE(zf, nullptr);
-    zip_fileinfo info{};
-    const uLong crc =
-        crc32(0, reinterpret_cast<const Bytef*>(content.data()), static_cast<uInt>(content.size()));
-    ASSERT_EQ(zipOpenNewFileInZip3_64(zf, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                      Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
-                                      password, crc, 0),
-              ZIP_OK);
-    ASSERT_EQ(zipWriteInFileInZip(zf, content.data(), static_cast<unsigned>(content.size())), ZIP_OK);
-    ASSERT_EQ(zipCloseFileInZip(zf), ZIP_OK);
-    ASSERT_EQ(zipClose(zf, nullptr), ZIP_OK);
-}
 
 // Bytes that deflate poorly, so an entry of many chunks stays large in the archive too.
 std::string noisyBytes(size_t size) {
@@ -95,7 +58,7 @@ TEST_F(ZipFileTest, EntriesAreStreamedToTheirFilesAndADamagedOneReplacesNothing)
 
 TEST_F(ZipFileTest, APasswordProtectedEntryIsRefused) {
     const std::string archive = writable() + "locked.zip";
-    makeEncryptedZip(archive, "secret.txt", "hidden text", "pass");
+    makeZip(archive, {{"secret.txt", "hidden text"}}, "pass");
     auto zip = ZipFile::openFile(archive);
     ASSERT_TRUE(zip) << "the archive itself reads";
     ASSERT_EQ(zip->entries().size(), 1u);
@@ -106,6 +69,144 @@ TEST_F(ZipFileTest, APasswordProtectedEntryIsRefused) {
     EXPECT_TRUE(log.contains("entry 'secret.txt' is encrypted"));
     EXPECT_FALSE(zip->extractAll(writable() + "out"));
     EXPECT_FALSE(FileUtils::getInstance()->isFileExist(writable() + "out/secret.txt"));
+}
+
+// With its password an encrypted entry reads and extracts; a wrong password or
+// none fails that entry, names it, and leaves nothing at its place.
+TEST_F(ZipFileTest, APasswordOpensEncryptedEntriesAndAWrongOneLeavesNothing) {
+    using Step = ZipFile::Failure::Step;
+    struct Case {
+        const char* what;
+        std::string password;
+        int method;
+        Step step;  // None: extracted
+    };
+    const std::string text = noisyBytes(5000);
+    const std::string slipsThrough = wrongPasswordPassingTheCheck(text, "pass");
+    const Case cases[] = {
+        {"the right password, deflated", "pass", Z_DEFLATED, Step::None},
+        {"the right password, stored", "pass", 0, Step::None},
+        {"a wrong password fails the header's check", "pasS", Z_DEFLATED, Step::OpenEntry},
+        {"a wrong password past the check, deflated: the data fails", slipsThrough, Z_DEFLATED,
+         Step::ReadEntry},
+        {"a wrong password past the check, stored: the CRC fails", slipsThrough, 0, Step::ReadEntry},
+        {"no password", "", Z_DEFLATED, Step::OpenEntry},
+    };
+    const std::string archive = writable() + "locked.zip";
+    const std::string dest = writable() + "out/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool opens = c.step == Step::None;
+        FileUtils::getInstance()->removeFile(archive);
+        FileUtils::getInstance()->removeDirectory(dest);
+        makeZip(archive, {{"docs/", ""}, {"docs/secret.bin", text}}, "pass", c.method);
+        auto zip = ZipFile::openFile(archive);
+        ASSERT_TRUE(zip);
+        std::vector<uint8_t> bytes;
+        EXPECT_EQ(zip->getFileData("docs/secret.bin", &bytes, c.password), opens);
+        EXPECT_TRUE(std::string(bytes.begin(), bytes.end()) == (opens ? text : std::string()));
+
+        ZipFile::Failure failure;
+        EXPECT_EQ(zip->extractAll(dest, c.password, &failure), opens);
+        EXPECT_EQ(failure.step, c.step);
+        if (opens) {
+            EXPECT_TRUE(readDisk(dest + "docs/secret.bin") == text);
+            continue;
+        }
+        EXPECT_EQ(failure.entry, "docs/secret.bin");
+        if (c.step == Step::ReadEntry) {
+            EXPECT_EQ(failure.target, dest + "docs/secret.bin");
+            EXPECT_LT(failure.code, 0);
+            if (c.method == 0) {
+                EXPECT_EQ(failure.code, UNZ_CRCERROR);
+            }
+        }
+        EXPECT_TRUE(FileUtils::getInstance()->listFiles(dest + "docs/").empty()) << "nothing half-written";
+    }
+}
+
+// An encrypted archive written by a common zip tool, not by our test writer:
+// "hi.txt" holding "bubble", stored, password "pass", its sizes in a data
+// descriptor, so the header's check byte is the file time's high byte.
+TEST_F(ZipFileTest, AnArchiveEncryptedElsewhereOpensWithItsPassword) {
+    // clang-format off
+    const std::string archive =
+        std::string("PK\x03\x04\x0a\x00\x09\x00\x00\x00", 10)                               // local header: flags 9, stored
+        + "\x83\x18\x22\x50"                                                                // time, date
+        + "\xf7\xf1\x20\xeb" + std::string("\x12\0\0\0\x06\0\0\0\x06\0\0\0", 12)              // CRC, sizes, name length
+        + "hi.txt"
+        + "\x4e\x03\x8b\x05\xca\x1c\x58\x93\xe9\xff\x4a\x9a"                                // encryption header
+        + "\xbb\x0c\xf6\x2f\x33\xa7"                                                        // "bubble", enciphered
+        + "PK\x07\x08\xf7\xf1\x20\xeb" + std::string("\x12\0\0\0\x06\0\0\0", 8)                // data descriptor
+        + std::string("PK\x01\x02\x1e\x03\x0a\x00\x09\x00\x00\x00", 12)                       // central record
+        + "\x83\x18\x22\x50\xf7\xf1\x20\xeb" + std::string("\x12\0\0\0\x06\0\0\0\x06\0", 10)
+        + std::string("\0\0\0\0\0\0\0\0\0\0\xa4\x81\0\0\0\0", 16) + "hi.txt"
+        + std::string("PK\x05\x06\0\0\0\0\x01\0\x01\0\x34\0\0\0\x46\0\0\0\0\0", 22);         // end record
+    // clang-format on
+    ASSERT_EQ(archive.size(), 144u);
+    auto zip = ZipFile::openBuffer(reinterpret_cast<const uint8_t*>(archive.data()), archive.size());
+    ASSERT_TRUE(zip);
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(zip->getFileData("hi.txt", &bytes, "pass"));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "bubble");
+    EXPECT_FALSE(zip->getFileData("hi.txt", &bytes, "pasS"));
+    EXPECT_FALSE(zip->getFileData("hi.txt", &bytes));
+}
+
+// A failed extraction says which step failed for which entry; what was
+// written before that entry stays, unless the archive was refused whole.
+TEST_F(ZipFileTest, AFailedExtractionNamesItsStepAndEntry) {
+    using Step = ZipFile::Failure::Step;
+    struct Case {
+        const char* what;
+        const char* secondName;
+        bool damage;          // a byte of the second entry's data flipped
+        bool folderInTheWay;  // a folder stands where the second file goes
+        Step step;
+        int code;
+        bool firstStays;
+    };
+    const Case cases[] = {
+        {"a folder where the file goes", "b.txt", false, true, Step::OpenDestination, 0, true},
+        {"damaged data", "b.txt", true, false, Step::ReadEntry, UNZ_CRCERROR, true},
+        {"a name leaving the folder", "../b.txt", false, false, Step::Refused, 0, false},
+    };
+    const std::string archive = writable() + "pack.zip";
+    const std::string dest = writable() + "out/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FileUtils::getInstance()->removeFile(archive);
+        FileUtils::getInstance()->removeDirectory(dest);
+        makeZip(archive, {{"a.txt", "first entry"}, {c.secondName, "second entry"}}, nullptr, 0);
+        if (c.damage) {
+            std::string raw = readDisk(archive);
+            const size_t at = raw.find("second entry");
+            ASSERT_NE(at, std::string::npos);
+            raw[at] = 'S';
+            putFile(archive, raw);
+        }
+        if (c.folderInTheWay) FileUtils::getInstance()->createDirectory(dest + "b.txt/");
+        auto zip = ZipFile::openFile(archive);
+        ASSERT_TRUE(zip);
+        ZipFile::Failure failure;
+        EXPECT_FALSE(zip->extractAll(dest, {}, &failure));
+        EXPECT_EQ(failure.step, c.step);
+        EXPECT_EQ(failure.entry, c.secondName);
+        if (c.step != Step::Refused) {
+            EXPECT_EQ(failure.target, dest + "b.txt");
+        }
+        if (c.code) {
+            EXPECT_EQ(failure.code, c.code);
+        }
+        EXPECT_EQ(FileUtils::getInstance()->isFileExist(dest + "a.txt"), c.firstStays);
+        if (!c.folderInTheWay) {
+            EXPECT_FALSE(FileUtils::getInstance()->isFileExist(dest + "b.txt"));
+        }
+        std::vector<std::string> left;
+        if (c.firstStays) left.push_back(dest + "a.txt");
+        if (c.folderInTheWay) left.push_back(dest + "b.txt/");
+        EXPECT_EQ(FileUtils::getInstance()->listFiles(dest), left) << "no temporary file stays";
+    }
 }
 
 TEST_F(ZipFileTest, AGoodArchiveIsListedReadAndExtracted) {
