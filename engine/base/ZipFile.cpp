@@ -10,7 +10,6 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
-#include "engine/base/ZipEntryDecipher.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -227,48 +226,28 @@ bool ZipFile::streamEntry(size_t index, const std::string& password,
         log("zip %s: entry '%s' is encrypted", _label.c_str(), name.c_str());
         return failAt(failure, Step::OpenEntry, name);
     }
-    // An encrypted entry is opened raw and deciphered here: minizip's own
-    // decryption is left out of some builds of the library.
-    int method = 0;
-    const int openRc = unzOpenCurrentFile2(h, &method, nullptr, encrypted ? 1 : 0);
-    if (openRc != UNZ_OK || (encrypted && !ZipEntryDecipher::supported(method))) {
-        log("zip %s: cannot open entry '%s'", _label.c_str(), name.c_str());
-        if (openRc == UNZ_OK) unzCloseCurrentFile(h);
+    // minizip deciphers the entry itself; a build of it without decryption
+    // refuses any password at the open.
+    const int openRc = encrypted ? unzOpenCurrentFilePassword(h, password.c_str()) : unzOpenCurrentFile(h);
+    if (openRc != UNZ_OK) {
+        log("zip %s: cannot open entry '%s': minizip error %d%s", _label.c_str(), name.c_str(), openRc,
+            encrypted && openRc == UNZ_PARAMERROR ? " (this minizip build may lack decryption)" : "");
         return failAt(failure, Step::OpenEntry, name, {}, openRc);
     }
-    std::unique_ptr<ZipEntryDecipher> decipher;
-    if (encrypted) {
-        decipher = std::make_unique<ZipEntryDecipher>(password, method, [h](uint8_t* buffer, unsigned size) {
-            return unzReadCurrentFile(h, buffer, size);
-        });
-        // The header's last byte repeats the CRC's high byte, or the time's
-        // when the sizes follow the data.
-        const uint32_t check = (info.flag & 8) ? info.dosDate >> 8 : info.crc >> 24;
-        if (!decipher->readHeader(static_cast<uint8_t>(check & 0xffu))) {
-            unzCloseCurrentFile(h);
-            log("zip %s: cannot open entry '%s': wrong password", _label.c_str(), name.c_str());
-            return failAt(failure, Step::OpenEntry, name);
-        }
-    }
-    const auto readPlain = [&](uint8_t* buffer, unsigned size) {
-        return decipher ? decipher->read(buffer, size) : unzReadCurrentFile(h, buffer, size);
-    };
     // Read in chunks of kChunkBytes, each handed on before the next.
     const uint64_t declared = e.uncompressedSize;
     std::vector<uint8_t> chunk(static_cast<size_t>(std::min<uint64_t>(declared, kChunkBytes)) + 1);
     uint64_t got = 0;
-    uLong crc = crc32(0, nullptr, 0);
     int readRc = UNZ_OK;
     bool refused = false;
     while (got < declared) {
         const size_t want = static_cast<size_t>(std::min<uint64_t>(declared - got, kChunkBytes));
-        const int n = readPlain(chunk.data(), static_cast<unsigned>(want));
+        const int n = unzReadCurrentFile(h, chunk.data(), static_cast<unsigned>(want));
         if (n <= 0) {
             readRc = n;
             break;
         }
         got += static_cast<uint64_t>(n);
-        crc = crc32(crc, chunk.data(), static_cast<uInt>(n));
         if (!sink(chunk.data(), static_cast<size_t>(n))) {
             refused = true;
             break;
@@ -276,14 +255,13 @@ bool ZipFile::streamEntry(size_t index, const std::string& password,
     }
     // The data must end where its header says, and no later.
     if (readRc == UNZ_OK && !refused && got == declared) {
-        const int extra = readPlain(chunk.data(), 1);
+        const int extra = unzReadCurrentFile(h, chunk.data(), 1);
         if (extra != 0) readRc = extra < 0 ? extra : UNZ_BADZIPFILE;
     } else if (readRc == UNZ_OK && !refused) {
         readRc = UNZ_BADZIPFILE;  // ended short of its declared size
     }
-    // minizip checks the CRC of what it inflated; a raw read is checked here.
-    int closeRc = unzCloseCurrentFile(h);
-    if (closeRc == UNZ_OK && readRc == UNZ_OK && crc != info.crc) closeRc = UNZ_CRCERROR;
+    // Closing checks the CRC of what was read.
+    const int closeRc = unzCloseCurrentFile(h);
     if (refused) return false;
     if (readRc == UNZ_OK && closeRc != UNZ_OK) readRc = closeRc;
     if (readRc == UNZ_OK) return true;

@@ -40,7 +40,7 @@ public:
             NextEntry,        // the walk on to the following entry
             Refused,          // an unsafe name or sizes past the limits: nothing written
             CreateFolder,     // target is the folder
-            OpenEntry,        // encrypted with no password given, or minizip would not open it
+            OpenEntry,        // encrypted with no password given, or minizip would not open it (code)
             OpenDestination,  // target (or its temporary file) cannot be written
             ReadEntry,        // inflate error, bad CRC (a wrong password too), size not as declared
         };
@@ -62,8 +62,9 @@ public:
     const std::vector<Entry>& entries() const { return _entries; }
     bool fileExists(const std::string& name) const { return _index.count(name) != 0; }
     // Reads an entry whole; false (logged) when absent, too large, encrypted
-    // and no password given, damaged or failing its CRC. A password opens
-    // entries with the traditional zip encryption; a wrong one fails the read.
+    // and no password given, damaged or failing its CRC. A password is handed
+    // to minizip for the encrypted entries only; a wrong one fails the read,
+    // and a minizip built without decryption refuses it at the open.
     bool getFileData(const std::string& name, std::vector<uint8_t>* out,
                      const std::string& password = {}) const;
 
