@@ -1,5 +1,6 @@
 // Zip reader: arbitrary bytes opened as an archive in memory; every entry is
-// read under a small size limit and its name checked for extraction.
+// read under a small size limit, without and with a password (the corpus's
+// encrypted archives use it), and its name checked for extraction.
 #include <cstdint>
 #include <set>
 #include <string>
@@ -20,7 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         engine::ZipFile::isSafeEntryName(entry.name);
         // A name read back finds its first entry; later duplicates are not checked.
         if (!seen.insert(entry.name).second) continue;
-        if (zip->getFileData(entry.name, &bytes) && bytes.size() != entry.uncompressedSize) __builtin_trap();
+        for (const char* password : {"", "fuzz"}) {
+            if (zip->getFileData(entry.name, &bytes, password) && bytes.size() != entry.uncompressedSize)
+                __builtin_trap();
+        }
     }
     return 0;
 }

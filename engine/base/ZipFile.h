@@ -28,8 +28,31 @@ public:
     static constexpr uint64_t kDefaultMaxTotalBytes = 1024ull * 1024 * 1024;
     static constexpr size_t kMaxEntries = 65536;
 
-    // nullptr (logged) when the file is missing or not a zip archive.
-    static std::unique_ptr<ZipFile> openFile(const std::string& path);
+    // Where opening or extracting an archive stopped: the step, the entry (as
+    // stored; empty for the archive as a whole), the file it was going to and
+    // minizip's error code where there is one.
+    struct Failure {
+        enum class Step {
+            None,
+            OpenArchive,      // missing, or not a zip archive
+            GlobalInfo,       // the archive's end record unreadable, or too many entries
+            EntryInfo,        // an entry's record in the central directory
+            NextEntry,        // the walk on to the following entry
+            Refused,          // an unsafe name or sizes past the limits: nothing written
+            CreateFolder,     // target is the folder
+            OpenEntry,        // encrypted with no password given, or minizip would not open it (code)
+            OpenDestination,  // target (or its temporary file) cannot be written
+            ReadEntry,        // inflate error, bad CRC (a wrong password too), size not as declared
+        };
+        Step step = Step::None;
+        std::string entry;
+        std::string target;
+        int code = 0;
+    };
+
+    // nullptr (logged, and described in failure when given) when the file is
+    // missing, not a zip archive or its central directory is damaged.
+    static std::unique_ptr<ZipFile> openFile(const std::string& path, Failure* failure = nullptr);
     // The archive keeps its own copy of the bytes.
     static std::unique_ptr<ZipFile> openBuffer(const uint8_t* data, size_t size);
     ~ZipFile();
@@ -38,9 +61,12 @@ public:
 
     const std::vector<Entry>& entries() const { return _entries; }
     bool fileExists(const std::string& name) const { return _index.count(name) != 0; }
-    // Reads an entry whole; false (logged) when absent, too large, encrypted,
-    // damaged or failing its CRC.
-    bool getFileData(const std::string& name, std::vector<uint8_t>* out) const;
+    // Reads an entry whole; false (logged) when absent, too large, encrypted
+    // and no password given, damaged or failing its CRC. A password is handed
+    // to minizip for the encrypted entries only; a wrong one fails the read,
+    // and a minizip built without decryption refuses it at the open.
+    bool getFileData(const std::string& name, std::vector<uint8_t>* out,
+                     const std::string& password = {}) const;
 
     // Extracts every entry below destFolder (a full disk path, created when
     // missing), each file streamed to a temporary file beside it and renamed
@@ -48,8 +74,11 @@ public:
     // first: when any entry name is unsafe (absolute, a drive letter, a ".."
     // component, with "/" or "\" as separator) or the sizes exceed the limits,
     // nothing is written and the result is false. A damaged entry found while
-    // extracting stops there with false; files written before it stay.
-    bool extractAll(const std::string& destFolder) const;
+    // extracting stops there with false; files written before it stay, and the
+    // failed entry leaves nothing at its place. password as for getFileData;
+    // failure, when given, says which step failed for which entry.
+    bool extractAll(const std::string& destFolder, const std::string& password = {},
+                    Failure* failure = nullptr) const;
 
     // Whether an entry name stays below the folder it is extracted into.
     static bool isSafeEntryName(const std::string& name);
@@ -60,13 +89,16 @@ public:
 private:
     struct Source;
     ZipFile();
-    bool readIndex();
-    bool readEntry(size_t index, std::vector<uint8_t>* out) const;
+    bool readIndex(Failure* failure);
+    bool readEntry(size_t index, const std::string& password, std::vector<uint8_t>* out) const;
     // Inflates the entry in chunks into sink (false from it stops the read);
     // true when the whole entry came out checked against its size and CRC.
-    bool streamEntry(size_t index, const std::function<bool(const uint8_t*, size_t)>& sink) const;
+    // A refusal by sink is left for the caller to describe.
+    bool streamEntry(size_t index, const std::string& password,
+                     const std::function<bool(const uint8_t*, size_t)>& sink, Failure* failure) const;
     // Streams the entry into the file at target, atomically.
-    bool extractEntry(size_t index, const std::string& target) const;
+    bool extractEntry(size_t index, const std::string& target, const std::string& password,
+                      Failure* failure) const;
 
     static constexpr size_t kChunkBytes = 1u << 20;
 

@@ -250,6 +250,44 @@ std::vector<std::string> QuorvidTool::getFilePathVector(const std::string& folde
 
 // ---- zip archives -----------------------------------------------------------------
 
+namespace {
+
+// The tool's line for the step an unpack stopped at.
+void logUnpackFailure(const engine::ZipFile::Failure& failure, const std::string& zipPath) {
+    using Step = engine::ZipFile::Failure::Step;
+    switch (failure.step) {
+        case Step::None:
+        case Step::OpenArchive:
+            QuorvidTool::Log("can not open downloaded zip file %s", zipPath.c_str());
+            break;
+        case Step::GlobalInfo:
+            QuorvidTool::Log("can not read file global info of %s", zipPath.c_str());
+            break;
+        case Step::EntryInfo:
+        case Step::Refused:
+            QuorvidTool::Log("can not read file info");
+            break;
+        case Step::NextEntry:
+            QuorvidTool::Log("can not read next file");
+            break;
+        case Step::CreateFolder:
+            QuorvidTool::Log("can not create directory %s", failure.target.c_str());
+            break;
+        case Step::OpenEntry:
+            QuorvidTool::Log("can not open file %s", failure.entry.c_str());
+            break;
+        case Step::OpenDestination:
+            QuorvidTool::Log("can not open destination file %s", failure.target.c_str());
+            break;
+        case Step::ReadEntry:
+            QuorvidTool::Log("can not read zip file %s, error code is %d", failure.entry.c_str(),
+                             failure.code);
+            break;
+    }
+}
+
+}  // namespace
+
 bool QuorvidTool::loadZIP(const std::string& zipName, const std::string& password,
                           const std::string& entriesUnder) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -278,14 +316,11 @@ bool QuorvidTool::unCompress(const std::string& zipPath, const std::string& pass
     }
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string fullPath = files->fullPathForFilename(zipPath);
-    std::unique_ptr<engine::ZipFile> zip = fullPath.empty() ? nullptr : engine::ZipFile::openFile(fullPath);
+    engine::ZipFile::Failure failure;
+    std::unique_ptr<engine::ZipFile> zip =
+        fullPath.empty() ? nullptr : engine::ZipFile::openFile(fullPath, &failure);
     if (!zip) {
-        Log("can not open downloaded zip file %s", zipPath.c_str());
-        return false;
-    }
-    if (!password.empty()) {
-        // The engine's reader takes no passwords.
-        Log("can not open file %s", fullPath.c_str());
+        logUnpackFailure(failure, zipPath);
         return false;
     }
     if (!entriesUnder.empty()) {
@@ -305,8 +340,8 @@ bool QuorvidTool::unCompress(const std::string& zipPath, const std::string& pass
     const std::string folder = slash == std::string::npos ? std::string(".") : fullPath.substr(0, slash);
     // The reader checks every entry name first and writes nothing when one is
     // absolute or climbs out of the folder.
-    if (!zip->extractAll(folder + "/")) {
-        Log("can not read file info");
+    if (!zip->extractAll(folder + "/", password, &failure)) {
+        logUnpackFailure(failure, zipPath);
         engine::log("QuorvidTool: zip %s refused or damaged, not unpacked whole", fullPath.c_str());
         return false;
     }
@@ -323,7 +358,8 @@ void QuorvidTool::swallowTouches(engine::Node* node) {
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                  node);
 }
 
 void QuorvidTool::openQuorvidCpiUrl() {

@@ -74,14 +74,19 @@ public:
     static std::vector<std::string> getFilePathVector(const std::string& folder);
 
     // Copies the packaged zipName to the writable folder (when not there yet)
-    // and unpacks it there. Password-protected archives are refused.
+    // and unpacks it there. A non-empty password opens the encrypted entries.
     // With entriesUnder, every entry must lie inside that folder beside the
     // archive, or nothing is unpacked.
-    bool loadZIP(const std::string& zipName, const std::string& password, const std::string& entriesUnder = "");
+    bool loadZIP(const std::string& zipName, const std::string& password,
+                 const std::string& entriesUnder = "");
     // Unpacks a zip beside itself, then deletes it. Refuses the whole archive
     // when an entry name is absolute or climbs out with "..", and with
-    // entriesUnder when an entry is not inside "entriesUnder/".
-    bool unCompress(const std::string& zipPath, const std::string& password, const std::string& entriesUnder = "");
+    // entriesUnder when an entry is not inside "entriesUnder/". An encrypted
+    // entry with no or a wrong password fails there, as does any password
+    // when the linked minizip cannot decrypt; every failure logs the step and
+    // the entry, and the files written before it stay.
+    bool unCompress(const std::string& zipPath, const std::string& password,
+                    const std::string& entriesUnder = "");
 
     // The node claims every touch that begins while it is on screen.
     static void swallowTouches(engine::Node* node);

@@ -1,52 +1,15 @@
-#include <minizip/zip.h>
-
 #include <utility>
 #include <vector>
 
 #include "IoTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/base/ZipFile.h"
+#include "support/ZipArchives.h"
 
 using engine::FileUtils;
 using engine::ZipFile;
 
 namespace {
-
-using Entries = std::vector<std::pair<std::string, std::string>>;
-
-// Builds a deflated archive with the given entry names and contents.
-void makeZip(const std::string& path, const Entries& entries) {
-    zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-    ASSERT_NE(zf, nullptr);
-    for (const auto& [name, content] : entries) {
-        zip_fileinfo info{};
-        ASSERT_EQ(zipOpenNewFileInZip64(zf, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                        Z_DEFAULT_COMPRESSION, 0),
-                  ZIP_OK);
-        if (!content.empty()) {
-            ASSERT_EQ(zipWriteInFileInZip(zf, content.data(), static_cast<unsigned>(content.size())), ZIP_OK);
-        }
-        ASSERT_EQ(zipCloseFileInZip(zf), ZIP_OK);
-    }
-    ASSERT_EQ(zipClose(zf, nullptr), ZIP_OK);
-}
-
-// Builds an archive of one entry enciphered with the password.
-void makeEncryptedZip(const std::string& path, const std::string& name, const std::string& content,
-                      const char* password) {
-    zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-    ASSERT_NE(zf, nullptr);
-    zip_fileinfo info{};
-    const uLong crc =
-        crc32(0, reinterpret_cast<const Bytef*>(content.data()), static_cast<uInt>(content.size()));
-    ASSERT_EQ(zipOpenNewFileInZip3_64(zf, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                      Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
-                                      password, crc, 0),
-              ZIP_OK);
-    ASSERT_EQ(zipWriteInFileInZip(zf, content.data(), static_cast<unsigned>(content.size())), ZIP_OK);
-    ASSERT_EQ(zipCloseFileInZip(zf), ZIP_OK);
-    ASSERT_EQ(zipClose(zf, nullptr), ZIP_OK);
-}
 
 // Bytes that deflate poorly, so an entry of many chunks stays large in the archive too.
 std::string noisyBytes(size_t size) {
@@ -95,17 +58,129 @@ TEST_F(ZipFileTest, EntriesAreStreamedToTheirFilesAndADamagedOneReplacesNothing)
 
 TEST_F(ZipFileTest, APasswordProtectedEntryIsRefused) {
     const std::string archive = writable() + "locked.zip";
-    makeEncryptedZip(archive, "secret.txt", "hidden text", "pass");
+    putFile(archive, lockedArchive());
     auto zip = ZipFile::openFile(archive);
     ASSERT_TRUE(zip) << "the archive itself reads";
     ASSERT_EQ(zip->entries().size(), 1u);
     engine::LogCapture log;
     std::vector<uint8_t> bytes;
-    EXPECT_FALSE(zip->getFileData("secret.txt", &bytes));
+    EXPECT_FALSE(zip->getFileData(kLockedEntry, &bytes));
     EXPECT_TRUE(bytes.empty());
-    EXPECT_TRUE(log.contains("entry 'secret.txt' is encrypted"));
+    EXPECT_TRUE(log.contains("entry 'hi.txt' is encrypted"));
     EXPECT_FALSE(zip->extractAll(writable() + "out"));
-    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(writable() + "out/secret.txt"));
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(writable() + "out/hi.txt"));
+}
+
+// A password goes to minizip, which deciphers the entry when the linked build
+// can (asked first, see minizipDecrypts): then the right password reads and
+// extracts it. A wrong password, none, or a build without decryption fails
+// that entry, names it, and leaves nothing at its place; minizip's refusal at
+// the open is logged with its code.
+TEST_F(ZipFileTest, APasswordOpensAnEncryptedEntryWhereMinizipDecrypts) {
+    using Step = ZipFile::Failure::Step;
+    const bool decrypts = minizipDecrypts(writable() + "probe.zip");
+    struct Case {
+        const char* what;
+        const char* password;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"the right password", kLockedPassword, decrypts},
+        {"a wrong password", "pasS", false},
+        {"no password", "", false},
+    };
+    const std::string archive = writable() + "locked.zip";
+    putFile(archive, lockedArchive());
+    const std::string dest = writable() + "out/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FileUtils::getInstance()->removeDirectory(dest);
+        auto zip = ZipFile::openFile(archive);
+        ASSERT_TRUE(zip);
+        std::vector<uint8_t> bytes;
+        EXPECT_EQ(zip->getFileData(kLockedEntry, &bytes, c.password), c.opens);
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.opens ? kLockedContent : "");
+
+        engine::LogCapture log;
+        ZipFile::Failure failure;
+        EXPECT_EQ(zip->extractAll(dest, c.password, &failure), c.opens);
+        if (c.opens) {
+            EXPECT_EQ(readDisk(dest + kLockedEntry), kLockedContent);
+            continue;
+        }
+        EXPECT_EQ(failure.entry, kLockedEntry);
+        EXPECT_TRUE(FileUtils::getInstance()->listFiles(dest).empty()) << "nothing half-written";
+        if (!decrypts && *c.password) {
+            EXPECT_EQ(failure.step, Step::OpenEntry);
+            EXPECT_NE(failure.code, UNZ_OK);
+            EXPECT_TRUE(
+                log.contains("cannot open entry 'hi.txt': minizip error " + std::to_string(failure.code)));
+            if (failure.code == UNZ_PARAMERROR) {
+                EXPECT_TRUE(log.contains("(this minizip build may lack decryption)"));
+            }
+        } else if (*c.password) {
+            // A build may check the password at the open or only by the CRC.
+            EXPECT_TRUE(failure.step == Step::OpenEntry || failure.step == Step::ReadEntry);
+        } else {
+            EXPECT_EQ(failure.step, Step::OpenEntry);
+        }
+    }
+}
+
+// A failed extraction says which step failed for which entry; what was
+// written before that entry stays, unless the archive was refused whole.
+TEST_F(ZipFileTest, AFailedExtractionNamesItsStepAndEntry) {
+    using Step = ZipFile::Failure::Step;
+    struct Case {
+        const char* what;
+        const char* secondName;
+        bool damage;          // a byte of the second entry's data flipped
+        bool folderInTheWay;  // a folder stands where the second file goes
+        Step step;
+        int code;
+        bool firstStays;
+    };
+    const Case cases[] = {
+        {"a folder where the file goes", "b.txt", false, true, Step::OpenDestination, 0, true},
+        {"damaged data", "b.txt", true, false, Step::ReadEntry, UNZ_CRCERROR, true},
+        {"a name leaving the folder", "../b.txt", false, false, Step::Refused, 0, false},
+    };
+    const std::string archive = writable() + "pack.zip";
+    const std::string dest = writable() + "out/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FileUtils::getInstance()->removeFile(archive);
+        FileUtils::getInstance()->removeDirectory(dest);
+        makeZip(archive, {{"a.txt", "first entry"}, {c.secondName, "second entry"}}, 0);
+        if (c.damage) {
+            std::string raw = readDisk(archive);
+            const size_t at = raw.find("second entry");
+            ASSERT_NE(at, std::string::npos);
+            raw[at] = 'S';
+            putFile(archive, raw);
+        }
+        if (c.folderInTheWay) FileUtils::getInstance()->createDirectory(dest + "b.txt/");
+        auto zip = ZipFile::openFile(archive);
+        ASSERT_TRUE(zip);
+        ZipFile::Failure failure;
+        EXPECT_FALSE(zip->extractAll(dest, {}, &failure));
+        EXPECT_EQ(failure.step, c.step);
+        EXPECT_EQ(failure.entry, c.secondName);
+        if (c.step != Step::Refused) {
+            EXPECT_EQ(failure.target, dest + "b.txt");
+        }
+        if (c.code) {
+            EXPECT_EQ(failure.code, c.code);
+        }
+        EXPECT_EQ(FileUtils::getInstance()->isFileExist(dest + "a.txt"), c.firstStays);
+        if (!c.folderInTheWay) {
+            EXPECT_FALSE(FileUtils::getInstance()->isFileExist(dest + "b.txt"));
+        }
+        std::vector<std::string> left;
+        if (c.firstStays) left.push_back(dest + "a.txt");
+        if (c.folderInTheWay) left.push_back(dest + "b.txt/");
+        EXPECT_EQ(FileUtils::getInstance()->listFiles(dest), left) << "no temporary file stays";
+    }
 }
 
 TEST_F(ZipFileTest, AGoodArchiveIsListedReadAndExtracted) {

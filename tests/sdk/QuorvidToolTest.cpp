@@ -16,6 +16,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/PackedBytes.h"
 #include "engine/platform/FileUtils.h"
+#include "support/ZipArchives.h"
 
 namespace {
 
@@ -202,6 +203,137 @@ TEST_F(QuorvidToolFilesTest, AnEntryNameThatLeavesTheFolderRefusesTheWholeArchiv
     }
     EXPECT_FALSE(tool()->unCompress("", ""));
     EXPECT_FALSE(tool()->unCompress(_folder + "/none.zip", ""));
+}
+
+// Each step an unpack can stop at logs its own line, naming the entry or the
+// file; what was written before that entry stays, the failed entry leaves
+// nothing at its place, and only a whole unpack deletes the zip. A password
+// unpacks the locked archive only where the linked minizip decrypts (asked
+// first); elsewhere minizip refuses it at the open.
+TEST_F(QuorvidToolFilesTest, AnUnpackLogsTheStepItStoppedAtAndKeepsWhatItWrote) {
+    auto* files = engine::FileUtils::getInstance();
+    const bool decrypts = minizipDecrypts(_folder + "/probe.zip");
+    const auto written = [&](const ZipEntries& entries) {
+        const std::string scratch = _folder + "/scratch.zip";
+        makeZip(scratch, entries);
+        const std::string bytes = files->getStringFromFile(scratch);
+        files->removeFile(scratch);
+        return bytes;
+    };
+    // The archive with one byte changed: the last of the n-th occurrence of at.
+    const auto damaged = [](std::string zip, const std::string& at, size_t n) {
+        size_t pos = zip.find(at);
+        while (pos != std::string::npos && n-- > 0) pos = zip.find(at, pos + 1);
+        if (pos != std::string::npos) zip[pos + at.size() - 1] ^= 0x20;
+        return zip;
+    };
+    const std::string locked = lockedArchive();
+    const std::string twoStored = storedZip({{"first.txt", "one"}, {"b.txt", "second entry"}});
+    const std::string openFails = "can not open file hi.txt";
+    struct Case {
+        const char* what;
+        std::string zip;
+        std::string password;
+        std::string inTheWay;  // a folder (ending in "/") or a file made first
+        bool unpacked;
+        std::vector<std::string> lines;    // the tool's line, any one of them; "%s": the case's folder
+        std::vector<std::string> present;  // what the case's folder holds afterwards
+    };
+    const Case cases[] = {
+        {"the right password",
+         locked,
+         kLockedPassword,
+         "",
+         decrypts,
+         {decrypts ? "end uncompressing" : openFails},
+         {decrypts ? "hi.txt" : "pack.zip"}},
+        // A decrypting build may refuse it at the open or fail its CRC.
+        {"a wrong password",
+         locked,
+         "pasS",
+         "",
+         false,
+         decrypts ? std::vector<std::string>{openFails, "can not read zip file hi.txt, error code is -105"}
+                  : std::vector<std::string>{openFails},
+         {"pack.zip"}},
+        {"no password", locked, "", "", false, {openFails}, {"pack.zip"}},
+        {"a folder where a file goes",
+         twoStored,
+         "",
+         "b.txt/",
+         false,
+         {"can not open destination file %s/b.txt"},
+         {"b.txt", "first.txt", "pack.zip"}},
+        {"a file where a folder goes",
+         written({{"first.txt", "one"}, {"sub/", ""}}),
+         "",
+         "sub",
+         false,
+         {"can not create directory %s/sub/"},
+         {"first.txt", "pack.zip", "sub"}},
+        {"damaged data",
+         damaged(twoStored, "second entry", 0),
+         "",
+         "",
+         false,
+         {"can not read zip file b.txt, error code is -105"},
+         {"first.txt", "pack.zip"}},
+        {"a damaged first record",
+         damaged(twoStored, "PK\x01\x02", 0),
+         "",
+         "",
+         false,
+         {"can not read file info"},
+         {"pack.zip"}},
+        {"a damaged next record",
+         damaged(twoStored, "PK\x01\x02", 1),
+         "",
+         "",
+         false,
+         {"can not read next file"},
+         {"pack.zip"}},
+    };
+    QuorvidTool::SetLogMode(true);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        const std::string folder = _folder + "/case" + std::to_string(i);
+        ASSERT_TRUE(files->createDirectory(folder + "/"));
+        files->writeStringToFile(c.zip, folder + "/pack.zip");
+        if (!c.inTheWay.empty() && c.inTheWay.back() == '/')
+            files->createDirectory(folder + "/" + c.inTheWay);
+        if (!c.inTheWay.empty() && c.inTheWay.back() != '/')
+            files->writeStringToFile("x", folder + "/" + c.inTheWay);
+        engine::LogCapture log;
+        EXPECT_EQ(tool()->unCompress(folder + "/pack.zip", c.password), c.unpacked);
+        const auto logs = [&](std::string line) {
+            if (const size_t at = line.find("%s"); at != std::string::npos) line.replace(at, 2, folder);
+            const std::string tail = "】: " + line;
+            return std::any_of(log.lines().begin(), log.lines().end(), [&](const std::string& logged) {
+                return logged.size() >= tail.size() &&
+                       logged.compare(logged.size() - tail.size(), tail.size(), tail) == 0;
+            });
+        };
+        EXPECT_TRUE(std::any_of(c.lines.begin(), c.lines.end(), logs))
+            << "no line ending in: " << c.lines.front();
+        // Files, and the folders' contents; a folder counts by its name only.
+        std::vector<std::string> left;
+        for (const std::string& path : files->listFiles(folder + "/")) {
+            const std::string name = path.substr(folder.size() + 1);
+            if (name.back() != '/') {
+                left.push_back(name);
+                continue;
+            }
+            const auto inside = files->listFiles(path);
+            if (inside.empty()) left.push_back(name.substr(0, name.size() - 1));
+            for (const std::string& nested : inside) left.push_back(nested.substr(folder.size() + 1));
+        }
+        EXPECT_EQ(left, c.present) << "what was written stays, nothing half-written, the zip kept on failure";
+    }
+    if (decrypts) {
+        EXPECT_EQ(files->getStringFromFile(_folder + "/case0/hi.txt"), kLockedContent);
+    }
+    QuorvidTool::SetLogMode(false);
 }
 
 }  // namespace
