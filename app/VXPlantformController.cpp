@@ -21,6 +21,7 @@
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 #include "extesions/AnimationController.h"
+#include "platform/EngineConnection.h"
 #include "platform/JavaBridge.h"
 #include "platform/NativeCallbacks.h"
 
@@ -203,11 +204,11 @@ void VXPlantformController::onBallArrived(int count) {
 
 void VXPlantformController::setGyroScopeEnabled(bool on) {
     const char* method = on ? "enableGyroScope" : "disableGyroScope";
-    if (!platform::JavaBridge::callStaticVoid(kEngineHelperClass, method, "()V"))
-        engine::logError("no Java method %s.%s ()V", kEngineHelperClass, method);
+    if (!platform::JavaBridge::callStaticVoid(platform::kEngineHelperClass, method, "()V"))
+        engine::logError("no Java method %s.%s ()V", platform::kEngineHelperClass, method);
 }
 
 void VXPlantformController::setGyroScopeInterval(float interval) {
-    if (!platform::JavaBridge::callStaticVoid(kEngineHelperClass, "setGyroScopeInterval", "(F)V", interval))
-        engine::logError("no Java method %s.setGyroScopeInterval (F)V", kEngineHelperClass);
+    if (!platform::JavaBridge::callStaticVoid(platform::kEngineHelperClass, "setGyroScopeInterval", "(F)V", interval))
+        engine::logError("no Java method %s.setGyroScopeInterval (F)V", platform::kEngineHelperClass);
 }

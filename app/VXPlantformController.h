@@ -17,8 +17,6 @@ public:
     static constexpr const char* kBackgroundAdPosition = "GameBackground";
     static constexpr const char* kLoadingBackAdsNative =
         "Java_org_utils_lib_NativeUtils_nativeOnLoadingBackAds";
-    // The engine's Java support class, which takes its device switches.
-    static constexpr const char* kEngineHelperClass = "org/engine/lib/EngineHelper";
     static constexpr const char* kAddBubbleEffectFile = "AddBubbleEffect";
     static constexpr const char* kBallFile = "ef_ball_1260_1";
     static constexpr const char* kArrivalFile = "ShootLabelEffect_1";

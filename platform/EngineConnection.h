@@ -9,8 +9,9 @@ namespace platform {
 constexpr const char* kVersionClass = "org/utils/lib/NativeUtils";
 constexpr const char* kVersionMethod = "getVersionName";
 
-// The Java method the device's API level comes from.
+// The engine's Java support class (the device's API level, its device switches).
 constexpr const char* kEngineHelperClass = "org/engine/lib/EngineHelper";
+// The Java method the device's API level comes from.
 constexpr const char* kDeviceApiLevelMethod = "getDeviceApiLevel";
 
 void connectEngine();
