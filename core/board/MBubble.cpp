@@ -20,6 +20,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/LogOnce.h"
 #include "extesions/AnimationController.h"
 #include "extesions/CreateBubbleItem.h"
 #include "spine/QCoreSpine.h"
@@ -108,7 +109,17 @@ engine::Node* MBubble::getTimerNode() {
 }
 
 void MBubble::setIndex(int index) {
-    if (index == -1) engine::log("index invalid");
+    if (index == -1) {
+        // Said once per kind: a board that lifts its bubbles out of their cells
+        // (the rotating mouse's ring) does so every turn.
+        const BubbleKindRecord* kind = BubbleKindRegistry::find(_type);
+        const std::string name = kind ? kind->name : "kind " + std::to_string(_type);
+        engine::logOnce(
+            "index invalid " + name,
+            "index invalid: grid index -1 for a %s bubble (kind %d, colour %d) at index %d; stored, "
+            "said once per kind",
+            name.c_str(), static_cast<int>(getBubType()), getBubColor(), getIndex());
+    }
     _index = index;
 }
 

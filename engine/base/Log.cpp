@@ -5,6 +5,8 @@
 #include <mutex>
 #include <set>
 
+#include "engine/base/LogOnce.h"
+
 namespace engine {
 
 namespace {
@@ -14,6 +16,7 @@ LogCapture* g_capture = nullptr;
 bool g_echo = true;
 LogEchoFilter g_filter;
 std::set<std::string> g_missingLogged;
+std::set<std::string> g_onceLogged;
 
 std::string formatV(const char* format, va_list args) {
     va_list copy;
@@ -45,21 +48,35 @@ void logError(const char* format, ...) {
     deliverLine(line, true);
 }
 
-void logMissingAsset(const std::string& name, const char* format, ...) {
+namespace {
+// The line the first time name comes into seen; nothing after.
+void logFirstTime(std::set<std::string>& seen, const std::string& name, const char* format, va_list args) {
     {
         std::lock_guard<std::mutex> lock(g_mutex);
-        if (!g_missingLogged.insert(name).second) return;
+        if (!seen.insert(name).second) return;
     }
+    deliverLine(formatV(format, args), false);
+}
+}  // namespace
+
+void logMissingAsset(const std::string& name, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::string line = formatV(format, args);
+    logFirstTime(g_missingLogged, name, format, args);
     va_end(args);
-    deliverLine(line, false);
+}
+
+void logOnce(const std::string& key, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    logFirstTime(g_onceLogged, key, format, args);
+    va_end(args);
 }
 
 void resetMissingAssetLog() {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_missingLogged.clear();
+    g_onceLogged.clear();
 }
 
 void setLogEchoFilter(LogEchoFilter filter) {
@@ -88,6 +105,7 @@ LogCapture::LogCapture() {
     _previous = g_capture;
     g_capture = this;
     g_missingLogged.clear();
+    g_onceLogged.clear();
 }
 
 LogCapture::~LogCapture() {

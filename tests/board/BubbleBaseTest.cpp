@@ -50,8 +50,16 @@ TEST_F(BubbleBaseTest, PlainBubblesShowTheirColoursPicture) {
     EXPECT_FLOAT_EQ(b->getTempExplodeTime(), 5.f);
     engine::LogCapture log;
     b->setIndex(-1);
-    EXPECT_TRUE(log.contains("index invalid"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(
+        log.lines()[0],
+        "index invalid: grid index -1 for a Normal bubble (kind 213, colour 2) at index 5; stored, said once "
+        "per kind");
+    EXPECT_EQ(b->getIndex(), -1);
     EXPECT_EQ(b->gridLocation(), engine::Vec2(-1.f, -1.f));
+    // A board that lifts bubbles out of their cells does so every turn: said once per kind.
+    for (int i = 0; i < 3; ++i) MBubble::create(6 + i, 1)->setIndex(-1);
+    EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_NE(MBubble::create(5, 0), nullptr) << "no colour makes a bubble all the same";
 
     TQSceneMng::getInstance()->setGameScene(nullptr);

@@ -1,5 +1,6 @@
-// The log: a missing asset is told once per name whichever loader meets it,
-// and the echo filter keeps errors whatever it lets through.
+// The log: a missing asset is told once per name whichever loader meets it, a
+// repeated warning once per key, and the echo filter keeps errors whatever it
+// lets through.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/base/LogOnce.h"
 #include "engine/renderer/TextureCache.h"
 
 namespace {
@@ -36,6 +38,27 @@ TEST_F(LogTest, AMissingAssetIsLoggedOncePerName) {
     engine::resetMissingAssetLog();
     engine::Sprite::create("no_such_picture.png");
     EXPECT_EQ(countContaining(log, "no_such_picture.png"), 2u) << "a reset forgets the names";
+}
+
+TEST_F(LogTest, ARepeatedWarningIsLoggedOncePerKey) {
+    engine::LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        engine::logOnce("index invalid Normal", "warning about Normal bubbles, number %d", i);
+        engine::logOnce("index invalid Bomb", "warning about Bomb bubbles, number %d", i);
+    }
+    EXPECT_EQ(countContaining(log, "warning about Normal bubbles"), 1u);
+    EXPECT_TRUE(log.contains("warning about Normal bubbles, number 0")) << "the first comes through";
+    EXPECT_EQ(countContaining(log, "warning about Bomb bubbles"), 1u);
+    // A key spelled like a missing asset's name is a key of its own.
+    engine::Sprite::create("frame.png");
+    engine::logOnce("frame.png", "warning keyed frame.png");
+    EXPECT_TRUE(log.contains("warning keyed frame.png"));
+    engine::resetMissingAssetLog();
+    engine::logOnce("index invalid Normal", "warning about Normal bubbles, after the reset");
+    EXPECT_TRUE(log.contains("after the reset")) << "a reset forgets the keys";
+    engine::LogCapture fresh;
+    engine::logOnce("index invalid Bomb", "warning about Bomb bubbles, in a new capture");
+    EXPECT_EQ(fresh.lines().size(), 1u) << "a new capture sees each key once";
 }
 
 TEST_F(LogTest, TheEchoFilterDecidesWhatReachesStderrAndSeesErrorsMarked) {

@@ -119,6 +119,23 @@ TEST_F(ScreenBaseTest, AMissingFileGivesNoScreenByEveryEntryAndLeavesNothingBehi
     }
 }
 
+TEST_F(ScreenBaseTest, AFileThatGivesNoScreenIsLoggedOncePerName) {
+    engine::LogCapture log;
+    // Asked for once per bubble, say: a missing file, and one whose root is no screen.
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(QCoreLayer::Layer("NoSuchGlow"), nullptr);
+        EXPECT_EQ(QCoreLayer::Layer("NoSuchScreen"), nullptr);
+    }
+    size_t glow = 0, screen = 0;
+    for (const std::string& line : log.lines()) {
+        glow += line == "QCoreLayer: UI file NoSuchGlow gave no screen";
+        screen += line == "QCoreLayer: UI file NoSuchScreen gave no screen";
+    }
+    EXPECT_EQ(glow, 1u);
+    EXPECT_EQ(screen, 1u);
+    EXPECT_EQ(log.lines().size(), 2u);
+}
+
 TEST_F(ScreenBaseTest, MemberBindingKeepsFirstNamesAndRefusesOtherTargets) {
     QCoreLayer* screen = QCoreLayer::create();
     engine::Node* node = engine::Node::create();

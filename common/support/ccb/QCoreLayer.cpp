@@ -32,11 +32,16 @@ QCoreLayer::~QCoreLayer() {
 // ---- loading ----------------------------------------------------------------------
 
 namespace {
-// A UI file with no bytes gives no screen: said once here, with no library or
-// reader made for it (a missing file may be asked for once per bubble).
+// A UI file that gives no screen is a missing asset: logged the first time its
+// name is asked for only (a missing file may be asked for once per bubble).
+void logNoScreen(const std::string& file) {
+    engine::logMissingAsset(file, "QCoreLayer: UI file %s gave no screen", file.c_str());
+}
+
+// A UI file with no bytes gives no screen, with no library or reader made for it.
 bool noScreenBytes(const std::string& file) {
     if (zuvream::ZUVReader::hasBytesForFile(file)) return false;
-    engine::log("QCoreLayer: UI file %s gave no screen", file.c_str());
+    logNoScreen(file);
     return true;
 }
 }  // namespace
@@ -56,7 +61,7 @@ QCoreLayer* QCoreLayer::readScreen(zuvream::NodeLoaderLibrary* library, const st
     const zuvream::ZUVAnimationManagerMapPtr managers = reader->getAnimationManagers();
     reader->release();
     if (!root) {
-        engine::log("QCoreLayer: UI file %s gave no screen", file.c_str());
+        logNoScreen(file);
         return nullptr;
     }
     auto* screen = dynamic_cast<QCoreLayer*>(root);
