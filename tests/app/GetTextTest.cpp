@@ -5,6 +5,7 @@
 #include "ConfigMgr.h"
 #include "GetText.h"
 #include "engine/base/Application.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -70,6 +71,41 @@ TEST_F(GetTextTest, TextsByIdFallBackToEnglishForEmptyCells) {
         {99, "wrong!"},              // no such row: the table's answer, not English
     };
     for (const Case& c : cases) EXPECT_EQ(texts->getStrByID(c.id), c.text) << c.id;
+}
+
+TEST_F(GetTextTest, EveryLessonAndTipTextIsInTheSampleTable) {
+    GetText* texts = startIn("en");
+    struct Case {
+        int id;
+        const char* shownBy;
+    };
+    const Case cases[] = {
+        {76, "the rainbow's forced guide"},
+        {77, "the bomb lesson of level 4"},
+        {78, "the charged bomb's guide"},
+        {79, "the charged bomb's guide at the shooter"},
+        {80, "the rocket lesson of level 11"},
+        {81, "the charged rocket's guide"},
+        {82, "the charged rocket's guide at the shooter"},
+        {83, "the rainbow lesson of level 14"},
+        {85, "the flash lesson of level 19"},
+        {106, "the grass lesson of level 7"},
+        {130, "the flash's forced guide"},
+        {132, "the combo-break tip"},
+        {133, "the collect tip of level 20"},
+        {134, "the iron warning"},
+        {135, "the fallen flash warning"},
+        {136, "the fallen arrow warning"},
+        {137, "the closed bog warning"},
+        {138, "the switched-off warning"},
+    };
+    engine::LogCapture log;
+    for (const Case& c : cases) {
+        const std::string text = texts->getStrByID(c.id);
+        EXPECT_NE(text, "wrong!") << c.id << ", " << c.shownBy;
+        EXPECT_FALSE(text.empty()) << c.id << ", " << c.shownBy;
+    }
+    EXPECT_FALSE(log.contains("no text for row"));
 }
 
 TEST_F(GetTextTest, TableWithoutTheLanguageColumnReadsEnglish) {

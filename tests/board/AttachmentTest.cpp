@@ -1,6 +1,8 @@
 // Attachments on drawn boards: the holder's rules (adoption, the switch's scale,
 // leaving), the covers, the switch's turn flip and the bat's flights.
 #include "BoardFixture.h"
+#include "CoreFunc.h"
+#include "ccb/QCoreLayer.h"
 #include "common/support/spine/QCoreSpine.h"
 #include "components/Bubbles/Attach/MAttachBat.h"
 #include "components/Bubbles/Attach/MAttachCane.h"
@@ -10,7 +12,6 @@
 #include "components/Bubbles/Attach/MAttachPrompt.h"
 #include "components/Bubbles/Attach/MAttachSwitch.h"
 #include "components/Bubbles/Attach/MBubbleAttach.h"
-#include "CoreFunc.h"
 #include "core/kvGameCenterController/GameCenterController.h"
 #include "core/kvGameCenterController/GameModelController.h"
 #include "extesions/AnimationController.h"
@@ -211,9 +212,18 @@ TEST_F(AttachmentTest, AWebAnchorsOnlyWhileItHasANeighbour) {
 TEST_F(AttachmentTest, TheHintGlowIsMadeOnceAndThenToggled) {
     loadBoard({" . . . . . . . . . .", ". B . . . . . . . . ."}, kLegend);
     MBubble* b = at(1, 1);
+    engine::LogCapture log;
     b->setPromptVisible(true);
     MAttach* glow = b->getAttach(AttachType_Prompt);
     ASSERT_NE(glow, nullptr);
+    // The sample's "ef_prompt": a bubble-sized screen whose glow pulses from the start.
+    EXPECT_FALSE(log.contains("gave no screen"));
+    ASSERT_EQ(glow->getChildrenCount(), 1u);
+    auto* screen = dynamic_cast<QCoreLayer*>(glow->getChildren().at(0));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getContentSize(), engine::Size(58.f, 58.f));
+    EXPECT_NE(screen->getCcbVarByName<engine::Node>("glow"), nullptr);
+    EXPECT_EQ(screen->getRunningSequenceName(), "glow");
     b->setPromptVisible(false);
     EXPECT_EQ(b->getAttach(AttachType_Prompt), glow);
     EXPECT_FALSE(glow->isVisible());

@@ -229,6 +229,9 @@ TEST_F(GuideOverlaysTest, TheBombLessonOfLevel4PointsAtTheButtonAndOkGoesOn) {
     EXPECT_TRUE(arrow->isVisible());
     EXPECT_TRUE(atWorld(arrow, centre));
     EXPECT_TRUE(guide->getMaskButton()->isControlSwallowTouches()) << "the bomb lesson's mask swallows";
+    EXPECT_EQ(dynamic_cast<engine::Label*>(member(guide->getTipPanel(), "lb1"))->getString(),
+              "This is the bomb: tap it to load it and blast the bubbles around where it lands")
+        << "the sample table's row 77";
     step(2.f);
     EXPECT_EQ(flow()->getTipsStep(), 11) << "the guide holds the opening";
     tap(middleOf(member(guide->getTipPanel(), "btn_ok")));
