@@ -524,12 +524,22 @@ int parseAppRunOption(int argc, char** argv, int i, AppRunOptions& options) {
 
 namespace {
 
-// A writable folder the runner made for itself goes when the run ends; one
-// given with --writable stays.
+// The run's process comes to its end: what it still has to write (the stored
+// settings waiting for their next flush) is written now, not at its exit.
+void endProcess() {
+    resetAppSingletons();
+    engine::UserDefault::resetForTest();
+}
+
+// A writable folder the runner made for itself goes when the run ends, after
+// the run's last write; one given with --writable stays.
 class RunScratchFolder {
 public:
     explicit RunScratchFolder(std::string path) : _path(std::move(path)) {}
-    ~RunScratchFolder() { remove(_path); }
+    ~RunScratchFolder() {
+        endProcess();
+        remove(_path);
+    }
     RunScratchFolder(const RunScratchFolder&) = delete;
     RunScratchFolder& operator=(const RunScratchFolder&) = delete;
 
@@ -689,7 +699,7 @@ int runApp(const AppRunOptions& options) {
                     CoreFunc::parallelGroupGet(), ItemModule::getInstance()->getGoldCoins(),
                     engine::Director::getInstance()->getContentScaleFactor());
     }
-    resetAppSingletons();
+    endProcess();
     if (playing && played == 0) {
         engine::logError("headless runner: no level could be played");
         return 1;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The fresh folder a run without --writable makes under /tmp goes however the
-# run ends: on SIGTERM to the runner, and on an abort of the process that runs
-# the game; the runner then ends by the same signal.
+# run ends: as it should, after its last write; on SIGTERM to the runner, and on
+# an abort of the process that runs the game; the runner then ends by the same
+# signal.
 # Usage: scratch_folder_removed.sh RUNNER DATA_DIR
 set -euo pipefail
 runner="$1"
@@ -9,13 +10,32 @@ data="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail=0
+folderOf() {
+  sed -n 's/^headless runner: data .*, writable \(\/tmp\/game_headless_[^/]*\)\/, .*/\1/p' "$1" | head -n 1
+}
+
+log="$work/log-end.txt"
+rc=0
+"$runner" --data "$data" --launches 1 --frames 10 --verbose >/dev/null 2>"$log" || rc=$?
+folder="$(folderOf "$log")"
+[ "$rc" -eq 0 ] || { echo "end: the runner ended with $rc" >&2; fail=1; }
+if [ -z "$folder" ] || [ -d "$folder" ]; then
+  echo "end: the run's folder '$folder' stayed or never appeared" >&2
+  [ -n "$folder" ] && rm -rf "$folder"
+  fail=1
+fi
+if grep -E "write failed|cannot create temporary file" "$log" >&2; then
+  echo "end: the run wrote after its folder went" >&2
+  fail=1
+fi
+
 for how in TERM ABRT; do
   log="$work/log-$how.txt"
   "$runner" --data "$data" --launches 1 --frames 1000000 --verbose >/dev/null 2>"$log" &
   pid=$!
   folder=""
   for _ in $(seq 600); do
-    folder="$(sed -n 's/^headless runner: data .*, writable \(\/tmp\/game_headless_[^/]*\)\/, .*/\1/p' "$log" | head -n 1)"
+    folder="$(folderOf "$log")"
     [ -n "$folder" ] && grep -q "^after launch\|frames stepped\|==== launch 1" "$log" && break
     sleep 0.1
   done
