@@ -3,11 +3,12 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <memory>
+#include <utility>
 
+#include "HttpAnswerWait.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
-#include "engine/base/Scheduler.h"
-#include "engine/network/HttpClient.h"
 #include "engine/renderer/TextureCache.h"
 
 namespace {
@@ -21,16 +22,8 @@ bool picturesPending() {
     return engine::TextureCache::getInstance()->pendingAsyncCount() > 0;
 }
 
-// HTTP answers land through the scheduler's engine-thread queue, run here as
-// the next frame would run it first; no frame is stepped meanwhile, since a
-// frame of no time still moves what counts frames.
-void landHttpAnswers(engine::Director* director) {
-    engine::HttpClient* http = engine::HttpClient::getInstance();
-    for (int i = 0; i < 200000 && http->undeliveredCount() > 0; ++i) {
-        director->getScheduler()->runPendingEngineThreadCalls();
-        if (http->undeliveredCount() > 0) usleep(50);
-    }
-}
+// The run's one wait for HTTP answers, across its launches.
+std::unique_ptr<HttpAnswerWait> g_httpWait;
 
 }  // namespace
 
@@ -40,11 +33,18 @@ void stepAppTime(float seconds) {
         director->stepFrame(0.f);
         usleep(50);
     }
-    // Bounded (about ten seconds of waiting): a transfer that only its own
-    // time-out ends would hold the run for a minute.
-    landHttpAnswers(director);
+    appHttpAnswerWait().landBeforeFrame();
     director->stepFrame(seconds);
     noteDeviceClock();
+}
+
+HttpAnswerWait& appHttpAnswerWait() {
+    if (!g_httpWait) g_httpWait = std::make_unique<HttpAnswerWait>(HttpAnswerWait::forHttpClient());
+    return *g_httpWait;
+}
+
+void setAppHttpAnswerWait(HttpAnswerWait wait) {
+    g_httpWait = std::make_unique<HttpAnswerWait>(std::move(wait));
 }
 
 int64_t deviceClockAtLastFrame() {

@@ -1,19 +1,24 @@
 // The runner's frames: an HTTP answer under way lands before engine time moves
-// on, however slow its server, and no frame is stepped while it is awaited, so
-// what a run reads of a server (the time service's answer among it) never
-// depends on the machine's speed.
+// on, within the run's budget of waiting, and no frame is stepped while it is
+// awaited, so what a run reads of a server (the time service's answer among
+// it) never depends on the machine's speed. A server that trickles spends the
+// budget once; later frames no longer wait, and its answer still comes once.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 
 #include "TimeModule.h"
 #include "app/AppTestSupport.h"
 #include "app/headless/AppFrames.h"
+#include "app/headless/HttpAnswerWait.h"
 #include "app/headless/LoopbackTimeService.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
+#include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/network/HttpClient.h"
 #include "support/LoopbackServer.h"
@@ -31,9 +36,11 @@ protected:
         engine::Clock::resetForTest();
         engine::Clock::getInstance().setUnixTimeForTest(static_cast<double>(kMonday));
         noteDeviceClock();
+        setAppHttpAnswerWait(HttpAnswerWait::forHttpClient());
     }
     void TearDown() override {
         engine::HttpClient::resetForTest();
+        setAppHttpAnswerWait(HttpAnswerWait::forHttpClient());
         engine::Director::resetForTest();
         AppTestFixture::TearDown();
     }
@@ -79,6 +86,100 @@ TEST_F(AppFramesTest, AnAnswerUnderWayLandsBeforeEngineTimeMovesOn) {
         EXPECT_DOUBLE_EQ(engineTime(), sentAt + double(1.f / 60.f));
         EXPECT_EQ(body, std::to_string(clockAtSend)) << "the server read the clock the last frame left";
     }
+}
+
+// A server that sends one byte of its answer for each second of the test's wall
+// clock, until it is told to hang up.
+class TricklingServer {
+public:
+    static constexpr size_t kBodyBytes = 1000;
+    TricklingServer()
+        : _server([this](httplib::Server& http) {
+              http.Get("/trickle", [this](const httplib::Request&, httplib::Response& res) {
+                  res.set_content_provider(
+                      kBodyBytes, "text/plain",
+                      [this](size_t, size_t, httplib::DataSink& sink) { return sendOne(sink); });
+              });
+          }) {}
+    ~TricklingServer() { hangUp(); }
+    std::string url() const { return _server.url("/trickle"); }
+    // A second of the test's clock: one more byte may go.
+    void tick() {
+        std::lock_guard<std::mutex> lock(_mutex);
+        ++_allowed;
+        _moved.notify_all();
+    }
+    void hangUp() {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _hangingUp = true;
+        _moved.notify_all();
+    }
+
+private:
+    bool sendOne(httplib::DataSink& sink) {
+        std::unique_lock<std::mutex> lock(_mutex);
+        _moved.wait(lock, [this] { return _hangingUp || _sent < _allowed; });
+        if (_hangingUp) return false;
+        ++_sent;
+        lock.unlock();
+        return sink.write("x", 1);
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _moved;
+    size_t _allowed = 0;
+    size_t _sent = 0;
+    bool _hangingUp = false;
+    LoopbackServer _server;  // last: it stops before the state its handler uses goes
+};
+
+TEST_F(AppFramesTest, ATricklingServerCostsTheBudgetOnceAndItsAnswerStillComesOnce) {
+    TricklingServer server;
+    // The wait's wall clock is the test's: a second a pause, a byte a second.
+    double wallClock = 0.0;
+    int pauses = 0;
+    setAppHttpAnswerWait(HttpAnswerWait(
+        HttpAnswerWait::kRunBudgetSeconds, [&wallClock] { return wallClock; },
+        [] { return engine::HttpClient::getInstance()->undeliveredCount(); },
+        [] { engine::Director::getInstance()->getScheduler()->runPendingEngineThreadCalls(); },
+        [&] {
+            ++pauses;
+            wallClock += 1.0;
+            server.tick();
+            std::this_thread::yield();
+        }));
+
+    int answers = 0;
+    bool succeeded = true;
+    auto* request = new engine::HttpRequest();
+    request->setRequestType(engine::HttpRequest::Type::GET);
+    request->setUrl(server.url());
+    request->setResponseCallback([&](engine::HttpClient*, engine::HttpResponse* response) {
+        ++answers;
+        succeeded = response->isSucceed();
+    });
+    engine::HttpClient::getInstance()->send(request);
+    request->release();
+
+    engine::LogCapture log;
+    const double startedAt = engineTime();
+    stepAppTime(1.f / 60.f);
+    EXPECT_EQ(pauses, 60) << "the first frame waits out the budget, a second a pause";
+    EXPECT_EQ(answers, 0);
+    for (int i = 0; i < 120; ++i) stepAppTime(1.f / 60.f);
+    EXPECT_EQ(pauses, 60) << "later frames no longer wait";
+    EXPECT_NEAR(engineTime(), startedAt + 121 / 60.0, 1e-4) << "engine time goes on meanwhile";
+    EXPECT_TRUE(appHttpAnswerWait().spent());
+    EXPECT_TRUE(log.contains("no longer wait"));
+
+    // Its transfer ends (here the server hangs up) and the answer lands in a
+    // later frame, once.
+    server.hangUp();
+    EXPECT_TRUE(stepFramesUntil([&] { return answers > 0; }));
+    for (int i = 0; i < 10; ++i) stepAppTime(1.f / 60.f);
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(succeeded) << "a body cut short is no reply";
+    EXPECT_EQ(engine::HttpClient::getInstance()->undeliveredCount(), 0u);
 }
 
 TEST_F(AppFramesTest, TheRunnersTimeServiceIsAnHourAheadToTheSecond) {
