@@ -193,6 +193,6 @@ bool MMainUsedScene::showStory() {
 
 void MMainUsedScene::showStoryFinish() {
     Sound::shared()->playBackgroundMusic("sh_map_1.mp3");
-    initHomeLayer();
+    if (!_homePages.get()) initHomeLayer();
     if (MHomeLayer* home = _homeLayer.get()) home->playMainLayerEnterAnim();
 }

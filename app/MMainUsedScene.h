@@ -49,7 +49,8 @@ public:
     void openHomeLayerConfig();
     void removeMainLayer();
     // The title's start for a player past level 1: the map music, the home
-    // pager with the home page on its middle page, the page's first entry.
+    // pager with the home page on its middle page (built once, kept by a later
+    // story), the page's first entry.
     bool showStory();
     void showStoryFinish();
     void gameCache();

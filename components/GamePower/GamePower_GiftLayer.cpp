@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Sound.h"
 #include "components/GamePower/GamePowerLuckController.h"
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/2d/ActionProgressTimer.h"
@@ -10,7 +11,6 @@
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/audio/AudioEngine.h"
 #include "uifile/NodeLoaderLibrary.h"
 
 namespace {
@@ -133,7 +133,7 @@ void GamePower_GiftLayer::updateProgressBar(bool add) {
         if (n > 3) return;
         const int index = std::min(n + 1, 3);
         QCoreLayer* ball = getBall(index);
-        engine::AudioEngine::play2d("sg_gift_add.mp3");
+        Sound::shared()->playSoundEffect("sg_gift_add.mp3");
         engine::WeakRef<QCoreLayer> held(ball);
         const float pause = ball ? ball->getAnimTime(ballName(index)) : 0.f;
         runAction(engine::Sequence::create(engine::CallFunc::create([this, index] { runBarTo(barPercent(index)); }),
@@ -157,11 +157,11 @@ void GamePower_GiftLayer::updateProgressBar(bool add) {
         });
     };
     if (n == 2) {
-        engine::AudioEngine::play2d("sg_gift_sub1.mp3");
+        Sound::shared()->playSoundEffect("sg_gift_sub1.mp3");
         runAction(engine::Sequence::create(engine::DelayTime::create(length), backTo(1),
                                            engine::DelayTime::create(length)));
     } else if (n >= 3) {
-        engine::AudioEngine::play2d("sg_gift_sub2.mp3");
+        Sound::shared()->playSoundEffect("sg_gift_sub2.mp3");
         runAction(engine::Sequence::create(engine::DelayTime::create(length), backTo(2),
                                            engine::DelayTime::create(length),
                                            engine::CallFunc::create([this] { runBarTo(0.f); })));

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Sound.h"
 #include "TQSceneMng.h"
 #include "ccb/ScreenLoaderRegistry.h"
 #include "common/support/CustomEvents.h"
@@ -17,7 +18,6 @@
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
 
@@ -43,7 +43,7 @@ const TagRow& rowOf(int tag) {
 }
 
 void playSound(const char* file) {
-    engine::AudioEngine::play2d(file);
+    Sound::shared()->playSoundEffect(file);
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "CoreFunc.h"
 #include "SingletonRegistry.h"
+#include "Sound.h"
 #include "TQSceneMng.h"
 #include "common/support/CustomEvents.h"
 #include "components/GamePower/GamePowerSelectHighlight.h"
@@ -22,7 +23,6 @@
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
@@ -203,7 +203,7 @@ void MGameLayer::popBubbles(int count, float delay, const engine::Vec2& worldPos
 }
 
 void MGameLayer::_startLaunch() {
-    engine::AudioEngine::play2d("_spit_win.mp3");
+    Sound::shared()->playSoundEffect("_spit_win.mp3");
     MNorGameScene* scene = TQSceneMng::getInstance()->getGameScene();
     MShooterLayer* shooter = scene ? scene->getShootLayer() : nullptr;
     if (shooter && shooter->getShooterUI()) shooter->getShooterUI()->shootBubbleHide();

@@ -5,6 +5,7 @@
 
 #include "CoreFunc.h"
 #include "GetText.h"
+#include "Sound.h"
 #include "particles/KWTParticleSystemQuad.h"
 #include "MMainUsedScene.h"
 #include "TQSceneMng.h"
@@ -21,7 +22,6 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
@@ -226,7 +226,7 @@ void GiftBoxLayer::givePiece() {
         const int id = _cursor->first;
         const int pieces = _cursor->second.pieces;
         ++_cursor;
-        engine::AudioEngine::play2d("sh_piece_jump.mp3");
+        Sound::shared()->playSoundEffect("sh_piece_jump.mp3");
         givePieceAnim(id, pieces);
         return;
     }
@@ -350,7 +350,7 @@ float GiftBoxLayer::addGift(int id, QCoreLayer* card, float delay) {
             GiftBoxLayer* layer = self.get();
             QCoreLayer* c = weakCard.get();
             if (!layer || !c) return;
-            engine::AudioEngine::play2d("sh_piece_response.mp3");
+            Sound::shared()->playSoundEffect("sh_piece_response.mp3");
             c->playAnim("load");
             layer->pieceProcessAnim(c, id);
         }),

@@ -116,7 +116,7 @@ void GuideLevelController::addStep3Guide() {
 }
 
 void GuideLevelController::finishCallBack(engine::Node* node) {
-    if (!_lessonRunning) return;
+    // The sequence goes on whether or not a lesson of ours was running.
     _lessonRunning = false;
     if (node) node->removeFromParent();
     GameCenterController::getInstance()->playNextGameTips();

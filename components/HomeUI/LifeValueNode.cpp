@@ -5,6 +5,7 @@
 #include "GameBridge.h"
 #include "GetText.h"
 #include "SingletonRegistry.h"
+#include "Sound.h"
 #include "ccb/ScreenLoaderRegistry.h"
 #include "components/HomeUI/CountdownLabels.h"
 #include "components/HomeUI/UnlimitedLivesTips.h"
@@ -12,7 +13,6 @@
 #include "core/gamedata/ItemModule.h"
 #include "core/gamedata/MPlayerData.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "engine/events/EventDispatcher.h"
 
@@ -138,7 +138,7 @@ void LifeValueNode::updateTime() {
 }
 
 void LifeValueNode::onLifeAddClick(engine::Ref*, engine::Control::EventType) {
-    engine::AudioEngine::play2d("sg_shop_1.mp3");
+    Sound::shared()->playSoundEffect("sg_shop_1.mp3");
     MPlayerData* player = MPlayerData::getInstance();
     if (!player->isInfinitLifeExpired()) {
         if (UnlimitedLivesTips* tips = UnlimitedLivesTips::getInstance()) tips->show(nullptr);

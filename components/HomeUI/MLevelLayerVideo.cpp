@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "SingletonRegistry.h"
+#include "Sound.h"
 #include "ccb/ModalScreen.h"
 #include "ccb/ScreenLoaderRegistry.h"
 #include "components/GamePower/GamePowerController.h"
@@ -14,7 +15,6 @@
 #include "engine/2d/Scene.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "uifile/NodeLoaderLibrary.h"
 
@@ -154,7 +154,7 @@ void MLevelLayerVideo::updateProgress(bool animate) {
     auto* progress = getCcbVarByName<engine::ProgressTimer>("progress");
     engine::Node* arrow = getCcbVarByName<engine::Node>("arrow");
     QCoreLayer* to = target(n);
-    engine::AudioEngine::play2d("sg_ball_start.mp3");
+    Sound::shared()->playSoundEffect("sg_ball_start.mp3");
     if (progress)
         progress->runAction(
             engine::ProgressFromTo::create(kMoveSeconds, progress->getPercentage(), barPercent(n)));

@@ -96,8 +96,8 @@ void MainLayer::starPlay() {
 void MainLayer::inAnimFinished() {
     retain();  // the home scene lets this layer go
     if (MMainUsedScene* home = TQSceneMng::getInstance()->getUIScene()) {
-        // A second start (the button after the automatic one) must not build a second pager.
-        if (!home->getHomePage()) home->showStory();
+        // The start button shows the story again: its music comes back after the fade.
+        home->showStory();
         if (home->getMainLayer() == this) home->removeMainLayer();
     }
     release();

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "CoreFunc.h"
+#include "Sound.h"
 #include "core/kvGameCenterController/GameModelController.h"
-#include "engine/audio/AudioEngine.h"
 
 CosPlayRole* CosPlayRole::loadFromCCBI(int n, int content) {
     char name[32];
@@ -62,9 +62,9 @@ void CosPlayRole::playShootEnd() {
 }
 
 void CosPlayRole::playCcbAnimWinFinish() {
-    engine::AudioEngine::play2d("girl_7.mp3");
+    Sound::shared()->playSoundEffect("girl_7.mp3");
 }
 
 void CosPlayRole::playSoundEffectDelay() {
-    engine::AudioEngine::play2d("girl_4.mp3");
+    Sound::shared()->playSoundEffect("girl_4.mp3");
 }

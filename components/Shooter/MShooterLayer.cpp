@@ -9,6 +9,7 @@
 #include "CoreFunc.h"
 #include "GetText.h"
 #include "SingletonRegistry.h"
+#include "Sound.h"
 #include "TQSceneMng.h"
 #include "ccb/QCoreLayer.h"
 #include "common/support/CustomEvents.h"
@@ -42,7 +43,6 @@
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
@@ -657,7 +657,7 @@ engine::Color3B MShooterLayer::getShootColor(int index) {
 void MShooterLayer::playBounceSound() {
     char name[32];
     std::snprintf(name, sizeof(name), "_SFX_Bounce%d.mp3", 1);
-    engine::AudioEngine::play2d(name);
+    Sound::shared()->playSoundEffect(name);
 }
 
 void MShooterLayer::shoot() {
@@ -739,7 +739,7 @@ void MShooterLayer::shoot() {
     flight.push_back(engine::RemoveSelf::create());
     flying->runAction(engine::Sequence::create(flight));
 
-    engine::AudioEngine::play2d("_ba_throw.mp3");
+    Sound::shared()->playSoundEffect("_ba_throw.mp3");
     engine::Node* tail = engine::Node::create();
     flying->addChild(tail, 1, 1);
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "CoreFunc.h"
+#include "Sound.h"
 #include "ccb/QCoreLayer.h"
 #include "common/support/CustomEvents.h"
 #include "components/ScreenRecord/ScreenRecordController.h"
@@ -16,7 +17,6 @@
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventCustom.h"
@@ -220,7 +220,7 @@ float MShooterUI::switchBubble() {
         _switchEffect(_items[0], 2);
         std::rotate(_items.begin(), _items.begin() + 1, _items.end());
     }
-    engine::AudioEngine::play2d("_ba_swap.mp3");
+    Sound::shared()->playSoundEffect("_ba_swap.mp3");
     return 0.2f;
 }
 

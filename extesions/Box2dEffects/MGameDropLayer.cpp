@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "SingletonRegistry.h"
+#include "Sound.h"
 #include "TQSceneMng.h"
 #include "components/GameUI/MNorGameScene.h"
 #include "components/ScreenRecord/LevelRandom.h"
@@ -12,7 +13,6 @@
 #include "components/SkillsModule/SkillsBombCollection.h"
 #include "core/board/BubbleCore.h"
 #include "core/board/MBubble.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "extesions/Box2dEffects/Box2dBubble.h"
 #include "extesions/Box2dEffects/Box2dEffectsController.h"
@@ -193,7 +193,7 @@ void MGameDropLayer::_kill(b2Body* body, DropBodyData* data) {
     if (!bubble) return;
     if (bonus) {
         bubble->amx_disappear_callback(0.f);
-        engine::AudioEngine::play2d("sfx_bubble_pop_01.mp3");
+        Sound::shared()->playSoundEffect("sfx_bubble_pop_01.mp3");
     } else if (bubble->getParent() && SkillsBombCollection::isCollectBubble(bubble)) {
         // The bomb booster gathers it into its button.
         bubble->runAction(SkillsBombCollection::collectBubble(bubble));

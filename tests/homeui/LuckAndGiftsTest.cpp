@@ -3,6 +3,7 @@
 #include <map>
 
 #include "HomeFixture.h"
+#include "Sound.h"
 #include "components/GamePower/GamePowerController.h"
 #include "components/GamePower/GamePowerLifeLuckLayer.h"
 #include "components/GamePower/GamePowerLuckCell.h"
@@ -13,6 +14,7 @@
 #include "core/kvGameCenterController/GameModelController.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/ProgressTimer.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/UserDefault.h"
 
 namespace {
@@ -196,6 +198,47 @@ TEST_F(LuckAndGiftsTest, ProgressGiftBoxBarAndBalls) {
     luck()->setOpenBoxTime(0);
     box->openGiftBox();
     ASSERT_EQ(box->getCcbVarByName<engine::Node>("powerBall")->getChildrenCount(), 1u);
+}
+
+TEST_F(LuckAndGiftsTest, ProgressGiftBoxSoundsFollowTheEffectsSwitch) {
+    launchToHomePage();
+    GameModelController::getInstance()->setLevel(15);
+    struct Case {
+        const char* what;
+        int count;
+        bool add;
+        const char* sound;
+    };
+    const Case cases[] = {
+        {"a click", 1, true, "sg_gift_add.mp3"},
+        {"a step back from 2", 2, false, "sg_gift_sub1.mp3"},
+        {"a step back from 3", 3, false, "sg_gift_sub2.mp3"},
+    };
+    const auto plays = [](const char* file) {
+        int n = 0;
+        for (const auto& call : engine::AudioEngine::getCallLog()) n += call.op == "play2d" && call.file == file;
+        return n;
+    };
+    for (const bool effects : {true, false}) {
+        Sound::shared()->enableSoundEffect(effects);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (effects ? ", effects on" : ", effects off"));
+            luck()->setOpenBoxTime(c.count);
+            GamePower_GiftLayer* box = GamePower_GiftLayer::Layer();
+            ASSERT_NE(box, nullptr);
+            home()->addChild(box);
+            ASSERT_NE(box->getProgressTimer(), nullptr);
+            const int before = plays(c.sound);
+            if (c.add)
+                box->onGiftClick();
+            else
+                box->updateProgressBar(false);
+            EXPECT_EQ(plays(c.sound), before + (effects ? 1 : 0));
+            EXPECT_EQ(luck()->getOpenBoxTime(), c.add ? c.count : c.count - 1) << "the bar still moves";
+            step(1.f);
+            box->removeFromParent();
+        }
+    }
 }
 
 }  // namespace

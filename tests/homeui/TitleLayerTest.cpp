@@ -88,8 +88,46 @@ TEST_F(TitleLayerTest, AReturningPlayersTitleStaysOverTheHomeScreenUntilItsStart
     EXPECT_EQ(held.get(), nullptr);
     EXPECT_EQ(home()->getHomePage(), pager);
     EXPECT_EQ(pagers(), 1);
+    // The story shown again played the page's first entry, which locates the map anew.
+    map()->toLevelLocation(5, false, 0.f);
+    frame();
     drag(worldOf(button), worldOf(button));
     EXPECT_NE(shown<MLevelUI>(), nullptr) << "the map takes taps once the title has gone";
+}
+
+TEST_F(TitleLayerTest, TheStartButtonFadesTheTitlesSoundsAndBringsTheMapMusicBack) {
+    MPlayerData::getInstance()->unLockLevel(5, 3);
+    launchToTitle();
+    step(2.f);
+    ASSERT_NE(home()->getMainLayer(), nullptr);
+    ASSERT_EQ(Sound::shared()->getMusicIds().size(), 1u);
+    const int first = Sound::shared()->getMusicIds().front();
+    ASSERT_EQ(engine::AudioEngine::getState(first), engine::AudioEngine::AudioState::PLAYING);
+    const size_t before = engine::AudioEngine::getCallCount();
+
+    ASSERT_TRUE(pressTitleStart());
+    // The start's fade silences the map music of the first story; the story
+    // shown again starts it anew, heard.
+    const auto& log = engine::AudioEngine::getCallLog();
+    const size_t made = engine::AudioEngine::getCallCount() - before;
+    ASSERT_LE(made, log.size());
+    bool faded = false;
+    int again = engine::AudioEngine::INVALID_AUDIO_ID;
+    for (size_t i = log.size() - made; i < log.size(); ++i) {
+        faded |= log[i].op == "setVolume" && log[i].id == first && log[i].volume == 0.f;
+        if (log[i].op == "play2d" && log[i].file == "sh_map_1.mp3") {
+            EXPECT_TRUE(faded) << "the music starts again after the fade, not before it";
+            again = log[i].id;
+        }
+    }
+    EXPECT_TRUE(faded);
+    ASSERT_NE(again, engine::AudioEngine::INVALID_AUDIO_ID) << "the map music plays again";
+    EXPECT_EQ(Sound::shared()->getMusicIds(), std::vector<int>{again});
+    step(0.5f);
+    EXPECT_EQ(engine::AudioEngine::getState(again), engine::AudioEngine::AudioState::PLAYING);
+    EXPECT_FLOAT_EQ(engine::AudioEngine::getVolume(again), 1.f) << "at the music volume";
+    EXPECT_EQ(pagers(), 1) << "on the home screen already built";
+    EXPECT_EQ(home()->getMainLayer(), nullptr);
 }
 
 TEST_F(TitleLayerTest, ReadingTheTitleTellsTheJavaSideAndSetsTheConsoleByTheLogSwitch) {

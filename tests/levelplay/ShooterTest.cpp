@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "LevelFlowFixture.h"
+#include "Sound.h"
 #include "core/board/MBubble.h"
 #include "core/board/MBubbleMng.h"
 #include "core/board/MMap.h"
@@ -161,6 +162,25 @@ TEST_F(ShooterTest, ShotFliesAtItsSpeedIntoTheCellOfItsPath) {
     EXPECT_EQ(queue()->getShootBubCnt(), 2) << "refilled after the board's end time";
     step(0.3f);
     EXPECT_FALSE(shooter()->isLocked()) << "the move up took its 0.3 s";
+}
+
+TEST_F(ShooterTest, WithEffectsSwitchedOffAShotAndASwitchAreSilent) {
+    enter();
+    for (const bool effects : {false, true}) {
+        SCOPED_TRACE(effects ? "effects on" : "effects off");
+        Sound::shared()->enableSoundEffect(effects);
+        engine::AudioEngine::clearCallLog();
+        const engine::Vec2 at = shotPos() + engine::Vec2(0.f, 400.f);
+        ASSERT_TRUE(shooter()->onTouchBeganLogic(at));
+        shooter()->onTouchEndLogic(at);
+        EXPECT_NE(shooter()->getFlyingBubble(), nullptr) << "the shot flies all the same";
+        EXPECT_EQ(plays("_ba_throw.mp3"), effects ? 1 : 0);
+        ASSERT_TRUE(stepUntil([] { return shooter()->isShooterReady(); }, 3.f));
+        step(0.3f);
+        queue()->switchBubble();
+        EXPECT_EQ(plays("_ba_swap.mp3"), effects ? 1 : 0);
+        step(0.3f);
+    }
 }
 
 TEST_F(ShooterTest, QueueRefillSwitchCapacityAndLabel) {

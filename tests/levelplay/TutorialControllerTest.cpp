@@ -72,6 +72,36 @@ TEST_F(TutorialControllerTest, AnswersByLevelIndex) {
     guide()->finishCallBack(nullptr);
 }
 
+TEST_F(TutorialControllerTest, AFinishWithNoLessonRunningStillRemovesItsNodeAndResumesTheOpening) {
+    useLevels(std::vector<DrawnLevel>(6, DrawnLevel{1, 20, {" B B R R B B R R", "R R B B R R B B"}}));
+    launch();
+    // Level 1's aiming lesson holds the opening until a tap ends it.
+    flow()->levelRestart(0);
+    ASSERT_TRUE(stepUntil([] { return lessonsOnScene<GuideAimlineOpt>() == 1; }, 10.f));
+    engine::TouchInjector::getInstance()->tap(engine::Vec2(320.f, 1134.f));
+    ASSERT_TRUE(stepUntil([] { return flow()->getTipsStep() >= 21; }, 3.f));
+    ASSERT_FALSE(guide()->isLessonRunning());
+    struct Case {
+        const char* what;
+        bool withNode;
+    };
+    for (const Case c : {Case{"a panel to remove", true}, Case{"no node", false}}) {
+        SCOPED_TRACE(c.what);
+        engine::Node* panel = nullptr;
+        if (c.withNode) {
+            panel = engine::Node::create();
+            game()->addChild(panel, 2000);
+        }
+        engine::WeakRef<engine::Node> held(panel);
+        const int step = flow()->getTipsStep();
+        guide()->finishCallBack(panel);
+        EXPECT_EQ(flow()->getTipsStep(), step + 1) << "the opening goes on";
+        frame();
+        EXPECT_EQ(held.get(), nullptr) << "the node left the scene";
+        EXPECT_FALSE(guide()->isLessonRunning());
+    }
+}
+
 TEST_F(TutorialControllerTest, TheFirstLevelsLessonAtEveryStart) {
     useLevels(std::vector<DrawnLevel>(3, DrawnLevel{1, 20, {" B B R R B B R R", "R R B B R R B B"}}));
     launch();
