@@ -4,6 +4,7 @@
 #include <jni.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <regex>
 #include <thread>
@@ -165,8 +166,9 @@ TEST_F(LaunchTest, SecondLaunchReadsTheGroupBackAndGrantsNoCoins) {
 }
 
 // The Java side's store forgets the first launch (its file damaged, with or
-// without a good copy): the launch after it still grants no coins, as the
-// inventory saved by the first one shows.
+// without a good copy, and the stored settings lost too): the launch after it
+// still grants no coins, as the stored settings or the inventory's paid key
+// saved by the first one show.
 TEST_F(LaunchTest, ALostJavaStoreDoesNotGrantTheFirstLaunchCoinsAgain) {
     const std::string store = tempDir() + "PlatformKeyValueStore.xml";
     java().installKeyValueStore(kPlatformClass, store);
@@ -175,17 +177,25 @@ TEST_F(LaunchTest, ALostJavaStoreDoesNotGrantTheFirstLaunchCoinsAgain) {
     const struct {
         const char* what;
         bool copyToo;
+        bool settingsToo;
         const char* said;
     } cases[] = {
-        {"the store's file damaged", false, "not the first launch: no coins granted"},
-        {"the store's file and its copy damaged", true,
-         "the inventory is from an earlier launch: no coins granted"},
+        {"the store's file damaged", false, false, "not the first launch: no coins granted"},
+        {"the store's file and its copy damaged", true, false,
+         "first launch by the Java side's store, but its coins were granted before: no coins granted"},
+        {"the store and the stored settings lost", true, true,
+         "the first launch's coins were granted before: no coins granted"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         restartProcess();
         std::ofstream(store, std::ios::trunc) << "<plist><dict><key>Int</key><dict><key>isNew";
         if (c.copyToo) std::ofstream(store + ".bak", std::ios::trunc) << "";
+        if (c.settingsToo) {
+            const std::string settings = engine::UserDefault::getFilePath();
+            for (const std::string& file : {settings, engine::UserDefault::copyPathOf(settings)})
+                std::remove(file.c_str());
+        }
         java().installKeyValueStore(kPlatformClass, store);
         engine::LogCapture capture;
         ASSERT_TRUE(launch());
