@@ -1,18 +1,19 @@
 #include "AppDelegate.h"
 
-#include <map>
 #include <vector>
 
 #include "BigFile.h"
 #include "CompressPictureUtils.h"
 #include "ConfigMgr.h"
 #include "CoreFunc.h"
+#include "FirstLaunchCoins.h"
 #include "GameBridge.h"
 #include "GetText.h"
 #include "QuorvidAd/AdUtils.h"
 #include "QuorvidAd/IAPAdsMgr.h"
 #include "QuorvidAd/MAdChecker.h"
 #include "QuorvidAd/MAdUtils.h"
+#include "QuorvidFile.h"
 #include "QuorvidPlatform.h"
 #include "QuorvidSdk.h"
 #include "SingletonRegistry.h"
@@ -26,7 +27,6 @@
 #include "components/ScreenRecord/ScreenRecordController.h"
 #include "components/Shop/ShopModule.h"
 #include "core/gamedata/HotAssetsModule.h"
-#include "core/gamedata/ItemModule.h"
 #include "core/gamedata/MMapData.h"
 #include "engine/2d/Scene.h"
 #include "engine/base/Clock.h"
@@ -80,6 +80,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     platform::NativeCallbacks::bindToEngineThread();
     // Writes cut short by a kill leave their temporary files behind.
     engine::FileUtils::getInstance()->removeStaleTemporaryFiles();
+    // The first launch's coins are owed before the SDK marks the first run.
+    QuorvidFile::getInstance()->setBeforeFirstLaunchMark(&FirstLaunchCoins::recordOwed);
     using engine::EngineConfig;
     EngineConfig::setCCBParticleUseEmitrate(true);
     EngineConfig::setIgnoreCCBPath(true);
@@ -194,17 +196,35 @@ bool AppDelegate::applicationDidFinishLaunching() {
     view->setDesignResolutionSize(640, 1136, engine::ResolutionPolicy::FIXED_WIDTH);
     launchStep(17, "view with design size 640x1136, fixed width");
 
-    if (CoreFunc::isFirstLaunchGame() && ItemModule::getInstance()->foundSavedInventory()) {
-        // The Java side's store forgot the launches the game's own saves remember.
-        launchStep(18,
-                   "first launch by the Java side's store, but the inventory is from an earlier launch: no "
-                   "coins granted");
-    } else if (CoreFunc::isFirstLaunchGame()) {
-        const std::map<ItemProp, int> coins{{ItemProp_Gold, 200}};
-        ItemModule::getInstance()->exchangeItems(1, 0, 0, &coins, false, 0.0f, -1);
-        launchStep(18, "first launch: 200 gold coins granted");
-    } else {
-        launchStep(18, "not the first launch: no coins granted");
+    // Whichever launch finds the first launch's coins owed pays them.
+    const bool firstLaunch = CoreFunc::isFirstLaunchGame();
+    switch (FirstLaunchCoins::settle()) {
+        case FirstLaunchCoins::Outcome::PaidNow:
+            launchStep(18, firstLaunch ? "first launch: 200 gold coins granted"
+                                       : "the 200 gold coins an earlier first launch was owed granted");
+            break;
+        case FirstLaunchCoins::Outcome::NotSaved:
+            launchStep(18,
+                       "the first launch's 200 gold coins could not be saved: none granted now, the next "
+                       "launch grants them");
+            break;
+        case FirstLaunchCoins::Outcome::PaidBefore:
+            launchStep(18, "the first launch's coins were granted before: no coins granted");
+            break;
+        case FirstLaunchCoins::Outcome::NotOwed:
+            if (!firstLaunch) {
+                launchStep(18, "not the first launch: no coins granted");
+            } else if (FirstLaunchCoins::state() == FirstLaunchCoins::State::Settled) {
+                // The Java side's store forgot the launches the game's own saves remember.
+                launchStep(18,
+                           "first launch by the Java side's store, but its coins were granted before: no "
+                           "coins granted");
+            } else {
+                launchStep(18,
+                           "first launch, but the coins it is owed could not be recorded: none granted "
+                           "now, the next launch is a first launch again");
+            }
+            break;
     }
 
     TQSceneMng::getInstance()->startGame();

@@ -82,7 +82,8 @@ void QuorvidFile::addCachedInt(const char* key, int amount) {
 bool QuorvidFile::isFirstLaunchGame() {
     if (_firstLaunch == kNotRead) {
         _firstLaunch = QuorvidPlatform::getIntForKey("isNewUser_1", 0);
-        if (_firstLaunch == 0) QuorvidPlatform::setIntForKey("isNewUser_1", 1);
+        if (_firstLaunch == 0 && (!_beforeFirstLaunchMark || _beforeFirstLaunchMark()))
+            QuorvidPlatform::setIntForKey("isNewUser_1", 1);
     }
     return _firstLaunch == 0;
 }

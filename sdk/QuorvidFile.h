@@ -7,9 +7,11 @@
 // Values written into the store by other code are not seen while cached.
 // Created on first use. Engine thread, except hasDeviceIdFromAnyThread().
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 class QuorvidFile {
 public:
@@ -28,6 +30,13 @@ public:
     // True for the whole first run after installation: the first call reads
     // "isNewUser_1" and marks it; later runs answer false.
     bool isFirstLaunchGame();
+    // Runs when a run finds no first-run mark, just before the mark is stored:
+    // what a first run is owed is recorded there. False (it could not be
+    // recorded) leaves the mark unstored, so the next run is a first run again;
+    // this run answers true all the same.
+    void setBeforeFirstLaunchMark(std::function<bool()> record) {
+        _beforeFirstLaunchMark = std::move(record);
+    }
 
     int getFirstLaunchMin();
     void setFirstLaunchMin(int minute);
@@ -146,6 +155,7 @@ private:
 
     std::map<std::string, int> _intCache;  // missing: not read yet
     int _firstLaunch = -1;
+    std::function<bool()> _beforeFirstLaunchMark;
     bool _deviceInfoSendFinished = false;
     bool _adVipUserSend = false;
     std::string _randomUUID;

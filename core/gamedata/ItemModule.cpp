@@ -16,7 +16,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/platform/FileUtils.h"
 #include "gtuser2/GTUser.h"
 
 std::unique_ptr<ItemModule> ItemModule::s_instance;
@@ -70,11 +69,6 @@ void ItemModule::load() {
     // A damaged file is logged and kept aside by the loader, which reads its last good copy
     // instead, or keeps the entries read before the damage when no good copy is left.
     CoreFunc::protobufLoad(kSaveFileName, _record);
-    std::string path = CoreFunc::getWritablePath();
-    if (path.empty() || path.back() != '/') path += '/';
-    path += kSaveFileName;
-    auto* files = engine::FileUtils::getInstance();
-    _foundSavedInventory = files->isFileExist(path) || files->isFileExist(path + ".bak");
 
     bool importedNow = false;
     if (!_record.oldstoreimported()) {
@@ -193,7 +187,8 @@ bool ItemModule::wasRewardPaid(const std::string& key) const {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-ItemModule::Settlement ItemModule::settleOwedReward(const ProtoCommon::PendingReward& owed) {
+ItemModule::Settlement ItemModule::settleOwedReward(const ProtoCommon::PendingReward& owed,
+                                                    ItemProp reportedItem) {
     if (wasRewardPaid(owed.key())) {
         engine::log("inventory: the reward %s was paid before; nothing paid again", owed.key().c_str());
         return Settlement::PaidBefore;
@@ -205,8 +200,7 @@ ItemModule::Settlement ItemModule::settleOwedReward(const ProtoCommon::PendingRe
     std::map<ItemProp, int> goods;
     for (const auto& good : owed.goods()) goods[good.itemid()] += good.count();
     // One save: the goods and the key that says they were paid.
-    if (exchange(owed.placement(), ItemProp_Gold, 0, &goods, false, 0.f, -1, true))
-        return Settlement::PaidNow;
+    if (exchange(owed.placement(), reportedItem, 0, &goods, false, 0.f, -1, true)) return Settlement::PaidNow;
     _items = itemsBefore;
     *keys = keysBefore;
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kItemUpdatedEvent);

@@ -24,10 +24,6 @@ public:
 
     static constexpr const char* kSaveFileName = "file_for_item_module.dat";
 
-    // Whether the load found an inventory saved by an earlier launch (the file
-    // or its last good copy): the first launch's grant is not paid again then.
-    bool foundSavedInventory() const { return _foundSavedInventory; }
-
     // 0 for an item without an entry.
     int getItemCount(ItemProp item) const;
     int getGoldCoins() const { return getItemCount(ItemProp_Gold); }
@@ -74,8 +70,10 @@ public:
     // what earned it, pays it here and forgets it. The goods and the reward's
     // key go in one save; a key paid before pays nothing. The record forgets
     // the reward unless NotSaved (logged): nothing is paid then, and it stays owed.
+    // The usage report names reportedItem beside the goods.
     enum class Settlement { PaidNow, PaidBefore, NotSaved };
-    Settlement settleOwedReward(const ProtoCommon::PendingReward& owed);
+    Settlement settleOwedReward(const ProtoCommon::PendingReward& owed,
+                                ItemProp reportedItem = ItemProp_Gold);
     // settleOwedReward for a record whose field owedReward holds what it owes:
     // the field is cleared and save() called unless NotSaved; true when paid now.
     template <class Record, class Save>
@@ -119,6 +117,5 @@ private:
 
     std::map<ItemProp, ItemInfo> _items;
     ProtoCommon::ItemModuleData _record;
-    bool _foundSavedInventory = false;
     static std::unique_ptr<ItemModule> s_instance;
 };

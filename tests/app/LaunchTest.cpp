@@ -4,6 +4,7 @@
 #include <jni.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <regex>
 #include <thread>
@@ -15,6 +16,7 @@
 #include "ConfigMgr.h"
 #include "CoreFunc.h"
 #include "GetText.h"
+#include "LaunchFixture.h"
 #include "QuorvidAd/AdUtils.h"
 #include "QuorvidAd/MAdUtils.h"
 #include "QuorvidSdk.h"
@@ -46,93 +48,7 @@ extern "C" JNIEXPORT void JNICALL Java_org_utils_lib_NativeUtils_nativeSetBtnClo
 
 namespace {
 
-struct Device {
-    int maxTextureSize = 4096;
-    bool memoryKnown = true;
-    int memory = 3000;
-};
-
-class LaunchTest : public AppTestFixture {
-protected:
-    void SetUp() override {
-        AppTestFixture::SetUp();
-        engine::Director::resetForTest();
-        useSampleData();
-        installJavaStore();
-        java().setAnswer(kPlatformClass, "getPackageName",
-                         platform::JavaValue(std::string("game.fizzlemarch.puzzle")));
-        for (const char* method : {"setMultipleTouchEnabled", "setLogMode"})
-            java().addMethod(kPlatformClass, method);
-        java().setAnswer(kNativeUtilsClass, "GetCacheDir", platform::JavaValue(tempDir() + "cache"));
-        for (const char* method : {"SetIsGameMap", "buglyLog"}) java().addMethod(kNativeUtilsClass, method);
-    }
-    void TearDown() override {
-        resetAppSingletons();
-        engine::Director::resetForTest();
-        engine::Application::setCurrentLanguageCode("en");
-        AppTestFixture::TearDown();
-    }
-
-    // One process start of the installed app on the given device.
-    bool launch(const Device& device = Device()) {
-        if (device.memoryKnown) {
-            java().setAnswer(kNativeUtilsClass, "getTotalMemorySize",
-                             platform::JavaValue(int32_t(device.memory)));
-        } else {
-            java().removeMethod(kNativeUtilsClass, "getTotalMemorySize");
-        }
-        engine::GLView* view = engine::GLView::create("Bubble");
-        view->setMaxTextureSize(device.maxTextureSize);
-        engine::Director::getInstance()->setOpenGLView(view);
-        // No traffic leaves the machine: the level-update check fails at once.
-        HotAssetsModule::getInstance()->setGatewayHost("http://127.0.0.1:9");
-        return _app.launch();
-    }
-    // What a new process would start from: only files and the Java store remain.
-    void restartProcess() {
-        resetAppSingletons();
-        engine::Director::resetForTest();
-        const std::string writable = engine::FileUtils::getInstance()->getWritablePath();
-        engine::FileUtils::resetForTest();
-        engine::FileUtils::getInstance()->setWritablePath(writable);
-        useSampleData();
-        engine::UserDefault::resetForTest();
-        engine::UserDefault::setFilePath(tempDir() + "UserDefault.xml");
-        java().clearCalls();
-    }
-
-    static std::vector<int> launchSteps(const engine::LogCapture& capture) {
-        std::vector<int> steps;
-        const std::regex step("launch +([0-9]+)/19: .*");
-        for (const std::string& line : capture.lines()) {
-            std::smatch m;
-            if (std::regex_search(line, m, step)) steps.push_back(std::stoi(m[1]));
-        }
-        return steps;
-    }
-    // Position of the first recorded Java call of method (with a first argument), or -1.
-    static int callIndex(const std::string& method, const std::string& firstArg = "") {
-        const auto& calls = java().calls();
-        for (size_t i = 0; i < calls.size(); ++i) {
-            if (calls[i].method != method) continue;
-            if (!firstArg.empty() && (calls[i].args.empty() || calls[i].args[0].asString() != firstArg))
-                continue;
-            return static_cast<int>(i);
-        }
-        return -1;
-    }
-    static size_t searchPathIndex(const std::string& suffix) {
-        const auto& paths = engine::FileUtils::getInstance()->getSearchPaths();
-        for (size_t i = 0; i < paths.size(); ++i) {
-            if (paths[i].size() >= suffix.size() &&
-                paths[i].compare(paths[i].size() - suffix.size(), suffix.size(), suffix) == 0)
-                return i;
-        }
-        return paths.size();
-    }
-
-    AppDelegate _app;
-};
+class LaunchTest : public LaunchFixture {};
 
 TEST_F(LaunchTest, FirstLaunchRunsEveryStepInOrder) {
     engine::LogCapture capture;
@@ -250,8 +166,9 @@ TEST_F(LaunchTest, SecondLaunchReadsTheGroupBackAndGrantsNoCoins) {
 }
 
 // The Java side's store forgets the first launch (its file damaged, with or
-// without a good copy): the launch after it still grants no coins, as the
-// inventory saved by the first one shows.
+// without a good copy, and the stored settings lost too): the launch after it
+// still grants no coins, as the stored settings or the inventory's paid key
+// saved by the first one show.
 TEST_F(LaunchTest, ALostJavaStoreDoesNotGrantTheFirstLaunchCoinsAgain) {
     const std::string store = tempDir() + "PlatformKeyValueStore.xml";
     java().installKeyValueStore(kPlatformClass, store);
@@ -260,17 +177,25 @@ TEST_F(LaunchTest, ALostJavaStoreDoesNotGrantTheFirstLaunchCoinsAgain) {
     const struct {
         const char* what;
         bool copyToo;
+        bool settingsToo;
         const char* said;
     } cases[] = {
-        {"the store's file damaged", false, "not the first launch: no coins granted"},
-        {"the store's file and its copy damaged", true,
-         "the inventory is from an earlier launch: no coins granted"},
+        {"the store's file damaged", false, false, "not the first launch: no coins granted"},
+        {"the store's file and its copy damaged", true, false,
+         "first launch by the Java side's store, but its coins were granted before: no coins granted"},
+        {"the store and the stored settings lost", true, true,
+         "the first launch's coins were granted before: no coins granted"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         restartProcess();
         std::ofstream(store, std::ios::trunc) << "<plist><dict><key>Int</key><dict><key>isNew";
         if (c.copyToo) std::ofstream(store + ".bak", std::ios::trunc) << "";
+        if (c.settingsToo) {
+            const std::string settings = engine::UserDefault::getFilePath();
+            for (const std::string& file : {settings, engine::UserDefault::copyPathOf(settings)})
+                std::remove(file.c_str());
+        }
         java().installKeyValueStore(kPlatformClass, store);
         engine::LogCapture capture;
         ASSERT_TRUE(launch());

@@ -33,6 +33,42 @@ TEST_F(QuorvidFileTest, TheFirstRunIsTrueForTheWholeRunAndFalseAfterARestart) {
     for (int call = 0; call < 3; ++call) EXPECT_FALSE(file()->isFirstLaunchGame()) << call;
 }
 
+// What the game records before the first run is marked: asked once, only on a
+// run without the mark; a refusal leaves the mark unstored for the next run.
+TEST_F(QuorvidFileTest, TheStepBeforeTheFirstRunMarkDecidesWhetherTheMarkIsStored) {
+    const struct {
+        const char* what;
+        bool recorded;
+        int markAfter;  // -99: absent
+    } cases[] = {
+        {"recorded: the mark is stored", true, 1},
+        {"not recorded: the mark waits for the next run", false, -99},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::HostJavaSide::resetForTest();
+        javaSide().installKeyValueStore(QuorvidPlatform::kClassPath);
+        relaunch();
+        int asked = 0;
+        int markWhenAsked = 0;
+        file()->setBeforeFirstLaunchMark([&] {
+            ++asked;
+            markWhenAsked = stored("isNewUser_1");
+            return c.recorded;
+        });
+        for (int call = 0; call < 3; ++call) EXPECT_TRUE(file()->isFirstLaunchGame()) << call;
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(markWhenAsked, -99) << "asked before the mark is stored";
+        EXPECT_EQ(stored("isNewUser_1"), c.markAfter);
+
+        relaunch();
+        asked = 0;
+        file()->setBeforeFirstLaunchMark([&] { return ++asked, true; });
+        EXPECT_EQ(file()->isFirstLaunchGame(), !c.recorded);
+        EXPECT_EQ(asked, c.recorded ? 0 : 1) << "a marked run is not asked";
+    }
+}
+
 TEST_F(QuorvidFileTest, CountersAddUpAcrossLaunchesUnderTheirKeys) {
     file()->addLoginGameNum();
     file()->addGameTotalTimeSec(40);
