@@ -286,15 +286,32 @@ std::string replayDifference(const LevelOutcome& play, const LevelOutcome& repla
     return diff;
 }
 
+// The levels of a launch's play or replay that reached their end (won,
+// failed, left or restarted), and those stuck.
+struct PlayTally {
+    int ended = 0;
+    int stuck = 0;
+    void count(const LevelOutcome& o) {
+        if (o.finished || o.menuExit)
+            ++ended;
+        else
+            ++stuck;
+    }
+    PlayTally& operator+=(const PlayTally& other) {
+        ended += other.ended;
+        stuck += other.stuck;
+        return *this;
+    }
+};
+
 // The records of --replay FILE, one line each as the play printed it. A line
 // ends at LF or CRLF; an empty line, an empty file or a line past the cap is
-// refused with its line number, no level entered. Answers how many levels
-// were replayed.
-int replayFile(const AppRunOptions& options) {
-    int replayed = 0;
+// refused with its line number, no level entered.
+PlayTally replayFile(const AppRunOptions& options) {
+    PlayTally replayed;
     FILE* in = std::fopen(options.replayFile.c_str(), "r");
     if (!in) {
-        std::printf("replay: cannot read %s\n", options.replayFile.c_str());
+        engine::logError("replay: cannot read %s: %s", options.replayFile.c_str(), std::strerror(errno));
         return replayed;
     }
     constexpr size_t kLongestLine = 1000000;
@@ -335,7 +352,7 @@ int replayFile(const AppRunOptions& options) {
             std::string error;
             if (replayRecord(line, o, level, error)) {
                 printOutcome(level, MMapData::getInstance()->getLevelMode(level), o);
-                ++replayed;
+                replayed.count(o);
             } else
                 refuse(number, error);
             std::fflush(stdout);
@@ -364,14 +381,16 @@ void fetchUploadedReplay(LoopbackStatisticsServer& statistics, size_t before, in
 // The built-in player on the chosen levels, one printed line each; a level
 // that cannot be loaded is reported and the run goes on. With inFirstLevel a
 // new player's level 1, started by the title, is open and played first where it
-// is. Answers how many levels were entered.
-int playLevels(const AppRunOptions& options, bool inFirstLevel, LoopbackStatisticsServer* statistics) {
-    int played = 0;
+// is.
+PlayTally playLevels(const AppRunOptions& options, bool inFirstLevel, LoopbackStatisticsServer* statistics) {
+    PlayTally played;
     FILE* records = options.recordFile.empty() ? nullptr : std::fopen(options.recordFile.c_str(), "w");
     if (!options.recordFile.empty() && !records)
-        std::printf("record: cannot write %s\n", options.recordFile.c_str());
+        engine::logError("record: cannot write %s: %s", options.recordFile.c_str(), std::strerror(errno));
     FILE* uploads = statistics ? std::fopen(options.uploadReplaysFile.c_str(), "w") : nullptr;
-    if (statistics && !uploads) std::printf("upload: cannot write %s\n", options.uploadReplaysFile.c_str());
+    if (statistics && !uploads)
+        engine::logError("upload: cannot write %s: %s", options.uploadReplaysFile.c_str(),
+                         std::strerror(errno));
     ScreenRecordController* recorder = ScreenRecordController::getInstance();
     srand(options.seed);
     LevelPlayer player(options.seed);
@@ -400,11 +419,12 @@ int playLevels(const AppRunOptions& options, bool inFirstLevel, LoopbackStatisti
             std::printf("level %d: cannot be loaded (the level entry refused it)\n", level + 1);
             continue;
         }
-        ++played;
         if (!o.entered) {
+            ++played.stuck;
             std::printf("level %d (%s): stuck, its opening never ended\n", level + 1, levelModeName(mode));
             continue;
         }
+        played.count(o);
         printOutcome(level, mode, o);
         if (o.finished && !o.won)
             std::printf("a life lost on level %d: the top bar shows %s\n", level + 1,
@@ -442,84 +462,6 @@ int playLevels(const AppRunOptions& options, bool inFirstLevel, LoopbackStatisti
 
 unsigned appTimedFrames() {
     return g_timedFrames;
-}
-
-bool readNumberArgument(const char* text, long long lo, long long hi, long long& n) {
-    char* end = nullptr;
-    n = std::strtoll(text, &end, 10);
-    return end && *end == '\0' && n >= lo && n <= hi;
-}
-
-int parseAppRunOption(int argc, char** argv, int i, AppRunOptions& options) {
-    const char* flag = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (std::strcmp(flag, "--small-device") == 0) {
-        options.smallDevice = true;
-        return 1;
-    }
-    if (std::strcmp(flag, "--road") == 0) {
-        options.road = true;
-        return 1;
-    }
-    if (std::strcmp(flag, "--all-levels") == 0) {
-        options.allLevels = true;
-        return 1;
-    }
-    if (std::strcmp(flag, "--no-network") == 0) {
-        options.noNetwork = true;
-        return 1;
-    }
-    if (std::strcmp(flag, "--verify-replay") == 0) {
-        options.verifyReplay = true;
-        return 1;
-    }
-    if (std::strcmp(flag, "--upload-replays") == 0) {
-        if (!hasValue) return -1;
-        options.uploadReplaysFile = argv[i + 1];
-        return 2;
-    }
-    if (std::strcmp(flag, "--record") == 0 || std::strcmp(flag, "--replay") == 0) {
-        if (!hasValue) return -1;
-        (flag[4] == 'c' ? options.recordFile : options.replayFile) = argv[i + 1];
-        return 2;
-    }
-    long long n = 0;
-    if (std::strcmp(flag, "--lives") == 0) {
-        if (!hasValue || !readNumberArgument(argv[i + 1], 0, 5, n)) return -1;
-        options.lives = static_cast<int>(n);
-        return 2;
-    }
-    if (std::strcmp(flag, "--last-level") == 0) {
-        if (!hasValue || !readNumberArgument(argv[i + 1], 1, 100000, n)) return -1;
-        options.lastLevel = static_cast<int>(n);
-        return 2;
-    }
-    if (std::strcmp(flag, "--level") == 0) {
-        if (!hasValue || !readNumberArgument(argv[i + 1], 0, 100000, n)) return -1;
-        options.level = static_cast<int>(n);
-        return 2;
-    }
-    if (std::strcmp(flag, "--parallel-group") == 0) {
-        if (!hasValue || !readNumberArgument(argv[i + 1], 0, 100, n)) return -1;
-        options.parallelGroup = static_cast<int>(n);
-        return 2;
-    }
-    if (std::strcmp(flag, "--device-clock") == 0) {
-        if (!hasValue || !readNumberArgument(argv[i + 1], 0, 4102444800LL, n)) return -1;
-        options.deviceClock = static_cast<double>(n);
-        return 2;
-    }
-    if (std::strcmp(flag, "--launches") == 0) {
-        if (!hasValue || !readNumberArgument(argv[i + 1], 1, 100, n)) return -1;
-        options.launches = static_cast<int>(n);
-        return 2;
-    }
-    if (std::strcmp(flag, "--writable") == 0 || std::strcmp(flag, "--lang") == 0) {
-        if (!hasValue) return -1;
-        (flag[2] == 'w' ? options.writableDir : options.language) = argv[i + 1];
-        return 2;
-    }
-    return 0;
 }
 
 namespace {
@@ -638,7 +580,7 @@ int runApp(const AppRunOptions& options) {
     std::unique_ptr<LoopbackStatisticsServer> statistics;
     if (uploading) statistics = std::make_unique<LoopbackStatisticsServer>();
     const bool playing = options.level >= 0 || options.allLevels || !options.replayFile.empty();
-    int played = 0;
+    PlayTally played;
     for (int launch = 1; launch <= options.launches; ++launch) {
         engine::log("==== launch %d of the installed app ====", launch);
         startProcess(options, writable);
@@ -690,8 +632,9 @@ int runApp(const AppRunOptions& options) {
                     engine::Director::getInstance()->getContentScaleFactor());
     }
     resetAppSingletons();
-    if (playing && played == 0) {
-        engine::logError("headless runner: no level could be played");
+    // A run whose levels were all refused or stuck did not play.
+    if (playing && played.ended == 0) {
+        engine::logError("headless runner: no level could be played (%d stuck, none ended)", played.stuck);
         return 1;
     }
     return 0;

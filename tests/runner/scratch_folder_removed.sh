@@ -10,13 +10,13 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail=0
 for how in TERM ABRT; do
-  log="$work/log-$how.txt"
-  "$runner" --data "$data" --launches 1 --frames 1000000 --verbose >/dev/null 2>"$log" &
+  log="$work/log-$how.txt" out="$work/out-$how.txt"
+  "$runner" --data "$data" --launches 1 --frames 1000000 --verbose >"$out" 2>"$log" &
   pid=$!
   folder=""
   for _ in $(seq 600); do
     folder="$(sed -n 's/^headless runner: data .*, writable \(\/tmp\/game_headless_[^/]*\)\/, .*/\1/p' "$log" | head -n 1)"
-    [ -n "$folder" ] && grep -q "^after launch\|frames stepped\|==== launch 1" "$log" && break
+    [ -n "$folder" ] && grep -q "^after launch\|frames stepped\|==== launch 1" "$log" "$out" && break
     sleep 0.1
   done
   if [ -z "$folder" ] || [ ! -d "$folder" ]; then
