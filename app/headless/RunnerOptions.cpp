@@ -357,36 +357,23 @@ bool checkSaveFolder(const std::string& path, std::string& error) {
     return true;
 }
 
-bool checkReadableFile(const char* option, const std::string& path, std::string& error) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        error = "the file " + path + " (" + option + ") is a folder";
-        return false;
-    }
-    std::FILE* in = std::fopen(path.c_str(), "r");
-    if (!in) {
-        error = "the file " + path + " (" + option + ") cannot be read: " + std::strerror(errno);
-        return false;
-    }
-    std::fclose(in);
-    return true;
-}
-
-// Opened for appending, so nothing in it is lost; a file the check made goes again.
-bool checkWritableFile(const char* option, const std::string& path, std::string& error) {
+// A file opens for reading, or for appending (so nothing in it is lost); a file
+// the check made goes again.
+bool checkFile(const char* option, const std::string& path, bool writing, std::string& error) {
     std::error_code ec;
     if (fs::is_directory(path, ec)) {
         error = "the file " + path + " (" + option + ") is a folder";
         return false;
     }
     const bool existed = fs::exists(path, ec);
-    std::FILE* out = std::fopen(path.c_str(), "a");
-    if (!out) {
-        error = "the file " + path + " (" + option + ") cannot be written: " + std::strerror(errno);
+    std::FILE* file = std::fopen(path.c_str(), writing ? "a" : "r");
+    if (!file) {
+        error = "the file " + path + " (" + option + ") cannot be " + (writing ? "written: " : "read: ") +
+                std::strerror(errno);
         return false;
     }
-    std::fclose(out);
-    if (!existed) ::unlink(path.c_str());
+    std::fclose(file);
+    if (writing && !existed) ::unlink(path.c_str());
     return true;
 }
 
@@ -395,10 +382,9 @@ bool checkWritableFile(const char* option, const std::string& path, std::string&
 bool checkRunnerPaths(const RunnerOptions& options, std::string& error) {
     if (!options.dataDir.empty() && !checkDataFolder(options.dataDir, error)) return false;
     const AppRunOptions& app = options.app;
-    if (!app.replayFile.empty() && !checkReadableFile("--replay", app.replayFile, error)) return false;
-    if (!app.recordFile.empty() && !checkWritableFile("--record", app.recordFile, error)) return false;
-    if (!app.uploadReplaysFile.empty() &&
-        !checkWritableFile("--upload-replays", app.uploadReplaysFile, error))
+    if (!app.replayFile.empty() && !checkFile("--replay", app.replayFile, false, error)) return false;
+    if (!app.recordFile.empty() && !checkFile("--record", app.recordFile, true, error)) return false;
+    if (!app.uploadReplaysFile.empty() && !checkFile("--upload-replays", app.uploadReplaysFile, true, error))
         return false;
     // Last: it may make the folder.
     if (!app.writableDir.empty() && !checkSaveFolder(app.writableDir, error)) return false;
