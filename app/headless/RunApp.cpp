@@ -378,19 +378,40 @@ void fetchUploadedReplay(LoopbackStatisticsServer& statistics, size_t before, in
     std::fflush(out);
 }
 
+// The files a run writes the play records into, one a line: --record's and
+// --upload-replays', opened once for every launch of the run.
+struct RunRecordFiles {
+    struct Close {
+        void operator()(FILE* file) const { std::fclose(file); }
+    };
+    using File = std::unique_ptr<FILE, Close>;
+    File records;
+    File uploads;
+
+    // False, with the error logged, when a file asked for does not open.
+    bool open(const AppRunOptions& options, bool uploading) {
+        return open(records, options.recordFile, !options.recordFile.empty(), "record") &&
+               open(uploads, options.uploadReplaysFile, uploading, "upload");
+    }
+
+private:
+    static bool open(File& file, const std::string& path, bool wanted, const char* what) {
+        if (!wanted) return true;
+        file.reset(std::fopen(path.c_str(), "w"));
+        if (!file) engine::logError("%s: cannot write %s: %s", what, path.c_str(), std::strerror(errno));
+        return file != nullptr;
+    }
+};
+
 // The built-in player on the chosen levels, one printed line each; a level
 // that cannot be loaded is reported and the run goes on. With inFirstLevel a
 // new player's level 1, started by the title, is open and played first where it
 // is.
-PlayTally playLevels(const AppRunOptions& options, bool inFirstLevel, LoopbackStatisticsServer* statistics) {
+PlayTally playLevels(const AppRunOptions& options, bool inFirstLevel, LoopbackStatisticsServer* statistics,
+                     const RunRecordFiles& files) {
     PlayTally played;
-    FILE* records = options.recordFile.empty() ? nullptr : std::fopen(options.recordFile.c_str(), "w");
-    if (!options.recordFile.empty() && !records)
-        engine::logError("record: cannot write %s: %s", options.recordFile.c_str(), std::strerror(errno));
-    FILE* uploads = statistics ? std::fopen(options.uploadReplaysFile.c_str(), "w") : nullptr;
-    if (statistics && !uploads)
-        engine::logError("upload: cannot write %s: %s", options.uploadReplaysFile.c_str(),
-                         std::strerror(errno));
+    FILE* records = files.records.get();
+    FILE* uploads = files.uploads.get();
     ScreenRecordController* recorder = ScreenRecordController::getInstance();
     srand(options.seed);
     LevelPlayer player(options.seed);
@@ -430,7 +451,10 @@ PlayTally playLevels(const AppRunOptions& options, bool inFirstLevel, LoopbackSt
             std::printf("a life lost on level %d: the top bar shows %s\n", level + 1,
                         describeTopBarLives().c_str());
         const std::string record = recorder->getLastRecordText();
-        if (records && !record.empty()) std::fprintf(records, "%s\n", record.c_str());
+        if (records && !record.empty()) {
+            std::fprintf(records, "%s\n", record.c_str());
+            std::fflush(records);
+        }
         if (uploads && !record.empty()) fetchUploadedReplay(*statistics, uploadedBefore, level, uploads);
         if (!options.verifyReplay) continue;
         if (record.empty()) {
@@ -453,8 +477,6 @@ PlayTally playLevels(const AppRunOptions& options, bool inFirstLevel, LoopbackSt
         }
         std::fflush(stdout);
     }
-    if (records) std::fclose(records);
-    if (uploads) std::fclose(uploads);
     return played;
 }
 
@@ -579,6 +601,8 @@ int runApp(const AppRunOptions& options) {
     const bool uploading = !options.uploadReplaysFile.empty() && (options.level >= 0 || options.allLevels);
     std::unique_ptr<LoopbackStatisticsServer> statistics;
     if (uploading) statistics = std::make_unique<LoopbackStatisticsServer>();
+    RunRecordFiles files;
+    if (!files.open(options, uploading)) return 1;
     const bool playing = options.level >= 0 || options.allLevels || !options.replayFile.empty();
     PlayTally played;
     for (int launch = 1; launch <= options.launches; ++launch) {
@@ -614,7 +638,7 @@ int runApp(const AppRunOptions& options) {
         if (playing && !options.replayFile.empty())
             played += replayFile(options);
         else if (playing)
-            played += playLevels(options, road == RoadEnd::InFirstLevel, statistics.get());
+            played += playLevels(options, road == RoadEnd::InFirstLevel, statistics.get(), files);
         if (playing && options.replayFile.empty()) printTournamentSummary([] { stepFrame(); });
         stepFrames(options.frames);
         app.enterBackground();
