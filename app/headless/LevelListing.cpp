@@ -9,6 +9,7 @@
 #include "core/gamedata/LevelDescription.h"
 #include "core/gamedata/MLevelData.h"
 #include "core/gamedata/MMapData.h"
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {
@@ -30,18 +31,23 @@ int runLevelListing(const std::string& dataDir, int group, std::FILE* out) {
     MLevelData* data = MLevelData::getInstance();
     const int count = data->getLevelCount(group);
     std::fprintf(out, "group %d: %d levels (catalogue of %d)\n", group, count, data->getCatalogueSize());
+    int listed = 0;
     for (int index = 0; index < count; ++index) {
         const int namedId = data->getLevelNamedId(group, index);
-        if (namedId < 0) {
-            std::fprintf(out, "%4d  (no level)\n", index);
+        const LevelBriefInfo* info = namedId < 0 ? nullptr : data->getBriefInfo(namedId);
+        if (!info) {
+            std::fprintf(out, "%4d  (no level)\n", index + 1);
             continue;
         }
-        const LevelBriefInfo* info = data->getBriefInfo(namedId);
-        std::fprintf(out, "%4d  %-10s mode %d (%s), difficulty %d, %d shots\n", index,
-                     data->getLevelName(namedId).c_str(), info->mode, levelModeName(info->mode), info->difficulty,
-                     info->stepNum);
+        std::fprintf(out, "%4d  %-10s mode %d (%s), difficulty %d, %d shots\n", index + 1,
+                     data->getLevelName(namedId).c_str(), info->mode, levelModeName(info->mode),
+                     info->difficulty, info->stepNum);
+        ++listed;
     }
-    return count > 0 ? 0 : 1;
+    if (listed > 0) return 0;
+    engine::logError("level listing: group %d of %s lists no level (%d in the group, catalogue of %d)", group,
+                     dataDir.c_str(), count, data->getCatalogueSize());
+    return 1;
 }
 
 int runLevelPrint(const std::string& dataDir, int group, int index, unsigned seed, std::FILE* out) {
@@ -49,7 +55,8 @@ int runLevelPrint(const std::string& dataDir, int group, int index, unsigned see
     MLevelData* data = MLevelData::getInstance();
     const ProtoLevels::Level* level = data->getLevel(group, index);
     if (!level) {
-        std::fprintf(out, "group %d has no readable level at index %d\n", group, index);
+        engine::logError("level print: group %d of %s has no readable level %d (of %d)", group,
+                         dataDir.c_str(), index + 1, data->getLevelCount(group));
         return 1;
     }
     const int namedId = data->getLevelNamedId(group, index);

@@ -286,15 +286,32 @@ std::string replayDifference(const LevelOutcome& play, const LevelOutcome& repla
     return diff;
 }
 
+// The levels of a launch's play or replay that reached their end (won,
+// failed, left or restarted), and those stuck.
+struct PlayTally {
+    int ended = 0;
+    int stuck = 0;
+    void count(const LevelOutcome& o) {
+        if (o.finished || o.menuExit)
+            ++ended;
+        else
+            ++stuck;
+    }
+    PlayTally& operator+=(const PlayTally& other) {
+        ended += other.ended;
+        stuck += other.stuck;
+        return *this;
+    }
+};
+
 // The records of --replay FILE, one line each as the play printed it. A line
 // ends at LF or CRLF; an empty line, an empty file or a line past the cap is
-// refused with its line number, no level entered. Answers how many levels
-// were replayed.
-int replayFile(const AppRunOptions& options) {
-    int replayed = 0;
+// refused with its line number, no level entered.
+PlayTally replayFile(const AppRunOptions& options) {
+    PlayTally replayed;
     FILE* in = std::fopen(options.replayFile.c_str(), "r");
     if (!in) {
-        std::printf("replay: cannot read %s\n", options.replayFile.c_str());
+        engine::logError("replay: cannot read %s: %s", options.replayFile.c_str(), std::strerror(errno));
         return replayed;
     }
     constexpr size_t kLongestLine = 1000000;
@@ -335,7 +352,7 @@ int replayFile(const AppRunOptions& options) {
             std::string error;
             if (replayRecord(line, o, level, error)) {
                 printOutcome(level, MMapData::getInstance()->getLevelMode(level), o);
-                ++replayed;
+                replayed.count(o);
             } else
                 refuse(number, error);
             std::fflush(stdout);
@@ -361,17 +378,40 @@ void fetchUploadedReplay(LoopbackStatisticsServer& statistics, size_t before, in
     std::fflush(out);
 }
 
+// The files a run writes the play records into, one a line: --record's and
+// --upload-replays', opened once for every launch of the run.
+struct RunRecordFiles {
+    struct Close {
+        void operator()(FILE* file) const { std::fclose(file); }
+    };
+    using File = std::unique_ptr<FILE, Close>;
+    File records;
+    File uploads;
+
+    // False, with the error logged, when a file asked for does not open.
+    bool open(const AppRunOptions& options, bool uploading) {
+        return open(records, options.recordFile, !options.recordFile.empty(), "record") &&
+               open(uploads, options.uploadReplaysFile, uploading, "upload");
+    }
+
+private:
+    static bool open(File& file, const std::string& path, bool wanted, const char* what) {
+        if (!wanted) return true;
+        file.reset(std::fopen(path.c_str(), "w"));
+        if (!file) engine::logError("%s: cannot write %s: %s", what, path.c_str(), std::strerror(errno));
+        return file != nullptr;
+    }
+};
+
 // The built-in player on the chosen levels, one printed line each; a level
 // that cannot be loaded is reported and the run goes on. With inFirstLevel a
 // new player's level 1, started by the title, is open and played first where it
-// is. Answers how many levels were entered.
-int playLevels(const AppRunOptions& options, bool inFirstLevel, LoopbackStatisticsServer* statistics) {
-    int played = 0;
-    FILE* records = options.recordFile.empty() ? nullptr : std::fopen(options.recordFile.c_str(), "w");
-    if (!options.recordFile.empty() && !records)
-        std::printf("record: cannot write %s\n", options.recordFile.c_str());
-    FILE* uploads = statistics ? std::fopen(options.uploadReplaysFile.c_str(), "w") : nullptr;
-    if (statistics && !uploads) std::printf("upload: cannot write %s\n", options.uploadReplaysFile.c_str());
+// is.
+PlayTally playLevels(const AppRunOptions& options, bool inFirstLevel, LoopbackStatisticsServer* statistics,
+                     const RunRecordFiles& files) {
+    PlayTally played;
+    FILE* records = files.records.get();
+    FILE* uploads = files.uploads.get();
     ScreenRecordController* recorder = ScreenRecordController::getInstance();
     srand(options.seed);
     LevelPlayer player(options.seed);
@@ -400,17 +440,21 @@ int playLevels(const AppRunOptions& options, bool inFirstLevel, LoopbackStatisti
             std::printf("level %d: cannot be loaded (the level entry refused it)\n", level + 1);
             continue;
         }
-        ++played;
         if (!o.entered) {
+            ++played.stuck;
             std::printf("level %d (%s): stuck, its opening never ended\n", level + 1, levelModeName(mode));
             continue;
         }
+        played.count(o);
         printOutcome(level, mode, o);
         if (o.finished && !o.won)
             std::printf("a life lost on level %d: the top bar shows %s\n", level + 1,
                         describeTopBarLives().c_str());
         const std::string record = recorder->getLastRecordText();
-        if (records && !record.empty()) std::fprintf(records, "%s\n", record.c_str());
+        if (records && !record.empty()) {
+            std::fprintf(records, "%s\n", record.c_str());
+            std::fflush(records);
+        }
         if (uploads && !record.empty()) fetchUploadedReplay(*statistics, uploadedBefore, level, uploads);
         if (!options.verifyReplay) continue;
         if (record.empty()) {
@@ -433,8 +477,6 @@ int playLevels(const AppRunOptions& options, bool inFirstLevel, LoopbackStatisti
         }
         std::fflush(stdout);
     }
-    if (records) std::fclose(records);
-    if (uploads) std::fclose(uploads);
     return played;
 }
 
@@ -442,84 +484,6 @@ int playLevels(const AppRunOptions& options, bool inFirstLevel, LoopbackStatisti
 
 unsigned appTimedFrames() {
     return g_timedFrames;
-}
-
-bool readNumberArgument(const char* text, long long lo, long long hi, long long& n) {
-    char* end = nullptr;
-    n = std::strtoll(text, &end, 10);
-    return end && *end == '\0' && n >= lo && n <= hi;
-}
-
-int parseAppRunOption(int argc, char** argv, int i, AppRunOptions& options) {
-    const char* flag = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (std::strcmp(flag, "--small-device") == 0) {
-        options.smallDevice = true;
-        return 1;
-    }
-    if (std::strcmp(flag, "--road") == 0) {
-        options.road = true;
-        return 1;
-    }
-    if (std::strcmp(flag, "--all-levels") == 0) {
-        options.allLevels = true;
-        return 1;
-    }
-    if (std::strcmp(flag, "--no-network") == 0) {
-        options.noNetwork = true;
-        return 1;
-    }
-    if (std::strcmp(flag, "--verify-replay") == 0) {
-        options.verifyReplay = true;
-        return 1;
-    }
-    if (std::strcmp(flag, "--upload-replays") == 0) {
-        if (!hasValue) return -1;
-        options.uploadReplaysFile = argv[i + 1];
-        return 2;
-    }
-    if (std::strcmp(flag, "--record") == 0 || std::strcmp(flag, "--replay") == 0) {
-        if (!hasValue) return -1;
-        (flag[4] == 'c' ? options.recordFile : options.replayFile) = argv[i + 1];
-        return 2;
-    }
-    long long n = 0;
-    if (std::strcmp(flag, "--lives") == 0) {
-        if (!hasValue || !readNumberArgument(argv[i + 1], 0, 5, n)) return -1;
-        options.lives = static_cast<int>(n);
-        return 2;
-    }
-    if (std::strcmp(flag, "--last-level") == 0) {
-        if (!hasValue || !readNumberArgument(argv[i + 1], 1, 100000, n)) return -1;
-        options.lastLevel = static_cast<int>(n);
-        return 2;
-    }
-    if (std::strcmp(flag, "--level") == 0) {
-        if (!hasValue || !readNumberArgument(argv[i + 1], 0, 100000, n)) return -1;
-        options.level = static_cast<int>(n);
-        return 2;
-    }
-    if (std::strcmp(flag, "--parallel-group") == 0) {
-        if (!hasValue || !readNumberArgument(argv[i + 1], 0, 100, n)) return -1;
-        options.parallelGroup = static_cast<int>(n);
-        return 2;
-    }
-    if (std::strcmp(flag, "--device-clock") == 0) {
-        if (!hasValue || !readNumberArgument(argv[i + 1], 0, 4102444800LL, n)) return -1;
-        options.deviceClock = static_cast<double>(n);
-        return 2;
-    }
-    if (std::strcmp(flag, "--launches") == 0) {
-        if (!hasValue || !readNumberArgument(argv[i + 1], 1, 100, n)) return -1;
-        options.launches = static_cast<int>(n);
-        return 2;
-    }
-    if (std::strcmp(flag, "--writable") == 0 || std::strcmp(flag, "--lang") == 0) {
-        if (!hasValue) return -1;
-        (flag[2] == 'w' ? options.writableDir : options.language) = argv[i + 1];
-        return 2;
-    }
-    return 0;
 }
 
 namespace {
@@ -647,8 +611,10 @@ int runApp(const AppRunOptions& options) {
     const bool uploading = !options.uploadReplaysFile.empty() && (options.level >= 0 || options.allLevels);
     std::unique_ptr<LoopbackStatisticsServer> statistics;
     if (uploading) statistics = std::make_unique<LoopbackStatisticsServer>();
+    RunRecordFiles files;
+    if (!files.open(options, uploading)) return 1;
     const bool playing = options.level >= 0 || options.allLevels || !options.replayFile.empty();
-    int played = 0;
+    PlayTally played;
     for (int launch = 1; launch <= options.launches; ++launch) {
         engine::log("==== launch %d of the installed app ====", launch);
         startProcess(options, writable);
@@ -682,7 +648,7 @@ int runApp(const AppRunOptions& options) {
         if (playing && !options.replayFile.empty())
             played += replayFile(options);
         else if (playing)
-            played += playLevels(options, road == RoadEnd::InFirstLevel, statistics.get());
+            played += playLevels(options, road == RoadEnd::InFirstLevel, statistics.get(), files);
         if (playing && options.replayFile.empty()) printTournamentSummary([] { stepFrame(); });
         stepFrames(options.frames);
         app.enterBackground();
@@ -700,8 +666,9 @@ int runApp(const AppRunOptions& options) {
                     engine::Director::getInstance()->getContentScaleFactor());
     }
     endProcess();
-    if (playing && played == 0) {
-        engine::logError("headless runner: no level could be played");
+    // A run whose levels were all refused or stuck did not play.
+    if (playing && played.ended == 0) {
+        engine::logError("headless runner: no level could be played (%d stuck, none ended)", played.stuck);
         return 1;
     }
     return 0;

@@ -14,7 +14,7 @@ struct AppRunOptions {
     int parallelGroup = -1;           // kept for the launch to find (-1: the launch's own)
     bool road = false;                // the scene road after each launch
     double deviceClock = 1798452000;  // the device clock at the first launch (Mon 2026-12-28 10:00 UTC)
-    int level = -1;                   // a level (from 0) the built-in player plays after the road
+    int level = -1;                   // the index (from 0) of the level the player plays after the road
     bool allLevels = false;           // every level of the catalogue, one line each
     unsigned seed = 1;                // the game's draws and the player's
     std::string recordFile;           // the play record of each level played, one a line
@@ -25,16 +25,6 @@ struct AppRunOptions {
     bool noNetwork = false;           // the Java side answers that there is no network
     int lastLevel = 0;                // the profile's last level at the first launch (0: as the save has it)
 };
-
-// Recognises one of the app's flags at argv[i] (--launches N, --small-device,
-// --writable DIR, --lang CODE, --parallel-group N, --road, --device-clock SECONDS,
-// --level N, --all-levels, --record FILE, --replay FILE, --verify-replay, --lives N, --no-network, --last-level N,
-// --upload-replays FILE);
-// answers how many entries
-// it used, 0 when the flag is not the app's, -1 when its value is bad.
-int parseAppRunOption(int argc, char** argv, int i, AppRunOptions& options);
-// The whole of a flag's value text as a number in [lo, hi].
-bool readNumberArgument(const char* text, long long lo, long long hi, long long& n);
 
 // Runs the launches; answers the process exit code.
 int runApp(const AppRunOptions& options);

@@ -70,8 +70,9 @@ bool finishTransition(const std::function<void()>& frame, double start, const ch
     engine::Scene* after = engine::Director::getInstance()->getRunningScene();
     TapCounter shown(after);
     tap();
-    engine::log("road: %.2f s cloud gone after %.2f s: %s, in level %d, a tap reached it %d time(s)", now(),
-                now() - start, what, scenes->getGameState(), shown.taps());
+    engine::log("road: %.2f s cloud gone after %.2f s: %s, %s, a tap reached it %d time(s)", now(),
+                now() - start, what, scenes->getGameState() == 1 ? "in a level" : "in no level",
+                shown.taps());
     return true;
 }
 
@@ -162,7 +163,7 @@ RoadEnd runSceneRoad(const std::function<void()>& frame, bool keepFirstLevel) {
     }
     MNorGameScene* game = scenes->getGameScene();
     engine::log("road: game scene %s for level %d", game && game->isConfigured() ? "set up" : "missing",
-                GameModelController::getInstance()->getGameLevel());
+                GameModelController::getInstance()->getGameLevel() + 1);
     if (firstLevel && keepFirstLevel) return RoadEnd::InFirstLevel;
     for (int i = 0; i < 60; ++i) frame();
     if (!transition(frame, SceneType_Home, "home scene")) return RoadEnd::Stopped;

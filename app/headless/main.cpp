@@ -1,11 +1,11 @@
 // Headless runner: drives the engine loop at a fixed 1/60 s step and reports
 // what ran.
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "app/headless/LevelListing.h"
 #include "app/headless/RunApp.h"
+#include "app/headless/RunnerOptions.h"
 #include "engine/2d/Layer.h"
 #include "engine/2d/Scene.h"
 #include "engine/base/Clock.h"
@@ -15,62 +15,11 @@
 
 namespace {
 
-struct RunnerOptions {
-    int frames = 120;
-    std::string dataDir;  // with a data folder the game itself is launched
-    AppRunOptions app;
-    bool listLevels = false;
-    int printLevel = -1;  // a level index to print instead of running
-    int group = 0;
-    unsigned seed = 1;
-    bool verbose = false;  // every log line, not only the road and the errors
-};
-
 struct RunSummary {
     unsigned frames = 0;
     double engineTime = 0.0;
     size_t nodesVisited = 0;
 };
-
-bool parseOptions(int argc, char** argv, RunnerOptions& options) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
-            long long n = 0;
-            if (!readNumberArgument(argv[++i], 0, 100000000, n)) {
-                engine::logError("headless runner: bad frame count '%s'", argv[i]);
-                return false;
-            }
-            options.frames = static_cast<int>(n);
-        } else if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) {
-            options.dataDir = argv[++i];
-        } else if (std::strcmp(argv[i], "--verbose") == 0) {
-            options.verbose = true;
-        } else if (std::strcmp(argv[i], "--list-levels") == 0) {
-            options.listLevels = true;
-        } else if ((std::strcmp(argv[i], "--print-level") == 0 || std::strcmp(argv[i], "--group") == 0 ||
-                    std::strcmp(argv[i], "--seed") == 0) &&
-                   i + 1 < argc) {
-            const char* flag = argv[i];
-            long long n = 0;
-            if (!readNumberArgument(argv[++i], 0, 1000000000, n)) {
-                engine::logError("headless runner: bad value for %s '%s'", flag, argv[i]);
-                return false;
-            }
-            if (flag[2] == 'p')
-                options.printLevel = static_cast<int>(n);
-            else if (flag[2] == 'g')
-                options.group = static_cast<int>(n);
-            else
-                options.seed = static_cast<unsigned>(n);
-        } else if (const int used = parseAppRunOption(argc, argv, i, options.app); used > 0) {
-            i += used - 1;
-        } else {
-            engine::logError("headless runner: %s argument '%s'", used < 0 ? "bad value for" : "unknown", argv[i]);
-            return false;
-        }
-    }
-    return true;
-}
 
 void setUpView() {
     engine::Director* director = engine::Director::getInstance();
@@ -101,29 +50,49 @@ RunSummary runFrames(int frames) {
     return summary;
 }
 
-// What a person reads by default: the road through the scenes and the
-// launches, the errors; the rest of the log only with --verbose.
-bool isDefaultLogLine(const std::string& line, bool error) {
-    static const char* const kShown[] = {"road: ", "==== launch ", "after launch "};
-    if (error) return true;
-    for (const char* prefix : kShown)
+// The report (stdout): the road through the scenes, the launches, and what
+// the runner prints itself.
+bool isReportLine(const std::string& line) {
+    static const char* const kReport[] = {"road: ", "==== launch ", "after launch "};
+    for (const char* prefix : kReport)
         if (line.rfind(prefix, 0) == 0) return true;
     return false;
+}
+
+// Where a log line goes: a report line to stdout beside the runner's own lines
+// (written here, so the log itself echoes it nowhere), an error to stderr, the
+// rest to stderr with --verbose, else nowhere.
+bool echoOnStderr(const std::string& line, bool error, bool verbose) {
+    if (error) return true;
+    if (isReportLine(line)) {
+        std::printf("%s\n", line.c_str());
+        return false;
+    }
+    return verbose;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Line by line, so the report keeps its order beside stderr in one file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     RunnerOptions options;
-    const bool parsed = parseOptions(argc, argv, options);
-    if (!options.verbose) engine::setLogEchoFilter(isDefaultLogLine);
-    if (!parsed) {
-        std::fprintf(stderr,
-                     "usage: game_headless [--frames N] [--data DIR [--launches N] [--small-device]"
-                     " [--writable DIR] [--lang CODE]] [--list-levels | --print-level N [--seed S]]"
-                     " [--group G] [--verbose]\n");
+    std::string error;
+    if (!readRunnerOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "game_headless: %s\n(game_headless --help lists every option)\n", error.c_str());
         return 2;
     }
+    if (options.help) {
+        std::fputs(runnerHelpText().c_str(), stdout);
+        return 0;
+    }
+    if (!checkRunnerPaths(options, error)) {
+        std::fprintf(stderr, "game_headless: %s\n", error.c_str());
+        return 2;
+    }
+    const bool verbose = options.verbose;
+    engine::setLogEchoFilter(
+        [verbose](const std::string& line, bool error) { return echoOnStderr(line, error, verbose); });
     if (options.listLevels) return runLevelListing(options.dataDir, options.group, stdout);
     if (options.printLevel >= 0)
         return runLevelPrint(options.dataDir, options.group, options.printLevel, options.seed, stdout);

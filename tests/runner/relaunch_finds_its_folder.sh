@@ -19,7 +19,7 @@ run() {  # number
   "$runner" --data "$work/data" --writable saves/app "$@" >"$work/out$n.txt" 2>"$work/log$n.txt"
 }
 coins() {  # the coins after the run's last launch
-  grep "^after launch" "$work/log$1.txt" | tail -n 1 | sed 's/.*gold coins \([0-9]*\).*/\1/'
+  grep "^after launch" "$work/out$1.txt" | tail -n 1 | sed 's/.*gold coins \([0-9]*\).*/\1/'
 }
 fail=0
 # The first run keeps a parallel test group of its own choosing for the later ones to find.
@@ -33,7 +33,7 @@ progress="$(grep -o '<key>levelData3</key>[^/]*' "$work/saves/app/UserDefault.xm
 
 n=2 run "$@"
 second="$(coins 2)"
-grep -q "^after launch 1: .*parallel group 3," "$work/log2.txt" ||
+grep -q "^after launch 1: .*parallel group 3," "$work/out2.txt" ||
   { echo "the second run did not find the first one's stored settings" >&2; fail=1; }
 [ "$second" = "$first" ] || { echo "the second run granted the first launch's coins again ($first, then $second)" >&2; fail=1; }
 

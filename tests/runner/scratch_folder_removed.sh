@@ -30,13 +30,13 @@ if grep -E "write failed|cannot create temporary file" "$log" >&2; then
 fi
 
 for how in TERM ABRT; do
-  log="$work/log-$how.txt"
-  "$runner" --data "$data" --launches 1 --frames 1000000 --verbose >/dev/null 2>"$log" &
+  log="$work/log-$how.txt" out="$work/out-$how.txt"
+  "$runner" --data "$data" --launches 1 --frames 1000000 --verbose >"$out" 2>"$log" &
   pid=$!
   folder=""
   for _ in $(seq 600); do
     folder="$(folderOf "$log")"
-    [ -n "$folder" ] && grep -q "^after launch\|frames stepped\|==== launch 1" "$log" && break
+    [ -n "$folder" ] && grep -q "^after launch\|frames stepped\|==== launch 1" "$log" "$out" && break
     sleep 0.1
   done
   if [ -z "$folder" ] || [ ! -d "$folder" ]; then
