@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -930,13 +931,21 @@ std::vector<std::string> attachmentNames(const std::vector<bool>& seen) {
 }
 
 // What the runner reads of a level frame by frame, without writing to the game:
-// the boosters that struck, in order. A play and its replay read alike.
+// the boosters that struck, in order, and the frames on which the level was
+// first seen ended and its bonus first seen given. A play and its replay read alike.
 struct LevelWatch {
     void (*frame)() = nullptr;
     SkillType held = SkillType_None;
     std::vector<std::string> boosters;
+    std::function<bool()> ended;
+    int frames = 0;  // stepped since play started
+    int endedAt = -1;
+    int bonusAt = -1;
 
     void look() {
+        ++frames;
+        if (endedAt < 0 && ended && ended()) endedAt = frames;
+        if (bonusAt < 0 && GameCenterController::getInstance()->isBonusAdded()) bonusAt = frames;
         MNorGameScene* game = TQSceneMng::getInstance()->getGameScene();
         PetsLayer* pets = game ? game->getGamePetLayer() : nullptr;
         const SkillType now = pets ? pets->getSkillType() : SkillType_None;
@@ -1035,6 +1044,7 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)(), bool ente
         return model->getGameResult() != GameResult_None || flow->getGameStatus() == GameStatus_Over ||
                menuExit() != 0;
     };
+    watch.ended = ended;
     int buddies = 0;
     for (const auto& [index, seen] : seeBoard()) buddies += seen.type == BubType_Buddy;
     // The level's counts from the start of play (only read: the shot's own
@@ -1094,11 +1104,23 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)(), bool ente
     outcome.finished = ended();
     outcome.menuExit = menuExit();
     // Let the end play out (a win's presentation up to its bonus, the panels)
-    // before reading the result.
+    // before reading the result: five seconds from the frame of the end (of a
+    // win, of its bonus), however late the loop above noticed it. The play
+    // looks between its shots, up to half a second after the end, its replay
+    // at once; a score that comes late (a two-colour bubble dying in the win's
+    // drop world) falls in both reads or in neither.
     if (model->isGameWin())
         until(
             frame, [flow] { return flow->isBonusAdded(); }, 30 * kSecond);
-    for (int i = 0; i < 5 * kSecond; ++i) frame();
+    int endFrame = watch.frames;
+    if (model->isGameWin() && watch.bonusAt >= 0)
+        endFrame = watch.bonusAt;
+    else if (watch.endedAt >= 0)
+        endFrame = watch.endedAt;
+    // The level is left five seconds after the loop noticed its end, as before
+    // the read moved, so the levels after it play as they did.
+    const int leaveFrame = watch.frames + 5 * kSecond;
+    while (watch.frames < endFrame + 5 * kSecond) frame();
     events->removeEventListener(onSave);
     events->removeEventListener(onShot);
     outcome.won = model->isGameWin();
@@ -1116,6 +1138,7 @@ LevelOutcome runLevel(int level, LevelPlayer* player, void (*frame)(), bool ente
     outcome.boosters = watch.boosters;
     outcome.board = describeBoard();
     outcome.attachments = attachmentNames(attachmentsSeen);
+    while (watch.frames < leaveFrame) frame();
     // Back to the map through the end panel's close and the cloud.
     outcome.giftBox = leaveLevelForMap(watch.frame);
     g_watch = nullptr;
