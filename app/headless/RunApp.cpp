@@ -151,6 +151,12 @@ void scriptJavaSide(const AppRunOptions& options, const std::string& writable) {
             engine::log("analytics event %d: %s", call.args[0].asInt(), call.args[1].asString().c_str());
         return platform::JavaValue();
     });
+    // The phone keeps UTC, as its injected clock does; the notices of the launch's end,
+    // the temporary VIP, the banner's place and the first steps' statistics are only taken.
+    java.setAnswer(kPlatformClass, "getLocalTimeZoneHour", platform::JavaValue(int32_t(0)));
+    java.addMethod(kPlatformClass, "setGameLaunchFinished");
+    for (const char* method : {"SetIsTempVip", "SetBannerOffsetForPosition", "statisticsLevelForFirstAndNoUm"})
+        java.addMethod(kNativeUtilsClass, method);
     // Install attribution. The sample app was not installed through a store's
     // broadcast, so that ask (made at every statistics upload) has nothing to
     // answer; the referrer service knows the install as organic, and no ad left a
