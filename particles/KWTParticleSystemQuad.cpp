@@ -101,7 +101,7 @@ void KWTParticleSystemQuad::addSpriteFrame(const std::string& frameName) {
     if (frameName.empty()) return;
     engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->findFrameOrSingleImage(frameName);
     if (!frame) {
-        engine::log("particle system: no sprite frame %s", frameName.c_str());
+        engine::logMissingAsset(frameName, "particle system: no sprite frame %s", frameName.c_str());
         return;
     }
     addSpriteFrame(frame);

@@ -32,6 +32,7 @@
 #include "QuorvidAd/layer/AdPlatformUtils.h"
 #include "QuorvidAd/worth/AdWorthHosts.h"
 #include "SceneRoad.h"
+#include "adsource/AdSourcePlatformUtils.h"
 #include "analytics/ConversionHosts.h"
 #include "TournamentSummary.h"
 #include "TimeModule.h"
@@ -59,6 +60,8 @@ namespace {
 // The package name the sample asset index was built with (data/app/asset_index.json).
 const char kSamplePackageName[] = "game.fizzlemarch.puzzle";
 const char kSampleAppVersion[] = "1.0";
+// What the store's referrer service answers for an install nobody referred.
+const char kSampleInstallReferrer[] = "utm_source=google-play&utm_medium=organic";
 const char kPlatformClass[] = "a/a/a/platform";
 const char kNativeUtilsClass[] = "org/utils/lib/NativeUtils";
 // The Java side's key-value store, in the writable folder.
@@ -104,6 +107,16 @@ void fillBoosterOfferVideo() {
         platform::NativeCallbacks::dispatch(kAdLoadedNative, {platform::JavaValue(unit)});
 }
 
+// An attribution ask the Java side answers at once through its native, with this text.
+platform::HostJavaSide::Handler answerThrough(const char* native, const char* text) {
+    const std::string name = std::string(adsource::AdSourcePlatformUtils::kNativePrefix) + native;
+    const std::string answer = text;
+    return [name, answer](const platform::JavaCall&) {
+        platform::NativeCallbacks::dispatch(name.c_str(), {platform::JavaValue(answer)});
+        return platform::JavaValue();
+    };
+}
+
 // The Java side of a phone with the app installed; its store outlives a launch.
 void scriptJavaSide(const AppRunOptions& options, const std::string& writable) {
     platform::HostJavaSide& java = platform::HostJavaSide::getInstance();
@@ -138,6 +151,22 @@ void scriptJavaSide(const AppRunOptions& options, const std::string& writable) {
             engine::log("analytics event %d: %s", call.args[0].asInt(), call.args[1].asString().c_str());
         return platform::JavaValue();
     });
+    // The phone keeps UTC, as its injected clock does; the notices of the launch's end,
+    // the temporary VIP, the banner's place and the first steps' statistics are only taken.
+    java.setAnswer(kPlatformClass, "getLocalTimeZoneHour", platform::JavaValue(int32_t(0)));
+    java.addMethod(kPlatformClass, "setGameLaunchFinished");
+    for (const char* method : {"SetIsTempVip", "SetBannerOffsetForPosition", "statisticsLevelForFirstAndNoUm"})
+        java.addMethod(kNativeUtilsClass, method);
+    // Install attribution. The sample app was not installed through a store's
+    // broadcast, so that ask (made at every statistics upload) has nothing to
+    // answer; the referrer service knows the install as organic, and no ad left a
+    // deferred deep link. A change of the install's source is only taken note of.
+    const std::string attribution = adsource::AdSourcePlatformUtils::kClassPath;
+    java.addMethod(attribution, "requestGoogleReferrerBroadcast");
+    java.setHandler(attribution, "callGoogleReferrerApi",
+                    answerThrough("receiveGoogleReferrerApi", kSampleInstallReferrer));
+    java.setHandler(attribution, "callFacebookApi_kelvo", answerThrough("receiveFacebookApi", "null"));
+    java.addMethod(attribution, "sendUserRetain");
     // The Java ad layer: it starts the networks and units, and fills only the
     // units of the booster offer's video page before a level; every other
     // load stays unanswered, as with no fill.

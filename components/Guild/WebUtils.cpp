@@ -52,6 +52,8 @@ void sendAttempt(const std::string& address, const WebReqCompletion& completion,
     auto* request = new engine::HttpRequest();
     request->setRequestType(engine::HttpRequest::Type::GET);
     request->setUrl(address);
+    // Names the client in the HTTP client's log: with no server address it says so once.
+    request->setTag("social");
     request->setMaxResponseBytes(WebReplyEnvelope::kMaxBodyBytes);
     const int left = attempts - 1;
     request->setResponseCallback(

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/base/LogOnce.h"
 #include "engine/network/CurlTransfer.h"
 
 namespace engine {
@@ -206,9 +207,16 @@ void HttpClient::deliverCompleted() {
             --_undelivered;
             const HttpRequest* request = response->getHttpRequest();
             // Logged here, not on the worker: the log is engine-thread only.
-            if (!response->isSucceed())
+            if (!response->isSucceed() && request->getUrl().empty()) {
+                // A client with no address configured fails every request the same way: said once.
+                const std::string& tag = request->getTag();
+                logOnce("HttpClient no address: " + tag,
+                        "HttpClient: %s requests%s%s have no address; they fail",
+                        methodName(request->getRequestType()), tag.empty() ? "" : " of ", tag.c_str());
+            } else if (!response->isSucceed()) {
                 log("HttpClient: %s %s failed: %s", methodName(request->getRequestType()),
                     request->getLoggableUrl().c_str(), response->getErrorBuffer());
+            }
             const HttpResponseCallback callback = request->getResponseCallback();
             if (callback) callback(this, response);
         }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "components/Guild/WebUtils.h"
+#include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
 #include "engine/network/HttpClient.h"
 #include "support/SocialServerFixture.h"
@@ -191,12 +192,22 @@ TEST_F(RequestClientTest, TheGamesClientFailsEachRequestOnceWithItsEvent) {
     EXPECT_EQ(web->getDebugIp(), "10.0.0.2");
     EXPECT_EQ(web->getDeviceId(), "");
     EXPECT_EQ(web->createUrl(704, {{"device_id", "x"}}), "");
+    engine::LogCapture log;
     const Outcome out = run();
     EXPECT_EQ(out.calls, 1);
     EXPECT_EQ(out.level, WebReqErrLevel_NoResponse);
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(ends[0].protocol, RequestProtocol_GuildGetInfo);
     EXPECT_TRUE(seen().empty());
+    // A second request fails the same way; the missing address is said once, not per attempt.
+    const Outcome again = run();
+    EXPECT_EQ(again.calls, 1);
+    EXPECT_EQ(again.level, WebReqErrLevel_NoResponse);
+    EXPECT_EQ(ends.size(), 2u);
+    size_t noAddress = 0;
+    for (const std::string& line : log.lines()) noAddress += line.find("have no address") != std::string::npos;
+    EXPECT_EQ(noAddress, 1u);
+    EXPECT_TRUE(log.contains("GET requests of social have no address"));
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ QCoreSpine* QCoreSpine::createWithBinaryFile(const std::string& skeletonFile, co
 QCoreSpine* QCoreSpine::createWithBinaryFile(const std::string& skeletonFile,
                                              const std::shared_ptr<const Atlas>& atlas, float scale) {
     if (!atlas) {
-        engine::log("skeleton %s: no atlas; no node", skeletonFile.c_str());
+        engine::logMissingAsset(skeletonFile, "skeleton %s: no atlas; no node", skeletonFile.c_str());
         return nullptr;
     }
     QCoreSpine* node =
