@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/LogOnce.h"
 #include "platform/HostJavaSide.h"
 #include "platform/JavaStrings.h"
 
@@ -33,6 +34,13 @@ struct ThreadDetacher {
         if (vm) vm->DetachCurrentThread();
     }
 };
+
+// A method the Java side lacks is asked again and again (a counter's every
+// push); its name is logged the first time only.
+void logMissingMethod(const JavaCall& call) {
+    const std::string name = call.describe();
+    engine::logOnce("java method " + name, "java call %s: static method not found", name.c_str());
+}
 
 bool clearException(JNIEnv* env) {
     if (!env->ExceptionCheck()) return false;
@@ -105,7 +113,7 @@ std::optional<JavaValue> callThroughJni(JNIEnv* env, const JavaCall& call,
     }
     jmethodID method = env->GetStaticMethodID(cls, call.method.c_str(), call.signature.c_str());
     if (clearException(env) || !method) {
-        engine::log("java call %s: static method not found", call.describe().c_str());
+        logMissingMethod(call);
         return std::nullopt;
     }
 
@@ -244,7 +252,7 @@ std::optional<JavaValue> JavaBridge::call(const JavaCall& call) {
     }
     if (!state().vm) {
         std::optional<JavaValue> answer = HostJavaSide::getInstance().answer(call, resultType);
-        if (!answer) engine::log("java call %s: static method not found", call.describe().c_str());
+        if (!answer) logMissingMethod(call);
         return answer;
     }
     JNIEnv* env = getEnv();

@@ -131,6 +131,12 @@ TEST_F(HostBridgeTest, MissingMethodAnswersTheFallbackAndIsLogged) {
     ASSERT_EQ(java().calls().size(), 5u) << "missing methods are still recorded";
     EXPECT_FALSE(java().calls()[0].found);
     EXPECT_TRUE(log.contains("org/utils/lib/NativeUtils.IsNetwork()Z"));
+
+    // Asked again, it is still recorded and answered, and not logged again.
+    const size_t linesBefore = log.lines().size();
+    EXPECT_TRUE(JavaBridge::callBool(JavaCall{kUtils, "IsNetwork", "()Z", {}}, true));
+    EXPECT_EQ(java().calls().size(), 6u);
+    EXPECT_EQ(log.lines().size(), linesBefore);
 }
 
 TEST_F(HostBridgeTest, QueuedAnswersComeFirstThenTheSteadyOne) {
