@@ -82,9 +82,10 @@ public:
     // Unpacks a zip beside itself, then deletes it. Refuses the whole archive
     // when an entry name is absolute or climbs out with "..", and with
     // entriesUnder when an entry is not inside "entriesUnder/". An encrypted
-    // entry with no or a wrong password fails there, as does any password
-    // when the linked minizip cannot decrypt; every failure logs the step and
-    // the entry, and the files written before it stay.
+    // entry with no or a wrong password fails there. The entries are staged
+    // and placed only once all are good (each top-level file or folder
+    // replacing its namesake whole), so a failure, logged with its step and
+    // entry, places nothing.
     bool unCompress(const std::string& zipPath, const std::string& password,
                     const std::string& entriesUnder = "");
 

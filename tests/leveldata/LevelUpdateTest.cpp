@@ -1,7 +1,7 @@
 // Level updates: the request, the reply rules, and archives applied only
 // when every file in them is good.
 #include <gtest/gtest.h>
-#include <zip.h>
+#include <minizip/zip.h>
 
 #include <fstream>
 #include <iterator>
