@@ -50,6 +50,6 @@ void BM_ZipUnpackTinyEntries(benchmark::State& state) {
     files->removeDirectory(dir);
     engine::setLogEcho(true);
 }
-BENCHMARK(BM_ZipUnpackTinyEntries)->Arg(100)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ZipUnpackTinyEntries)->Arg(100)->Arg(4000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "engine/base/ZipFile.h"
 
 #include <fcntl.h>
-#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
@@ -392,25 +391,11 @@ bool ZipFile::placeStaged(const std::string& dest, const std::string& destDisk, 
     for (const std::string& name : names) {
         const std::string from = stagedRoot + name;
         const std::string to = destDisk + name;
+        // A folder replaces its namesake whole; the old one leaves with the staging.
         bool moved = false;
         if (pathKind(from) == PathKind::Folder && pathKind(to) == PathKind::Folder) {
-            // A folder replaces its namesake whole, in one step where the
-            // system can swap two names; the old one leaves with the staging.
-#ifdef RENAME_EXCHANGE
-            moved = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0;
-#endif
-            if (!moved) {
-                std::filesystem::create_directories(replacedRoot, ec);
-                const std::string aside = replacedRoot + name;
-                if (::rename(to.c_str(), aside.c_str()) == 0) {
-                    moved = ::rename(from.c_str(), to.c_str()) == 0;
-                    if (!moved) {
-                        const int code = errno;
-                        ::rename(aside.c_str(), to.c_str());
-                        errno = code;
-                    }
-                }
-            }
+            std::filesystem::create_directories(replacedRoot, ec);
+            moved = FileUtils::swapFolderIn(from, to, replacedRoot + name);
         } else {
             moved = ::rename(from.c_str(), to.c_str()) == 0;
         }

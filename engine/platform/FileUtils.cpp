@@ -1,6 +1,7 @@
 #include "engine/platform/FileUtils.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -546,6 +547,29 @@ bool FileUtils::syncTree(const std::string& diskFolder) {
     if (ec) ok = false;
     for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) ok = syncFolder(*folder) && ok;
     return ok;
+}
+
+bool FileUtils::swapFolderIn(const std::string& fromDisk, const std::string& toDisk,
+                             const std::string& asideDisk) {
+    struct stat st {};
+    bool swapped = false;
+    if (::lstat(toDisk.c_str(), &st) != 0) {
+        swapped = ::rename(fromDisk.c_str(), toDisk.c_str()) == 0;
+    } else {
+#ifdef RENAME_EXCHANGE
+        swapped = ::renameat2(AT_FDCWD, fromDisk.c_str(), AT_FDCWD, toDisk.c_str(), RENAME_EXCHANGE) == 0;
+#endif
+        if (!swapped && ::rename(toDisk.c_str(), asideDisk.c_str()) == 0) {
+            swapped = ::rename(fromDisk.c_str(), toDisk.c_str()) == 0;
+            if (!swapped) {
+                const int code = errno;
+                ::rename(asideDisk.c_str(), toDisk.c_str());
+                errno = code;
+            }
+        }
+    }
+    if (!swapped) log("swap %s in for %s: %s", fromDisk.c_str(), toDisk.c_str(), std::strerror(errno));
+    return swapped;
 }
 
 // ---- folders and files -------------------------------------------------------------

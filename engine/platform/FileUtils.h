@@ -164,6 +164,14 @@ public:
     using SyncHook = void (*)(SyncKind kind, const std::string& diskPath);
     // For tests that count syncs (none: no calls). Called from any thread.
     static void setSyncHookForTest(SyncHook hook);
+    // Puts the folder at fromDisk in the place of the one at toDisk (disk
+    // paths, one file system): in one step where the system can swap two
+    // names, the old folder then left at fromDisk; else by moving the old
+    // folder to asideDisk first (a path that does not exist yet, removed by
+    // the caller). A plain rename when nothing is at toDisk. False, logged,
+    // leaves the folder at toDisk as it was. Any thread; no sync.
+    static bool swapFolderIn(const std::string& fromDisk, const std::string& toDisk,
+                             const std::string& asideDisk);
 
     // ---- folders and files ----------------------------------------------------------
     // Creates every missing folder on the way; true when it exists afterwards.

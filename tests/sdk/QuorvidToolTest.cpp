@@ -228,6 +228,10 @@ TEST_F(QuorvidToolFilesTest, AnUnpackLogsTheStepItStoppedAtAndPlacesNothingOnFai
     };
     const std::string locked = toolLockedArchive(_folder);
     const std::string aesLocked = aesLockedArchive(_folder + "/aes.zip");
+    ZipEntries tiny;
+    for (size_t i = 0; i <= QuorvidTool::kMaxPackEntries; ++i)
+        tiny.emplace_back(std::to_string(i) + ".png", "p");
+    const std::string crowded = written(tiny);
     const std::string twoStored = storedZip({{"first.txt", "one"}, {"b.txt", "second entry"}});
     const std::string openFails = "can not open file hi.txt";
     struct Case {
@@ -258,6 +262,13 @@ TEST_F(QuorvidToolFilesTest, AnUnpackLogsTheStepItStoppedAtAndPlacesNothingOnFai
          {openFails, "can not read zip file hi.txt, error code is " + std::to_string(ZIP_ER_CRC)},
          {"pack.zip"}},
         {"no password", locked, "", "", false, {openFails}, {"pack.zip"}},
+        {"more entries than a pack may hold",
+         crowded,
+         "",
+         "",
+         false,
+         {"can not read file info"},
+         {"pack.zip"}},
         {"a folder where a file goes",
          twoStored,
          "",
