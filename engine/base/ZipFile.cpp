@@ -135,7 +135,7 @@ bool ZipFile::readIndex(Failure* failure) {
         }
         e.compressedSize = st.comp_size;
         e.uncompressedSize = st.size;
-        _encrypted.push_back((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE);
+        _encryption.push_back((st.valid & ZIP_STAT_ENCRYPTION_METHOD) ? st.encryption_method : ZIP_EM_NONE);
         _index.emplace(e.name, _entries.size());
         _entries.push_back(std::move(e));
     }
@@ -178,10 +178,17 @@ bool ZipFile::streamEntry(size_t index, const std::string& password,
             static_cast<unsigned long long>(_maxEntryBytes));
         return failAt(failure, Step::Refused, name);
     }
-    const bool encrypted = _encrypted[index];
+    const uint16_t method = _encryption[index];
+    const bool encrypted = method != ZIP_EM_NONE;
     if (encrypted && password.empty()) {
         log("zip %s: entry '%s' is encrypted", _label.c_str(), name.c_str());
         return failAt(failure, Step::OpenEntry, name);
+    }
+    // Asked first: libzip's open of a method it lacks loses memory.
+    if (encrypted && !zip_encryption_method_supported(method, 0)) {
+        log("zip %s: cannot open entry '%s': encryption method %u not supported", _label.c_str(),
+            name.c_str(), static_cast<unsigned>(method));
+        return failAt(failure, Step::OpenEntry, name, {}, ZIP_ER_ENCRNOTSUPP);
     }
     zip_t* archive = _source->archive;
     // libzip deciphers the traditional and the AES methods; a wrong password

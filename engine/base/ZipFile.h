@@ -122,7 +122,7 @@ private:
     std::unique_ptr<Source> _source;
     std::string _label;
     std::vector<Entry> _entries;
-    std::vector<bool> _encrypted;  // parallel to _entries
+    std::vector<uint16_t> _encryption;  // each entry's method (ZIP_EM_*), parallel to _entries
     std::unordered_map<std::string, size_t> _index;
     uint64_t _maxEntryBytes = kDefaultMaxEntryBytes;
     uint64_t _maxTotalBytes = kDefaultMaxTotalBytes;

@@ -368,3 +368,26 @@ TEST_F(ZipFileTest, APackFolderIsReplacedWholeOrKeptWhole) {
             << "beside the pack nothing changes, and no staging folder stays";
     }
 }
+
+// An entry whose flags say strong encryption, a method libzip lacks: refused
+// at the open with its code, whatever the password.
+TEST_F(ZipFileTest, AnEncryptionMethodTheReaderLacksIsRefusedAtTheOpen) {
+    using Step = ZipFile::Failure::Step;
+    std::string raw = toolLockedArchive(tempDir());
+    const size_t central = raw.find("PK\x01\x02");
+    ASSERT_NE(central, std::string::npos);
+    raw[central + 8] = static_cast<char>(raw[central + 8] | 0x40);  // general purpose flags: strong encryption
+    const std::string archive = writable() + "strong.zip";
+    putFile(archive, raw);
+    auto zip = ZipFile::openFile(archive);
+    ASSERT_TRUE(zip);
+    engine::LogCapture log;
+    std::vector<uint8_t> bytes;
+    EXPECT_FALSE(zip->getFileData(kLockedEntry, &bytes, kLockedPassword));
+    ZipFile::Failure failure;
+    EXPECT_FALSE(zip->extractAll(writable() + "out/", kLockedPassword, &failure));
+    EXPECT_EQ(failure.step, Step::OpenEntry);
+    EXPECT_EQ(failure.code, ZIP_ER_ENCRNOTSUPP);
+    EXPECT_TRUE(log.contains("cannot open entry 'hi.txt': encryption method"));
+    EXPECT_TRUE(FileUtils::getInstance()->listFiles(writable() + "out/").empty());
+}
