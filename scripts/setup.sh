@@ -4,7 +4,7 @@ set -euo pipefail
 PACKAGES=(
   g++ clang libclang-rt-14-dev cmake ninja-build pkg-config ccache
   protobuf-compiler libprotobuf-dev zlib1g-dev rapidjson-dev libsimpleini-dev
-  libbox2d-dev libcurl4-openssl-dev libminizip-dev libplist-dev
+  libbox2d-dev libcurl4-openssl-dev libzip-dev libminizip-dev libplist-dev zip
   libgtest-dev libgmock-dev libbenchmark-dev openjdk-17-jdk-headless libcpp-httplib-dev time python3
 )
 missing=()

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
+#include <system_error>
 
 #include "ConfigMgr.h"
 #include "CoreFunc.h"
@@ -15,6 +17,7 @@
 #include "core/gamedata/MMapData.h"
 #include "core/gamedata/MPlayerData.h"
 #include "engine/base/Application.h"
+#include "engine/base/BackgroundQueue.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
 #include "engine/base/ZipFile.h"
@@ -86,7 +89,8 @@ bool checkDownloadedFile(const std::string& name, const std::string& extension,
     if (extension == "lvdat") {
         ProtoLevels::Level level;
         // A bubble off the board is skipped when the level is read, not a damaged file.
-        return protoParseScrambled(bytes.data(), bytes.size(), &level, name) && checkLevelHasBubbles(level, name);
+        return protoParseScrambled(bytes.data(), bytes.size(), &level, name) &&
+               checkLevelHasBubbles(level, name);
     }
     if (extension == "lvbi") {
         ProtoLevels::LevelBriefInfo brief;
@@ -131,7 +135,8 @@ void HotAssetsModule::resetForTest() {
 HotAssetsModule::HotAssetsModule()
     : _appVersion(engine::Application::getVersion()),
       _gatewayHost(kDefaultGatewayHost),
-      _downloader(new engine::Downloader()) {
+      _downloader(new engine::Downloader()),
+      _unpacks(std::make_unique<engine::BackgroundQueue>()) {
     const std::string writable = engine::FileUtils::getInstance()->getWritablePath();
     _hotAssetsDir = writable + "hot_assets";
     _downloadDir = writable + "hot_assets_download";
@@ -351,61 +356,77 @@ void HotAssetsModule::onTaskError(const engine::DownloadTask&, int, int, const s
 
 bool HotAssetsModule::onDownloadFinished() {
     if (_archiveUrl.empty() || !isSupportTargetUpdate()) return false;
+    if (_unpacking) {
+        engine::log("HotAssetsModule: an update is being unpacked already; this one waits for the next run");
+        return false;
+    }
+    UpdatePlan plan;
+    plan.archivePath = getFilePathForDownload(getFileName(_archiveUrl));
+    plan.hotAssetsDir = _hotAssetsDir;
+    plan.stagingDir = _stagingDir;
+    plan.backupDir = _backupDir;
+    plan.cleanAssets = _cleanAssets;
+    plan.levelVersion = _remoteLevelVersion;
+    auto names = std::make_shared<std::vector<std::string>>();
+    _unpacking = true;
+    // The queue belongs to this module and drops the outcome once it is gone.
+    _unpacks->run([plan, names] { return _unpackUpdate(plan, names.get()); },
+                  [this, names, version = plan.levelVersion](bool swapped) {
+                      _unpacking = false;
+                      if (!swapped) return;
+                      setLevelVersion(version);
+                      _applyChanges(*names);
+                  });
+    return true;
+}
+
+bool HotAssetsModule::_unpackUpdate(const UpdatePlan& plan, std::vector<std::string>* names) {
     auto* files = engine::FileUtils::getInstance();
-    const std::string archivePath = getFilePathForDownload(getFileName(_archiveUrl));
-    const std::unique_ptr<engine::ZipFile> zip = engine::ZipFile::openFile(archivePath);
+    const std::unique_ptr<engine::ZipFile> zip = engine::ZipFile::openFile(plan.archivePath);
     if (!zip) {
-        engine::log("HotAssetsModule: archive %s cannot be opened; nothing changed", archivePath.c_str());
+        engine::log("HotAssetsModule: archive %s cannot be opened; nothing changed",
+                    plan.archivePath.c_str());
         return false;
     }
-
-    if (!_withinUpdateLimits(*zip)) {
+    const auto dropped = [&plan] {
+        engine::FileUtils::getInstance()->removeDirectory(plan.stagingDir);
         engine::log("HotAssetsModule: update to level version %d dropped; the files in use stay",
-                    _remoteLevelVersion);
+                    plan.levelVersion);
         return false;
-    }
+    };
+    if (!_withinUpdateLimits(*zip)) return dropped();
 
-    // Every file is written to the staging folder and checked there first.
-    files->removeDirectory(_stagingDir);
-    if (!files->createDirectory(_stagingDir)) {
-        engine::log("HotAssetsModule: cannot create %s; nothing changed", _stagingDir.c_str());
+    // Every file is written to the staging folder and checked there first,
+    // with no sync each: the staged folder is made durable once, whole.
+    files->removeDirectory(plan.stagingDir);
+    if (!files->createDirectory(plan.stagingDir)) {
+        engine::log("HotAssetsModule: cannot create %s; nothing changed", plan.stagingDir.c_str());
         return false;
     }
-    std::vector<std::string> names;
     std::set<std::string> seen;
-    bool good = true;
     for (const engine::ZipFile::Entry& entry : zip->entries()) {
         if (!isPlacedEntry(entry, true)) continue;
         const std::string name = getFileName(entry.name);
         const std::string extension = getFileExtention(name);
         std::vector<uint8_t> bytes;
-        const std::string staged = _stagingDir + "/" + name;
+        const std::string staged = plan.stagingDir + "/" + name;
         if (!zip->getFileData(entry.name, &bytes)) {
             engine::log("HotAssetsModule: archive entry %s unreadable", entry.name.c_str());
-            good = false;
-            break;
+            return dropped();
         }
-        if (!files->writeDataToFile(bytes, staged)) {
+        if (engine::FileUtils::writeDiskFiles(bytes.data(), bytes.size(), {staged},
+                                              engine::FileUtils::Sync::Nothing) != 1) {
             engine::log("HotAssetsModule: cannot write %s", staged.c_str());
-            good = false;
-            break;
+            return dropped();
         }
         if (!checkDownloadedFile(name, extension, bytes, staged)) {
             engine::log("HotAssetsModule: archive entry %s is damaged", entry.name.c_str());
-            good = false;
-            break;
+            return dropped();
         }
-        if (seen.insert(name).second) names.push_back(name);
+        if (seen.insert(name).second) names->push_back(name);
     }
-    if (!good || !_swapIn(names)) {
-        engine::log("HotAssetsModule: update to level version %d dropped; the files in use stay",
-                    _remoteLevelVersion);
-        files->removeDirectory(_stagingDir);
-        return false;
-    }
-    files->removeDirectory(_stagingDir);
-    setLevelVersion(_remoteLevelVersion);
-    _applyChanges(names);
+    if (!_swapIn(plan)) return dropped();
+    files->removeDirectory(plan.stagingDir);
     return true;
 }
 
@@ -429,44 +450,50 @@ bool HotAssetsModule::_withinUpdateLimits(const engine::ZipFile& zip) {
     return true;
 }
 
-bool HotAssetsModule::_swapIn(const std::vector<std::string>& names) const {
-    auto* files = engine::FileUtils::getInstance();
-    files->removeDirectory(_backupDir);
-    std::vector<std::string> movedAside;
-    std::vector<std::string> placed;
-    bool ok = true;
-    if (_cleanAssets) {
-        // The whole folder goes aside and comes back if anything fails.
-        ok = (!files->isDirectoryExist(_hotAssetsDir) || files->renameFile(_hotAssetsDir, _backupDir)) &&
-             files->createDirectory(_hotAssetsDir);
-    } else {
-        ok = files->createDirectory(_backupDir) && files->createDirectory(_hotAssetsDir);
-        for (size_t i = 0; ok && i < names.size(); ++i) {
-            const std::string live = _hotAssetsDir + "/" + names[i];
-            if (!files->isFileExist(live)) continue;
-            ok = files->renameFile(live, _backupDir + "/" + names[i]);
-            if (ok) movedAside.push_back(names[i]);
+bool HotAssetsModule::_swapIn(const UpdatePlan& plan) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const bool hadFolder = fs::is_directory(plan.hotAssetsDir, ec);
+    if (hadFolder && !plan.cleanAssets) {
+        // The files in use that the update does not replace join the staged
+        // folder, as links where the file system has them, else as copies.
+        const fs::path live(plan.hotAssetsDir);
+        for (fs::recursive_directory_iterator it(live, ec), end; !ec && it != end; it.increment(ec)) {
+            const fs::path kept = fs::path(plan.stagingDir) / fs::relative(it->path(), live);
+            std::error_code itemError;
+            if (it->is_directory(itemError)) {
+                fs::create_directories(kept, itemError);
+            } else if (!fs::exists(fs::symlink_status(kept, itemError))) {
+                fs::create_hard_link(it->path(), kept, itemError);
+                if (itemError) {
+                    itemError.clear();
+                    fs::copy_file(it->path(), kept, itemError);
+                }
+            }
+            if (itemError) ec = itemError;
+        }
+        if (ec) {
+            engine::log("HotAssetsModule: cannot keep the files of %s (%s)", plan.hotAssetsDir.c_str(),
+                        ec.message().c_str());
+            return false;
         }
     }
-    for (size_t i = 0; ok && i < names.size(); ++i) {
-        ok = files->renameFile(_stagingDir + "/" + names[i], _hotAssetsDir + "/" + names[i]);
-        if (ok) placed.push_back(names[i]);
+    if (!engine::FileUtils::syncTree(plan.stagingDir)) {
+        engine::log("HotAssetsModule: cannot sync %s", plan.stagingDir.c_str());
+        return false;
     }
-    if (!ok) {
-        for (const std::string& name : placed) files->removeFile(_hotAssetsDir + "/" + name);
-        if (_cleanAssets) {
-            if (files->isDirectoryExist(_backupDir)) {
-                files->removeDirectory(_hotAssetsDir);
-                files->renameFile(_backupDir, _hotAssetsDir);
-            }
-        } else {
-            for (const std::string& name : movedAside) {
-                files->renameFile(_backupDir + "/" + name, _hotAssetsDir + "/" + name);
-            }
-        }
+    // One step where the system can: the new folder in place, the old one
+    // where it was staged (removed by the caller).
+    engine::FileUtils::getInstance()->removeDirectory(plan.backupDir);
+    const bool swapped = engine::FileUtils::swapFolderIn(plan.stagingDir, plan.hotAssetsDir, plan.backupDir);
+    engine::FileUtils::getInstance()->removeDirectory(plan.backupDir);
+    if (!swapped) {
+        engine::log("HotAssetsModule: cannot swap %s in for %s", plan.stagingDir.c_str(),
+                    plan.hotAssetsDir.c_str());
+        return false;
     }
-    files->removeDirectory(_backupDir);
-    return ok;
+    engine::FileUtils::syncParentFolder(plan.hotAssetsDir);
+    return true;
 }
 
 void HotAssetsModule::_applyChanges(const std::vector<std::string>& names) {

@@ -2,12 +2,14 @@
 // Downloads newer level files (and configuration tables) after install. Once
 // per run it asks the makers' gateway whether the player's level group has a
 // newer level version for this app version; when the answer applies it
-// downloads one zip archive, checks every level file, table and JSON document
-// in it in a staging folder (other files pass as they are), and only when all
-// are good moves them into "hot_assets" in
-// the writable folder, records the new level version and makes the catalogue
-// and the tables reload. A failed update changes nothing and is tried again
-// on the next run.
+// downloads one zip archive and, on an unpack thread of its own, checks every
+// level file, table and JSON document in it in a staging folder (other files
+// pass as they are). Only when all are good is the staged folder, completed
+// with the files in use that the update keeps, made durable once and swapped
+// in for "hot_assets" in the writable folder; back on the engine thread the
+// new level version is recorded and the catalogue and the tables reload. A
+// kill leaves the old folder or the new one whole; a failed update changes
+// nothing and is tried again on the next run.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +17,7 @@
 #include <vector>
 
 namespace engine {
+class BackgroundQueue;
 class Downloader;
 class ZipFile;
 class HttpClient;
@@ -67,7 +70,9 @@ public:
                      const std::string& errorText);
     void onTaskProgress(const engine::DownloadTask& task, int64_t received, int64_t total, int64_t expected) {
     }
-    // Checks, swaps in and applies the downloaded archive; false when nothing changed.
+    // Hands the downloaded archive to the unpack thread, which checks and
+    // swaps it in; it is applied on the engine thread at a later frame. False
+    // when no update applies or one is being unpacked already.
     bool onDownloadFinished();
 
     static std::string getFileName(const std::string& path);
@@ -95,9 +100,23 @@ public:
 
 private:
     HotAssetsModule();
-    // Moves the checked files of the staging folder into the hot-assets folder;
-    // puts everything back when any move fails.
-    bool _swapIn(const std::vector<std::string>& names) const;
+    // What one update's unpack works with: copied off the module, so the
+    // unpack thread touches nothing of it.
+    struct UpdatePlan {
+        std::string archivePath;
+        std::string hotAssetsDir;
+        std::string stagingDir;
+        std::string backupDir;
+        bool cleanAssets = false;
+        int levelVersion = 0;
+    };
+    // Unpack thread: checks the archive, stages and checks its files (their
+    // names into *names), swaps the staged folder in. False when nothing changed.
+    static bool _unpackUpdate(const UpdatePlan& plan, std::vector<std::string>* names);
+    // Completes the staged folder with the files in use the update keeps
+    // (none when cleaning), syncs it once and swaps it in for the hot-assets
+    // folder in one step; the folder in use stays whole when anything fails.
+    static bool _swapIn(const UpdatePlan& plan);
     void _applyChanges(const std::vector<std::string>& names);
     static bool _withinUpdateLimits(const engine::ZipFile& zip);
 
@@ -117,4 +136,7 @@ private:
     std::string _archiveUrl;
     std::vector<std::pair<int, int>> _appVersionRanges;
     std::unique_ptr<engine::Downloader> _downloader;
+    bool _unpacking = false;  // an update handed to the unpack thread, not yet applied
+    // Last: destroyed first, so a running unpack ends before the rest goes.
+    std::unique_ptr<engine::BackgroundQueue> _unpacks;
 };

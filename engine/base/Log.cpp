@@ -116,6 +116,8 @@ LogCapture::~LogCapture() {
 }
 
 bool LogCapture::contains(const std::string& needle) const {
+    // Lines may arrive from worker threads while a test polls.
+    std::lock_guard<std::mutex> lock(g_mutex);
     for (const auto& l : _lines)
         if (l.find(needle) != std::string::npos) return true;
     return false;

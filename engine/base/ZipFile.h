@@ -3,7 +3,8 @@
 // list, one entry's bytes, or the whole archive extracted into a folder.
 // Archives are outside data: entry sizes are bounded, every read is checked
 // against the declared size and CRC, and extraction refuses entry names that
-// would leave the destination.
+// would leave the destination. Read through libzip, which deciphers the
+// traditional and the AES encryption. One thread at a time; any thread.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,22 +27,25 @@ public:
     static constexpr uint64_t kDefaultMaxEntryBytes = 256ull * 1024 * 1024;
     // Largest sum of entry sizes extracted (default 1 GiB).
     static constexpr uint64_t kDefaultMaxTotalBytes = 1024ull * 1024 * 1024;
+    // Most entries an archive may list to be opened at all.
     static constexpr size_t kMaxEntries = 65536;
 
     // Where opening or extracting an archive stopped: the step, the entry (as
     // stored; empty for the archive as a whole), the file it was going to and
-    // minizip's error code where there is one.
+    // the error code where there is one (libzip's ZIP_ER_*, or errno for a
+    // write).
     struct Failure {
         enum class Step {
             None,
             OpenArchive,      // missing, or not a zip archive
             GlobalInfo,       // the archive's end record unreadable, or too many entries
-            EntryInfo,        // an entry's record in the central directory
+            EntryInfo,        // an entry's record in the central directory (the directory
+                              // is read whole at the open, so its damage shows there)
             NextEntry,        // the walk on to the following entry
-            Refused,          // an unsafe name or sizes past the limits: nothing written
-            CreateFolder,     // target is the folder
-            OpenEntry,        // encrypted with no password given, or minizip would not open it (code)
-            OpenDestination,  // target (or its temporary file) cannot be written
+            Refused,          // an unsafe name, sizes or entry count past the limits: nothing written
+            CreateFolder,     // target is the folder (a file stands in its place)
+            OpenEntry,        // encrypted with no password, a password refused, or unreadable (code)
+            OpenDestination,  // target cannot be written (a folder stands in its place)
             ReadEntry,        // inflate error, bad CRC (a wrong password too), size not as declared
         };
         Step step = Step::None;
@@ -62,21 +66,24 @@ public:
     const std::vector<Entry>& entries() const { return _entries; }
     bool fileExists(const std::string& name) const { return _index.count(name) != 0; }
     // Reads an entry whole; false (logged) when absent, too large, encrypted
-    // and no password given, damaged or failing its CRC. A password is handed
-    // to minizip for the encrypted entries only; a wrong one fails the read,
-    // and a minizip built without decryption refuses it at the open.
+    // and no password given, damaged or failing its CRC. A password opens the
+    // encrypted entries only; a wrong one fails the open or the CRC.
     bool getFileData(const std::string& name, std::vector<uint8_t>* out,
                      const std::string& password = {}) const;
 
     // Extracts every entry below destFolder (a full disk path, created when
-    // missing), each file streamed to a temporary file beside it and renamed
-    // into place (never held whole in memory). The whole archive is checked
-    // first: when any entry name is unsafe (absolute, a drive letter, a ".."
-    // component, with "/" or "\" as separator) or the sizes exceed the limits,
-    // nothing is written and the result is false. A damaged entry found while
-    // extracting stops there with false; files written before it stay, and the
-    // failed entry leaves nothing at its place. password as for getFileData;
-    // failure, when given, says which step failed for which entry.
+    // missing). The whole archive is checked first: when any entry name is
+    // unsafe (absolute, a drive letter, a ".." component, with "/" or "\" as
+    // separator), or the entry count or the sizes exceed the limits, nothing is
+    // written and the result is false. The entries are then streamed (never
+    // held whole) into a staging folder inside destFolder, with no sync each;
+    // the staged tree is made durable with one flush, and each top-level file
+    // or folder of the archive is renamed into destFolder, a folder replacing
+    // its namesake whole (swapped in one step where the system can). A kill
+    // therefore leaves the old or the new of each, never a mix, and a damaged
+    // entry, or a file or folder in the way of one, places nothing at all.
+    // password as for getFileData; failure, when given, says which step
+    // failed for which entry and target.
     bool extractAll(const std::string& destFolder, const std::string& password = {},
                     Failure* failure = nullptr) const;
 
@@ -85,6 +92,8 @@ public:
 
     void setMaxEntryBytes(uint64_t bytes) { _maxEntryBytes = bytes; }
     void setMaxTotalBytes(uint64_t bytes) { _maxTotalBytes = bytes; }
+    // Most entries extractAll unpacks (default kMaxEntries); more refuse it whole.
+    void setMaxExtractedEntries(size_t entries) { _maxExtractedEntries = entries; }
 
 private:
     struct Source;
@@ -96,20 +105,28 @@ private:
     // A refusal by sink is left for the caller to describe.
     bool streamEntry(size_t index, const std::string& password,
                      const std::function<bool(const uint8_t*, size_t)>& sink, Failure* failure) const;
-    // Streams the entry into the file at target, atomically.
-    bool extractEntry(size_t index, const std::string& target, const std::string& password,
-                      Failure* failure) const;
+    // Streams the entry into a new file at stagedPath, unsynced; target is the
+    // place it is bound for, as failures name it.
+    bool stageEntry(size_t index, const std::string& stagedPath, const std::string& target,
+                    const std::string& password, Failure* failure) const;
+    // Every entry into staging + "new/", checked against what stands in the
+    // destination, then synced once.
+    bool stageAll(const std::string& dest, const std::string& destDisk, const std::string& staging,
+                  const std::string& password, Failure* failure) const;
+    // The staged top-level files and folders renamed into the destination.
+    bool placeStaged(const std::string& dest, const std::string& destDisk, const std::string& staging,
+                     Failure* failure) const;
 
     static constexpr size_t kChunkBytes = 1u << 20;
 
     std::unique_ptr<Source> _source;
     std::string _label;
     std::vector<Entry> _entries;
-    std::vector<uint64_t> _positions;  // central-directory offsets, parallel to _entries
-    std::vector<uint64_t> _entryNumbers;
+    std::vector<uint16_t> _encryption;  // each entry's method (ZIP_EM_*), parallel to _entries
     std::unordered_map<std::string, size_t> _index;
     uint64_t _maxEntryBytes = kDefaultMaxEntryBytes;
     uint64_t _maxTotalBytes = kDefaultMaxTotalBytes;
+    size_t _maxExtractedEntries = kMaxEntries;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/platform/FileUtils.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -343,7 +344,21 @@ FileUtils::DiskRead FileUtils::readDiskFile(const std::string& diskPath, uint64_
 namespace {
 // Read by the stored settings' writer thread too.
 std::atomic<FileUtils::WriteStageHook> g_writeStageHook{nullptr};
+std::atomic<FileUtils::SyncHook> g_syncHook{nullptr};
+
+void reportSync(FileUtils::SyncKind kind, const std::string& diskPath) {
+    if (const FileUtils::SyncHook hook = g_syncHook.load()) hook(kind, diskPath);
+}
+
+bool syncOpenFile(int fd, const std::string& diskPath) {
+    reportSync(FileUtils::SyncKind::File, diskPath);
+    return ::fsync(fd) == 0;
+}
 }  // namespace
+
+void FileUtils::setSyncHookForTest(SyncHook hook) {
+    g_syncHook.store(hook);
+}
 
 void FileUtils::setWriteStageHookForTest(WriteStageHook hook) {
     g_writeStageHook.store(hook);
@@ -367,16 +382,43 @@ bool FileUtils::isTemporaryFileName(const std::string& name) {
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
+namespace {
+constexpr char kStagingMark[] = ".unpack-";
+}  // namespace
+
+std::string FileUtils::stagingFolderTemplate(const std::string& folder) {
+    return folder + kStagingMark + std::string(kTemporaryRandomChars, 'X');
+}
+
+bool FileUtils::isStagingFolderName(const std::string& name) {
+    const size_t markLen = sizeof(kStagingMark) - 1;
+    return name.size() == markLen + kTemporaryRandomChars && name.compare(0, markLen, kStagingMark) == 0 &&
+           std::all_of(name.begin() + markLen, name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
 size_t FileUtils::removeStaleTemporaryFiles() const {
     std::error_code ec;
     const std::string root = getWritablePath();
     size_t removed = 0;
     fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec);
+    std::vector<fs::path> folders;
     for (const fs::recursive_directory_iterator end; !ec && it != end; it.increment(ec)) {
         std::error_code typeError;
-        if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
-        if (!isTemporaryFileName(it->path().filename().string())) continue;
-        if (fs::remove(it->path(), typeError)) ++removed;
+        const std::string name = it->path().filename().string();
+        if (it->is_symlink(typeError)) continue;
+        if (it->is_directory(typeError) && isStagingFolderName(name)) {
+            // An interrupted unpack's staging folder: removed whole, not walked.
+            it.disable_recursion_pending();
+            folders.push_back(it->path());
+        } else if (it->is_regular_file(typeError) && isTemporaryFileName(name) &&
+                   fs::remove(it->path(), typeError)) {
+            ++removed;
+        }
+    }
+    for (const fs::path& folder : folders) {
+        std::error_code removeError;
+        if (fs::remove_all(folder, removeError) > 0 && !removeError) ++removed;
     }
     if (removed) log("writable folder: removed %zu temporary file(s) of interrupted writes", removed);
     return removed;
@@ -413,7 +455,7 @@ bool writeOneDiskFile(const uint8_t* data, size_t size, const std::string& targe
     writeRange(0, half);
     if (ok && hook) hook(Stage::TemporaryHalfWritten, target);
     writeRange(half, size);
-    if (ok && sync && ::fsync(fd) != 0) ok = false;
+    if (ok && sync && !syncOpenFile(fd, target)) ok = false;
     if (::close(fd) != 0) ok = false;
     if (ok && hook) hook(Stage::BeforeRename, target);
     if (ok && ::rename(tmpl.c_str(), target.c_str()) != 0) ok = false;
@@ -463,11 +505,71 @@ bool FileUtils::writeDataToFile(const uint8_t* data, size_t size, const std::str
 }
 
 void FileUtils::syncParentFolder(const std::string& diskPath) {
-    const int dirFd = ::open(parentFolder(diskPath).c_str(), O_RDONLY | O_DIRECTORY);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
+    syncFolder(parentFolder(diskPath));
+}
+
+bool FileUtils::syncFolder(const std::string& diskPath) {
+    const int dirFd = ::open(diskPath.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dirFd < 0) return false;
+    reportSync(SyncKind::Folder, diskPath);
+    const bool ok = ::fsync(dirFd) == 0;
+    ::close(dirFd);
+    return ok;
+}
+
+bool FileUtils::syncTree(const std::string& diskFolder) {
+#ifdef __linux__
+    // One flush of the whole file system writes every file and folder below
+    // diskFolder, where a sync of each would wait on the disk once per file.
+    const int dirFd = ::open(diskFolder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dirFd < 0) return false;
+    reportSync(SyncKind::FileSystem, diskFolder);
+    const bool flushed = ::syncfs(dirFd) == 0;
+    ::close(dirFd);
+    if (flushed) return true;
+#endif
+    // Files first, then the folders that name them, deepest last listed first.
+    std::error_code ec;
+    std::vector<std::string> folders{diskFolder};
+    bool ok = true;
+    for (fs::recursive_directory_iterator it(diskFolder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (it->is_symlink(typeError)) continue;
+        const std::string path = it->path().string();
+        if (it->is_directory(typeError)) {
+            folders.push_back(path);
+            continue;
+        }
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        if (fd < 0 || !syncOpenFile(fd, path)) ok = false;
+        if (fd >= 0) ::close(fd);
     }
+    if (ec) ok = false;
+    for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) ok = syncFolder(*folder) && ok;
+    return ok;
+}
+
+bool FileUtils::swapFolderIn(const std::string& fromDisk, const std::string& toDisk,
+                             const std::string& asideDisk) {
+    struct stat st {};
+    bool swapped = false;
+    if (::lstat(toDisk.c_str(), &st) != 0) {
+        swapped = ::rename(fromDisk.c_str(), toDisk.c_str()) == 0;
+    } else {
+#ifdef RENAME_EXCHANGE
+        swapped = ::renameat2(AT_FDCWD, fromDisk.c_str(), AT_FDCWD, toDisk.c_str(), RENAME_EXCHANGE) == 0;
+#endif
+        if (!swapped && ::rename(toDisk.c_str(), asideDisk.c_str()) == 0) {
+            swapped = ::rename(fromDisk.c_str(), toDisk.c_str()) == 0;
+            if (!swapped) {
+                const int code = errno;
+                ::rename(asideDisk.c_str(), toDisk.c_str());
+                errno = code;
+            }
+        }
+    }
+    if (!swapped) log("swap %s in for %s: %s", fromDisk.c_str(), toDisk.c_str(), std::strerror(errno));
+    return swapped;
 }
 
 // ---- folders and files -------------------------------------------------------------

@@ -11,8 +11,9 @@
 // until a file lands in a search path's folder (a write, rename or folder made
 // through this class there, a finished download, forgetMissingFiles). A relative search path is put under
 // the default resource root.
-// Engine-thread only, except lookups and reads, which loader threads may also
-// make while the search paths stay unchanged.
+// Engine-thread only, except lookups, reads, writes and the folder, rename and
+// remove calls, which loader and unpack threads may also make while the search
+// paths stay unchanged.
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -139,13 +140,38 @@ public:
     // template of one ("target.tmp-XXXXXX"), and whether a file name is one.
     static std::string temporaryFileTemplate(const std::string& target);
     static bool isTemporaryFileName(const std::string& name);
+    // An unpack stages its files in a temporary folder inside the folder it
+    // fills: the mkdtemp template of one (folder + ".unpack-XXXXXX"; folder
+    // ends with "/"), and whether a folder name is one.
+    static std::string stagingFolderTemplate(const std::string& folder);
+    static bool isStagingFolderName(const std::string& name);
     // Removes the temporary files that interrupted atomic writes left in the
-    // writable folder and below; answers how many. Called at start, before
-    // anything writes.
+    // writable folder and below, and the staging folders of interrupted
+    // unpacks; answers how many. Called at start, before anything writes.
     size_t removeStaleTemporaryFiles() const;
     // Syncs the folder holding diskPath, so a rename into it survives a crash.
     // Touches no instance state: any thread may call it.
     static void syncParentFolder(const std::string& diskPath);
+    // Syncs the folder at diskPath itself; any thread.
+    static bool syncFolder(const std::string& diskPath);
+    // Makes a folder and everything below it durable at once: one flush of the
+    // file system holding it (where the system has one), else each file and
+    // then each folder in turn. Any thread.
+    static bool syncTree(const std::string& diskFolder);
+    // Every sync this class makes, as it is made: of an open file (its disk
+    // path), of a folder, of a whole file system (the folder it was asked for).
+    enum class SyncKind { File, Folder, FileSystem };
+    using SyncHook = void (*)(SyncKind kind, const std::string& diskPath);
+    // For tests that count syncs (none: no calls). Called from any thread.
+    static void setSyncHookForTest(SyncHook hook);
+    // Puts the folder at fromDisk in the place of the one at toDisk (disk
+    // paths, one file system): in one step where the system can swap two
+    // names, the old folder then left at fromDisk; else by moving the old
+    // folder to asideDisk first (a path that does not exist yet, removed by
+    // the caller). A plain rename when nothing is at toDisk. False, logged,
+    // leaves the folder at toDisk as it was. Any thread; no sync.
+    static bool swapFolderIn(const std::string& fromDisk, const std::string& toDisk,
+                             const std::string& asideDisk);
 
     // ---- folders and files ----------------------------------------------------------
     // Creates every missing folder on the way; true when it exists afterwards.

@@ -14,6 +14,7 @@
 #include "SingletonRegistry.h"
 #include "engine/2d/Node.h"
 #include "engine/base/Application.h"
+#include "engine/base/BackgroundQueue.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -23,7 +24,7 @@
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/platform/FileUtils.h"
 
-bool QuorvidTool::s_logMode = false;
+std::atomic<bool> QuorvidTool::s_logMode{false};
 // The log switch is static: registered at load, before any instance.
 REGISTER_STATIC_STATE_RESET(QuorvidTool);
 
@@ -73,6 +74,8 @@ QuorvidTool::QuorvidTool() {
     _randomState = low % 2147483647u;
     if (_randomState == 0) _randomState = 1;
 }
+
+QuorvidTool::~QuorvidTool() = default;
 
 // ---- logs --------------------------------------------------------------------------
 
@@ -335,6 +338,8 @@ bool QuorvidTool::unCompress(const std::string& zipPath, const std::string& pass
             }
         }
     }
+    // Past the cap the reader refuses the archive before writing anything.
+    zip->setMaxExtractedEntries(kMaxPackEntries);
     Log("start uncompressing");
     const size_t slash = fullPath.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string(".") : fullPath.substr(0, slash);
@@ -349,6 +354,18 @@ bool QuorvidTool::unCompress(const std::string& zipPath, const std::string& pass
     zip.reset();
     if (!files->removeFile(fullPath)) Log("can not remove downloaded zip file %s", fullPath.c_str());
     return true;
+}
+
+void QuorvidTool::loadZIPInBackground(const std::string& zipName, const std::string& password,
+                                      const std::string& entriesUnder, std::function<void(bool)> done) {
+    if (!_unpacks) _unpacks = std::make_unique<engine::BackgroundQueue>();
+    _unpacks->run(
+        [this, zipName, password, entriesUnder] { return loadZIP(zipName, password, entriesUnder); },
+        std::move(done));
+}
+
+size_t QuorvidTool::unpacksPending() const {
+    return _unpacks ? _unpacks->pending() : 0;
 }
 
 // ---- nodes ----------------------------------------------------------------------

@@ -6,7 +6,9 @@
 // (compress/decompress) and PayloadScramble (encrypt/decrypt). The scramble
 // takes no key: it only keeps payloads from being readable at a glance.
 // Created on first use; creating it seeds its own generator from the clock
-// (never the C library's: the launch seeds that once). Engine thread.
+// (never the C library's: the launch seeds that once). Engine thread, except
+// where an operation says otherwise.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -15,18 +17,23 @@
 #include <vector>
 
 namespace engine {
+class BackgroundQueue;
 class Node;
-}
+}  // namespace engine
 
 class QuorvidTool final {
 public:
     static QuorvidTool* getInstance();
     static void resetForTest();
+    QuorvidTool();
+    // Waits for the unpack that runs, drops those still waiting.
+    ~QuorvidTool();
 
     static void SetLogMode(bool on);
+    // Any thread.
     static bool IsLogMode();
     // One line "【GAME】【file:line】: text" / "【AD】【file:line】: text" to the
-    // engine log while the switch is on; nothing otherwise.
+    // engine log while the switch is on; nothing otherwise. Any thread.
     static void Log(const char* format, ...) __attribute__((format(printf, 1, 2)));
     static void AdLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
     // Seconds since the epoch, of the device clock.
@@ -76,17 +83,32 @@ public:
     // Copies the packaged zipName to the writable folder (when not there yet)
     // and unpacks it there. A non-empty password opens the encrypted entries.
     // With entriesUnder, every entry must lie inside that folder beside the
-    // archive, or nothing is unpacked.
+    // archive, or nothing is unpacked. Any thread, while the search paths stay
+    // unchanged; an unpack blocks its thread, so the game calls
+    // loadZIPInBackground instead.
     bool loadZIP(const std::string& zipName, const std::string& password,
                  const std::string& entriesUnder = "");
     // Unpacks a zip beside itself, then deletes it. Refuses the whole archive
-    // when an entry name is absolute or climbs out with "..", and with
-    // entriesUnder when an entry is not inside "entriesUnder/". An encrypted
-    // entry with no or a wrong password fails there, as does any password
-    // when the linked minizip cannot decrypt; every failure logs the step and
-    // the entry, and the files written before it stay.
+    // when an entry name is absolute or climbs out with "..", with more than
+    // kMaxPackEntries entries, and with entriesUnder when an entry is not
+    // inside "entriesUnder/". An encrypted entry with no or a wrong password
+    // fails there. The entries are staged and placed only once all are good
+    // (each top-level file or folder replacing its namesake whole), so a
+    // failure, logged with its step and entry, places nothing. Any thread, as
+    // loadZIP.
     bool unCompress(const std::string& zipPath, const std::string& password,
                     const std::string& entriesUnder = "");
+    // loadZIP on the tool's unpack thread, one archive at a time in the order
+    // asked; done(its result) then runs on the engine thread at a frame step
+    // (never when the tool is reset first).
+    void loadZIPInBackground(const std::string& zipName, const std::string& password,
+                             const std::string& entriesUnder, std::function<void(bool)> done);
+    // Unpacks asked for whose done has not run yet.
+    size_t unpacksPending() const;
+    // Most entries an archive may hold to be unpacked. A house-ad pack is one
+    // ad's art, a few dozen files (an animation of a few hundred frames fits
+    // many times over); ten thousand tiny entries unpack in about a second.
+    static constexpr size_t kMaxPackEntries = 10000;
 
     // The node claims every touch that begins while it is on screen.
     static void swallowTouches(engine::Node* node);
@@ -111,10 +133,9 @@ public:
     static std::string scramble(const std::string& text, const std::function<char()>& filler);
     static std::string unscramble(const std::string& text);
 
-    QuorvidTool();
-
 private:
     uint32_t _randomState = 1;
     std::map<std::string, int32_t> _stopwatches;
-    static bool s_logMode;
+    std::unique_ptr<engine::BackgroundQueue> _unpacks;
+    static std::atomic<bool> s_logMode;
 };

@@ -3,6 +3,9 @@
 // and their resources, icons, the reports, and hostile packs refused without
 // touching a file outside their own folder.
 #include <algorithm>
+#include <atomic>
+#include <string>
+#include <thread>
 
 #include "HouseAdTestSupport.h"
 #include "QuorvidAd/house/QuorvidAd.h"
@@ -28,6 +31,16 @@ protected:
     }
 };
 
+// Syncs of the house-ads folder: how many, and how many made on the engine thread.
+std::atomic<int> g_packSyncs{0};
+std::atomic<int> g_packSyncsOnEngineThread{0};
+std::thread::id g_engineThread;
+void recordPackSync(engine::FileUtils::SyncKind, const std::string& diskPath) {
+    if (diskPath.find(QuorvidAd::houseAdsFolder()) != 0) return;
+    ++g_packSyncs;
+    if (std::this_thread::get_id() == g_engineThread) ++g_packSyncsOnEngineThread;
+}
+
 TEST_F(HouseAdPlacementTest, AReplyListsEachAdTwiceLeavesInstalledAppsOutAndUnpacksThePacks) {
     installed = {"com.installed"};
     server.servePack("packA.zip", zipBytes(completePack("packA"), tempDir() + "a.zip"));
@@ -37,8 +50,16 @@ TEST_F(HouseAdPlacementTest, AReplyListsEachAdTwiceLeavesInstalledAppsOutAndUnpa
         {{"com.a", "11", urlA}, {"com.installed", "12", packUrl("packI.zip")}, {"com.b", "13", urlB}});
 
     QuorvidAd ad("place1");
+    g_engineThread = std::this_thread::get_id();
+    g_packSyncs = 0;
+    g_packSyncsOnEngineThread = 0;
+    engine::FileUtils::setSyncHookForTest(recordPackSync);
     ad.requestAdArray("device-1");
-    ASSERT_TRUE(settle());
+    const bool settled = settle();
+    engine::FileUtils::setSyncHookForTest(nullptr);
+    ASSERT_TRUE(settled);
+    EXPECT_GE(g_packSyncs, 2) << "each pack's staged folder made durable";
+    EXPECT_EQ(g_packSyncsOnEngineThread, 0) << "the packs are unpacked off the engine thread";
 
     const json11::Json::object request = lastListRequest();
     EXPECT_EQ(json11::Json(request).dump(),
@@ -168,6 +189,9 @@ TEST_F(HouseAdPlacementTest, HostilePacksAreRefusedAndNothingOutsideTheirFolderI
     writeFile("keep", keepWritable);
     writeFile("keep", keepPack);
     const std::string whole = zipBytes(completePack("evil"), tempDir() + "w.zip");
+    ZipEntries crowded = completePack("evil");
+    while (crowded.size() <= QuorvidTool::kMaxPackEntries)
+        crowded.emplace_back("evil/frame" + std::to_string(crowded.size()) + ".png", "p");
     const struct {
         const char* what;
         std::string path;  // the pack's URL (or the stored resource)
@@ -182,6 +206,7 @@ TEST_F(HouseAdPlacementTest, HostilePacksAreRefusedAndNothingOutsideTheirFolderI
         {"an absolute entry", packUrl("evil.zip"),
          zipBytes({{"evil/ZuvInterstitialAd.ccbi", "x"}, {"/tmp/escape.txt", "evil"}}, tempDir() + "3.zip")},
         {"a truncated archive", packUrl("evil.zip"), whole.substr(0, whole.size() / 2)},
+        {"more entries than a pack may hold", packUrl("evil.zip"), zipBytes(crowded, tempDir() + "4.zip")},
         {"a URL ending with /", server.packUrl(""), ""},
         {"a URL naming ..", server.packUrl(".."), ""},
         {"a URL naming .", server.packUrl("."), ""},

@@ -150,13 +150,13 @@ protected:
         engine::HttpClient::resetForTest();
         AdTestFixture::TearDown();
     }
-    // Every request and download answered and delivered.
+    // Every request, download and pack unpack answered and delivered.
     bool settle() {
         return stepFramesUntil([this] {
             if (engine::HttpClient::getInstance()->undeliveredCount() != 0) return false;
             for (const std::string& url : _urls)
                 if (QuorvidNet::getInstance()->isDownloading(url)) return false;
-            return true;
+            return QuorvidTool::getInstance()->unpacksPending() == 0;
         });
     }
     // The address of a pack on the server, waited for by settle().

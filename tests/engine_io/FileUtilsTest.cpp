@@ -251,10 +251,15 @@ TEST_F(FileUtilsTest, TemporaryFilesOfInterruptedWritesAreRemovedAtStart) {
     };
     for (const auto& f : files) putFile(f.path, "x");
     ASSERT_TRUE(fu->createDirectory(writable() + "folder.tmp-abcdef"));  // folders are not ours
+    // An unpack killed while staging, and a folder only named alike.
+    putFile(hot + ".unpack-Q1w2E3/new/lv3.lvdat", "x");
+    ASSERT_TRUE(fu->createDirectory(hot + ".unpack-Q1w2E3x"));
 
-    EXPECT_EQ(fu->removeStaleTemporaryFiles(), 3u);
+    EXPECT_EQ(fu->removeStaleTemporaryFiles(), 4u);
     for (const auto& f : files) EXPECT_EQ(fu->isFileExist(f.path), !f.stale) << f.path;
     EXPECT_TRUE(fu->isDirectoryExist(writable() + "folder.tmp-abcdef"));
+    EXPECT_FALSE(fu->isDirectoryExist(hot + ".unpack-Q1w2E3"));
+    EXPECT_TRUE(fu->isDirectoryExist(hot + ".unpack-Q1w2E3x"));
     EXPECT_EQ(readDisk(save), "old content");
     EXPECT_EQ(fu->removeStaleTemporaryFiles(), 0u);
 }

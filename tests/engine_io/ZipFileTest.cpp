@@ -1,3 +1,4 @@
+#include <atomic>
 #include <utility>
 #include <vector>
 
@@ -56,9 +57,9 @@ TEST_F(ZipFileTest, EntriesAreStreamedToTheirFilesAndADamagedOneReplacesNothing)
         << "no temporary file stays";
 }
 
-TEST_F(ZipFileTest, APasswordProtectedEntryIsRefused) {
+TEST_F(ZipFileTest, APasswordProtectedEntryIsRefusedWithoutItsPassword) {
     const std::string archive = writable() + "locked.zip";
-    putFile(archive, lockedArchive());
+    putFile(archive, toolLockedArchive(tempDir()));
     auto zip = ZipFile::openFile(archive);
     ASSERT_TRUE(zip) << "the archive itself reads";
     ASSERT_EQ(zip->entries().size(), 1u);
@@ -71,64 +72,77 @@ TEST_F(ZipFileTest, APasswordProtectedEntryIsRefused) {
     EXPECT_FALSE(FileUtils::getInstance()->isFileExist(writable() + "out/hi.txt"));
 }
 
-// A password goes to minizip, which deciphers the entry when the linked build
-// can (asked first, see minizipDecrypts): then the right password reads and
-// extracts it. A wrong password, none, or a build without decryption fails
-// that entry, names it, and leaves nothing at its place; minizip's refusal at
-// the open is logged with its code.
-TEST_F(ZipFileTest, APasswordOpensAnEncryptedEntryWhereMinizipDecrypts) {
+// An archive locked by the system's zip tool (the traditional encryption) and
+// one locked by libzip with AES: the right password reads and extracts the
+// entry. A wrong password fails at the open (the check bytes) or, when those
+// happen to match, by the CRC; no password fails at the open. Either way the
+// failure names the entry and nothing is left at its place.
+TEST_F(ZipFileTest, ThePasswordOpensAnEntryLockedTheTraditionalWayOrWithAes) {
     using Step = ZipFile::Failure::Step;
-    const bool decrypts = minizipDecrypts(writable() + "probe.zip");
+    struct Lock {
+        const char* what;
+        std::string bytes;
+    };
+    const Lock locks[] = {
+        {"locked by the zip tool", toolLockedArchive(tempDir())},
+        {"locked with AES", aesLockedArchive(tempDir() + "/aes.zip")},
+    };
     struct Case {
         const char* what;
         const char* password;
         bool opens;
     };
     const Case cases[] = {
-        {"the right password", kLockedPassword, decrypts},
+        {"the right password", kLockedPassword, true},
         {"a wrong password", "pasS", false},
         {"no password", "", false},
     };
     const std::string archive = writable() + "locked.zip";
-    putFile(archive, lockedArchive());
     const std::string dest = writable() + "out/";
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        FileUtils::getInstance()->removeDirectory(dest);
-        auto zip = ZipFile::openFile(archive);
-        ASSERT_TRUE(zip);
-        std::vector<uint8_t> bytes;
-        EXPECT_EQ(zip->getFileData(kLockedEntry, &bytes, c.password), c.opens);
-        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.opens ? kLockedContent : "");
+    for (const Lock& lock : locks) {
+        SCOPED_TRACE(lock.what);
+        ASSERT_FALSE(lock.bytes.empty());
+        putFile(archive, lock.bytes);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            FileUtils::getInstance()->removeDirectory(dest);
+            auto zip = ZipFile::openFile(archive);
+            ASSERT_TRUE(zip);
+            std::vector<uint8_t> bytes;
+            EXPECT_EQ(zip->getFileData(kLockedEntry, &bytes, c.password), c.opens);
+            EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.opens ? kLockedContent : "");
 
-        engine::LogCapture log;
-        ZipFile::Failure failure;
-        EXPECT_EQ(zip->extractAll(dest, c.password, &failure), c.opens);
-        if (c.opens) {
-            EXPECT_EQ(readDisk(dest + kLockedEntry), kLockedContent);
-            continue;
-        }
-        EXPECT_EQ(failure.entry, kLockedEntry);
-        EXPECT_TRUE(FileUtils::getInstance()->listFiles(dest).empty()) << "nothing half-written";
-        if (!decrypts && *c.password) {
-            EXPECT_EQ(failure.step, Step::OpenEntry);
-            EXPECT_NE(failure.code, UNZ_OK);
-            EXPECT_TRUE(
-                log.contains("cannot open entry 'hi.txt': minizip error " + std::to_string(failure.code)));
-            if (failure.code == UNZ_PARAMERROR) {
-                EXPECT_TRUE(log.contains("(this minizip build may lack decryption)"));
+            engine::LogCapture log;
+            ZipFile::Failure failure;
+            EXPECT_EQ(zip->extractAll(dest, c.password, &failure), c.opens);
+            if (c.opens) {
+                EXPECT_EQ(readDisk(dest + kLockedEntry), kLockedContent);
+                EXPECT_EQ(FileUtils::getInstance()->listFiles(dest),
+                          (std::vector<std::string>{dest + kLockedEntry}))
+                    << "no staging folder stays";
+                continue;
             }
-        } else if (*c.password) {
-            // A build may check the password at the open or only by the CRC.
-            EXPECT_TRUE(failure.step == Step::OpenEntry || failure.step == Step::ReadEntry);
-        } else {
-            EXPECT_EQ(failure.step, Step::OpenEntry);
+            EXPECT_EQ(failure.entry, kLockedEntry);
+            EXPECT_TRUE(FileUtils::getInstance()->listFiles(dest).empty()) << "nothing half-written";
+            if (*c.password) {
+                EXPECT_TRUE((failure.step == Step::OpenEntry && failure.code == ZIP_ER_WRONGPASSWD) ||
+                            (failure.step == Step::ReadEntry && failure.code == ZIP_ER_CRC))
+                    << "step " << static_cast<int>(failure.step) << ", code " << failure.code;
+                if (failure.step == Step::OpenEntry) {
+                    EXPECT_TRUE(
+                        log.contains("cannot open entry 'hi.txt': Wrong password provided (libzip error " +
+                                     std::to_string(ZIP_ER_WRONGPASSWD) + ")"));
+                }
+            } else {
+                EXPECT_EQ(failure.step, Step::OpenEntry);
+                EXPECT_TRUE(log.contains("entry 'hi.txt' is encrypted"));
+            }
         }
     }
 }
 
-// A failed extraction says which step failed for which entry; what was
-// written before that entry stays, unless the archive was refused whole.
+// A failed extraction says which step failed for which entry, and places
+// nothing: the entries before it stay in the staging folder, which goes.
 TEST_F(ZipFileTest, AFailedExtractionNamesItsStepAndEntry) {
     using Step = ZipFile::Failure::Step;
     struct Case {
@@ -138,12 +152,11 @@ TEST_F(ZipFileTest, AFailedExtractionNamesItsStepAndEntry) {
         bool folderInTheWay;  // a folder stands where the second file goes
         Step step;
         int code;
-        bool firstStays;
     };
     const Case cases[] = {
-        {"a folder where the file goes", "b.txt", false, true, Step::OpenDestination, 0, true},
-        {"damaged data", "b.txt", true, false, Step::ReadEntry, UNZ_CRCERROR, true},
-        {"a name leaving the folder", "../b.txt", false, false, Step::Refused, 0, false},
+        {"a folder where the file goes", "b.txt", false, true, Step::OpenDestination, 0},
+        {"damaged data", "b.txt", true, false, Step::ReadEntry, ZIP_ER_CRC},
+        {"a name leaving the folder", "../b.txt", false, false, Step::Refused, 0},
     };
     const std::string archive = writable() + "pack.zip";
     const std::string dest = writable() + "out/";
@@ -172,14 +185,13 @@ TEST_F(ZipFileTest, AFailedExtractionNamesItsStepAndEntry) {
         if (c.code) {
             EXPECT_EQ(failure.code, c.code);
         }
-        EXPECT_EQ(FileUtils::getInstance()->isFileExist(dest + "a.txt"), c.firstStays);
+        EXPECT_FALSE(FileUtils::getInstance()->isFileExist(dest + "a.txt")) << "nothing is placed";
         if (!c.folderInTheWay) {
             EXPECT_FALSE(FileUtils::getInstance()->isFileExist(dest + "b.txt"));
         }
         std::vector<std::string> left;
-        if (c.firstStays) left.push_back(dest + "a.txt");
         if (c.folderInTheWay) left.push_back(dest + "b.txt/");
-        EXPECT_EQ(FileUtils::getInstance()->listFiles(dest), left) << "no temporary file stays";
+        EXPECT_EQ(FileUtils::getInstance()->listFiles(dest), left) << "no staging folder stays";
     }
 }
 
@@ -269,4 +281,113 @@ TEST_F(ZipFileTest, DamagedAndOversizedArchivesAreRefused) {
     good->setMaxEntryBytes(ZipFile::kDefaultMaxEntryBytes);
     ASSERT_TRUE(good->getFileData("big.bin", &bytes));
     EXPECT_EQ(bytes.size(), content.size());
+}
+
+namespace {
+std::atomic<int> g_syncs{0};
+void countSync(FileUtils::SyncKind, const std::string&) {
+    ++g_syncs;
+}
+}  // namespace
+
+// Entries are staged with no sync each: however many there are, an unpack
+// makes the same few syncs (the staged tree once, the destination once).
+TEST_F(ZipFileTest, AnUnpackSyncsTheSameFewTimesWhateverItsEntryCount) {
+    std::vector<int> syncs;
+    for (const int count : {3, 300}) {
+        SCOPED_TRACE(count);
+        ZipEntries entries;
+        for (int i = 0; i < count; ++i)
+            entries.emplace_back("pack/level_" + std::to_string(i) + ".lvdat", "level " + std::to_string(i));
+        const std::string archive = writable() + "many.zip";
+        FileUtils::getInstance()->removeFile(archive);
+        makeZip(archive, entries);
+        auto zip = ZipFile::openFile(archive);
+        ASSERT_TRUE(zip);
+        const std::string dest = writable() + "out" + std::to_string(count) + "/";
+        g_syncs = 0;
+        FileUtils::setSyncHookForTest(countSync);
+        EXPECT_TRUE(zip->extractAll(dest));
+        FileUtils::setSyncHookForTest(nullptr);
+        syncs.push_back(g_syncs);
+        EXPECT_EQ(readDisk(dest + "pack/level_" + std::to_string(count - 1) + ".lvdat"),
+                  "level " + std::to_string(count - 1));
+        EXPECT_EQ(FileUtils::getInstance()->listFiles(dest + "pack/").size(), static_cast<size_t>(count));
+    }
+    EXPECT_EQ(syncs[0], syncs[1]);
+    EXPECT_GE(syncs[1], 1);
+    EXPECT_LE(syncs[1], 2);
+}
+
+// A pack's folder is replaced whole by the archive's, and a failed unpack
+// leaves the old one whole; past the entry cap nothing is even staged.
+TEST_F(ZipFileTest, APackFolderIsReplacedWholeOrKeptWhole) {
+    const std::string dest = writable() + "houseads/";
+    auto* files = FileUtils::getInstance();
+    files->createDirectory(dest + "pack/");
+    files->writeStringToFile("old", dest + "pack/a.txt");
+    files->writeStringToFile("old only", dest + "pack/gone.txt");
+    files->writeStringToFile("beside", dest + "other.txt");
+    const std::string archive = writable() + "pack.zip";
+    struct Case {
+        const char* what;
+        size_t maxEntries;
+        bool damage;
+        bool unpacks;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"damaged", ZipFile::kMaxEntries, true, false, "'pack/b.txt' is damaged"},
+        {"past the entry cap", 1, false, false, "refusing to extract: 2 entries, more than the limit of 1"},
+        {"whole", ZipFile::kMaxEntries, false, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        files->removeFile(archive);
+        makeZip(archive, {{"pack/a.txt", "new"}, {"pack/b.txt", "second entry"}}, 0);
+        if (c.damage) {
+            std::string raw = readDisk(archive);
+            raw[raw.find("second entry")] = 'S';
+            putFile(archive, raw);
+        }
+        auto zip = ZipFile::openFile(archive);
+        ASSERT_TRUE(zip);
+        zip->setMaxExtractedEntries(c.maxEntries);
+        engine::LogCapture log;
+        EXPECT_EQ(zip->extractAll(dest), c.unpacks);
+        if (*c.logged) EXPECT_TRUE(log.contains(c.logged));
+        const std::vector<std::string> pack = files->listFiles(dest + "pack/");
+        if (c.unpacks) {
+            EXPECT_EQ(pack, (std::vector<std::string>{dest + "pack/a.txt", dest + "pack/b.txt"}));
+            EXPECT_EQ(readDisk(dest + "pack/a.txt"), "new");
+        } else {
+            EXPECT_EQ(pack, (std::vector<std::string>{dest + "pack/a.txt", dest + "pack/gone.txt"}));
+            EXPECT_EQ(readDisk(dest + "pack/a.txt"), "old");
+        }
+        EXPECT_EQ(files->listFiles(dest), (std::vector<std::string>{dest + "other.txt", dest + "pack/"}))
+            << "beside the pack nothing changes, and no staging folder stays";
+    }
+}
+
+// An entry whose flags say strong encryption, a method libzip lacks: refused
+// at the open with its code, whatever the password.
+TEST_F(ZipFileTest, AnEncryptionMethodTheReaderLacksIsRefusedAtTheOpen) {
+    using Step = ZipFile::Failure::Step;
+    std::string raw = toolLockedArchive(tempDir());
+    const size_t central = raw.find("PK\x01\x02");
+    ASSERT_NE(central, std::string::npos);
+    raw[central + 8] = static_cast<char>(raw[central + 8] | 0x40);  // general purpose flags: strong encryption
+    const std::string archive = writable() + "strong.zip";
+    putFile(archive, raw);
+    auto zip = ZipFile::openFile(archive);
+    ASSERT_TRUE(zip);
+    engine::LogCapture log;
+    std::vector<uint8_t> bytes;
+    EXPECT_FALSE(zip->getFileData(kLockedEntry, &bytes, kLockedPassword));
+    ZipFile::Failure failure;
+    EXPECT_FALSE(zip->extractAll(writable() + "out/", kLockedPassword, &failure));
+    EXPECT_EQ(failure.step, Step::OpenEntry);
+    EXPECT_EQ(failure.code, ZIP_ER_ENCRNOTSUPP);
+    EXPECT_TRUE(log.contains("cannot open entry 'hi.txt': encryption method"));
+    EXPECT_TRUE(FileUtils::getInstance()->listFiles(writable() + "out/").empty());
 }

@@ -1,11 +1,13 @@
 // Level updates: the request, the reply rules, and archives applied only
 // when every file in them is good.
 #include <gtest/gtest.h>
-#include <zip.h>
+#include <minizip/zip.h>
 
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 #include "ConfigMgr.h"
 #include "LevelDataTestSupport.h"
@@ -181,9 +183,8 @@ TEST_F(LevelUpdateTest, ScriptedUpdateReplacesFilesAndTheCatalogueReloads) {
     ASSERT_TRUE(stepFramesUntil([] { return HotAssetsModule::getInstance()->getLevelVersion() == 3; }));
 
     auto* files = engine::FileUtils::getInstance();
-    for (const std::string& name :
-         {std::string("lv1.lvdat"), added + ".lvdat", std::string("level.lvbi"), std::string("levels_group.cfg"),
-          std::string("bubble_info.cfg")}) {
+    for (const std::string& name : {std::string("lv1.lvdat"), added + ".lvdat", std::string("level.lvbi"),
+                                    std::string("levels_group.cfg"), std::string("bubble_info.cfg")}) {
         EXPECT_TRUE(files->isFileExist(hotFile(name))) << name;
     }
     EXPECT_FALSE(files->isFileExist(hotFile(".DS_Store")));
@@ -242,8 +243,8 @@ TEST_F(LevelUpdateTest, OversizedArchiveIsRefusedWhole) {
     std::string table = "id-int32,name-string\n";
     while (table.size() <= HotAssetsModule::kMaxUpdateBytes / 2) table += "7,seven\n";
     DamageCase manyBytes{"more bytes than the limit",
-                               {{"lv9.lvdat", level}, {"a.cfg", table}, {"b.cfg", table}},
-                               "too many bytes"};
+                         {{"lv9.lvdat", level}, {"a.cfg", table}, {"b.cfg", table}},
+                         "too many bytes"};
     const std::string liveLv1 = scrambled(levelFrom(R"({"board": [" U U . . . . . . . ."]})"));
     for (const DamageCase* c : {&manyEntries, &manyBytes}) {
         SCOPED_TRACE(c->what);
@@ -251,6 +252,59 @@ TEST_F(LevelUpdateTest, OversizedArchiveIsRefusedWhole) {
         EXPECT_FALSE(engine::FileUtils::getInstance()->isDirectoryExist(
             engine::FileUtils::getInstance()->getWritablePath() + "hot_assets_staging"));
     }
+}
+
+namespace {
+// Syncs of the hot-assets folders, and whether any came from the engine thread.
+std::mutex g_syncMutex;
+std::thread::id g_engineThread;
+std::vector<std::string> g_hotSyncs;
+bool g_syncedOnEngineThread = false;
+void recordHotSync(engine::FileUtils::SyncKind, const std::string& diskPath) {
+    if (diskPath.find("hot_assets") == std::string::npos) return;
+    std::lock_guard<std::mutex> lock(g_syncMutex);
+    g_hotSyncs.push_back(diskPath);
+    if (std::this_thread::get_id() == g_engineThread) g_syncedOnEngineThread = true;
+}
+}  // namespace
+
+// An update of many level files is staged with no sync each, off the engine
+// thread: the staged folder, completed with the files in use it keeps, is
+// synced once and swapped in whole.
+TEST_F(LevelUpdateTest, AnUpdateOfManyFilesIsStagedOffTheEngineThreadAndSyncedOnce) {
+    const std::string liveLv1 = scrambled(levelFrom(R"({"board": [" U U . . . . . . . ."]})"));
+    earlierUpdate(2, liveLv1);
+    auto* files = engine::FileUtils::getInstance();
+    ASSERT_TRUE(files->writeStringToFile("kept", hotFile("kept.txt")));
+    const std::string level = scrambled(levelFrom(kLv9));
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (int i = 0; i < 300; ++i)
+        entries.emplace_back("levels/lv" + std::to_string(100 + i) + ".lvdat", level);
+    entries.emplace_back("levels/lv1.lvdat", scrambled(levelFrom(kNewLv1)));
+    gateway.serveArchive(zipOf(entries));
+    gateway.replyWith(updateReply(3));
+    {
+        std::lock_guard<std::mutex> lock(g_syncMutex);
+        g_engineThread = std::this_thread::get_id();
+        g_hotSyncs.clear();
+        g_syncedOnEngineThread = false;
+    }
+    engine::FileUtils::setSyncHookForTest(recordHotSync);
+    module()->startup();
+    const bool applied =
+        stepFramesUntil([] { return HotAssetsModule::getInstance()->getLevelVersion() == 3; });
+    engine::FileUtils::setSyncHookForTest(nullptr);
+    ASSERT_TRUE(applied);
+
+    EXPECT_EQ(readDisk(hotFile("lv1.lvdat")), scrambled(levelFrom(kNewLv1)));
+    EXPECT_EQ(readDisk(hotFile("lv399.lvdat")), level);
+    EXPECT_EQ(readDisk(hotFile("kept.txt")), "kept") << "a file the update does not replace stays";
+    EXPECT_FALSE(files->isDirectoryExist(files->getWritablePath() + "hot_assets_staging"));
+    EXPECT_FALSE(files->isDirectoryExist(files->getWritablePath() + "hot_assets_backup"));
+    std::lock_guard<std::mutex> lock(g_syncMutex);
+    EXPECT_GE(g_hotSyncs.size(), 1u);
+    EXPECT_LE(g_hotSyncs.size(), 2u) << "the staged folder once";
+    EXPECT_FALSE(g_syncedOnEngineThread);
 }
 
 // Serves the case's archive as an update over liveLv1 and checks that it
@@ -271,9 +325,8 @@ void LevelUpdateTest::refusedUpdate(const DamageCase& c, const std::string& live
     gateway.replyWith(updateReply(3));
     engine::LogCapture log;
     module()->startup();
-    ASSERT_TRUE(stepFramesUntil([&] {
-        return log.contains("nothing changed") || log.contains("dropped");
-    })) << c.what;
+    ASSERT_TRUE(stepFramesUntil([&] { return log.contains("nothing changed") || log.contains("dropped"); }))
+        << c.what;
     EXPECT_TRUE(log.contains(c.logged)) << c.what;
 
     auto* files = engine::FileUtils::getInstance();

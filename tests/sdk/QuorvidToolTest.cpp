@@ -206,13 +206,12 @@ TEST_F(QuorvidToolFilesTest, AnEntryNameThatLeavesTheFolderRefusesTheWholeArchiv
 }
 
 // Each step an unpack can stop at logs its own line, naming the entry or the
-// file; what was written before that entry stays, the failed entry leaves
-// nothing at its place, and only a whole unpack deletes the zip. A password
-// unpacks the locked archive only where the linked minizip decrypts (asked
-// first); elsewhere minizip refuses it at the open.
-TEST_F(QuorvidToolFilesTest, AnUnpackLogsTheStepItStoppedAtAndKeepsWhatItWrote) {
+// file; a failed unpack places nothing (what stood there stays) and only a
+// whole unpack deletes the zip. The right password unpacks an archive locked
+// by the system's zip tool or with AES; a wrong one is refused at the open or
+// by the CRC.
+TEST_F(QuorvidToolFilesTest, AnUnpackLogsTheStepItStoppedAtAndPlacesNothingOnFailure) {
     auto* files = engine::FileUtils::getInstance();
-    const bool decrypts = minizipDecrypts(_folder + "/probe.zip");
     const auto written = [&](const ZipEntries& entries) {
         const std::string scratch = _folder + "/scratch.zip";
         makeZip(scratch, entries);
@@ -227,7 +226,12 @@ TEST_F(QuorvidToolFilesTest, AnUnpackLogsTheStepItStoppedAtAndKeepsWhatItWrote) 
         if (pos != std::string::npos) zip[pos + at.size() - 1] ^= 0x20;
         return zip;
     };
-    const std::string locked = lockedArchive();
+    const std::string locked = toolLockedArchive(_folder);
+    const std::string aesLocked = aesLockedArchive(_folder + "/aes.zip");
+    ZipEntries tiny;
+    for (size_t i = 0; i <= QuorvidTool::kMaxPackEntries; ++i)
+        tiny.emplace_back(std::to_string(i) + ".png", "p");
+    const std::string crowded = written(tiny);
     const std::string twoStored = storedZip({{"first.txt", "one"}, {"b.txt", "second entry"}});
     const std::string openFails = "can not open file hi.txt";
     struct Case {
@@ -240,57 +244,66 @@ TEST_F(QuorvidToolFilesTest, AnUnpackLogsTheStepItStoppedAtAndKeepsWhatItWrote) 
         std::vector<std::string> present;  // what the case's folder holds afterwards
     };
     const Case cases[] = {
-        {"the right password",
-         locked,
-         kLockedPassword,
-         "",
-         decrypts,
-         {decrypts ? "end uncompressing" : openFails},
-         {decrypts ? "hi.txt" : "pack.zip"}},
-        // A decrypting build may refuse it at the open or fail its CRC.
+        {"the right password", locked, kLockedPassword, "", true, {"end uncompressing"}, {"hi.txt"}},
+        {"the right password, AES", aesLocked, kLockedPassword, "", true, {"end uncompressing"}, {"hi.txt"}},
+        // Refused by the check bytes at the open, or, when they match by chance, by the CRC.
         {"a wrong password",
          locked,
          "pasS",
          "",
          false,
-         decrypts ? std::vector<std::string>{openFails, "can not read zip file hi.txt, error code is -105"}
-                  : std::vector<std::string>{openFails},
+         {openFails, "can not read zip file hi.txt, error code is " + std::to_string(ZIP_ER_CRC)},
+         {"pack.zip"}},
+        {"a wrong password, AES",
+         aesLocked,
+         "pasS",
+         "",
+         false,
+         {openFails, "can not read zip file hi.txt, error code is " + std::to_string(ZIP_ER_CRC)},
          {"pack.zip"}},
         {"no password", locked, "", "", false, {openFails}, {"pack.zip"}},
+        {"more entries than a pack may hold",
+         crowded,
+         "",
+         "",
+         false,
+         {"can not read file info"},
+         {"pack.zip"}},
         {"a folder where a file goes",
          twoStored,
          "",
          "b.txt/",
          false,
          {"can not open destination file %s/b.txt"},
-         {"b.txt", "first.txt", "pack.zip"}},
+         {"b.txt", "pack.zip"}},
         {"a file where a folder goes",
          written({{"first.txt", "one"}, {"sub/", ""}}),
          "",
          "sub",
          false,
          {"can not create directory %s/sub/"},
-         {"first.txt", "pack.zip", "sub"}},
+         {"pack.zip", "sub"}},
         {"damaged data",
          damaged(twoStored, "second entry", 0),
          "",
          "",
          false,
-         {"can not read zip file b.txt, error code is -105"},
-         {"first.txt", "pack.zip"}},
+         {"can not read zip file b.txt, error code is " + std::to_string(ZIP_ER_CRC)},
+         {"pack.zip"}},
+        // The central directory is read whole at the open: a damaged record refuses the archive there.
         {"a damaged first record",
          damaged(twoStored, "PK\x01\x02", 0),
          "",
          "",
          false,
-         {"can not read file info"},
+         {"can not open downloaded zip file %s/pack.zip"},
          {"pack.zip"}},
         {"a damaged next record",
          damaged(twoStored, "PK\x01\x02", 1),
          "",
          "",
          false,
-         {"can not read next file"},
+         {"can not open downloaded zip file %s/pack.zip"},
          {"pack.zip"}},
     };
     QuorvidTool::SetLogMode(true);
@@ -328,11 +341,10 @@ TEST_F(QuorvidToolFilesTest, AnUnpackLogsTheStepItStoppedAtAndKeepsWhatItWrote) 
             if (inside.empty()) left.push_back(name.substr(0, name.size() - 1));
             for (const std::string& nested : inside) left.push_back(nested.substr(folder.size() + 1));
         }
-        EXPECT_EQ(left, c.present) << "what was written stays, nothing half-written, the zip kept on failure";
+        EXPECT_EQ(left, c.present) << "nothing placed or half-written, the zip kept on failure";
     }
-    if (decrypts) {
-        EXPECT_EQ(files->getStringFromFile(_folder + "/case0/hi.txt"), kLockedContent);
-    }
+    EXPECT_EQ(files->getStringFromFile(_folder + "/case0/hi.txt"), kLockedContent);
+    EXPECT_EQ(files->getStringFromFile(_folder + "/case1/hi.txt"), kLockedContent);
     QuorvidTool::SetLogMode(false);
 }
 

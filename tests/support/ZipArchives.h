@@ -1,12 +1,15 @@
 #pragma once
-// Zip archives for tests: plain ones written with minizip's writer, and one
-// password-protected archive made by a common zip tool, kept as its bytes.
+// Zip archives for tests: plain ones written with minizip's writer, and
+// password-protected ones made on the spot by the system's zip tool and by
+// libzip's writer.
 #include <gtest/gtest.h>
-#include <minizip/unzip.h>
 #include <minizip/zip.h>
+#include <zip.h>
 #include <zlib.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,49 +34,56 @@ inline void makeZip(const std::string& path, const ZipEntries& entries, int meth
     ASSERT_EQ(zipClose(zf, nullptr), ZIP_OK);
 }
 
-// The tool-made archive: one entry, stored, its sizes in a data descriptor.
+// The password-protected archives: one entry each, the same content.
 constexpr const char* kLockedEntry = "hi.txt";
 constexpr const char* kLockedContent = "bubble";
 constexpr const char* kLockedPassword = "pass";
 
-inline std::string lockedArchive() {
-    // clang-format off
-    return std::string("PK\x03\x04\x0a\x00\x09\x00\x00\x00", 10)                                // local header: flags 9, stored
-        + "\x83\x18\x22\x50"                                                                // time, date
-        + "\xf7\xf1\x20\xeb" + std::string("\x12\0\0\0\x06\0\0\0\x06\0\0\0", 12)              // CRC, sizes, name length
-        + "hi.txt"
-        + "\x4e\x03\x8b\x05\xca\x1c\x58\x93\xe9\xff\x4a\x9a"                                // encryption header
-        + "\xbb\x0c\xf6\x2f\x33\xa7"                                                        // "bubble", enciphered
-        + "PK\x07\x08\xf7\xf1\x20\xeb" + std::string("\x12\0\0\0\x06\0\0\0", 8)                // data descriptor
-        + std::string("PK\x01\x02\x1e\x03\x0a\x00\x09\x00\x00\x00", 12)                       // central record
-        + "\x83\x18\x22\x50\xf7\xf1\x20\xeb" + std::string("\x12\0\0\0\x06\0\0\0\x06\0", 10)
-        + std::string("\0\0\0\0\0\0\0\0\0\0\xa4\x81\0\0\0\0", 16) + "hi.txt"
-        + std::string("PK\x05\x06\0\0\0\0\x01\0\x01\0\x34\0\0\0\x46\0\0\0\0\0", 22);         // end record
-    // clang-format on
+inline std::string readWhole(const std::string& path) {
+    std::string bytes;
+    if (FILE* in = std::fopen(path.c_str(), "rb")) {
+        char buffer[4096];
+        size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) bytes.append(buffer, n);
+        std::fclose(in);
+    }
+    return bytes;
 }
 
-// Whether the linked minizip reads the locked archive's entry back with its
-// password, asked of minizip directly through a scratch copy at scratchPath
-// (removed again). Some builds of the library leave decryption out and refuse
-// every password at the open, so what a password unpacks depends on the build
-// a test runs against; the answer is the same on every run on one machine.
-inline bool minizipDecrypts(const std::string& scratchPath) {
-    const std::string bytes = lockedArchive();
-    FILE* out = std::fopen(scratchPath.c_str(), "wb");
-    if (!out) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    if (std::fclose(out) != 0 || !written) return false;
-    bool decrypts = false;
-    if (unzFile zf = unzOpen64(scratchPath.c_str())) {
-        if (unzLocateFile(zf, kLockedEntry, 1) == UNZ_OK &&
-            unzOpenCurrentFilePassword(zf, kLockedPassword) == UNZ_OK) {
-            char plain[16] = {};
-            const int n = unzReadCurrentFile(zf, plain, sizeof(plain));
-            decrypts = unzCloseCurrentFile(zf) == UNZ_OK && n > 0 &&
-                       std::string(plain, static_cast<size_t>(n)) == kLockedContent;
-        }
-        unzClose(zf);
+// Made by the system's zip tool with its password (the traditional
+// encryption), in the existing folder scratch, which keeps nothing afterwards.
+// Empty, with a test failure, when the tool is missing.
+inline std::string toolLockedArchive(const std::string& scratch) {
+    const std::string entry = scratch + "/" + kLockedEntry;
+    const std::string archive = scratch + "/tool-locked.zip";
+    if (FILE* out = std::fopen(entry.c_str(), "wb")) {
+        std::fputs(kLockedContent, out);
+        std::fclose(out);
     }
-    std::remove(scratchPath.c_str());
-    return decrypts;
+    const std::string command = "cd '" + scratch + "' && zip -q -P " + kLockedPassword + " tool-locked.zip " +
+                                kLockedEntry + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(status, 0) << "the zip tool (package zip) could not make " << archive;
+    const std::string bytes = readWhole(archive);
+    std::remove(entry.c_str());
+    std::remove(archive.c_str());
+    return bytes;
+}
+
+// Written by libzip with AES-256 and the same password, at path.
+inline std::string aesLockedArchive(const std::string& path) {
+    int code = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    EXPECT_NE(archive, nullptr) << "libzip error " << code;
+    if (!archive) return {};
+    zip_source_t* content = zip_source_buffer(archive, kLockedContent, std::strlen(kLockedContent), 0);
+    const zip_int64_t index = zip_file_add(archive, kLockedEntry, content, ZIP_FL_ENC_UTF_8);
+    EXPECT_GE(index, 0);
+    EXPECT_EQ(
+        zip_file_set_encryption(archive, static_cast<zip_uint64_t>(index), ZIP_EM_AES_256, kLockedPassword),
+        0);
+    EXPECT_EQ(zip_close(archive), 0);
+    const std::string bytes = readWhole(path);
+    std::remove(path.c_str());
+    return bytes;
 }

@@ -283,15 +283,32 @@ void QuorvidAd::onDownloadAnswer(int index, const std::string& text) {
         markUnpacked(index, folder);
         return;
     }
-    // Every entry of the archive must lie inside the pack's own folder.
-    if (QuorvidTool::getInstance()->loadZIP(kHouseAdsFolder + file, "", folder)) {
-        markUnpacked(index, folder);
+    // One unpack of a pack at a time: a second answer waits for the first's outcome.
+    if (!_unpacking.insert(folder).second) return;
+    // Unpacked off the engine thread; every entry must lie inside the pack's own folder.
+    std::weak_ptr<int> alive = _alive;
+    QuorvidTool::getInstance()->loadZIPInBackground(kHouseAdsFolder + file, "", folder,
+                                                    [this, alive, index, adsId, file, folder](bool unpacked) {
+                                                        if (alive.expired()) return;
+                                                        _unpacking.erase(folder);
+                                                        onPackUnpacked(index, adsId, file, folder, unpacked);
+                                                    });
+}
+
+void QuorvidAd::onPackUnpacked(int index, const std::string& adsId, const std::string& file,
+                               const std::string& folder, bool unpacked) {
+    if (unpacked) {
+        // The list may have changed meanwhile: only the entry that still names
+        // this pack is marked (another finds the folder when it is shown).
+        std::string resource;
+        if (entryAt(index, nullptr, nullptr, &resource) && packFolderName(resource) == folder)
+            markUnpacked(index, folder);
         zuvAnalytics::ZuvGoogleAnalytics::getInstance()->onDownloadInternalAd(placementId, adsId);
-    } else {
-        engine::log("QuorvidAd %s: pack %s refused or damaged, its folder removed", placementId.c_str(),
-                    file.c_str());
-        removePackFolder(folder);
+        return;
     }
+    engine::log("QuorvidAd %s: pack %s refused or damaged, its folder removed", placementId.c_str(),
+                file.c_str());
+    removePackFolder(folder);
 }
 
 json11::Json QuorvidAd::getAdResData(int index) {

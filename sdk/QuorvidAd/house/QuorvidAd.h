@@ -5,6 +5,7 @@
 // under the house-ads folder, and the impression and click reports. Owned by
 // the house-ad controllers for the whole run. Engine thread.
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,9 @@ private:
     std::string unpackedFolder(int index);
     void markUnpacked(int index, const std::string& folder);
     void onDownloadAnswer(int index, const std::string& text);
+    // The outcome of a pack's unpack, on the engine thread.
+    void onPackUnpacked(int index, const std::string& adsId, const std::string& file,
+                        const std::string& folder, bool unpacked);
     void removePackFolder(const std::string& folder) const;
     void saveList() const;
     json11::Json::object reportFields() const;
@@ -94,6 +98,8 @@ private:
     std::string deviceId;
     json11::Json::array mAdDataArray;
     std::vector<IconCcbiPathData> iconCcbiPathArray;
+    // Pack folders being unpacked.
+    std::set<std::string> _unpacking;
     // Answers that arrive after the placement is gone find this expired.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
