@@ -9,6 +9,7 @@
 #include "engine/base/PlistIO.h"
 #include "engine/base/StoreWriter.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/FileWriteQueue.h"
 
 namespace engine {
 
@@ -217,6 +218,8 @@ bool UserDefault::writeFiles(const std::string& path, const ValueMap& values, bo
 
 bool UserDefault::flush(Flush how) {
     const bool durable = how == Flush::Synced;
+    // The save files queued before a synced store reach the disk before it.
+    if (durable) FileWriteQueue::shared().drain();
     // With nothing changed since a hand-off that went as far, that one being written is enough.
     if (!_pending && (_lastDurable || !durable) && _writer && _writer->ownedByThisProcess() &&
         _writer->waitFor(_lastNumber))

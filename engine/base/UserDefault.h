@@ -60,7 +60,8 @@ public:
     // may not).
     enum class Flush { Synced, Written };
     // Writes the store now and waits until it is written as asked; false when
-    // the write failed.
+    // the write failed. A synced flush first waits for the save files queued
+    // before it (FileWriteQueue).
     bool flush(Flush how = Flush::Synced);
     // Writes the store now when changes wait (the background, the exit).
     static void flushPending();
