@@ -74,10 +74,14 @@ def main(path):
                   f"({p99 / budget:.3f} x phone frame), max {worst:.1f} us ({worst / budget:.3f} x phone frame)")
         if "play_frame_max_us" in counters:
             play = counters["play_frame_max_us"]
+            mean = counters.get("play_frame_mean_us", 0)
+            # Reports of older builds lack the wall time and the ratio.
+            in_means = counters.get("play_frame_max_in_means", play / mean if mean else 0)
+            wall = counters.get("play_frame_max_wall_us")
             print(f"{'':4}in play ({counters['play_frames']:.0f} frames, first shot to result): "
-                  f"mean {counters['play_frame_mean_us']:.1f} us, max {play:.1f} us "
-                  f"({counters['play_frame_max_in_means']:.0f} mean frames, {play / budget:.3f} x phone frame), "
-                  f"max wall {counters['play_frame_max_wall_us']:.1f} us")
+                  f"mean {mean:.1f} us, max {play:.1f} us "
+                  f"({in_means:.0f} mean frames, {play / budget:.3f} x phone frame)"
+                  + (f", max wall {wall:.1f} us" if wall is not None else ""))
 
 
 if __name__ == "__main__":
