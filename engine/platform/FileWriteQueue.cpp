@@ -58,11 +58,6 @@ void FileWriteQueue::drain() {
     _ran.wait(lock, [&] { return _writes.empty() && !_running; });
 }
 
-size_t FileWriteQueue::waiting() const {
-    std::lock_guard<std::mutex> lock(_mutex);
-    return _writes.size() + (_running ? 1 : 0);
-}
-
 void FileWriteQueue::run() {
     std::unique_lock<std::mutex> lock(_mutex);
     while (true) {

@@ -28,8 +28,6 @@ public:
     void post(Write write);
     // Engine thread: waits until every write handed over so far has run.
     void drain();
-    // Writes handed over and not yet run.
-    size_t waiting() const;
 
     ~FileWriteQueue();
 
@@ -37,7 +35,7 @@ private:
     FileWriteQueue();
     void run();
 
-    mutable std::mutex _mutex;
+    std::mutex _mutex;
     std::condition_variable _wake;
     std::condition_variable _ran;
     std::deque<Write> _writes;

@@ -10,6 +10,7 @@
 #include "AppTestSupport.h"
 #include "CoreFunc.h"
 #include "ProtoCommon.pb.h"
+#include "engine/base/Application.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
 #include "engine/platform/FileWriteQueue.h"
@@ -92,13 +93,23 @@ TEST_F(SaveLaterTest, AFailedQueuedWriteIsLoggedAndKeepsTheOldFile) {
     EXPECT_EQ(loaded("keep.dat"), 1);
 }
 
-// A synced flush of the stored settings (what money code calls before a grant)
-// and the process's exit find the queued saves on disk.
-TEST_F(SaveLaterTest, TheStoredSettingsFlushAndTheExitWaitForTheQueue) {
+// A synced flush of the stored settings (what money code calls before a grant),
+// going to the background and the process's exit find the queued saves on disk.
+TEST_F(SaveLaterTest, TheStoredSettingsFlushTheBackgroundAndTheExitWaitForTheQueue) {
     ASSERT_TRUE(CoreFunc::protobufSaveLater("before_flush.dat", record(4)));
     engine::UserDefault::getInstance()->setIntegerForKey("granted", 1);
     ASSERT_TRUE(engine::UserDefault::getInstance()->flush());
     EXPECT_EQ(onDisk("before_flush.dat"), summed(record(4).SerializeAsString()));
+
+    struct Quiet : engine::Application {
+        bool applicationDidFinishLaunching() override { return true; }
+        void applicationDidEnterBackground() override {
+            CoreFunc::protobufSaveLater("in_background.dat", record(6));
+        }
+        void applicationWillEnterForeground() override {}
+    } app;
+    app.enterBackground();
+    EXPECT_EQ(onDisk("in_background.dat"), summed(record(6).SerializeAsString()));
 
     const pid_t child = fork();
     ASSERT_GE(child, 0);
