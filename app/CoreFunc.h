@@ -35,9 +35,18 @@ public:
     // an earlier, different copy is there; at most 10 copies).
     static bool protobufLoad(const std::string& name, google::protobuf::MessageLite& message);
     // Writes the message whole to writable folder + name, atomically (temporary
-    // file, then rename). False, logged, when serialising or writing failed; the
-    // previous file is then intact.
+    // file, then rename), synced to the disk, then its last good copy (name +
+    // ".bak"); the saves handed to protobufSaveLater before it land first. False,
+    // logged, when serialising or writing failed; the previous file is then
+    // intact. Money and rewards save through it: the answer says what was kept.
     static bool protobufSave(const std::string& name, const google::protobuf::MessageLite& message);
+    // The same save with the message serialised now and its write left to the
+    // file write queue's thread, after every save handed over before it; a
+    // failed write is logged there. False (logged) only when the message does
+    // not serialise. For records whose caller does nothing with the outcome:
+    // the frame does not wait for the disk. Loads, protobufSave, the stored
+    // settings' flush, the background and the exit wait for what it handed over.
+    static bool protobufSaveLater(const std::string& name, const google::protobuf::MessageLite& message);
     // Removes the writable folder with everything in it (developer console).
     static void deleteAllProtobufData();
 

@@ -10,6 +10,7 @@
 #include "engine/base/ChecksumTrailer.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/FileWriteQueue.h"
 
 namespace {
 
@@ -110,6 +111,8 @@ void take(google::protobuf::MessageLite& message, const google::protobuf::Messag
 }  // namespace
 
 bool CoreFunc::protobufLoad(const std::string& name, google::protobuf::MessageLite& message) {
+    // A save still queued is read back as written.
+    engine::FileWriteQueue::shared().drain();
     const std::string path = savePath(name);
     const std::string copyPath = copyPathOf(path);
     const SaveImage file = readImage(path);
@@ -161,15 +164,46 @@ bool CoreFunc::protobufLoad(const std::string& name, google::protobuf::MessageLi
     return false;
 }
 
-bool CoreFunc::protobufSave(const std::string& name, const google::protobuf::MessageLite& message) {
-    const std::string path = savePath(name);
-    std::string bytes;
+namespace {
+
+// The file image of message (its bytes and their checksum); false, logged, when
+// it does not serialise.
+bool fileImageOf(const std::string& path, const google::protobuf::MessageLite& message, std::string& bytes) {
     if (!message.SerializeToString(&bytes)) {
         engine::log("save file %s: %s does not serialise (missing required fields?); file left as it was",
                     path.c_str(), message.GetTypeName().c_str());
         return false;
     }
     bytes += ChecksumTrailer::of(bytes, kSum);
+    return true;
+}
+
+}  // namespace
+
+bool CoreFunc::protobufSaveLater(const std::string& name, const google::protobuf::MessageLite& message) {
+    const std::string path = savePath(name);
+    std::string bytes;
+    if (!fileImageOf(path, message, bytes)) return false;
+    const size_t size = bytes.size();
+    // The file synced, its copy left to the system's writeback, as protobufSave writes them.
+    engine::FileUtils::getInstance()->writeDataToFilesLater(
+        std::move(bytes), {path, copyPathOf(path)}, engine::FileUtils::Sync::FirstPath,
+        [path, size](size_t written) {
+            if (written == 0)
+                engine::logError("save file %s: writing %zu bytes failed; the previous file is intact",
+                                 path.c_str(), size);
+            else if (written == 1)
+                engine::log("save file %s: its last good copy was not written", path.c_str());
+        });
+    return true;
+}
+
+bool CoreFunc::protobufSave(const std::string& name, const google::protobuf::MessageLite& message) {
+    // The saves handed over before this one land first.
+    engine::FileWriteQueue::shared().drain();
+    const std::string path = savePath(name);
+    std::string bytes;
+    if (!fileImageOf(path, message, bytes)) return false;
     auto* files = engine::FileUtils::getInstance();
     if (!files->writeDataToFile(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), path)) {
         engine::log("save file %s: writing %zu bytes failed; the previous file is intact", path.c_str(),

@@ -35,6 +35,7 @@ struct PlayWindow {
     bool inPlay = false;
     bool over = false;
     std::vector<double> frameMicros;
+    std::vector<double> frameWallMicros;
     size_t nodesVisited = 0;
 
     void reset() { *this = PlayWindow(); }
@@ -71,17 +72,19 @@ void frame() {
     }
     const bool inPlay = g_play.update();
     const double start = bench::threadMicros();
+    const double wallStart = bench::wallMicros();
     director->stepFrame(1.f / 60.f);
     g_frameMicros.push_back(bench::threadMicros() - start);
     if (inPlay) {
         g_play.frameMicros.push_back(g_frameMicros.back());
+        g_play.frameWallMicros.push_back(bench::wallMicros() - wallStart);
         g_play.nodesVisited += director->getVisitedNodeCount();
     }
 }
 
-// The mean, 99th percentile and worst of the recorded frames, and the mean,
-// the worst and the nodes visited a frame of those of the level in play, as
-// counters.
+// The mean, 99th percentile and worst of the recorded frames, and of those of
+// the level in play the mean, the worst, the worst in mean frames, the worst
+// in wall time and the nodes visited a frame, as counters.
 void reportFrames(benchmark::State& state) {
     std::vector<double> sorted = g_frameMicros;
     if (sorted.empty()) return;
@@ -92,12 +95,16 @@ void reportFrames(benchmark::State& state) {
     state.counters["frame_p99_us"] = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
     state.counters["frame_max_us"] = sorted.back();
     if (!g_play.frameMicros.empty()) {
-        state.counters["play_frame_max_us"] =
-            *std::max_element(g_play.frameMicros.begin(), g_play.frameMicros.end());
+        const double worst = *std::max_element(g_play.frameMicros.begin(), g_play.frameMicros.end());
+        state.counters["play_frame_max_us"] = worst;
         state.counters["play_frames"] = static_cast<double>(g_play.frameMicros.size());
         double play = 0;
         for (double us : g_play.frameMicros) play += us;
-        state.counters["play_frame_mean_us"] = play / static_cast<double>(g_play.frameMicros.size());
+        const double mean = play / static_cast<double>(g_play.frameMicros.size());
+        state.counters["play_frame_mean_us"] = mean;
+        state.counters["play_frame_max_in_means"] = mean > 0 ? worst / mean : 0;
+        state.counters["play_frame_max_wall_us"] =
+            *std::max_element(g_play.frameWallMicros.begin(), g_play.frameWallMicros.end());
         state.counters["play_nodes_visited_mean"] =
             static_cast<double>(g_play.nodesVisited) / static_cast<double>(g_play.frameMicros.size());
     }

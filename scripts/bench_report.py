@@ -9,7 +9,9 @@ runs at other speeds can be compared:
   loop's time in this run against its time on the day the budgets were set.
 
 The whole-level benchmarks also give the worst frames of the level (99th
-percentile and maximum) against the scaled frame budget."""
+percentile and maximum) against the scaled frame budget, and of the level in
+play the mean frame, the worst (CPU time, in mean frames) and the worst in
+wall time."""
 import json
 import sys
 
@@ -36,7 +38,7 @@ def medians(report):
         if b.get("run_type") == "iteration" and name in found:
             continue
         us = b["cpu_time"] * UNIT_US[b.get("time_unit", "ns")]
-        counters = {k: v for k, v in b.items() if k.startswith("frame_")}
+        counters = {k: v for k, v in b.items() if k.startswith(("frame_", "play_"))}
         found[name] = (us, counters)
     return found
 
@@ -72,8 +74,14 @@ def main(path):
                   f"({p99 / budget:.3f} x phone frame), max {worst:.1f} us ({worst / budget:.3f} x phone frame)")
         if "play_frame_max_us" in counters:
             play = counters["play_frame_max_us"]
+            mean = counters.get("play_frame_mean_us", 0)
+            # Reports of older builds lack the wall time and the ratio.
+            in_means = counters.get("play_frame_max_in_means", play / mean if mean else 0)
+            wall = counters.get("play_frame_max_wall_us")
             print(f"{'':4}in play ({counters['play_frames']:.0f} frames, first shot to result): "
-                  f"max {play:.1f} us ({play / budget:.3f} x phone frame)")
+                  f"mean {mean:.1f} us, max {play:.1f} us "
+                  f"({in_means:.0f} mean frames, {play / budget:.3f} x phone frame)"
+                  + (f", max wall {wall:.1f} us" if wall is not None else ""))
 
 
 if __name__ == "__main__":

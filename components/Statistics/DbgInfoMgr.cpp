@@ -36,7 +36,8 @@ void DbgInfoMgr::setStepFailStatistics(int level, int count) {
 }
 
 void DbgInfoMgr::saveData() const {
-    CoreFunc::protobufSave(kDataFileName, _data);
+    // Counts for the statistics: the frame does not wait for their disk.
+    CoreFunc::protobufSaveLater(kDataFileName, _data);
 }
 
 std::string DbgInfoMgr::debugInfoText() const {

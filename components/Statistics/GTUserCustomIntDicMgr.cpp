@@ -169,7 +169,8 @@ void GTUserCustomIntDicMgr::push(int key, int value) {
 }
 
 void GTUserCustomIntDicMgr::saveData() const {
-    CoreFunc::protobufSave(kDataFileName, _data);
+    // Counts for the statistics: the frame does not wait for their disk.
+    CoreFunc::protobufSaveLater(kDataFileName, _data);
 }
 
 // ---- purchases ----------------------------------------------------------------------------

@@ -219,14 +219,23 @@ ItemInfo ItemModule::getItemInfo(ItemProp item) const {
     return found == _items.end() ? ItemInfo{item, 0} : found->second;
 }
 
-bool ItemModule::saveData() {
+void ItemModule::takeCounts() {
     _record.clear_props();
     for (const auto& [id, info] : _items) {
         auto* entry = _record.add_props();
         entry->set_itemid(id);
         entry->set_count(info.count);
     }
+}
+
+bool ItemModule::saveData() {
+    takeCounts();
     return CoreFunc::protobufSave(kSaveFileName, _record);
+}
+
+void ItemModule::saveDataLater() {
+    takeCounts();
+    CoreFunc::protobufSaveLater(kSaveFileName, _record);
 }
 
 void ItemModule::wipe() {
@@ -298,7 +307,10 @@ bool ItemModule::exchange(IAPPlacement placement, ItemProp item, int count,
             info.count = static_cast<int>(std::clamp<long long>(info.count + change, 0, INT_MAX));
             written = true;
         }
-        if (written || mustSave) saved = saveData();
+        if (mustSave)
+            saved = saveData();
+        else if (written)
+            saveDataLater();
         engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kItemUpdatedEvent);
 
         const int delta = getItemCount(item) - before;

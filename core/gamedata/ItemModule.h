@@ -33,6 +33,8 @@ public:
 
     // Changes item by count (negative spends) and each entry of items by its value;
     // counts never go below 0. Placement 10 changes nothing and is only reported.
+    // Its save goes through the file write queue: the frame does not wait for
+    // the disk, and a later save that must be known to land waits for it.
     // With purchase set the change is reported as a purchase of catalogueId at price.
     void exchangeItems(IAPPlacement placement, ItemProp item, int count,
                        const std::map<ItemProp, int>* items = nullptr, bool purchase = false,
@@ -96,6 +98,9 @@ public:
 
     // Rewrites the save file from the counts; false when the write failed.
     bool saveData();
+    // The same save left to the file write queue (CoreFunc::protobufSaveLater):
+    // for a change whose caller does nothing with the outcome.
+    void saveDataLater();
     // Removes every entry, saves and announces the change.
     void wipe();
     // Builds the listing of all entries and drops it (debug aid without output).
@@ -106,12 +111,15 @@ public:
 private:
     ItemModule();
     void load();
+    // Puts the counts into the record the save file holds.
+    void takeCounts();
     // Pays the rewards a start finds kept: counts spent first, then one save.
     void payRewardsLeftPending();
     // Records key (when not empty) among the paid keys, the latest last; saved by the caller.
     void recordPaidKey(const std::string& key);
     // exchangeItems; saves even when no count changed when mustSave is set.
-    // False when a save was due and failed.
+    // False when a save was due and failed. Without mustSave the save is left
+    // to the file write queue (exchangeItems answers nothing).
     bool exchange(IAPPlacement placement, ItemProp item, int count, const std::map<ItemProp, int>* items,
                   bool purchase, float price, int catalogueId, bool mustSave);
 

@@ -107,7 +107,8 @@ void MPlayerData::load() {
 }
 
 void MPlayerData::dataSave() {
-    CoreFunc::protobufSave(kSaveFileName, _record);
+    // Level counts and profile choices: the frame does not wait for their disk.
+    CoreFunc::protobufSaveLater(kSaveFileName, _record);
 }
 
 // ---- profile record ---------------------------------------------------------------------

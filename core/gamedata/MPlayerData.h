@@ -29,6 +29,7 @@ public:
     void setCurLogin(int login) { _curLogin = login; }
 
     // ---- profile record and per-level counters (level indexes from 0) ----------
+    // Saves the record through the file write queue (CoreFunc::protobufSaveLater).
     void dataSave();
     // Appends empty entries until the entry of level exists.
     void dataResize(int level);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
+#include "engine/platform/FileWriteQueue.h"
 
 namespace engine {
 
@@ -84,6 +85,7 @@ bool Application::launch() {
 void Application::enterBackground() {
     applicationDidEnterBackground();
     // The app may be killed in the background: what changed is written now.
+    FileWriteQueue::shared().drain();
     UserDefault::flushPending();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/base/PlistIO.h"
 #include "engine/base/StoreWriter.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/FileWriteQueue.h"
 
 namespace engine {
 
@@ -46,16 +47,19 @@ void UserDefault::setFilePath(const std::string& fullPath) {
 }
 
 void UserDefault::flushPending() {
+    if (s_instance) s_instance->settle();
     // Changes waiting, or a frame end's write not yet synced.
     if (s_instance && (s_instance->_pending || (s_instance->_lastNumber > 0 && !s_instance->_lastDurable)))
         s_instance->flush();
 }
 
 void UserDefault::frameEnded() {
-    if (!s_instance || !s_instance->_pending) return;
+    if (!s_instance || (!s_instance->_pending && s_instance->_later.empty())) return;
     // A clock set back (a test's fresh clock) does not hold the writes up.
     const double since = Clock::getInstance().engineTime() - s_instance->_lastHandOff;
     if (since >= 0 && since < kWriteGapSeconds) return;
+    s_instance->settle();
+    if (!s_instance->_pending) return;
     s_instance->_lastNumber = s_instance->handOff(false);
     s_instance->_lastDurable = false;
 }
@@ -187,7 +191,33 @@ void UserDefault::changed() {
     _pending = true;
 }
 
+void UserDefault::settle(const std::string* key) const {
+    if (_later.empty()) return;
+    // The store itself is never const: only the made values change.
+    auto* self = const_cast<UserDefault*>(this);
+    auto made = [self](const std::string& name, const std::function<std::string()>& make) {
+        const std::string value = make();
+        self->putValue(name, Value(value));
+    };
+    if (key) {
+        const auto it = _later.find(*key);
+        if (it == _later.end()) return;
+        const std::function<std::string()> make = std::move(it->second);
+        _later.erase(it);
+        made(*key, make);
+        return;
+    }
+    std::map<std::string, std::function<std::string()>> waiting;
+    waiting.swap(_later);
+    for (const auto& [name, make] : waiting) made(name, make);
+}
+
+void UserDefault::setStringForKeyLater(const std::string& key, std::function<std::string()> make) {
+    _later[key] = std::move(make);
+}
+
 uint64_t UserDefault::handOff(bool durable) {
+    settle();
     // A failed write is not retried each frame: the next change tries again.
     _pending = false;
     _lastHandOff = Clock::getInstance().engineTime();
@@ -217,6 +247,9 @@ bool UserDefault::writeFiles(const std::string& path, const ValueMap& values, bo
 
 bool UserDefault::flush(Flush how) {
     const bool durable = how == Flush::Synced;
+    // The save files queued before a synced store reach the disk before it.
+    if (durable) FileWriteQueue::shared().drain();
+    settle();
     // With nothing changed since a hand-off that went as far, that one being written is enough.
     if (!_pending && (_lastDurable || !durable) && _writer && _writer->ownedByThisProcess() &&
         _writer->waitFor(_lastNumber))
@@ -235,20 +268,24 @@ uint64_t UserDefault::writesForTest() const {
 }
 
 bool UserDefault::hasKey(const std::string& key) const {
+    settle(&key);
     return _values.count(key) != 0;
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const {
+    settle(&key);
     const auto it = _values.find(key);
     return it == _values.end() ? defaultValue : it->second.asBool(defaultValue);
 }
 
 int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) const {
+    settle(&key);
     const auto it = _values.find(key);
     return it == _values.end() ? defaultValue : it->second.asInt(defaultValue);
 }
 
 int64_t UserDefault::getLongForKey(const std::string& key, int64_t defaultValue) const {
+    settle(&key);
     const auto it = _values.find(key);
     if (it == _values.end()) return defaultValue;
     const Value& v = it->second;
@@ -268,16 +305,19 @@ int64_t UserDefault::getLongForKey(const std::string& key, int64_t defaultValue)
 }
 
 float UserDefault::getFloatForKey(const std::string& key, float defaultValue) const {
+    settle(&key);
     const auto it = _values.find(key);
     return it == _values.end() ? defaultValue : it->second.asFloat(defaultValue);
 }
 
 double UserDefault::getDoubleForKey(const std::string& key, double defaultValue) const {
+    settle(&key);
     const auto it = _values.find(key);
     return it == _values.end() ? defaultValue : it->second.asDouble(defaultValue);
 }
 
 std::string UserDefault::getStringForKey(const std::string& key, const std::string& defaultValue) const {
+    settle(&key);
     const auto it = _values.find(key);
     if (it == _values.end()) return defaultValue;
     const Value::Type t = it->second.getType();
@@ -295,27 +335,38 @@ bool put(ValueMap& values, const std::string& key, Value v) {
 }
 }  // namespace
 
+void UserDefault::putValue(const std::string& key, Value value) {
+    if (put(_values, key, std::move(value))) changed();
+}
+
 void UserDefault::setBoolForKey(const std::string& key, bool value) {
-    if (put(_values, key, Value(value))) changed();
+    _later.erase(key);
+    putValue(key, Value(value));
 }
 void UserDefault::setIntegerForKey(const std::string& key, int value) {
-    if (put(_values, key, Value(value))) changed();
+    _later.erase(key);
+    putValue(key, Value(value));
 }
 // 64-bit values are kept as decimal text, which every reader of the file understands.
 void UserDefault::setLongForKey(const std::string& key, int64_t value) {
-    if (put(_values, key, Value(std::to_string(value)))) changed();
+    _later.erase(key);
+    putValue(key, Value(std::to_string(value)));
 }
 void UserDefault::setFloatForKey(const std::string& key, float value) {
-    if (put(_values, key, Value(value))) changed();
+    _later.erase(key);
+    putValue(key, Value(value));
 }
 void UserDefault::setDoubleForKey(const std::string& key, double value) {
-    if (put(_values, key, Value(value))) changed();
+    _later.erase(key);
+    putValue(key, Value(value));
 }
 void UserDefault::setStringForKey(const std::string& key, const std::string& value) {
-    if (put(_values, key, Value(value))) changed();
+    _later.erase(key);
+    putValue(key, Value(value));
 }
 
 void UserDefault::deleteValueForKey(const std::string& key) {
+    _later.erase(key);
     if (_values.erase(key)) changed();
 }
 

@@ -19,6 +19,8 @@
 // ".damaged" suffix, and the store reads the copy instead, saying what that
 // loses; with no good copy it starts empty. Engine-thread only.
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +55,13 @@ public:
     void setDoubleForKey(const std::string& key, double value);
     void setStringForKey(const std::string& key, const std::string& value);
 
+    // A string value made only when it is needed: when the store is handed
+    // to its writer (a frame end's hand-off, a flush) or the key is read. A
+    // value changed many times between two writes is made once; a value made
+    // equal to the stored one changes nothing. A later call replaces the
+    // waiting maker; a set or delete of the key drops it.
+    void setStringForKeyLater(const std::string& key, std::function<std::string()> make);
+
     bool hasKey(const std::string& key) const;
     void deleteValueForKey(const std::string& key);
     // How far flush() takes the store: synced to the disk (what a grant
@@ -60,7 +69,8 @@ public:
     // may not).
     enum class Flush { Synced, Written };
     // Writes the store now and waits until it is written as asked; false when
-    // the write failed.
+    // the write failed. A synced flush first waits for the save files queued
+    // before it (FileWriteQueue).
     bool flush(Flush how = Flush::Synced);
     // Writes the store now when changes wait (the background, the exit).
     static void flushPending();
@@ -68,7 +78,10 @@ public:
     // has passed since the last hand-off.
     static void frameEnded();
     // Changes not yet handed to the writer.
-    bool hasPendingChanges() const { return _pending; }
+    bool hasPendingChanges() const {
+        settle();
+        return _pending;
+    }
     // The least engine time between two hand-offs of the frame end.
     static constexpr double kWriteGapSeconds = 1.0;
 
@@ -92,6 +105,11 @@ private:
     // it is gone): the last good copy, when there is one.
     bool loadCopy(const std::vector<uint8_t>* damaged);
     void changed();
+    // Stores value under key, a change only when it differs.
+    void putValue(const std::string& key, Value value);
+    // Makes the values waiting for setStringForKeyLater's makers (key's only,
+    // when given) and stores them.
+    void settle(const std::string* key = nullptr) const;
     // A file image without a checksum while the copy beside it has one.
     bool unsummedBesideSummedCopy(const std::vector<uint8_t>& bytes) const;
     // Hands a snapshot to the writer; the number it will be written under.
@@ -102,6 +120,8 @@ private:
     std::string _path;
     ValueMap _values;
     bool _pending = false;
+    // The makers of values set later, by key.
+    mutable std::map<std::string, std::function<std::string()>> _later;
     // Engine time of the last hand-off; none yet.
     double _lastHandOff = -kWriteGapSeconds;
     std::unique_ptr<StoreWriter> _writer;

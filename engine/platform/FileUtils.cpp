@@ -18,6 +18,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/PlistIO.h"
 #include "engine/platform/FileLookupGeneration.h"
+#include "engine/platform/FileWriteQueue.h"
 
 namespace fs = std::filesystem;
 
@@ -80,6 +81,8 @@ FileUtils* FileUtils::getInstance() {
 }
 
 void FileUtils::resetForTest() {
+    // Writes still queued belong to the instance going away.
+    FileWriteQueue::shared().drain();
     s_instance.reset(new FileUtils());
 }
 
@@ -104,6 +107,8 @@ void FileUtils::setPackagedAssetsFolder(const std::string& folder) {
 }
 
 void FileUtils::setWritablePath(const std::string& path) {
+    // Writes still queued land in the folder they were meant for.
+    FileWriteQueue::shared().drain();
     _writablePath = withSlash(path);
     if (!_writablePath.empty()) createDirectory(_writablePath);
 }
@@ -504,6 +509,22 @@ bool FileUtils::writeDataToFile(const uint8_t* data, size_t size, const std::str
     return writeDataToFiles(data, size, {fullPath});
 }
 
+void FileUtils::writeDataToFilesLater(std::string bytes, const std::vector<std::string>& fullPaths, Sync sync,
+                                      std::function<void(size_t written)> done) const {
+    std::vector<std::string> targets;
+    for (const std::string& path : fullPaths) targets.push_back(diskPathFor(path));
+    // The lookups forget their misses now, on this thread; a file looked up
+    // before its first write lands is missed until the next write.
+    for (const std::string& target : targets)
+        if (!target.empty() && target.back() != '/') landed(target);
+    FileWriteQueue::shared().post(
+        [bytes = std::move(bytes), targets = std::move(targets), sync, done = std::move(done)] {
+            const size_t written =
+                writeDiskFiles(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), targets, sync);
+            if (done) done(written);
+        });
+}
+
 void FileUtils::syncParentFolder(const std::string& diskPath) {
     syncFolder(parentFolder(diskPath));
 }
@@ -589,6 +610,8 @@ bool FileUtils::createDirectory(const std::string& dirPath) const {
 
 bool FileUtils::removeDirectory(const std::string& dirPath) const {
     if (dirPath.empty()) return false;
+    // No queued write lands in the folder after it is gone.
+    FileWriteQueue::shared().drain();
     const std::string disk = diskPathFor(dirPath);
     std::error_code ec;
     fs::remove_all(disk, ec);

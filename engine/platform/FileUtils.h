@@ -15,6 +15,7 @@
 // remove calls, which loader and unpack threads may also make while the search
 // paths stay unchanged.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -120,6 +121,12 @@ public:
     // written, the rest intact.
     bool writeDataToFiles(const uint8_t* data, size_t size, const std::vector<std::string>& fullPaths,
                           Sync sync = Sync::FirstPath) const;
+    // As writeDataToFiles, left to the file write queue (FileWriteQueue): the
+    // bytes are taken now and written on the queue's thread after every write
+    // handed to it before; done, when given, is told there how many paths
+    // were written, in order.
+    void writeDataToFilesLater(std::string bytes, const std::vector<std::string>& fullPaths, Sync sync,
+                               std::function<void(size_t written)> done) const;
     // As writeDataToFiles on disk paths, touching no instance state: any
     // thread may call it. Answers how many paths were written, in order.
     static size_t writeDiskFiles(const uint8_t* data, size_t size, const std::vector<std::string>& diskPaths,
@@ -177,6 +184,7 @@ public:
     // Creates every missing folder on the way; true when it exists afterwards.
     bool createDirectory(const std::string& dirPath) const;
     // Removes the folder with everything in it; true when it is gone afterwards.
+    // The writes queued before it (writeDataToFilesLater) run first.
     bool removeDirectory(const std::string& dirPath) const;
     bool removeFile(const std::string& fullPath) const;
     // Renames within a folder (path + old name to path + new name), or, in the

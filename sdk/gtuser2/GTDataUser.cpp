@@ -150,6 +150,11 @@ bool GTDataUser::readJsonText(const std::string& text) {
 }
 
 std::string GTDataUser::toJsonString() {
+    _fillCustomIntDicWithAdWorthDatas();
+    return toJsonStringAsFilled();
+}
+
+std::string GTDataUser::toJsonStringAsFilled() const {
     json11::Json::object out;
     for (int i = 0; i < kDaySlots; ++i)
         if (const GTDataDay* day = _days[static_cast<size_t>(i)])
@@ -178,7 +183,7 @@ std::string GTDataUser::toJsonString() {
     out["customInt5"] = customInt5;
     out["dbg"] = dbg;
     out["props"] = getPropsString();
-    out["customInts"] = getCustomIntsString();
+    out["customInts"] = mapText(customInts);
     return json11::Json(out).dump();
 }
 

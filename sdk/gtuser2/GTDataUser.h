@@ -34,6 +34,9 @@ public:
     void loadAllLocalData();
     // The record's stored JSON text (fills the ad statistics first).
     std::string toJsonString();
+    // The same text with the ad statistics as last filled: reads the record
+    // only, so it may be made at any later time.
+    std::string toJsonStringAsFilled() const;
     // Reads a stored JSON text over the record; false (record untouched) when
     // it is not a JSON object.
     bool readJsonText(const std::string& text);

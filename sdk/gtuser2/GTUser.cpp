@@ -1,6 +1,7 @@
 #include "gtuser2/GTUser.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "DeviceIdUtils.h"
 #include "GameToolNet.h"
@@ -547,7 +548,15 @@ int GTUser::getTotalGameTime() {
 
 void GTUser::_saveToFile() {
     if (!_setUp) return;
-    engine::UserDefault::getInstance()->setStringForKey(GTDataUser::kStoreKey, _record()->toJsonString());
+    // Written out whole when the store is written or read, however many
+    // changes came before: the record as it stands then (the ad statistics
+    // as of this change), held until then.
+    GTDataUser* record = _record();
+    record->_fillCustomIntDicWithAdWorthDatas();
+    record->retain();
+    const std::shared_ptr<GTDataUser> held(record, [](GTDataUser* r) { r->release(); });
+    engine::UserDefault::getInstance()->setStringForKeyLater(GTDataUser::kStoreKey,
+                                                             [held] { return held->toJsonStringAsFilled(); });
 }
 
 bool GTUser::_isGTStatisticsUser() const {

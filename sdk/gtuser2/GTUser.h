@@ -1,8 +1,9 @@
 #pragma once
 // The usage-statistics client: counts uses, foreground time, level events, ad
 // placements, gold coins, purchases, item changes and custom integers into the
-// whole-life usage record and its day records, writes the record through to
-// the stored settings after every change and sends the usage report, the item
+// whole-life usage record and its day records, hands the record to the stored
+// settings after every change (written out whole when the store is written or
+// read, once for all the changes before) and sends the usage report, the item
 // and purchase uploads and the network check to the statistics gateway.
 // Created on first use; the SDK start calls setup() once, which reads the
 // stored record. Before it, the operations count into a scratch record that is

@@ -113,6 +113,61 @@ TEST_F(UserDefaultTest, ChangesAreWrittenAtMostOnceASecond) {
     EXPECT_EQ(ud->writesForTest(), 4u);
 }
 
+// A value set later is made once for all the changes before a write, as it
+// stands then, and reads and writes exactly as a value set at each change.
+TEST_F(UserDefaultTest, AValueSetLaterIsMadeOnceAWriteAndReadsAsTheLatest) {
+    UserDefault* ud = UserDefault::getInstance();
+    engine::Director* director = engine::Director::getInstance();
+    int record = 0;
+    int made = 0;
+    auto change = [&](int value) {
+        record = value;
+        ud->setStringForKeyLater("usage", [&] {
+            ++made;
+            return "record " + std::to_string(record);
+        });
+    };
+    for (int i = 1; i <= 30; ++i) change(i);
+    EXPECT_EQ(made, 0) << "nothing made while only changes come";
+    director->stepFrame(1.f / 60.f);
+    ud->waitForWriterForTest();
+    EXPECT_EQ(made, 1);
+    EXPECT_NE(readDisk(storePath()).find("<string>record 30</string>"), std::string::npos);
+
+    // A read makes it at once, then holds it; a frame within the second makes nothing.
+    change(31);
+    change(32);
+    director->stepFrame(1.f / 60.f);
+    EXPECT_EQ(made, 1) << "held back with the store's second";
+    EXPECT_EQ(ud->getStringForKey("usage"), "record 32");
+    EXPECT_TRUE(ud->hasKey("usage"));
+    EXPECT_EQ(made, 2);
+    EXPECT_TRUE(ud->flush());
+    EXPECT_EQ(made, 2);
+    EXPECT_NE(readDisk(storePath()).find("<string>record 32</string>"), std::string::npos);
+
+    // Made equal to what is stored: no write.
+    const uint64_t writes = ud->writesForTest();
+    change(32);
+    EXPECT_FALSE(ud->hasPendingChanges());
+    EXPECT_TRUE(ud->flush());
+    EXPECT_EQ(ud->writesForTest(), writes);
+
+    // A set or a delete of the key drops the waiting maker.
+    change(40);
+    ud->setStringForKey("usage", "set");
+    EXPECT_EQ(ud->getStringForKey("usage"), "set");
+    change(41);
+    ud->deleteValueForKey("usage");
+    EXPECT_FALSE(ud->hasKey("usage"));
+    EXPECT_EQ(made, 3) << "the dropped makers never ran";
+
+    // A new process reads what the last maker made.
+    change(50);
+    UserDefault::resetForTest();
+    EXPECT_EQ(UserDefault::getInstance()->getStringForKey("usage"), "record 50");
+}
+
 // A process killed mid-play loses at most the last second's changes: what was
 // set a second before the kill is in the file.
 TEST_F(UserDefaultTest, AKillLosesAtMostTheLastSecondsChanges) {

@@ -18,6 +18,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/FileWriteQueue.h"
 #include "support/GameTestFixture.h"
 
 class PlayerDataFixture : public GameTestFixture {
@@ -68,16 +69,20 @@ protected:
         return found == _events.end() ? 0 : found->second;
     }
 
+    // The writable folder as the saves handed over so far leave it.
     bool fileExists(const std::string& name) const {
+        engine::FileWriteQueue::shared().drain();
         return engine::FileUtils::getInstance()->isFileExist(writablePath(name));
     }
     std::string fileBytes(const std::string& name) const {
+        engine::FileWriteQueue::shared().drain();
         return engine::FileUtils::getInstance()->getStringFromFile(writablePath(name));
     }
     void writeFile(const std::string& name, const std::string& bytes) const {
         ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(bytes, writablePath(name)));
     }
     void removeFile(const std::string& name) const {
+        engine::FileWriteQueue::shared().drain();
         engine::FileUtils::getInstance()->removeFile(writablePath(name));
     }
 

@@ -8,6 +8,7 @@
 
 #include "components/Statistics/GTUserCustomIntDicMgr.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/FileWriteQueue.h"
 #include "sdk/gtuser2/GTUser.h"
 #include "support/GameTestFixture.h"
 
@@ -22,7 +23,9 @@ protected:
     static bool wasPushed(int key) { return gtuser2::GTUser::getInstance()->hasCustomInt(key); }
     // A fresh usage client: what the next calls push, alone.
     static void forgetPushes() { gtuser2::GTUser::resetForTest(); }
+    // The save file, once the saves handed over so far have landed.
     bool saved() const {
+        engine::FileWriteQueue::shared().drain();
         return engine::FileUtils::getInstance()->isFileExist(writablePath(GTUserCustomIntDicMgr::kDataFileName));
     }
 };
